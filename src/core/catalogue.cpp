@@ -1,0 +1,195 @@
+#include "core/catalogue.hpp"
+
+#include "core/text_handler/basic.hpp"
+
+namespace gw {
+
+namespace {
+
+Widget label(std::string_view text, int margin_y = 2) {
+  return {WidgetKind::Label, text, {}, {}, false, {}, margin_y};
+}
+Widget entry(std::string_view attribute, std::string_view placeholder) {
+  return {WidgetKind::Entry, {}, attribute, placeholder};
+}
+Widget check(std::string_view attribute, std::string_view text, bool on) {
+  return {WidgetKind::CheckBox, text, attribute, {}, on};
+}
+Widget radio(std::string_view attribute, std::string_view text, std::string_view value, bool on) {
+  return {WidgetKind::RadioButton, text, attribute, {}, on, value};
+}
+
+std::vector<Category> build() {
+  std::vector<Category> c;
+  c.push_back({"basic", "\U0001F4DD Basic Text", "Basic Text Manipulation", true, {
+      {"Add Prefix/Suffix",
+       {label("Prefix:"), entry("prefix_entry", "Text to add before each line"),
+        label("Suffix:"), entry("suffix_entry", "Text to add after each line")},
+       basic::run_add_prefix_suffix},
+      {"Remove Empty Lines", {}, basic::run_remove_empty_lines},
+      {"Remove Duplicate Lines", {}, basic::run_remove_duplicate_lines},
+      {"Sort Lines",
+       {check("reverse_var", "Reverse order", false), check("natural_var", "Natural sorting", false)},
+       basic::run_sort_lines},
+      {"Randomize Lines", {}, basic::run_randomize_lines},
+      {"Reverse Lines", {}, basic::run_reverse_lines},
+      {"Merge Lines", {}, basic::run_merge_lines},
+      {"Split Text", {label("Delimiter:"), entry("delimiter_entry", ",")}, basic::run_split_text},
+      {"Search & Replace",
+       {label("Search for:"), entry("search_entry", "Text to find"), label("Replace with:"),
+        entry("replace_entry", "Replacement text"),
+        check("regex_var", "Use regular expressions", false)},
+       basic::run_search_replace},
+      {"Remove Lines Containing",
+       {label("Remove lines containing:"), entry("remove_pattern_entry", "text to match"),
+        check("remove_regex_var", "Use regular expressions", false)},
+       basic::run_remove_lines_containing},
+      {"Word List to Phrase", {label("Separator:"), entry("separator_entry", " ")},
+       basic::run_word_list_to_phrase},
+  }});
+  c.push_back({"stats", "\U0001F4CA Statistics", "Text Statistics & Analysis", false, {
+      {"Line Count", {}},
+      {"Word Count", {}},
+      {"Character Count", {}},
+      {"Full Analysis", {}},
+  }});
+  c.push_back({"cleaning", "\U0001F9F9 Cleaning", "Text Cleaning Tools", true, {
+      {"Remove Line Breaks", {}},
+      {"Remove Extra Spaces", {}},
+      {"Trim Lines",
+       {radio("trim_mode", "Trim both sides", "both", true),
+        radio("trim_mode", "Trim left only", "left", false),
+        radio("trim_mode", "Trim right only", "right", false)}},
+      {"Remove Punctuation", {}},
+      {"Remove Non-ASCII", {}},
+      {"Remove Numbers", {}},
+      {"Strip HTML Tags", {}},
+      {"Normalize Whitespace", {}},
+  }});
+  c.push_back({"encoding", "\U0001F522 Encoding", "Encoding & Conversion Tools", false, {
+      {"Base64 Encode", {}},
+      {"Base64 Decode", {}},
+      {"URL Encode", {}},
+      {"URL Decode", {}},
+      {"ROT13 Cipher", {}},
+      {"Text to Binary", {}},
+      {"Binary to Text", {}},
+      {"Decimal to Hex", {}},
+      {"Hex to Decimal", {}},
+      {"Decimal to Octal", {}},
+      {"Octal to Decimal", {}},
+      {"Text to ASCII", {}},
+      {"ASCII to Text", {}},
+      {"Text to Unicode", {}},
+      {"Unicode to Text", {}},
+  }});
+  c.push_back({"lines", "\U0001F4D0 Line Tools", "Line Numbering & Editing", true, {
+      {"Add Line Numbers", {label("Start number:"), entry("start_num_entry", "1")}},
+      {"Remove Line Numbers", {}},
+      {"Extract Every Nth Line", {label("Extract every:"), entry("nth_entry", "2")}},
+      {"Remove Line Ranges",
+       {label("Start line:"), entry("start_line_entry", "1"), label("End line:"),
+        entry("end_line_entry", "10")}},
+  }});
+  c.push_back({"sorting", "\U0001F503 Sorting", "Sorting & Filtering", true, {
+      {"Sort Numbers", {check("reverse_var", "Reverse order (descending)", false)}},
+      {"Sort by Length",
+       {check("sort_by_words", "Sort by word count (not character count)", false),
+        check("reverse_var", "Reverse order", false)}},
+      {"Filter Lines (Pattern)",
+       {label("Pattern:"), entry("pattern_entry", "search pattern"),
+        radio("filter_type", "Contains", "contains", true),
+        radio("filter_type", "Starts with", "starts_with", false),
+        radio("filter_type", "Ends with", "ends_with", false),
+        check("keep_matching", "Keep matching lines (uncheck to remove)", true)}},
+      {"Keep/Remove Matching Lines",
+       {label("Pattern:"), entry("pattern_entry", "search pattern"),
+        check("keep_matching", "Keep matching lines", true)}},
+  }});
+  c.push_back({"format", "\U0001F524 Case & Format", "Case Conversion & Formatting", true, {
+      {"Uppercase", {}},
+      {"Lowercase", {}},
+      {"Title Case", {}},
+      {"Sentence Case", {}},
+      {"JSON Pretty Print", {}},
+      {"JSON Minify", {}},
+      {"HTML Escape", {}},
+      {"HTML Unescape", {}},
+      {"Duplicate Line Detector", {}},
+      {"CSV to JSON", {}},
+      {"JSON to CSV", {}},
+      {"Extract CSV Column", {label("Column name:"), entry("column_entry", "column_name")}},
+  }});
+  c.push_back({"generators", "\U0001F3B2 Generators", "Text Generators", true, {
+      {"Lorem Ipsum",
+       {label("Paragraphs:"), entry("paragraphs_entry", "3"), label("Words per paragraph:"),
+        entry("words_entry", "50")}},
+      {"Random String",
+       {label("Length:"), entry("length_entry", "10"),
+        check("uppercase_var", "Uppercase letters", true),
+        check("lowercase_var", "Lowercase letters", true), check("numbers_var", "Numbers", true),
+        check("symbols_var", "Symbols", false)}},
+      {"Word Combinations",
+       {label("Max combinations:"), entry("max_combinations_entry", "100")}},
+      {"All Permutations", {label("Max permutations:"), entry("max_permutations_entry", "100")}},
+      {"Number Sequence",
+       {label("Start:"), entry("start_entry", "1"), label("End:"), entry("end_entry", "100"),
+        label("Step:"), entry("step_entry", "1")}},
+      {"Regex Patterns", {}},
+  }});
+  c.push_back({"special", "\U0001F527 Special Tools", "Special Tools", true, {
+      {"Remove Diacritics", {}},
+      {"Check Bracket Balance", {}},
+      {"Text Diff Compare",
+       {label("Paste second text in the input area separated by '--- SEPARATOR ---'", 5),
+        label("Format: text1\n--- SEPARATOR ---\ntext2")}},
+      {"Filter Palindromes", {}},
+  }});
+  return c;
+}
+
+const std::vector<Category>& table() {
+  static const std::vector<Category> t = build();
+  return t;
+}
+
+}  // namespace
+
+std::span<const Category> categories() { return table(); }
+
+const Category* find_category(std::string_view key) {
+  for (const auto& c : table())
+    if (c.key == key) return &c;
+  return nullptr;
+}
+
+const Operation* find_operation(std::string_view name) {
+  for (const auto& c : table())
+    for (const auto& op : c.operations)
+      if (op.name == name) return &op;
+  return nullptr;
+}
+
+const Category* category_of(std::string_view operation_name) {
+  for (const auto& c : table())
+    for (const auto& op : c.operations)
+      if (op.name == operation_name) return &c;
+  return nullptr;
+}
+
+OptionValues initial_option_values(const Operation& operation) {
+  OptionValues values;
+  for (const auto& w : operation.widgets) {
+    switch (w.kind) {
+      case WidgetKind::Label: break;
+      case WidgetKind::Entry: values[std::string(w.attribute)] = std::string(); break;
+      case WidgetKind::CheckBox: values[std::string(w.attribute)] = w.initially_on; break;
+      case WidgetKind::RadioButton:
+        if (w.initially_on) values[std::string(w.attribute)] = std::string(w.value);
+        break;
+    }
+  }
+  return values;
+}
+
+}  // namespace gw

@@ -1,0 +1,57 @@
+// The catalogue: the nine categories and their 68 operations, in sidebar and
+// menu order, with each operation's option widgets and how the processing
+// cycle runs it. The window builds its panels from it, the cycle dispatches
+// through it and the command-line filter checks names and options against it.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/options.hpp"
+
+namespace gw {
+
+enum class WidgetKind { Label, Entry, CheckBox, RadioButton };
+
+struct Widget {
+  WidgetKind kind;
+  std::string_view text;         // label, check box and radio button text
+  std::string_view attribute;    // entries, check boxes and radio groups
+  std::string_view placeholder;  // entries: grey text shown while empty
+  bool initially_on = false;     // check box ticked / radio button selected at first
+  std::string_view value;        // radio button: the group's value when selected
+  int margin_y = 2;              // px above and below
+};
+
+// Runs one operation on a non-blank input. Throws (gw::Failure or any
+// std::exception) to take the cycle's failure path.
+using Runner = std::string (*)(std::string_view input, const Options& options);
+
+struct Operation {
+  std::string_view name;
+  std::vector<Widget> widgets;
+  Runner run = nullptr;  // nullptr: not built yet, the input passes through
+};
+
+struct Category {
+  std::string_view key;
+  std::string_view label;        // sidebar button: icon, one space, name
+  std::string_view panel_title;
+  bool dynamic_frame;            // option widgets and a menu change handler
+  std::vector<Operation> operations;
+};
+
+// The nine categories in sidebar order.
+std::span<const Category> categories();
+
+const Category* find_category(std::string_view key);
+const Operation* find_operation(std::string_view name);
+const Category* category_of(std::string_view operation_name);
+
+// The option values of a freshly built panel: entries empty, check boxes and
+// radio groups at their initial state.
+OptionValues initial_option_values(const Operation& operation);
+
+}  // namespace gw

@@ -1,0 +1,60 @@
+#include "core/integer.hpp"
+
+#include "core/text.hpp"
+#include "core/unicode.hpp"
+
+namespace gw {
+
+std::string digit_limit_message() {
+  return "Integer has more than 4300 decimal digits (the limit is 4300)";
+}
+
+std::optional<Integer> parse_ascii_decimal(std::string_view text) {
+  if (text.empty()) return std::nullopt;
+  for (char c : text)
+    if (c < '0' || c > '9') return std::nullopt;
+  if (text.size() > kMaxDecimalDigits) throw DigitLimitExceeded();
+  return Integer(std::string(text), 10);
+}
+
+std::optional<Integer> parse_decimal_digits(std::string_view text) {
+  if (text.empty()) return std::nullopt;
+  std::string ascii;
+  ascii.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    char32_t c = next_code_point(text, i);
+    int d = unicode::decimal_digit_value(c);
+    if (d < 0) return std::nullopt;
+    ascii.push_back(static_cast<char>('0' + d));
+  }
+  if (ascii.size() > kMaxDecimalDigits) throw DigitLimitExceeded();
+  return Integer(ascii, 10);
+}
+
+std::optional<Integer> parse_ascii_base(std::string_view text, int base) {
+  if (text.empty()) return std::nullopt;
+  for (char c : text) {
+    bool ok = base == 16 ? std::isxdigit(static_cast<unsigned char>(c)) != 0
+                         : (c >= '0' && c < '0' + base);
+    if (!ok) return std::nullopt;
+  }
+  return Integer(std::string(text), base);
+}
+
+bool exceeds_decimal_limit(const Integer& value) {
+  // mpz_sizeinbase may overstate by one: confirm near the boundary.
+  std::size_t estimate = mpz_sizeinbase(value.get_mpz_t(), 10);
+  if (estimate <= kMaxDecimalDigits) return false;
+  if (estimate > kMaxDecimalDigits + 1) return true;
+  Integer magnitude = abs(value);
+  return magnitude.get_str(10).size() > kMaxDecimalDigits;
+}
+
+std::string to_decimal(const Integer& value) {
+  if (exceeds_decimal_limit(value)) throw DigitLimitExceeded();
+  return value.get_str(10);
+}
+
+std::string to_base(const Integer& value, int base) { return value.get_str(base); }
+
+}  // namespace gw

@@ -1,0 +1,136 @@
+// The text model: a text is a sequence of code points held as UTF-8.
+//
+// Inside the program a text is always well-formed UTF-8, except that a lone
+// surrogate (U+D800..U+DFFF) may appear in its generalized three-byte form
+// (ED A0 80 .. ED BF BF). Such code points only arise from escapes that name
+// them; they are written as U+FFFD wherever text leaves the program.
+#pragma once
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace gw {
+
+// Decodes the code point that starts at byte `i` and moves `i` past it.
+// `s` must hold internal text; a truncated sequence yields its lead byte.
+inline char32_t next_code_point(std::string_view s, std::size_t& i) {
+  const auto b0 = static_cast<unsigned char>(s[i]);
+  if (b0 < 0x80) {
+    ++i;
+    return b0;
+  }
+  const std::size_t n = s.size();
+  auto cont = [&](std::size_t k) { return static_cast<unsigned char>(s[i + k]) & 0x3Fu; };
+  if (b0 < 0xE0) {
+    if (i + 1 < n) {
+      char32_t cp = ((b0 & 0x1Fu) << 6) | cont(1);
+      i += 2;
+      return cp;
+    }
+  } else if (b0 < 0xF0) {
+    if (i + 2 < n) {
+      char32_t cp = ((b0 & 0x0Fu) << 12) | (cont(1) << 6) | cont(2);
+      i += 3;
+      return cp;
+    }
+  } else if (i + 3 < n) {
+    char32_t cp = ((b0 & 0x07u) << 18) | (cont(1) << 12) | (cont(2) << 6) | cont(3);
+    i += 4;
+    return cp;
+  }
+  ++i;
+  return b0;
+}
+
+// Decodes the code point that ends just before byte `i` and moves `i` to its start.
+inline char32_t prev_code_point(std::string_view s, std::size_t& i) {
+  std::size_t start = i - 1;
+  while (start > 0 && (static_cast<unsigned char>(s[start]) & 0xC0u) == 0x80u && i - start < 4)
+    --start;
+  std::size_t j = start;
+  char32_t cp = next_code_point(s, j);
+  i = start;
+  return cp;
+}
+
+// Appends `cp` in UTF-8 (surrogates in their generalized form).
+inline void append_utf8(std::string& out, char32_t cp) {
+  if (cp < 0x80) {
+    out.push_back(static_cast<char>(cp));
+  } else if (cp < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  } else if (cp < 0x10000) {
+    out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  }
+}
+
+inline std::string utf8(char32_t cp) {
+  std::string s;
+  append_utf8(s, cp);
+  return s;
+}
+
+// The code points of a text, for code that needs random access to them.
+std::u32string to_code_points(std::string_view s);
+std::string from_code_points(std::u32string_view cps);
+
+std::size_t count_code_points(std::string_view s);
+
+// The Overview's whitespace: exactly this list, nothing else.
+constexpr bool is_space(char32_t c) {
+  return (c >= 0x09 && c <= 0x0D) || (c >= 0x1C && c <= 0x20) || c == 0x85 || c == 0xA0 ||
+         c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 ||
+         c == 0x202F || c == 0x205F || c == 0x3000;
+}
+
+std::string_view strip_ws(std::string_view s);
+std::string_view lstrip_ws(std::string_view s);
+std::string_view rstrip_ws(std::string_view s);
+bool is_blank(std::string_view s);
+
+// Cuts at every LF: n LFs give n+1 lines; the empty text is one empty line.
+std::vector<std::string_view> split_lines(std::string_view s);
+
+// One LF between neighbours, none at the end; no lines give the empty text.
+template <typename Lines>
+std::string join_lines(const Lines& lines) {
+  std::size_t total = 0;
+  for (const auto& l : lines) total += std::string_view(l).size() + 1;
+  std::string out;
+  out.reserve(total);
+  bool first = true;
+  for (const auto& l : lines) {
+    if (!first) out.push_back('\n');
+    first = false;
+    out.append(std::string_view(l));
+  }
+  return out;
+}
+
+// The maximal runs of non-whitespace characters.
+std::vector<std::string_view> split_words(std::string_view s);
+
+// Bytes from outside (files, standard input): UTF-8 when the bytes are
+// well-formed UTF-8, else Latin-1. Line ends and a byte-order mark stay.
+std::string decode_utf8_or_latin1(std::string bytes);
+bool is_valid_utf8(std::string_view bytes);
+
+// Internal text to UTF-8 for the outside world: lone surrogates become U+FFFD.
+std::string to_external_utf8(std::string_view s);
+
+// The one process-wide pseudo-random generator, seeded unpredictably.
+std::mt19937_64& random_generator();
+void seed_random_generator(std::uint64_t seed);
+
+}  // namespace gw

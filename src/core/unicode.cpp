@@ -1,0 +1,220 @@
+#include "core/unicode.hpp"
+
+#include <unicode/normalizer2.h>
+#include <unicode/uchar.h>
+#include <unicode/ucasemap.h>
+#include <unicode/unistr.h>
+#include <unicode/ustring.h>
+#include <unicode/utf16.h>
+
+#include <memory>
+
+#include "core/failure.hpp"
+#include "core/text.hpp"
+
+namespace gw::unicode {
+
+namespace {
+
+bool is_surrogate(char32_t c) { return c >= 0xD800 && c <= 0xDFFF; }
+
+// Appends UTF-16 units to internal UTF-8; unpaired surrogates keep their code point.
+void append_utf16(std::string& out, const UChar* s, int32_t n) {
+  for (int32_t i = 0; i < n;) {
+    UChar32 c;
+    U16_NEXT(s, i, n, c);
+    append_utf8(out, static_cast<char32_t>(c));
+  }
+}
+
+enum class Mapping { Upper, Lower, Title };
+
+UCaseMap* title_map() {
+  static UCaseMap* map = [] {
+    UErrorCode err = U_ZERO_ERROR;
+    // One code point at a time: no word breaking, no adjustment, no lower-casing.
+    UCaseMap* m = ucasemap_open("", U_TITLECASE_WHOLE_STRING | U_TITLECASE_NO_BREAK_ADJUSTMENT |
+                                        U_TITLECASE_NO_LOWERCASE,
+                                &err);
+    if (U_FAILURE(err)) throw Failure("Unicode case mapping is unavailable");
+    return m;
+  }();
+  return map;
+}
+
+void append_mapped(std::string& out, char32_t c, Mapping kind) {
+  if (c < 0x80) {
+    char ch = static_cast<char>(c);
+    if (kind == Mapping::Lower) {
+      if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch + 32);
+    } else if (ch >= 'a' && ch <= 'z') {
+      ch = static_cast<char>(ch - 32);
+    }
+    out.push_back(ch);
+    return;
+  }
+  if (is_surrogate(c) || c > 0x10FFFF) {
+    append_utf8(out, c);
+    return;
+  }
+  UChar src[2];
+  int32_t len = 0;
+  U16_APPEND_UNSAFE(src, len, static_cast<UChar32>(c));
+  UChar dst[16];
+  UErrorCode err = U_ZERO_ERROR;
+  int32_t n = 0;
+  switch (kind) {
+    case Mapping::Upper: n = u_strToUpper(dst, 16, src, len, "", &err); break;
+    case Mapping::Lower: n = u_strToLower(dst, 16, src, len, "", &err); break;
+    case Mapping::Title: n = ucasemap_toTitle(title_map(), dst, 16, src, len, &err); break;
+  }
+  if (U_FAILURE(err)) {
+    append_utf8(out, c);
+    return;
+  }
+  append_utf16(out, dst, n);
+}
+
+}  // namespace
+
+Category general_category(char32_t c) {
+  switch (u_charType(static_cast<UChar32>(c))) {
+    case U_UPPERCASE_LETTER: return Category::Lu;
+    case U_LOWERCASE_LETTER: return Category::Ll;
+    case U_TITLECASE_LETTER: return Category::Lt;
+    case U_MODIFIER_LETTER: return Category::Lm;
+    case U_OTHER_LETTER: return Category::Lo;
+    case U_NON_SPACING_MARK: return Category::Mn;
+    case U_COMBINING_SPACING_MARK: return Category::Mc;
+    case U_ENCLOSING_MARK: return Category::Me;
+    case U_DECIMAL_DIGIT_NUMBER: return Category::Nd;
+    case U_LETTER_NUMBER: return Category::Nl;
+    case U_OTHER_NUMBER: return Category::No;
+    case U_CONNECTOR_PUNCTUATION: return Category::Pc;
+    case U_DASH_PUNCTUATION: return Category::Pd;
+    case U_START_PUNCTUATION: return Category::Ps;
+    case U_END_PUNCTUATION: return Category::Pe;
+    case U_INITIAL_PUNCTUATION: return Category::Pi;
+    case U_FINAL_PUNCTUATION: return Category::Pf;
+    case U_OTHER_PUNCTUATION: return Category::Po;
+    case U_MATH_SYMBOL: return Category::Sm;
+    case U_CURRENCY_SYMBOL: return Category::Sc;
+    case U_MODIFIER_SYMBOL: return Category::Sk;
+    case U_OTHER_SYMBOL: return Category::So;
+    case U_SPACE_SEPARATOR: return Category::Zs;
+    case U_LINE_SEPARATOR: return Category::Zl;
+    case U_PARAGRAPH_SEPARATOR: return Category::Zp;
+    case U_CONTROL_CHAR: return Category::Cc;
+    case U_FORMAT_CHAR: return Category::Cf;
+    case U_SURROGATE: return Category::Cs;
+    case U_PRIVATE_USE_CHAR: return Category::Co;
+    default: return Category::Cn;
+  }
+}
+
+bool is_letter(char32_t c) {
+  if (c < 0x80) return (c | 0x20) >= 'a' && (c | 0x20) <= 'z';
+  return (U_GET_GC_MASK(static_cast<UChar32>(c)) & U_GC_L_MASK) != 0;
+}
+
+bool is_number(char32_t c) {
+  if (c < 0x80) return c >= '0' && c <= '9';
+  return (U_GET_GC_MASK(static_cast<UChar32>(c)) & U_GC_N_MASK) != 0;
+}
+
+bool is_word_char(char32_t c) { return c == '_' || is_letter(c) || is_number(c); }
+
+int decimal_digit_value(char32_t c) {
+  if (c < 0x80) return (c >= '0' && c <= '9') ? static_cast<int>(c - '0') : -1;
+  if (u_charType(static_cast<UChar32>(c)) != U_DECIMAL_DIGIT_NUMBER) return -1;
+  return u_charDigitValue(static_cast<UChar32>(c));
+}
+
+NumericType numeric_type(char32_t c) {
+  switch (u_getIntPropertyValue(static_cast<UChar32>(c), UCHAR_NUMERIC_TYPE)) {
+    case U_NT_DECIMAL: return NumericType::Decimal;
+    case U_NT_DIGIT: return NumericType::Digit;
+    case U_NT_NUMERIC: return NumericType::Numeric;
+    default: return NumericType::None;
+  }
+}
+
+bool is_cased(char32_t c) {
+  if (c < 0x80) return (c | 0x20) >= 'a' && (c | 0x20) <= 'z';
+  return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_CASED);
+}
+
+bool is_case_ignorable(char32_t c) {
+  return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_CASE_IGNORABLE);
+}
+
+void append_upper(std::string& out, char32_t c) { append_mapped(out, c, Mapping::Upper); }
+void append_lower(std::string& out, char32_t c) { append_mapped(out, c, Mapping::Lower); }
+void append_title(std::string& out, char32_t c) { append_mapped(out, c, Mapping::Title); }
+
+std::string to_upper(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) append_upper(out, next_code_point(text, i));
+  return out;
+}
+
+bool is_final_sigma(std::string_view text, std::size_t pos) {
+  bool cased_before = false;
+  for (std::size_t i = pos; i > 0;) {
+    char32_t c = prev_code_point(text, i);
+    if (is_case_ignorable(c)) continue;
+    cased_before = is_cased(c);
+    break;
+  }
+  if (!cased_before) return false;
+  std::size_t i = pos;
+  next_code_point(text, i);
+  while (i < text.size()) {
+    char32_t c = next_code_point(text, i);
+    if (is_case_ignorable(c)) continue;
+    return !is_cased(c);
+  }
+  return true;
+}
+
+std::string to_lower(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    std::size_t at = i;
+    char32_t c = next_code_point(text, i);
+    if (c == 0x03A3) {
+      append_utf8(out, is_final_sigma(text, at) ? 0x03C2 : 0x03C3);
+    } else {
+      append_lower(out, c);
+    }
+  }
+  return out;
+}
+
+std::string nfd(std::string_view text) {
+  UErrorCode err = U_ZERO_ERROR;
+  const icu::Normalizer2* norm = icu::Normalizer2::getNFDInstance(err);
+  if (U_FAILURE(err)) throw Failure("Unicode normalization is unavailable");
+  icu::UnicodeString source;
+  for (std::size_t i = 0; i < text.size();) source.append(static_cast<UChar32>(next_code_point(text, i)));
+  icu::UnicodeString result = norm->normalize(source, err);
+  if (U_FAILURE(err)) throw Failure("Unicode normalization failed");
+  std::string out;
+  out.reserve(text.size() + text.size() / 2);
+  append_utf16(out, result.getBuffer(), result.length());
+  return out;
+}
+
+long char_from_name(std::string_view name) {
+  std::string n(name);
+  for (UCharNameChoice choice : {U_UNICODE_CHAR_NAME, U_CHAR_NAME_ALIAS}) {
+    UErrorCode err = U_ZERO_ERROR;
+    UChar32 c = u_charFromName(choice, n.c_str(), &err);
+    if (U_SUCCESS(err) && c >= 0) return c;
+  }
+  return -1;
+}
+
+}  // namespace gw::unicode

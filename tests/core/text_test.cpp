@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include "core/text.hpp"
+
+namespace {
+std::vector<std::string> strings(const std::vector<std::string_view>& v) {
+  return {v.begin(), v.end()};
+}
+}  // namespace
+
+TEST(Text, SplitLinesCutsAtEveryLineFeedOnly) {
+  using V = std::vector<std::string>;
+  EXPECT_EQ(strings(gw::split_lines("")), V{""});
+  EXPECT_EQ(strings(gw::split_lines("a\nb\n")), (V{"a", "b", ""}));
+  EXPECT_EQ(strings(gw::split_lines("a\r\nb\rc")), (V{"a\r", "b\rc"}));
+  EXPECT_EQ(strings(gw::split_lines("\n\n")), (V{"", "", ""}));
+}
+
+TEST(Text, JoinLinesPutsOneLineFeedBetweenNeighbours) {
+  EXPECT_EQ(gw::join_lines(std::vector<std::string>{}), "");
+  EXPECT_EQ(gw::join_lines(std::vector<std::string>{""}), "");
+  EXPECT_EQ(gw::join_lines(std::vector<std::string>{"", ""}), "\n");
+  EXPECT_EQ(gw::join_lines(std::vector<std::string>{"a", "b"}), "a\nb");
+}
+
+TEST(Text, IsSpaceHoldsExactlyTheListedCharacters) {
+  std::vector<char32_t> listed;
+  for (char32_t c = 0x09; c <= 0x0D; ++c) listed.push_back(c);
+  for (char32_t c = 0x1C; c <= 0x20; ++c) listed.push_back(c);
+  for (char32_t c : {0x85, 0xA0, 0x1680}) listed.push_back(c);
+  for (char32_t c = 0x2000; c <= 0x200A; ++c) listed.push_back(c);
+  for (char32_t c : {0x2028, 0x2029, 0x202F, 0x205F, 0x3000}) listed.push_back(c);
+  std::size_t count = 0;
+  for (char32_t c = 0; c <= 0x10FFFF; ++c) count += gw::is_space(c);
+  EXPECT_EQ(count, listed.size());
+  for (char32_t c : listed) EXPECT_TRUE(gw::is_space(c)) << std::hex << static_cast<unsigned>(c);
+  for (char32_t c : {0x200B, 0x180E, 0xFEFF, 0x1B, 0x08})
+    EXPECT_FALSE(gw::is_space(c)) << std::hex << static_cast<unsigned>(c);
+}
+
+TEST(Text, StripRemovesWhitespaceAtTheEnds) {
+  const std::string s = "\u3000\t a b\u00A0\r\u2029";
+  EXPECT_EQ(gw::strip_ws(s), "a b");
+  EXPECT_EQ(gw::lstrip_ws(s), "a b\u00A0\r\u2029");
+  EXPECT_EQ(gw::rstrip_ws(s), "\u3000\t a b");
+  EXPECT_EQ(gw::strip_ws("\u200B"), "\u200B");  // zero-width space is not whitespace
+  EXPECT_EQ(gw::strip_ws(" \x1f "), "");
+  EXPECT_TRUE(gw::is_blank(" \n\u00A0"));
+  EXPECT_FALSE(gw::is_blank("\u200B"));
+}
+
+TEST(Text, SplitWordsReturnsRunsOfNonWhitespace) {
+  using V = std::vector<std::string>;
+  EXPECT_EQ(strings(gw::split_words("")), V{});
+  EXPECT_EQ(strings(gw::split_words(" \u2003 ")), V{});
+  EXPECT_EQ(strings(gw::split_words("  one\u00A0two\n\U0001F600 ")), (V{"one", "two", "\U0001F600"}));
+}
+
+TEST(Text, CodePointsCountAndRoundTrip) {
+  const std::string s = "a\u00E9\u20AC\U0001F600";
+  EXPECT_EQ(gw::count_code_points(s), 4u);
+  EXPECT_EQ(gw::from_code_points(gw::to_code_points(s)), s);
+  std::size_t i = s.size();
+  EXPECT_EQ(gw::prev_code_point(s, i), U'\U0001F600');
+  EXPECT_EQ(gw::prev_code_point(s, i), U'\u20AC');
+}
+
+TEST(Text, OutsideBytesAreUtf8ElseLatin1) {
+  EXPECT_EQ(gw::decode_utf8_or_latin1("caf\xC3\xA9\r\n"), "caf\xC3\xA9\r\n");
+  EXPECT_EQ(gw::decode_utf8_or_latin1("\xEF\xBB\xBFx"), "\xEF\xBB\xBFx");  // BOM kept
+  EXPECT_EQ(gw::decode_utf8_or_latin1("caf\xE9"), "caf\xC3\xA9");
+  // Encoded surrogates, overlong forms and bytes past U+10FFFF are not UTF-8.
+  for (std::string bad : {"\xED\xA0\x80", "\xC0\xAF", "\xF4\x90\x80\x80", "\xE2\x82"})
+    EXPECT_FALSE(gw::is_valid_utf8(bad));
+  EXPECT_TRUE(gw::is_valid_utf8("\xF4\x8F\xBF\xBF"));
+}
+
+TEST(Text, LoneSurrogatesLeaveAsReplacementCharacter) {
+  std::string s = "a";
+  gw::append_utf8(s, 0xD800);
+  s += "b";
+  EXPECT_EQ(gw::to_external_utf8(s), "a\xEF\xBF\xBD" "b");
+  EXPECT_EQ(gw::to_external_utf8("\xED\x9F\xBF"), "\xED\x9F\xBF");  // U+D7FF stays
+}
