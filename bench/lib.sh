@@ -1,0 +1,54 @@
+# Shared timing helpers for the benchmark scripts (source it).
+#   bench_cli PATH     -> sets CLI to a Release glyphwise-cli (builds one when PATH is empty)
+#   measure LABEL INPUT CMD...   -> runs CMD < INPUT > /dev/null five times; sets MEDIAN (s) and PEAK (MB)
+#   report NAME INPUT OURS_MEDIAN OURS_PEAK BASE_MEDIAN BASE_NAME -> one table row
+set -euo pipefail
+
+BENCH_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+ROOT=$(cd "$BENCH_DIR/.." && pwd)
+OUT=$BENCH_DIR/out
+RUNS=${RUNS:-5}
+mkdir -p "$OUT"
+
+bench_cli() {
+  if [ -n "${1:-}" ]; then
+    CLI=$1
+  else
+    local build=$ROOT/build-bench
+    "$ROOT/scripts/setup" --bench
+    cmake -S "$ROOT" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+      -DGLYPHWISE_BUILD_APP=OFF -DGLYPHWISE_BUILD_TESTS=OFF >/dev/null
+    cmake --build "$build" --target glyphwise-cli >/dev/null
+    CLI=$build/glyphwise-cli
+  fi
+}
+
+corpus() {  # corpus FILE [generator args...]: generates once
+  local file=$1
+  shift
+  [ -s "$file" ] || python3 "$BENCH_DIR/gen_corpus.py" "$file" "$@"
+}
+
+measure() {
+  local input=$1
+  shift
+  local times=() peaks=() t
+  for _ in $(seq "$RUNS"); do
+    t=$( { /usr/bin/time -f '%e %M' "$@" < "$input" > /dev/null 2>/dev/null; } 2>&1 | tail -n 1)
+    times+=("${t% *}")
+    peaks+=("${t#* }")
+  done
+  MEDIAN=$(printf '%s\n' "${times[@]}" | sort -g | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}')
+  PEAK=$(printf '%s\n' "${peaks[@]}" | sort -g | tail -n 1 | awk '{printf "%.1f", $1/1024}')
+}
+
+header() {
+  printf '%-28s %9s %9s %7s %9s %9s  %s\n' operation ours_s base_s ratio peak_MB input_MB baseline
+}
+
+report() {  # report NAME INPUT OURS PEAK BASE BASE_NAME
+  local mb
+  mb=$(du -m --apparent-size "$2" | cut -f1)
+  awk -v n="$1" -v o="$3" -v p="$4" -v b="$5" -v m="$mb" -v bn="$6" 'BEGIN {
+    printf "%-28s %9.3f %9.3f %7.2f %9.1f %9d  %s\n", n, o, b, (b > 0 ? o / b : 0), p, m, bn }'
+}
