@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "core/catalogue.hpp"
+#include "core/cycle.hpp"
+
+namespace {
+
+using gw::OptionValues;
+
+const std::string kSuccess = "Operation 'Sort Lines' completed successfully";
+
+TEST(Cycle, BlankInputRunsNothing) {
+  for (std::string blank : {"", "   \n", "\t\u3000\u00A0"}) {
+    for (std::string op : {"Sort Lines", "Lorem Ipsum", "no such operation"}) {
+      auto r = gw::run_cycle(op, {}, blank);
+      EXPECT_EQ(r.output, "");
+      EXPECT_EQ(r.status, "No input text to process");
+      EXPECT_FALSE(r.failed);
+    }
+  }
+}
+
+TEST(Cycle, InputReachesTheOperationWithItsWhitespace) {
+  OptionValues o{{"prefix_entry", std::string("[")}, {"suffix_entry", std::string("]")}};
+  auto r = gw::run_cycle("Add Prefix/Suffix", o, "  a\n");
+  EXPECT_EQ(r.output, "[  a]\n[]");
+  EXPECT_EQ(r.status, "Operation 'Add Prefix/Suffix' completed successfully");
+  // Zero-width spaces are not whitespace: the operation runs.
+  EXPECT_EQ(gw::run_cycle("Sort Lines", {}, "\u200B").status, kSuccess);
+}
+
+TEST(Cycle, UnknownNamesPassTheInputThrough) {
+  auto r = gw::run_cycle("Frobnicate", {}, "b\na");
+  EXPECT_EQ(r.output, "b\na");
+  EXPECT_EQ(r.status, "Operation 'Frobnicate' completed successfully");
+  EXPECT_EQ(gw::run_cycle("sort lines", {}, "b\na").output, "b\na");  // names are case-sensitive
+}
+
+TEST(Cycle, FailuresEndInTheFailurePath) {
+  OptionValues natural{{"natural_var", true}};
+  auto r = gw::run_cycle("Sort Lines", natural, std::string(4301, '1') + "\nx");
+  EXPECT_TRUE(r.failed);
+  ASSERT_EQ(r.output.rfind("Error: ", 0), 0u);
+  EXPECT_EQ(r.status, "Error processing text: " + r.output.substr(7));
+  EXPECT_NE(r.output.find("4300"), std::string::npos);
+}
+
+TEST(Cycle, AbsentOptionsTakeTheirFallbacks) {
+  // Search & Replace without its entries leaves the text unchanged.
+  EXPECT_EQ(gw::run_cycle("Search & Replace", {}, "a.b").output, "a.b");
+  // Word List to Phrase without its entry joins with one space; an empty entry with nothing.
+  EXPECT_EQ(gw::run_cycle("Word List to Phrase", {}, "a\nb").output, "a b");
+  EXPECT_EQ(gw::run_cycle("Word List to Phrase", {{"separator_entry", std::string()}}, "a\nb").output, "ab");
+  EXPECT_EQ(gw::run_cycle("Merge Lines", {}, " a \n b ").output, "a b");
+  EXPECT_EQ(gw::run_cycle("Split Text", {{"delimiter_entry", std::string()}}, "a, b").output, "a\nb");
+  EXPECT_EQ(gw::run_cycle("Split Text", {{"delimiter_entry", std::string(";")}}, "a;b,c").output, "a\nb,c");
+  EXPECT_EQ(gw::run_cycle("Remove Lines Containing", {{"remove_pattern_entry", std::string()}}, "a\nb").output,
+            "a\nb");
+  EXPECT_EQ(gw::run_cycle("Remove Lines Containing",
+                          {{"remove_pattern_entry", std::string("^a")}, {"remove_regex_var", true}}, "a\nb")
+                .output,
+            "b");
+}
+
+TEST(DigitField, ReadsDecimalDigitsOfAnyScriptElseTheDefault) {
+  const gw::Integer d = 42;
+  struct Case {
+    std::optional<std::string_view> text;
+    long expected;
+  };
+  const Case cases[] = {
+      {std::nullopt, 42}, {"", 42}, {"12", 12}, {"007", 7}, {"\u0663", 3}, {"\uFF11\uFF12", 12},
+      {" 12", 42}, {"12 ", 42}, {"+3", 42}, {"-3", 42}, {"\u00B2", 42}, {"\u2460", 42},
+      {"1_0", 42}, {"1.5", 42}, {"x", 42},
+  };
+  for (const auto& c : cases) EXPECT_EQ(gw::digit_field(c.text, d), c.expected) << c.text.value_or("<absent>");
+  EXPECT_EQ(gw::digit_field(std::string(4300, '9'), d).get_str().size(), 4300u);
+  EXPECT_THROW(gw::digit_field(std::string(4301, '9'), d), gw::Failure);
+  EXPECT_THROW(gw::digit_field(std::string(4301, '0'), d), gw::Failure);
+}
+
+TEST(DigitField, SignedFormAcceptsOneLeadingMinus) {
+  const gw::Integer d = 1;
+  struct Case {
+    std::string_view text;
+    long expected;
+  };
+  const Case cases[] = {{"-5", -5}, {"-0", 0}, {"-000", 0}, {"--5", 1}, {"-", 1}, {"+5", 1}, {"5-", 1},
+                        {"", 1},    {"17", 17}, {"-\u0663", -3}};
+  for (const auto& c : cases) EXPECT_EQ(gw::signed_digit_field(c.text, d), c.expected) << c.text;
+  EXPECT_NO_THROW(gw::signed_digit_field("-" + std::string(4300, '9'), d));
+  EXPECT_THROW(gw::signed_digit_field("-" + std::string(4301, '9'), d), gw::Failure);
+}
+
+TEST(Catalogue, NineCategoriesAndSixtyEightDistinctOperations) {
+  auto cats = gw::categories();
+  ASSERT_EQ(cats.size(), 9u);
+  const char* keys[] = {"basic", "stats", "cleaning", "encoding", "lines",
+                        "sorting", "format", "generators", "special"};
+  const std::size_t counts[] = {11, 4, 8, 15, 4, 4, 12, 6, 4};
+  std::set<std::string_view> names;
+  std::size_t dynamic = 0, with_widgets = 0;
+  for (std::size_t k = 0; k < cats.size(); ++k) {
+    EXPECT_EQ(cats[k].key, keys[k]);
+    EXPECT_EQ(cats[k].operations.size(), counts[k]) << keys[k];
+    dynamic += cats[k].dynamic_frame;
+    for (const auto& op : cats[k].operations) {
+      names.insert(op.name);
+      with_widgets += !op.widgets.empty();
+      EXPECT_EQ(gw::category_of(op.name), &cats[k]);
+    }
+    // Every label: one pictographic code point, one space, the name.
+    std::string_view label = cats[k].label;
+    EXPECT_GE(label.size(), 6u);
+    EXPECT_EQ(static_cast<unsigned char>(label[0]), 0xF0u) << label;
+    EXPECT_EQ(label[4], ' ') << label;
+  }
+  EXPECT_EQ(names.size(), 68u);
+  EXPECT_EQ(dynamic, 7u);
+  // The nineteen operations of the Parts, plus Split Text and Remove Lines Containing.
+  EXPECT_EQ(with_widgets, 21u);
+  EXPECT_EQ(cats[0].operations[0].name, "Add Prefix/Suffix");
+  EXPECT_EQ(cats[3].operations[7].name, "Decimal to Hex");
+  EXPECT_EQ(cats[6].operations[4].name, "JSON Pretty Print");
+}
+
+TEST(Catalogue, InitialValuesAreThoseOfAFreshPanel) {
+  auto values = gw::initial_option_values(*gw::find_operation("Random String"));
+  EXPECT_EQ(std::get<std::string>(values.at("length_entry")), "");
+  EXPECT_TRUE(std::get<bool>(values.at("uppercase_var")));
+  EXPECT_FALSE(std::get<bool>(values.at("symbols_var")));
+  auto trim = gw::initial_option_values(*gw::find_operation("Trim Lines"));
+  EXPECT_EQ(std::get<std::string>(trim.at("trim_mode")), "both");
+  auto filter = gw::initial_option_values(*gw::find_operation("Filter Lines (Pattern)"));
+  EXPECT_EQ(std::get<std::string>(filter.at("filter_type")), "contains");
+  EXPECT_TRUE(std::get<bool>(filter.at("keep_matching")));
+  EXPECT_TRUE(gw::initial_option_values(*gw::find_operation("Reverse Lines")).empty());
+}
+
+}  // namespace
