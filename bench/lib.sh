@@ -34,7 +34,8 @@ measure() {
   shift
   local times=() peaks=() t
   for _ in $(seq "$RUNS"); do
-    t=$( { /usr/bin/time -f '%e %M' "$@" < "$input" > /dev/null 2>/dev/null; } 2>&1 | tail -n 1)
+    /usr/bin/time -o "$OUT/.time" -f '%e %M' "$@" < "$input" > /dev/null 2>/dev/null
+    t=$(tail -n 1 "$OUT/.time")
     times+=("${t% *}")
     peaks+=("${t#* }")
   done

@@ -1,4 +1,8 @@
 // glyphwise-cli: the text operations as a Unix filter.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -85,35 +89,60 @@ std::string nearest_operation(std::string_view name) {
   return best;
 }
 
-bool read_all(std::FILE* f, std::string& out) {
-  char buffer[1 << 16];
-  std::size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) out.append(buffer, n);
-  return !std::ferror(f);
+// Reads everything from `fd` straight into `out`, growing it only when the
+// reserved room runs out (a regular file's size is reserved up front).
+bool read_all(int fd, std::string& out) {
+  std::size_t used = out.size();
+  while (true) {
+    if (used == out.capacity()) {
+      char probe[1 << 16];
+      ssize_t n = read(fd, probe, sizeof probe);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) return false;
+      if (n == 0) break;
+      out.reserve(std::max<std::size_t>(out.capacity() * 2, used + sizeof probe));
+      out.append(probe, static_cast<std::size_t>(n));
+      used = out.size();
+      continue;
+    }
+    out.resize(out.capacity());
+    ssize_t n = read(fd, out.data() + used, out.size() - used);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      out.resize(used);
+      return n == 0;
+    }
+    used += static_cast<std::size_t>(n);
+  }
+  out.resize(used);
+  return true;
+}
+
+void reserve_for(int fd, std::string& bytes) {
+  struct stat st;
+  if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
+    bytes.reserve(static_cast<std::size_t>(st.st_size));
 }
 
 std::optional<std::string> read_input(const std::optional<std::string>& path, std::string& error) {
   std::string bytes;
   if (!path) {
-    if (!read_all(stdin, bytes)) {
-      error = "cannot read standard input";
+    reserve_for(0, bytes);
+    if (!read_all(0, bytes)) {
+      error = std::string("cannot read standard input: ") + std::strerror(errno);
       return std::nullopt;
     }
     return bytes;
   }
-  std::FILE* f = std::fopen(path->c_str(), "rb");
-  if (!f) {
+  int fd = open(path->c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
     error = "cannot read '" + *path + "': " + std::strerror(errno);
     return std::nullopt;
   }
-  if (std::fseek(f, 0, SEEK_END) == 0) {
-    long size = std::ftell(f);
-    if (size > 0) bytes.reserve(static_cast<std::size_t>(size));
-    std::rewind(f);
-  }
-  bool ok = read_all(f, bytes);
+  reserve_for(fd, bytes);
+  bool ok = read_all(fd, bytes);
   int saved = errno;
-  std::fclose(f);
+  close(fd);
   if (!ok) {
     error = "cannot read '" + *path + "': " + std::strerror(saved);
     return std::nullopt;
@@ -192,6 +221,26 @@ bool parse_seed(std::string_view text, std::uint64_t& seed) {
 
 void write_all(std::string_view bytes) {
   std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+  std::fflush(stdout);
+}
+
+// Writes internal text as UTF-8, lone surrogates as U+FFFD, without copying it.
+void write_external(std::string_view s) {
+  std::size_t run = 0, i = 0;
+  while (true) {
+    const void* hit = std::memchr(s.data() + i, 0xED, s.size() - i);
+    if (!hit) break;
+    i = static_cast<const char*>(hit) - s.data();
+    if (i + 2 < s.size() && static_cast<unsigned char>(s[i + 1]) >= 0xA0) {
+      std::fwrite(s.data() + run, 1, i - run, stdout);
+      std::fwrite("\xEF\xBF\xBD", 1, 3, stdout);
+      i += 3;
+      run = i;
+    } else {
+      ++i;
+    }
+  }
+  std::fwrite(s.data() + run, 1, s.size() - run, stdout);
   std::fflush(stdout);
 }
 
@@ -281,7 +330,7 @@ int main(int argc, char** argv) {
   gw::CycleResult result = gw::run_cycle(op->name, values, input);
   input.clear();
   input.shrink_to_fit();
-  write_all(gw::to_external_utf8(result.output));
+  write_external(result.output);
   std::cerr << gw::to_external_utf8(result.status) << "\n";
   return result.failed ? 1 : 0;
 }

@@ -1,6 +1,7 @@
 #include "core/text_handler/basic.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <deque>
 #include <optional>
 #include <random>
@@ -88,6 +89,23 @@ class NaturalKeys {
   std::deque<std::string> store_;
 };
 
+struct PrefixedLine {
+  std::uint64_t prefix;
+  std::string_view line;
+  bool operator<(const PrefixedLine& other) const {
+    if (prefix != other.prefix) return prefix < other.prefix;
+    return line.size() > 8 && other.line.size() > 8 ? line.substr(8) < other.line.substr(8)
+                                                    : line < other.line;
+  }
+};
+
+std::uint64_t prefix_key(std::string_view line) {
+  std::uint64_t key = 0;
+  std::size_t n = std::min<std::size_t>(line.size(), 8);
+  for (std::size_t k = 0; k < n; ++k) key |= std::uint64_t(static_cast<unsigned char>(line[k])) << (56 - 8 * k);
+  return key;
+}
+
 int compare_natural(const NaturalKey& a, const NaturalKey& b) {
   std::size_t n = std::min(a.elements.size(), b.elements.size());
   for (std::size_t k = 0; k < n; ++k) {
@@ -147,11 +165,18 @@ std::string remove_duplicate_lines(std::string_view text, bool case_sensitive) {
 std::string sort_lines(std::string_view text, bool reverse, bool natural) {
   auto lines = split_lines(text);
   if (!natural) {
+    // Byte order is code point order in UTF-8. The first eight bytes, packed
+    // big-endian, decide most comparisons without touching the lines.
+    std::vector<PrefixedLine> keyed;
+    keyed.reserve(lines.size());
+    for (std::string_view line : lines) keyed.push_back({prefix_key(line), line});
     if (reverse) {
-      std::stable_sort(lines.begin(), lines.end(), std::greater<>());
+      std::stable_sort(keyed.begin(), keyed.end(),
+                       [](const PrefixedLine& a, const PrefixedLine& b) { return b < a; });
     } else {
-      std::stable_sort(lines.begin(), lines.end());
+      std::stable_sort(keyed.begin(), keyed.end());
     }
+    for (std::size_t k = 0; k < keyed.size(); ++k) lines[k] = keyed[k].line;
     return join_lines(lines);
   }
   NaturalKeys maker;
