@@ -1,6 +1,8 @@
 #include "core/text_handler/basic.hpp"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 #include <cstdint>
 #include <deque>
 #include <optional>
@@ -89,15 +91,53 @@ class NaturalKeys {
   std::deque<std::string> store_;
 };
 
+// Lines are slices of one text, so their addresses give their input order:
+// breaking ties by address makes an unstable sort stable.
 struct PrefixedLine {
   std::uint64_t prefix;
   std::string_view line;
-  bool operator<(const PrefixedLine& other) const {
-    if (prefix != other.prefix) return prefix < other.prefix;
-    return line.size() > 8 && other.line.size() > 8 ? line.substr(8) < other.line.substr(8)
-                                                    : line < other.line;
-  }
 };
+
+int compare_prefixed(const PrefixedLine& a, const PrefixedLine& b) {
+  if (a.prefix != b.prefix) return a.prefix < b.prefix ? -1 : 1;
+  if (a.line.size() <= 8 || b.line.size() <= 8) return a.line.compare(b.line);
+  return a.line.substr(8).compare(b.line.substr(8));
+}
+
+// Stable LSD radix sort on the prefixes (descending: on their complements),
+// then each run of equal prefixes ordered by the rest of the line.
+void sort_prefixed(std::vector<PrefixedLine>& items, bool reverse) {
+  const std::size_t n = items.size();
+  std::vector<std::array<std::size_t, 256>> counts(8);
+  for (auto& c : counts) c.fill(0);
+  const std::uint64_t flip = reverse ? ~std::uint64_t{0} : 0;
+  for (const auto& item : items) {
+    std::uint64_t key = item.prefix ^ flip;
+    for (int d = 0; d < 8; ++d) ++counts[d][(key >> (8 * d)) & 0xFF];
+  }
+  std::vector<PrefixedLine> buffer(n);
+  for (int d = 0; d < 8; ++d) {
+    auto& count = counts[d];
+    if (std::find(count.begin(), count.end(), n) != count.end()) continue;  // one bucket: nothing moves
+    std::size_t sum = 0;
+    for (auto& c : count) sum += std::exchange(c, sum);
+    for (const auto& item : items) buffer[count[((item.prefix ^ flip) >> (8 * d)) & 0xFF]++] = item;
+    items.swap(buffer);
+  }
+  for (std::size_t start = 0; start < n;) {
+    std::size_t end = start + 1;
+    while (end < n && items[end].prefix == items[start].prefix) ++end;
+    if (end - start > 1) {
+      std::sort(items.begin() + start, items.begin() + end,
+                [reverse](const PrefixedLine& a, const PrefixedLine& b) {
+                  int c = compare_prefixed(a, b);
+                  if (c != 0) return reverse ? c > 0 : c < 0;
+                  return a.line.data() < b.line.data();
+                });
+    }
+    start = end;
+  }
+}
 
 std::uint64_t prefix_key(std::string_view line) {
   std::uint64_t key = 0;
@@ -170,12 +210,7 @@ std::string sort_lines(std::string_view text, bool reverse, bool natural) {
     std::vector<PrefixedLine> keyed;
     keyed.reserve(lines.size());
     for (std::string_view line : lines) keyed.push_back({prefix_key(line), line});
-    if (reverse) {
-      std::stable_sort(keyed.begin(), keyed.end(),
-                       [](const PrefixedLine& a, const PrefixedLine& b) { return b < a; });
-    } else {
-      std::stable_sort(keyed.begin(), keyed.end());
-    }
+    sort_prefixed(keyed, reverse);
     for (std::size_t k = 0; k < keyed.size(); ++k) lines[k] = keyed[k].line;
     return join_lines(lines);
   }
