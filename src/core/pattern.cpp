@@ -1,22 +1,1061 @@
 // Regular expressions in the application's pattern dialect, on PCRE2.
+//
+// The dialect is parsed here and rewritten into PCRE2 syntax, so that PCRE2
+// never sees a construct whose meaning differs between the two: named groups
+// become plain numbered groups, back-references become \g{n}, \s becomes an
+// explicit class, \Z becomes \z, {,n} becomes {0,n}, literal characters are
+// written as escapes, and verbose mode is resolved here (PCRE2's extended
+// mode ignores more characters than the dialect does). Escapes that only
+// PCRE2 knows (\p, \h, \K, \Q, \R, \X, ...) are rejected before compiling.
 #define PCRE2_CODE_UNIT_WIDTH 8
 #include "core/pattern.hpp"
 
 #include <pcre2.h>
+#include <unicode/uchar.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "core/text.hpp"
+#include "core/unicode.hpp"
+
+// The dialect's \d and \w are "Nd" and "L, N or underscore". With PCRE2_UCP,
+// PCRE2 up to 10.42 gives exactly these (and \b \B by that \w), so they are
+// passed through; 10.43 widened \w by Mn and Pc, which a test pins.
 
 namespace gw {
+namespace {
+
+constexpr std::uint32_t kMaxRepeat = 65535;  // PCRE2's largest repeat count
+constexpr std::uint32_t kMaxGroupRef = 65535;
+
+// Limits that make a runaway match fail instead of hang.
+constexpr std::uint32_t kMatchLimit = 10'000'000;
+constexpr std::uint32_t kDepthLimit = 10'000'000;
+constexpr PCRE2_SIZE kHeapLimitKiB = 512 * 1024;
+constexpr PCRE2_SIZE kJitStackStart = 64 * 1024;
+constexpr PCRE2_SIZE kJitStackMax = 128 * 1024 * 1024;
+
+using Ranges = std::vector<std::pair<char32_t, char32_t>>;
+
+const Ranges& unicode_space_ranges() {
+  static const Ranges r = {{0x09, 0x0D},     {0x1C, 0x20},     {0x85, 0x85},     {0xA0, 0xA0},
+                           {0x1680, 0x1680}, {0x2000, 0x200A}, {0x2028, 0x2029}, {0x202F, 0x202F},
+                           {0x205F, 0x205F}, {0x3000, 0x3000}};
+  return r;
+}
+
+const Ranges& ascii_space_ranges() {
+  static const Ranges r = {{0x09, 0x0D}, {0x20, 0x20}};
+  return r;
+}
+
+// Ranges over all scalar values (surrogates excluded) not covered by `r`,
+// which must be sorted and disjoint.
+Ranges complement(const Ranges& r) {
+  Ranges out;
+  char32_t next = 0;
+  for (const auto& [lo, hi] : r) {
+    if (lo > next) out.emplace_back(next, lo - 1);
+    next = hi + 1;
+  }
+  if (next <= 0x10FFFF) out.emplace_back(next, 0x10FFFF);
+  return out;
+}
+
+bool is_surrogate(char32_t c) { return c >= 0xD800 && c <= 0xDFFF; }
+bool is_ascii_letter(char32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool is_ascii_digit(char32_t c) { return c >= '0' && c <= '9'; }
+bool is_octal_digit(char32_t c) { return c >= '0' && c <= '7'; }
+bool is_hex_digit(char32_t c) {
+  return is_ascii_digit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+int hex_value(char32_t c) {
+  if (is_ascii_digit(c)) return static_cast<int>(c - '0');
+  if (c >= 'a' && c <= 'f') return static_cast<int>(c - 'a' + 10);
+  return static_cast<int>(c - 'A' + 10);
+}
+
+void append_hex_escape(std::string& out, char32_t c) {
+  static const char* digits = "0123456789abcdef";
+  out += "\\x{";
+  char buf[8];
+  int n = 0;
+  do {
+    buf[n++] = digits[c & 0xF];
+    c >>= 4;
+  } while (c != 0);
+  while (n > 0) out.push_back(buf[--n]);
+  out.push_back('}');
+}
+
+// A group name: an identifier, as in most programming languages.
+bool is_identifier(std::string_view s) {
+  if (s.empty()) return false;
+  std::size_t i = 0;
+  bool first = true;
+  while (i < s.size()) {
+    const char32_t c = next_code_point(s, i);
+    const bool ok = c == '_' || u_hasBinaryProperty(static_cast<UChar32>(c),
+                                                    first ? UCHAR_XID_START : UCHAR_XID_CONTINUE);
+    if (!ok) return false;
+    first = false;
+  }
+  return true;
+}
+
+bool all_ascii_digits(std::string_view s) {
+  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The value of a run of ASCII digits, saturated just above `cap`.
+std::uint32_t digits_value(std::string_view s, std::uint32_t cap) {
+  std::uint64_t v = 0;
+  for (char c : s) {
+    v = v * 10 + static_cast<std::uint64_t>(c - '0');
+    if (v > cap) return cap + 1;
+  }
+  return static_cast<std::uint32_t>(v);
+}
+
+std::string quote_char(char32_t c) {
+  std::string s;
+  if (c == '\\') return "\\\\";
+  append_utf8(s, c);
+  return s;
+}
+
+// ---------------------------------------------------------------------------
+// The syntax layer.
+
+struct Translation {
+  std::string pcre;          // the pattern in PCRE2 syntax
+  std::uint32_t options = 0; // compile options from the leading inline flags
+  bool ascii = false;
+  std::uint32_t groups = 0;
+  std::unordered_map<std::string, std::uint32_t> names;
+  // (offset in `pcre`, byte offset in the dialect pattern) at token starts,
+  // to place an error that PCRE2 reports.
+  std::vector<std::pair<std::size_t, std::size_t>> origins;
+};
+
+class Translator {
+ public:
+  explicit Translator(std::string_view pattern) : p_(pattern) {}
+
+  Translation run() {
+    t_.pcre.reserve(p_.size() * 2 + 16);
+    while (i_ < p_.size()) step();
+    if (!stack_.empty()) fail("missing ), unterminated subpattern", stack_.back().start);
+    for (const auto& [group, pos] : condition_refs_) {
+      if (group > t_.groups) fail("invalid group reference " + std::to_string(group), pos);
+    }
+    return std::move(t_);
+  }
+
+ private:
+  enum class Last { None, Anchor, Atom, Repeated };
+
+  struct Open {
+    std::size_t start;      // byte offset of "("
+    std::uint32_t group;    // capture number, 0 for other kinds
+    bool saved_verbose;
+  };
+
+  struct ClassAtom {
+    enum Kind { Char, Native, Set } kind = Char;
+    char32_t c = 0;
+    const char* native = nullptr;
+    Ranges set;
+
+    static ClassAtom of_char(char32_t ch) {
+      ClassAtom a;
+      a.c = ch;
+      return a;
+    }
+    static ClassAtom of_native(const char* n) {
+      ClassAtom a;
+      a.kind = Native;
+      a.native = n;
+      return a;
+    }
+    static ClassAtom of_set(Ranges r) {
+      ClassAtom a;
+      a.kind = Set;
+      a.set = std::move(r);
+      return a;
+    }
+  };
+
+  [[noreturn]] void fail(const std::string& message, std::size_t byte_pos) const {
+    throw PatternError(message + " at position " +
+                       std::to_string(count_code_points(p_.substr(0, byte_pos))));
+  }
+
+  bool at_end() const { return i_ >= p_.size(); }
+  char32_t peek() const {
+    std::size_t j = i_;
+    return at_end() ? 0 : next_code_point(p_, j);
+  }
+  char32_t get() { return next_code_point(p_, i_); }
+  bool match(char32_t c) {
+    if (!at_end() && peek() == c) {
+      get();
+      return true;
+    }
+    return false;
+  }
+
+  // Reads up to `terminator`, which is consumed; `what` names the text for
+  // messages.
+  std::string_view get_until(char32_t terminator, const char* what) {
+    const std::size_t start = i_;
+    while (!at_end()) {
+      const std::size_t here = i_;
+      if (get() == terminator) {
+        if (here == start) fail(std::string("missing ") + what, start);
+        return p_.substr(start, here - start);
+      }
+    }
+    fail(std::string("missing ") + (terminator == '>' ? ">" : ")") + ", unterminated name", start);
+  }
+
+  void mark() { t_.origins.emplace_back(t_.pcre.size(), tok_); }
+
+  // One top-level token: an atom, an anchor, a quantifier, "|", "(" or ")".
+  void step() {
+    tok_ = i_;
+    const char32_t c = get();
+    if (verbose_) {
+      if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f') return;
+      if (c == '#') {
+        while (!at_end() && get() != '\n') {
+        }
+        return;
+      }
+    }
+    mark();
+    switch (c) {
+      case '|':
+        t_.pcre.push_back('|');
+        last_ = Last::None;
+        break;
+      case '(':
+        open_group();
+        return;  // open_group sets at_start_ itself
+      case ')':
+        close_group();
+        break;
+      case '[':
+        parse_class();
+        last_ = Last::Atom;
+        break;
+      case '.':
+        t_.pcre.push_back('.');
+        last_ = Last::Atom;
+        break;
+      case '^':
+      case '$':
+        t_.pcre.push_back(static_cast<char>(c));
+        last_ = Last::Anchor;
+        break;
+      case '*':
+      case '+':
+      case '?':
+        quantifier(std::string(1, static_cast<char>(c)));
+        break;
+      case '{': {
+        std::string q;
+        if (brace_quantifier(q)) {
+          quantifier(q);
+        } else {
+          t_.pcre += "\\{";
+          last_ = Last::Atom;
+        }
+        break;
+      }
+      case '\\':
+        escape();
+        break;
+      default:
+        literal(c);
+        last_ = Last::Atom;
+        break;
+    }
+    at_start_ = false;
+  }
+
+  void literal(char32_t c) {
+    if (is_surrogate(c)) {
+      // Text with a lone surrogate is refused before matching, so a
+      // surrogate in the pattern can never match.
+      t_.pcre += "(?:(?!))";
+    } else if (c >= 0x80 || is_ascii_letter(c) || is_ascii_digit(c)) {
+      append_utf8(t_.pcre, c);
+    } else {
+      append_hex_escape(t_.pcre, c);
+    }
+  }
+
+  // After "{": a valid {m}, {m,}, {,n}, {m,n} or {,} becomes `q` and is
+  // consumed; anything else leaves the "{" a literal.
+  bool brace_quantifier(std::string& q) {
+    const std::size_t here = i_;
+    if (peek() == '}') return false;
+    auto digits = [&] {
+      const std::size_t s = i_;
+      while (!at_end() && is_ascii_digit(peek())) get();
+      return p_.substr(s, i_ - s);
+    };
+    const std::string_view lo = digits();
+    std::string_view hi = lo;
+    bool comma = false;
+    if (match(',')) {
+      comma = true;
+      hi = digits();
+    }
+    if (!match('}')) {
+      i_ = here;
+      return false;
+    }
+    const std::uint32_t min = lo.empty() ? 0 : digits_value(lo, kMaxRepeat);
+    if (min > kMaxRepeat) fail("the repetition number is too large", here);
+    q = "{" + std::to_string(min);
+    if (comma) {
+      q.push_back(',');
+      if (!hi.empty()) {
+        const std::uint32_t max = digits_value(hi, kMaxRepeat);
+        if (max > kMaxRepeat) fail("the repetition number is too large", here);
+        if (max < min) fail("min repeat greater than max repeat", here);
+        q += std::to_string(max);
+      }
+    }
+    q.push_back('}');
+    return true;
+  }
+
+  void quantifier(const std::string& q) {
+    if (last_ == Last::None || last_ == Last::Anchor) fail("nothing to repeat", tok_);
+    if (last_ == Last::Repeated) fail("multiple repeat", tok_);
+    t_.pcre += q;
+    if (match('?')) {
+      t_.pcre.push_back('?');
+    } else if (match('+')) {
+      t_.pcre.push_back('+');
+    }
+    last_ = Last::Repeated;
+  }
+
+  std::uint32_t hex_digits(int count, char letter) {
+    const std::size_t start = i_;
+    std::uint32_t v = 0;
+    for (int k = 0; k < count; ++k) {
+      if (at_end() || !is_hex_digit(peek())) {
+        fail(std::string("incomplete escape \\") + letter + std::string(p_.substr(start, i_ - start)),
+             tok_);
+      }
+      v = v * 16 + static_cast<std::uint32_t>(hex_value(get()));
+    }
+    if (v > 0x10FFFF) fail("bad escape \\" + std::string(p_.substr(tok_ + 1, i_ - tok_ - 1)), tok_);
+    return v;
+  }
+
+  char32_t named_char() {
+    if (!match('{')) fail("missing {", i_);
+    const std::size_t start = i_;
+    while (!at_end() && peek() != '}') get();
+    if (at_end()) fail("missing }, unterminated name", start);
+    const std::string_view name = p_.substr(start, i_ - start);
+    get();
+    if (name.empty()) fail("missing character name", start);
+    const long cp = unicode::char_from_name(name);
+    if (cp < 0) fail("undefined character name '" + std::string(name) + "'", tok_);
+    return static_cast<char32_t>(cp);
+  }
+
+  // Escapes that stand for one character in both contexts; 0 when `c` is
+  // not one of them.
+  bool simple_char_escape(char32_t c, char32_t& out) {
+    switch (c) {
+      case 'a': out = 0x07; return true;
+      case 'f': out = 0x0C; return true;
+      case 'n': out = 0x0A; return true;
+      case 'r': out = 0x0D; return true;
+      case 't': out = 0x09; return true;
+      case 'v': out = 0x0B; return true;
+      case 'x': out = hex_digits(2, 'x'); return true;
+      case 'u': out = hex_digits(4, 'u'); return true;
+      case 'U': out = hex_digits(8, 'U'); return true;
+      case 'N': out = named_char(); return true;
+      default: return false;
+    }
+  }
+
+  const Ranges& space_ranges() const { return t_.ascii ? ascii_space_ranges() : unicode_space_ranges(); }
+
+  void escape() {
+    if (at_end()) fail("bad escape (end of pattern)", tok_);
+    const char32_t c = get();
+    char32_t ch = 0;
+    switch (c) {
+      case 'A':
+        t_.pcre += "\\A";
+        last_ = Last::Anchor;
+        return;
+      case 'Z':
+        t_.pcre += "\\z";
+        last_ = Last::Anchor;
+        return;
+      case 'b':
+      case 'B':
+        t_.pcre.push_back('\\');
+        t_.pcre.push_back(static_cast<char>(c));
+        last_ = Last::Anchor;
+        return;
+      case 'd':
+      case 'D':
+      case 'w':
+      case 'W':
+        t_.pcre.push_back('\\');
+        t_.pcre.push_back(static_cast<char>(c));
+        last_ = Last::Atom;
+        return;
+      case 's':
+      case 'S':
+        emit_class(c == 'S', {}, c == 'S' ? complement(space_ranges()) : space_ranges(), false);
+        last_ = Last::Atom;
+        return;
+      default:
+        break;
+    }
+    last_ = Last::Atom;
+    if (simple_char_escape(c, ch)) {
+      literal(ch);
+      return;
+    }
+    if (c == '0') {
+      std::uint32_t v = 0;
+      for (int k = 0; k < 2 && !at_end() && is_octal_digit(peek()); ++k) v = v * 8 + (get() - '0');
+      literal(v);
+      return;
+    }
+    if (c >= '1' && c <= '9') {
+      std::uint32_t group = c - '0';
+      if (!at_end() && is_ascii_digit(peek())) {
+        const char32_t d2 = get();
+        const std::size_t after2 = i_;
+        if (is_octal_digit(c) && is_octal_digit(d2) && !at_end() && is_octal_digit(peek())) {
+          const char32_t d3 = get();
+          const std::uint32_t v = (c - '0') * 64 + (d2 - '0') * 8 + (d3 - '0');
+          if (v > 0377) {
+            fail("octal escape value \\" + std::string(p_.substr(tok_ + 1, 3)) +
+                     " outside of range 0-0o377",
+                 tok_);
+          }
+          literal(v);
+          return;
+        }
+        i_ = after2;
+        group = group * 10 + (d2 - '0');
+      }
+      back_reference(group, "invalid group reference " + std::to_string(group));
+      return;
+    }
+    if (is_ascii_letter(c)) fail("bad escape \\" + quote_char(c), tok_);
+    literal(c);
+  }
+
+  void back_reference(std::uint32_t group, const std::string& unknown_message) {
+    if (group == 0 || group > t_.groups) fail(unknown_message, tok_);
+    if (open_groups_[group]) fail("cannot refer to an open group", tok_);
+    t_.pcre += "\\g{" + std::to_string(group) + "}";
+    last_ = Last::Atom;
+  }
+
+  // One item inside "[...]" after its backslash.
+  ClassAtom class_escape() {
+    const std::size_t start = i_ - 1;
+    if (at_end()) fail("bad escape (end of pattern)", start);
+    const std::size_t saved_tok = tok_;
+    tok_ = start;
+    const char32_t c = get();
+    ClassAtom a;
+    char32_t ch = 0;
+    switch (c) {
+      case 'd': a = ClassAtom::of_native("\\d"); break;
+      case 'D': a = ClassAtom::of_native("\\D"); break;
+      case 'w': a = ClassAtom::of_native("\\w"); break;
+      case 'W': a = ClassAtom::of_native("\\W"); break;
+      case 's': a = ClassAtom::of_set(space_ranges()); break;
+      case 'S': a = ClassAtom::of_set(complement(space_ranges())); break;
+      case 'b': a.c = 0x08; break;
+      default:
+        if (simple_char_escape(c, ch)) {
+          a.c = ch;
+        } else if (is_octal_digit(c)) {
+          std::uint32_t v = c - '0';
+          for (int k = 0; k < 2 && !at_end() && is_octal_digit(peek()); ++k) v = v * 8 + (get() - '0');
+          if (v > 0377) {
+            fail("octal escape value \\" + std::string(p_.substr(start + 1, i_ - start - 1)) +
+                     " outside of range 0-0o377",
+                 start);
+          }
+          a.c = v;
+        } else if (is_ascii_letter(c) || is_ascii_digit(c)) {
+          fail("bad escape \\" + quote_char(c), start);
+        } else {
+          a.c = c;
+        }
+    }
+    tok_ = saved_tok;
+    return a;
+  }
+
+  void parse_class() {
+    const std::size_t start = tok_;
+    const bool negate = match('^');
+    std::string natives;
+    Ranges ranges;
+    bool empty = true;
+    auto add = [&](const ClassAtom& a) {
+      if (a.kind == ClassAtom::Native) {
+        natives += a.native;
+      } else if (a.kind == ClassAtom::Set) {
+        ranges.insert(ranges.end(), a.set.begin(), a.set.end());
+      } else {
+        ranges.emplace_back(a.c, a.c);
+      }
+    };
+    for (;;) {
+      if (at_end()) fail("unterminated character set", start);
+      const std::size_t item = i_;
+      const char32_t c = get();
+      if (c == ']' && !empty) break;
+      empty = false;
+      const ClassAtom a = c == '\\' ? class_escape() : ClassAtom::of_char(c);
+      if (match('-')) {
+        if (at_end()) fail("unterminated character set", start);
+        const char32_t c2 = get();
+        if (c2 == ']') {
+          add(a);
+          ranges.emplace_back('-', '-');
+          break;
+        }
+        const ClassAtom b = c2 == '\\' ? class_escape() : ClassAtom::of_char(c2);
+        if (a.kind != ClassAtom::Char || b.kind != ClassAtom::Char || b.c < a.c) {
+          fail("bad character range " + std::string(p_.substr(item, i_ - item)), item);
+        }
+        ranges.emplace_back(a.c, b.c);
+      } else {
+        add(a);
+      }
+    }
+    emit_class(negate, natives, ranges, true);
+  }
+
+  // Writes a class of PCRE2 escapes `natives` plus `ranges`, surrogates
+  // left out (text with a lone surrogate is refused before matching).
+  void emit_class(bool negate, const std::string& natives, const Ranges& ranges, bool from_brackets) {
+    std::string body = natives;
+    for (auto [lo, hi] : ranges) {
+      auto put = [&](char32_t a, char32_t b) {
+        if (a > b) return;
+        append_hex_escape(body, a);
+        if (b != a) {
+          body.push_back('-');
+          append_hex_escape(body, b);
+        }
+      };
+      if (hi < 0xD800 || lo > 0xDFFF) {
+        put(lo, hi);
+      } else {
+        if (lo < 0xD800) put(lo, 0xD7FF);
+        if (hi > 0xDFFF) put(0xE000, hi);
+      }
+    }
+    if (body.empty()) {
+      t_.pcre += negate ? "(?s:.)" : "(?:(?!))";
+      return;
+    }
+    (void)from_brackets;
+    t_.pcre += negate ? "[^" : "[";
+    t_.pcre += body;
+    t_.pcre.push_back(']');
+  }
+
+  void open_group() {
+    const std::size_t start = tok_;
+    if (!match('?')) {
+      const std::uint32_t n = ++t_.groups;
+      open_groups_.resize(n + 1, false);
+      open_groups_[n] = true;
+      push(start, n, verbose_);
+      t_.pcre.push_back('(');
+      return;
+    }
+    if (at_end()) fail("unexpected end of pattern", i_);
+    const std::size_t ext = i_;
+    const char32_t c = get();
+    switch (c) {
+      case 'P': {
+        if (match('<')) {
+          const std::size_t name_pos = i_;
+          const std::string_view name = get_until('>', "group name");
+          if (!is_identifier(name)) fail("bad character in group name '" + std::string(name) + "'", name_pos);
+          const std::uint32_t n = ++t_.groups;
+          const auto [it, inserted] = t_.names.emplace(std::string(name), n);
+          if (!inserted) {
+            fail("redefinition of group name '" + std::string(name) + "' as group " + std::to_string(n) +
+                     "; was group " + std::to_string(it->second),
+                 name_pos);
+          }
+          open_groups_.resize(n + 1, false);
+          open_groups_[n] = true;
+          push(start, n, verbose_);
+          t_.pcre.push_back('(');
+          return;
+        }
+        if (match('=')) {
+          const std::size_t name_pos = i_;
+          const std::string_view name = get_until(')', "group name");
+          if (!is_identifier(name)) fail("bad character in group name '" + std::string(name) + "'", name_pos);
+          const auto it = t_.names.find(std::string(name));
+          if (it == t_.names.end()) fail("unknown group name '" + std::string(name) + "'", name_pos);
+          tok_ = name_pos;
+          back_reference(it->second, "unknown group name '" + std::string(name) + "'");
+          at_start_ = false;
+          return;
+        }
+        if (at_end()) fail("unexpected end of pattern", i_);
+        fail("unknown extension ?P" + quote_char(peek()), ext - 1);
+      }
+      case ':':
+        open_other(start, "(?:");
+        return;
+      case '=':
+        open_other(start, "(?=");
+        return;
+      case '!':
+        open_other(start, "(?!");
+        return;
+      case '>':
+        open_other(start, "(?>");
+        return;
+      case '<': {
+        if (at_end()) fail("unexpected end of pattern", i_);
+        const char32_t d = get();
+        if (d == '=') {
+          open_other(start, "(?<=");
+        } else if (d == '!') {
+          open_other(start, "(?<!");
+        } else {
+          fail("unknown extension ?<" + quote_char(d), ext - 1);
+        }
+        return;
+      }
+      case '#':
+        while (!at_end()) {
+          if (get() == ')') {
+            t_.origins.pop_back();
+            return;
+          }
+        }
+        fail("missing ), unterminated comment", start);
+      case '(': {
+        const std::size_t cond_pos = i_;
+        const std::string_view cond = get_until(')', "group name");
+        std::uint32_t n = 0;
+        if (is_identifier(cond)) {
+          const auto it = t_.names.find(std::string(cond));
+          if (it == t_.names.end()) fail("unknown group name '" + std::string(cond) + "'", cond_pos);
+          n = it->second;
+        } else if (all_ascii_digits(cond)) {
+          n = digits_value(cond, kMaxGroupRef);
+          if (n == 0) fail("bad group number", cond_pos);
+          if (n > kMaxGroupRef) fail("invalid group reference " + std::string(cond), cond_pos);
+          condition_refs_.emplace_back(n, cond_pos);
+        } else {
+          fail("bad character in group name '" + std::string(cond) + "'", cond_pos);
+        }
+        open_other(start, "(?(" + std::to_string(n) + ")");
+        return;
+      }
+      default:
+        break;
+    }
+    if (c == '-' || c == 'a' || c == 'i' || c == 'L' || c == 'm' || c == 's' || c == 'u' || c == 'x') {
+      i_ = ext;
+      inline_flags(start);
+      return;
+    }
+    fail("unknown extension ?" + quote_char(c), ext - 1);
+  }
+
+  void open_other(std::size_t start, const std::string& opener) {
+    push(start, 0, verbose_);
+    t_.pcre += opener;
+  }
+
+  void push(std::size_t start, std::uint32_t group, bool saved_verbose) {
+    stack_.push_back({start, group, saved_verbose});
+    last_ = Last::None;
+    at_start_ = false;
+  }
+
+  void close_group() {
+    if (stack_.empty()) fail("unbalanced parenthesis", tok_);
+    const Open o = stack_.back();
+    stack_.pop_back();
+    if (o.group != 0) open_groups_[o.group] = false;
+    verbose_ = o.saved_verbose;
+    t_.pcre.push_back(')');
+    last_ = Last::Atom;
+  }
+
+  // "(?" followed by flags: global flags "(?aimsux)" at the very start, or
+  // scoped "(?ims-imsx:...)".
+  void inline_flags(std::size_t start) {
+    std::uint32_t on = 0, off = 0;  // bit per letter: i m s x a u
+    auto bit = [](char32_t f) -> std::uint32_t {
+      switch (f) {
+        case 'i': return 1;
+        case 'm': return 2;
+        case 's': return 4;
+        case 'x': return 8;
+        case 'a': return 16;
+        case 'u': return 32;
+        default: return 0;
+      }
+    };
+    for (;;) {
+      if (at_end()) fail("missing -, : or )", i_);
+      const std::size_t fpos = i_;
+      const char32_t f = get();
+      if (f == ')' || f == ':' || f == '-') {
+        i_ = fpos;
+        break;
+      }
+      if (f == 'L') fail("bad inline flags: cannot use 'L' flag with a str pattern", fpos);
+      if (bit(f) == 0) fail(is_ascii_letter(f) ? "unknown flag" : "missing -, : or )", fpos);
+      on |= bit(f);
+      if ((on & 48) == 48) fail("bad inline flags: flags 'a', 'u' and 'L' are incompatible", fpos);
+    }
+    if (match(')')) {
+      if (!(at_start_ && stack_.empty())) fail("global flags not at the start of the expression", start);
+      if (on & 1) t_.options |= PCRE2_CASELESS;
+      if (on & 2) t_.options |= PCRE2_MULTILINE;
+      if (on & 4) t_.options |= PCRE2_DOTALL;
+      if (on & 8) verbose_ = true;
+      if (on & 16) t_.ascii = true;
+      t_.origins.pop_back();
+      return;  // no item: the start of the pattern is still the start
+    }
+    if (match('-')) {
+      for (;;) {
+        if (at_end()) fail("missing flag", i_);
+        const std::size_t fpos = i_;
+        const char32_t f = get();
+        if (f == ':' || f == ')') {
+          i_ = fpos;
+          break;
+        }
+        if (f == 'a' || f == 'u' || f == 'L') fail("bad inline flags: cannot turn off flags 'a', 'u' and 'L'", fpos);
+        if (bit(f) == 0) fail(is_ascii_letter(f) ? "unknown flag" : "missing :", fpos);
+        off |= bit(f);
+      }
+      if (off == 0) fail("missing flag", i_);
+      if (!match(':')) fail("missing :", i_);
+    } else if (!match(':')) {
+      fail("missing -, : or )", i_);
+    }
+    if (on & off) fail("bad inline flags: flag turned on and off", start);
+    if (on & 16) fail("the flag 'a' is allowed only at the start of the pattern, as (?a)", start);
+    std::string opener = "(?";
+    for (auto [f, b] : {std::pair{'i', 1u}, {'m', 2u}, {'s', 4u}}) {
+      if (on & b) opener.push_back(f);
+    }
+    std::string minus;
+    for (auto [f, b] : {std::pair{'i', 1u}, {'m', 2u}, {'s', 4u}}) {
+      if (off & b) minus.push_back(f);
+    }
+    if (!minus.empty()) opener += "-" + minus;
+    opener.push_back(':');
+    const bool saved = verbose_;
+    push(start, 0, saved);
+    if (on & 8) verbose_ = true;
+    if (off & 8) verbose_ = false;
+    t_.pcre += opener;
+  }
+
+  std::string_view p_;
+  std::size_t i_ = 0;
+  std::size_t tok_ = 0;
+  bool verbose_ = false;
+  bool at_start_ = true;
+  Last last_ = Last::None;
+  std::vector<Open> stack_;
+  std::vector<bool> open_groups_{false};
+  std::vector<std::pair<std::uint32_t, std::size_t>> condition_refs_;
+  Translation t_;
+};
+
+// ---------------------------------------------------------------------------
+// Replacement templates.
+
+struct Template {
+  static constexpr std::uint32_t kLiteral = UINT32_MAX;
+  struct Piece {
+    std::uint32_t group;       // kLiteral for text
+    std::uint32_t begin, end;  // the text's bytes in `text`
+  };
+  std::string text;
+  std::vector<Piece> pieces;
+};
+
+[[noreturn]] void template_error(std::string_view repl, std::size_t byte_pos, const std::string& message) {
+  throw PatternError(message + " at position " + std::to_string(count_code_points(repl.substr(0, byte_pos))));
+}
+
+Template parse_template(std::string_view repl, std::uint32_t group_count,
+                        const std::unordered_map<std::string, std::uint32_t>& names) {
+  Template t;
+  t.text.reserve(repl.size());
+  std::size_t literal_start = 0;
+  auto flush = [&] {
+    if (t.text.size() > literal_start) {
+      t.pieces.push_back({Template::kLiteral, static_cast<std::uint32_t>(literal_start),
+                          static_cast<std::uint32_t>(t.text.size())});
+    }
+    literal_start = t.text.size();
+  };
+  auto add_group = [&](std::uint32_t g, std::size_t pos) {
+    if (g > group_count) template_error(repl, pos, "invalid group reference " + std::to_string(g));
+    flush();
+    t.pieces.push_back({g, 0, 0});
+  };
+  const std::size_t n = repl.size();
+  auto octal = [&](std::size_t k) { return k < n && repl[k] >= '0' && repl[k] <= '7'; };
+  auto digit = [&](std::size_t k) { return k < n && repl[k] >= '0' && repl[k] <= '9'; };
+  std::size_t i = 0;
+  while (i < n) {
+    // A backslash byte never occurs inside a multi-byte sequence.
+    const std::size_t next_bs = repl.find('\\', i);
+    if (next_bs == std::string_view::npos) {
+      t.text.append(repl.substr(i));
+      break;
+    }
+    t.text.append(repl.substr(i, next_bs - i));
+    i = next_bs;
+    if (i + 1 >= n) template_error(repl, i, "bad escape (end of pattern)");
+    const char c = repl[i + 1];
+    if (c == 'g') {
+      std::size_t k = i + 2;
+      if (k >= n || repl[k] != '<') template_error(repl, k, "missing <");
+      const std::size_t name_start = k + 1;
+      const std::size_t close = repl.find('>', name_start);
+      if (close == std::string_view::npos) template_error(repl, name_start, "missing >, unterminated name");
+      const std::string_view name = repl.substr(name_start, close - name_start);
+      if (name.empty()) template_error(repl, name_start, "missing group name");
+      if (all_ascii_digits(name)) {
+        add_group(digits_value(name, kMaxGroupRef), name_start);
+      } else if (is_identifier(name)) {
+        const auto it = names.find(std::string(name));
+        if (it == names.end()) template_error(repl, name_start, "unknown group name '" + std::string(name) + "'");
+        add_group(it->second, name_start);
+      } else {
+        template_error(repl, name_start, "bad character in group name '" + std::string(name) + "'");
+      }
+      i = close + 1;
+    } else if (c == '0') {
+      std::uint32_t v = 0;
+      std::size_t k = i + 2;
+      for (int m = 0; m < 2 && octal(k); ++m, ++k) v = v * 8 + static_cast<std::uint32_t>(repl[k] - '0');
+      append_utf8(t.text, v);
+      i = k;
+    } else if (c >= '1' && c <= '9') {
+      if (digit(i + 2)) {
+        if (octal(i + 1) && octal(i + 2) && octal(i + 3)) {
+          const std::uint32_t v = static_cast<std::uint32_t>((repl[i + 1] - '0') * 64 + (repl[i + 2] - '0') * 8 +
+                                                             (repl[i + 3] - '0'));
+          if (v > 0377) {
+            template_error(repl, i,
+                           "octal escape value \\" + std::string(repl.substr(i + 1, 3)) + " outside of range 0-0o377");
+          }
+          append_utf8(t.text, v);
+          i += 4;
+        } else {
+          add_group(static_cast<std::uint32_t>((c - '0') * 10 + (repl[i + 2] - '0')), i);
+          i += 3;
+        }
+      } else {
+        add_group(static_cast<std::uint32_t>(c - '0'), i);
+        i += 2;
+      }
+    } else {
+      char out = 0;
+      switch (c) {
+        case 'a': out = '\a'; break;
+        case 'b': out = '\b'; break;
+        case 'f': out = '\f'; break;
+        case 'n': out = '\n'; break;
+        case 'r': out = '\r'; break;
+        case 't': out = '\t'; break;
+        case 'v': out = '\v'; break;
+        case '\\': out = '\\'; break;
+        default: break;
+      }
+      if (out != 0) {
+        t.text.push_back(out);
+        i += 2;
+      } else if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
+        template_error(repl, i, std::string("bad escape \\") + c);
+      } else {
+        // Kept together with the character; the character itself is
+        // copied by the next round.
+        t.text.push_back('\\');
+        i += 1;
+      }
+    }
+  }
+  flush();
+  return t;
+}
+
+// ---------------------------------------------------------------------------
+// Matching state, one per thread so that a Regex may be shared.
+
+struct Scratch {
+  pcre2_match_data* data = nullptr;
+  std::uint32_t pairs = 0;
+  pcre2_match_context* context = nullptr;
+  pcre2_jit_stack* jit_stack = nullptr;
+
+  Scratch() {
+    context = pcre2_match_context_create(nullptr);
+    if (context == nullptr) throw std::bad_alloc();
+    pcre2_set_match_limit(context, kMatchLimit);
+    pcre2_set_depth_limit(context, kDepthLimit);
+    pcre2_set_heap_limit(context, static_cast<std::uint32_t>(kHeapLimitKiB));
+    jit_stack = pcre2_jit_stack_create(kJitStackStart, kJitStackMax, nullptr);
+    if (jit_stack != nullptr) pcre2_jit_stack_assign(context, nullptr, jit_stack);
+  }
+  ~Scratch() {
+    pcre2_match_data_free(data);
+    pcre2_match_context_free(context);
+    pcre2_jit_stack_free(jit_stack);
+  }
+  Scratch(const Scratch&) = delete;
+  Scratch& operator=(const Scratch&) = delete;
+
+  pcre2_match_data* match_data(std::uint32_t groups) {
+    if (data == nullptr || pairs < groups + 1) {
+      pcre2_match_data_free(data);
+      pairs = std::max<std::uint32_t>(groups + 1, 16);
+      data = pcre2_match_data_create(pairs, nullptr);
+      if (data == nullptr) throw std::bad_alloc();
+    }
+    return data;
+  }
+};
+
+Scratch& scratch() {
+  thread_local Scratch s;
+  return s;
+}
+
+std::string pcre2_message(int code) {
+  PCRE2_UCHAR buf[256];
+  const int n = pcre2_get_error_message(code, buf, sizeof buf);
+  return n < 0 ? "error " + std::to_string(code) : std::string(reinterpret_cast<char*>(buf), static_cast<std::size_t>(n));
+}
+
+[[noreturn]] void match_failure(int rc, std::string_view subject, pcre2_match_data* md) {
+  switch (rc) {
+    case PCRE2_ERROR_MATCHLIMIT:
+      throw PatternLimitExceeded("Pattern matching exceeded the engine's backtracking limit");
+    case PCRE2_ERROR_DEPTHLIMIT:
+    case PCRE2_ERROR_HEAPLIMIT:
+    case PCRE2_ERROR_JIT_STACKLIMIT:
+    case PCRE2_ERROR_NOMEMORY:
+      throw PatternLimitExceeded("Pattern matching exceeded the engine's memory limit");
+    default:
+      break;
+  }
+  if (rc <= PCRE2_ERROR_UTF8_ERR1 && rc >= PCRE2_ERROR_UTF8_ERR21) {
+    const PCRE2_SIZE at = pcre2_get_startchar(md);
+    const std::size_t pos = count_code_points(subject.substr(0, std::min<std::size_t>(at, subject.size())));
+    if (rc == PCRE2_ERROR_UTF8_ERR14) {
+      throw Failure("Patterns cannot match text that contains a lone surrogate (at position " +
+                    std::to_string(pos) + ")");
+    }
+    throw Failure("Patterns cannot match text that is not valid UTF-8 (at position " + std::to_string(pos) + ")");
+  }
+  throw Failure("Pattern matching failed: " + pcre2_message(rc));
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
 
 struct Regex::Impl {
   pcre2_code* code = nullptr;
+  std::uint32_t groups = 0;
+  std::unordered_map<std::string, std::uint32_t> names;
+
   ~Impl() { pcre2_code_free(code); }
+
+  // Walks the matches of `subject` in order, calling on_match(ovector) for
+  // each; after an empty match the next may not be empty at the same place.
+  template <typename F>
+  void each_match(std::string_view subject, F&& on_match) const {
+    Scratch& s = scratch();
+    pcre2_match_data* md = s.match_data(groups);
+    const auto* subj = reinterpret_cast<PCRE2_SPTR>(subject.data());
+    PCRE2_SIZE start = 0;
+    std::uint32_t options = 0;  // the first call checks the whole subject's UTF-8 once
+    for (;;) {
+      const int rc = pcre2_match(code, subj, subject.size(), start, options, md, s.context);
+      if (rc == PCRE2_ERROR_NOMATCH) return;
+      if (rc < 0) match_failure(rc, subject, md);
+      const PCRE2_SIZE* ov = pcre2_get_ovector_pointer(md);
+      if (!on_match(ov)) return;
+      options = PCRE2_NO_UTF_CHECK;
+      if (ov[1] == ov[0]) {
+        if (ov[1] >= subject.size()) return;
+        options |= PCRE2_NOTEMPTY_ATSTART;
+      }
+      start = ov[1];
+    }
+  }
 };
 
 Regex::Regex(std::string_view pattern) : impl_(std::make_unique<Impl>()) {
+  Translation t = Translator(pattern).run();
+  pcre2_compile_context* cc = pcre2_compile_context_create(nullptr);
+  if (cc == nullptr) throw std::bad_alloc();
+  pcre2_set_newline(cc, PCRE2_NEWLINE_LF);
+  const std::uint32_t options =
+      PCRE2_UTF | PCRE2_ALT_CIRCUMFLEX | (t.ascii ? 0u : PCRE2_UCP) | t.options;
   int err = 0;
-  PCRE2_SIZE off = 0;
-  impl_->code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern.data()), pattern.size(),
-                              PCRE2_UTF | PCRE2_UCP, &err, &off, nullptr);
-  if (!impl_->code) throw PatternError("Invalid pattern");
+  PCRE2_SIZE offset = 0;
+  impl_->code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(t.pcre.data()), t.pcre.size(), options, &err, &offset, cc);
+  pcre2_compile_context_free(cc);
+  if (impl_->code == nullptr) {
+    // Place the error at the dialect token that produced the failing text.
+    std::size_t origin = 0;
+    for (const auto& [out, in] : t.origins) {
+      if (out > offset) break;
+      origin = in;
+    }
+    throw PatternError(pcre2_message(err) + " at position " +
+                       std::to_string(count_code_points(pattern.substr(0, origin))));
+  }
+  pcre2_jit_compile(impl_->code, PCRE2_JIT_COMPLETE);  // the interpreter remains when JIT is unavailable
+  impl_->groups = t.groups;
+  impl_->names = std::move(t.names);
 }
 
 Regex::~Regex() = default;
@@ -24,21 +1063,48 @@ Regex::Regex(Regex&&) noexcept = default;
 Regex& Regex::operator=(Regex&&) noexcept = default;
 
 bool Regex::search(std::string_view subject) const {
-  pcre2_match_data* md = pcre2_match_data_create_from_pattern(impl_->code, nullptr);
-  int rc = pcre2_match(impl_->code, reinterpret_cast<PCRE2_SPTR>(subject.data()), subject.size(), 0, 0, md,
-                       nullptr);
-  pcre2_match_data_free(md);
-  return rc >= 0;
+  bool found = false;
+  impl_->each_match(subject, [&](const PCRE2_SIZE*) {
+    found = true;
+    return false;
+  });
+  return found;
 }
 
-std::string Regex::replace_all(std::string_view subject, std::string_view) const {
-  return std::string(subject);
+void Regex::for_each_match(std::string_view subject,
+                           const std::function<void(std::size_t, std::size_t)>& on_match) const {
+  impl_->each_match(subject, [&](const PCRE2_SIZE* ov) {
+    on_match(ov[0], ov[1]);
+    return true;
+  });
 }
 
-std::size_t Regex::group_count() const {
-  uint32_t n = 0;
-  pcre2_pattern_info(impl_->code, PCRE2_INFO_CAPTURECOUNT, &n);
-  return n;
+std::string Regex::replace_all(std::string_view subject, std::string_view replacement) const {
+  const Template t = parse_template(replacement, impl_->groups, impl_->names);
+  std::string out;
+  std::size_t copied = 0;  // subject bytes up to here are in `out`
+  bool reserved = false;
+  impl_->each_match(subject, [&](const PCRE2_SIZE* ov) {
+    if (!reserved) {
+      out.reserve(subject.size() + subject.size() / 8 + t.text.size() + 16);
+      reserved = true;
+    }
+    out.append(subject.data() + copied, ov[0] - copied);
+    for (const Template::Piece& p : t.pieces) {
+      if (p.group == Template::kLiteral) {
+        out.append(t.text.data() + p.begin, p.end - p.begin);
+      } else if (ov[2 * p.group] != PCRE2_UNSET) {
+        out.append(subject.data() + ov[2 * p.group], ov[2 * p.group + 1] - ov[2 * p.group]);
+      }
+    }
+    copied = ov[1];
+    return true;
+  });
+  if (!reserved) return std::string(subject);
+  out.append(subject.data() + copied, subject.size() - copied);
+  return out;
 }
+
+std::size_t Regex::group_count() const { return impl_->groups; }
 
 }  // namespace gw

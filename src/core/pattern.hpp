@@ -11,6 +11,7 @@
 // templates follow the rules of Search & Replace.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -44,13 +45,20 @@ class Regex {
   Regex(const Regex&) = delete;
   Regex& operator=(const Regex&) = delete;
 
-  // Whether the pattern matches anywhere in `subject`.
+  // Whether the pattern matches anywhere in `subject`. Matching throws
+  // PatternLimitExceeded past the engine's limits, and Failure for a subject
+  // that holds a lone surrogate (the engine cannot represent one).
   bool search(std::string_view subject) const;
 
   // Every match from left to right without overlap (empty matches as the
   // dialect says) replaced by the expansion of `replacement`. Throws
   // PatternError when the template is not valid for this pattern.
   std::string replace_all(std::string_view subject, std::string_view replacement) const;
+
+  // Calls `on_match(begin, end)` with the byte offsets of every match, in the
+  // order and by the empty-match rule of replace_all.
+  void for_each_match(std::string_view subject,
+                      const std::function<void(std::size_t, std::size_t)>& on_match) const;
 
   std::size_t group_count() const;
 
