@@ -1,6 +1,8 @@
 #include "core/catalogue.hpp"
 
 #include "core/text_handler/basic.hpp"
+#include "core/text_handler/encoding.hpp"
+#include "core/text_handler/number_base.hpp"
 
 namespace gw {
 
@@ -67,21 +69,21 @@ std::vector<Category> build() {
       {"Normalize Whitespace", {}},
   }});
   c.push_back({"encoding", "\U0001F522 Encoding", "Encoding & Conversion Tools", false, {
-      {"Base64 Encode", {}},
-      {"Base64 Decode", {}},
-      {"URL Encode", {}},
-      {"URL Decode", {}},
-      {"ROT13 Cipher", {}},
-      {"Text to Binary", {}},
-      {"Binary to Text", {}},
-      {"Decimal to Hex", {}},
-      {"Hex to Decimal", {}},
-      {"Decimal to Octal", {}},
-      {"Octal to Decimal", {}},
-      {"Text to ASCII", {}},
-      {"ASCII to Text", {}},
-      {"Text to Unicode", {}},
-      {"Unicode to Text", {}},
+      {"Base64 Encode", {}, encoding::run_base64_encode},
+      {"Base64 Decode", {}, encoding::run_base64_decode},
+      {"URL Encode", {}, encoding::run_url_encode},
+      {"URL Decode", {}, encoding::run_url_decode},
+      {"ROT13 Cipher", {}, encoding::run_rot13_cipher},
+      {"Text to Binary", {}, encoding::run_text_to_binary},
+      {"Binary to Text", {}, encoding::run_binary_to_text},
+      {"Decimal to Hex", {}, number_base::run_decimal_to_hex},
+      {"Hex to Decimal", {}, number_base::run_hex_to_decimal},
+      {"Decimal to Octal", {}, number_base::run_decimal_to_octal},
+      {"Octal to Decimal", {}, number_base::run_octal_to_decimal},
+      {"Text to ASCII", {}, encoding::run_text_to_ascii},
+      {"ASCII to Text", {}, encoding::run_ascii_to_text},
+      {"Text to Unicode", {}, encoding::run_text_to_unicode},
+      {"Unicode to Text", {}, encoding::run_unicode_to_text},
   }});
   c.push_back({"lines", "\U0001F4D0 Line Tools", "Line Numbering & Editing", true, {
       {"Add Line Numbers", {label("Start number:"), entry("start_num_entry", "1")}},

@@ -57,4 +57,53 @@ std::string to_decimal(const Integer& value) {
 
 std::string to_base(const Integer& value, int base) { return value.get_str(base); }
 
+namespace {
+int ascii_digit_value(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return 99;
+}
+}  // namespace
+
+std::optional<std::uint64_t> parse_ascii_word(std::string_view text, int base) {
+  const std::size_t max_digits = base == 10 ? 19 : base == 16 ? 16 : 21;
+  // A decimal numeral past the limit is refused by the general path, however
+  // small the value its leading zeros hide.
+  if (text.empty() || (base == 10 && !within_decimal_limit(text.size()))) return std::nullopt;
+  std::size_t i = 0;
+  while (i + 1 < text.size() && text[i] == '0') ++i;
+  if (text.size() - i > max_digits) return std::nullopt;
+  std::uint64_t value = 0;
+  for (; i < text.size(); ++i) {
+    int d = ascii_digit_value(text[i]);
+    if (d >= base) return std::nullopt;
+    value = value * static_cast<unsigned>(base) + static_cast<unsigned>(d);
+  }
+  return value;
+}
+
+void append_in_base(std::string& out, std::uint64_t value, int base) {
+  char buffer[24];
+  char* end = buffer + sizeof buffer;
+  char* p = end;
+  if (base == 16) {
+    do {
+      *--p = "0123456789abcdef"[value & 15u];
+      value >>= 4;
+    } while (value != 0);
+  } else if (base == 8) {
+    do {
+      *--p = static_cast<char>('0' + (value & 7u));
+      value >>= 3;
+    } while (value != 0);
+  } else {
+    do {
+      *--p = static_cast<char>('0' + value % 10);
+      value /= 10;
+    } while (value != 0);
+  }
+  out.append(p, end);
+}
+
 }  // namespace gw

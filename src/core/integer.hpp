@@ -5,6 +5,7 @@
 
 #include <gmpxx.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,6 +41,25 @@ bool exceeds_decimal_limit(const Integer& value);
 
 // The description of a 4300-digit failure, for operations that turn it into text.
 std::string digit_limit_message();
+
+// Whether a decimal numeral of `digit_count` digits, leading zeros counted,
+// may be read. For code that scans digit runs itself.
+constexpr bool within_decimal_limit(std::size_t digit_count) {
+  return digit_count <= kMaxDecimalDigits;
+}
+
+// Machine-word fast paths: most numbers in a column fit in 64 bits, and
+// going through GMP for each costs an allocation per number.
+//
+// The value of a numeral of ASCII digits in base 10, 16 (either case) or 8,
+// when it is one and its digits after the leading zeros certainly fit in 64
+// bits (at most 19, 16 or 21 of them), and, in base 10, when the numeral is
+// within the decimal limit. Nothing otherwise: the caller then takes the
+// general path, which tells a bad numeral from a big or over-long one.
+std::optional<std::uint64_t> parse_ascii_word(std::string_view text, int base);
+
+// Appends `value` in base 10, 16 (lower case) or 8, without leading zeros.
+void append_in_base(std::string& out, std::uint64_t value, int base);
 
 }  // namespace gw
 

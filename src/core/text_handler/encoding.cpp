@@ -1,0 +1,509 @@
+#include "core/text_handler/encoding.hpp"
+
+#include <array>
+#include <bit>
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+#include "core/failure.hpp"
+#include "core/integer.hpp"
+#include "core/text.hpp"
+#include "core/unicode.hpp"
+
+namespace gw::encoding {
+
+namespace {
+
+const std::string kInvalidBase64 = "Error: Invalid base64 input";
+
+// A lone surrogate sits in the text in its generalized three-byte form, ED A0..BF xx;
+// inside well-formed text ED is always a lead byte.
+std::size_t find_surrogate(std::string_view text) {
+  const char* base = text.data();
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const void* hit = std::memchr(base + i, 0xED, text.size() - i);
+    if (!hit) break;
+    i = static_cast<std::size_t>(static_cast<const char*>(hit) - base);
+    if (i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0xA0) return i;
+    ++i;
+  }
+  return std::string_view::npos;
+}
+
+constexpr char kBase64Alphabet[] =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+// Decoding classes of a byte: 0..63 a data character's value, then these.
+// All three have bit 6 set, so one mask tells four data characters from the rest.
+constexpr std::uint8_t kPad = 64;
+constexpr std::uint8_t kSkip = 65;
+constexpr std::uint8_t kSurrogateLead = 66;  // 0xED: the byte after it tells
+
+constexpr std::array<std::uint8_t, 256> make_base64_classes() {
+  std::array<std::uint8_t, 256> t{};
+  for (auto& v : t) v = kSkip;
+  for (int k = 0; k < 64; ++k) t[static_cast<unsigned char>(kBase64Alphabet[k])] = static_cast<std::uint8_t>(k);
+  t['='] = kPad;
+  t[0xED] = kSurrogateLead;
+  return t;
+}
+constexpr auto kBase64Classes = make_base64_classes();
+
+// Percent-encoding keeps RFC 3986's unreserved characters and the slash.
+constexpr std::array<bool, 256> make_url_kept() {
+  std::array<bool, 256> t{};
+  for (int c = 0; c < 256; ++c)
+    t[c] = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+           c == '_' || c == '.' || c == '-' || c == '~' || c == '/';
+  return t;
+}
+constexpr auto kUrlKept = make_url_kept();
+
+constexpr int hex_value(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+constexpr std::array<char, 256> make_rot13() {
+  std::array<char, 256> t{};
+  for (int c = 0; c < 256; ++c) {
+    int r = c;
+    if (c >= 'A' && c <= 'Z') r = 'A' + (c - 'A' + 13) % 26;
+    if (c >= 'a' && c <= 'z') r = 'a' + (c - 'a' + 13) % 26;
+    t[c] = static_cast<char>(r);
+  }
+  return t;
+}
+constexpr auto kRot13 = make_rot13();
+
+// The UTF-8 decoder of the WHATWG Encoding Standard in replacement mode: one
+// U+FFFD per maximal subpart, a byte that breaks a sequence being read again.
+class Utf8Replacer {
+ public:
+  explicit Utf8Replacer(std::string& out) : out_(out) {}
+
+  bool idle() const { return needed_ == 0; }
+
+  void feed(unsigned char b) {
+    if (needed_ == 0) {
+      if (b < 0x80) {
+        out_.push_back(static_cast<char>(b));
+      } else if (b >= 0xC2 && b <= 0xDF) {
+        needed_ = 1;
+        code_point_ = b & 0x1Fu;
+      } else if (b >= 0xE0 && b <= 0xEF) {
+        if (b == 0xE0) lower_ = 0xA0;
+        if (b == 0xED) upper_ = 0x9F;
+        needed_ = 2;
+        code_point_ = b & 0x0Fu;
+      } else if (b >= 0xF0 && b <= 0xF4) {
+        if (b == 0xF0) lower_ = 0x90;
+        if (b == 0xF4) upper_ = 0x8F;
+        needed_ = 3;
+        code_point_ = b & 0x07u;
+      } else {
+        replacement();
+      }
+      return;
+    }
+    if (b < lower_ || b > upper_) {
+      reset();
+      replacement();
+      feed(b);
+      return;
+    }
+    lower_ = 0x80;
+    upper_ = 0xBF;
+    code_point_ = (code_point_ << 6) | (b & 0x3Fu);
+    if (++seen_ == needed_) {
+      append_utf8(out_, code_point_);
+      reset();
+    }
+  }
+
+  // The end of the bytes: an unfinished sequence is one ill-formed subpart.
+  void finish() {
+    if (needed_ == 0) return;
+    reset();
+    replacement();
+  }
+
+ private:
+  void reset() {
+    needed_ = seen_ = 0;
+    code_point_ = 0;
+    lower_ = 0x80;
+    upper_ = 0xBF;
+  }
+  void replacement() { out_.append("\xEF\xBF\xBD"); }
+
+  std::string& out_;
+  int needed_ = 0, seen_ = 0;
+  char32_t code_point_ = 0;
+  unsigned char lower_ = 0x80, upper_ = 0xBF;
+};
+
+bool is_ascii_hex(char c) { return hex_value(c) >= 0; }
+
+// Walks the maximal runs of decimal digits (Nd, any script). For each run,
+// `on_run(digit_count, significant)` gets the number of digits, leading zeros
+// counted, and the ASCII digits after the leading zeros (empty for zero; not
+// kept in full once the run is past the decimal limit). Returns false as soon
+// as `on_run` does.
+template <typename OnRun>
+bool for_each_digit_run(std::string_view text, OnRun on_run) {
+  std::string significant;
+  std::size_t count = 0;
+  auto end_run = [&] {
+    if (count == 0) return true;
+    bool go_on = on_run(count, std::string_view(significant));
+    count = 0;
+    significant.clear();
+    return go_on;
+  };
+  for (std::size_t i = 0; i < text.size();) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    int digit;
+    if (b < 0x80) {
+      digit = (b >= '0' && b <= '9') ? b - '0' : -1;
+      ++i;
+    } else {
+      digit = unicode::decimal_digit_value(next_code_point(text, i));
+    }
+    if (digit < 0) {
+      if (!end_run()) return false;
+      continue;
+    }
+    ++count;
+    if ((digit != 0 || !significant.empty()) && within_decimal_limit(significant.size()))
+      significant.push_back(static_cast<char>('0' + digit));
+  }
+  return end_run();
+}
+
+// The value of at most `max_digits` ASCII digits in `base`; nothing when there are more.
+std::optional<std::uint32_t> small_value(std::string_view digits, int base, std::size_t max_digits) {
+  while (!digits.empty() && digits.front() == '0') digits.remove_prefix(1);
+  if (digits.size() > max_digits) return std::nullopt;
+  std::uint32_t v = 0;
+  for (char c : digits) v = v * static_cast<std::uint32_t>(base) + static_cast<std::uint32_t>(hex_value(c));
+  return v;
+}
+
+void append_decimal(std::string& out, std::uint32_t v) {
+  char buffer[16];
+  auto r = std::to_chars(buffer, buffer + sizeof buffer, v);
+  out.append(buffer, r.ptr);
+}
+
+}  // namespace
+
+std::string base64_encode(std::string_view text) {
+  if (find_surrogate(text) != std::string_view::npos) return "Error: Invalid input for base64 encoding";
+  const auto* in = reinterpret_cast<const unsigned char*>(text.data());
+  const std::size_t n = text.size();
+  std::string out((n + 2) / 3 * 4, '\0');
+  char* o = out.data();
+  std::size_t i = 0;
+  for (; i + 3 <= n; i += 3, o += 4) {
+    const std::uint32_t v = (std::uint32_t{in[i]} << 16) | (std::uint32_t{in[i + 1]} << 8) | in[i + 2];
+    o[0] = kBase64Alphabet[v >> 18];
+    o[1] = kBase64Alphabet[(v >> 12) & 63];
+    o[2] = kBase64Alphabet[(v >> 6) & 63];
+    o[3] = kBase64Alphabet[v & 63];
+  }
+  if (n - i == 1) {
+    const std::uint32_t v = std::uint32_t{in[i]} << 16;
+    o[0] = kBase64Alphabet[v >> 18];
+    o[1] = kBase64Alphabet[(v >> 12) & 63];
+    o[2] = o[3] = '=';
+  } else if (n - i == 2) {
+    const std::uint32_t v = (std::uint32_t{in[i]} << 16) | (std::uint32_t{in[i + 1]} << 8);
+    o[0] = kBase64Alphabet[v >> 18];
+    o[1] = kBase64Alphabet[(v >> 12) & 63];
+    o[2] = kBase64Alphabet[(v >> 6) & 63];
+    o[3] = '=';
+  }
+  return out;
+}
+
+std::string base64_decode(std::string_view text) {
+  const auto* in = reinterpret_cast<const unsigned char*>(text.data());
+  const std::size_t n = text.size();
+  std::string out(n / 4 * 3 + 3, '\0');
+  auto* o = reinterpret_cast<unsigned char*>(out.data());
+  std::size_t written = 0;
+  std::uint32_t bits = 0;   // the data characters of the current group, 6 bits each
+  int held = 0;             // how many data characters the group holds
+  bool first_pad = false;   // a group of two has seen one "=" and waits for the second
+  std::size_t i = 0;
+  while (i < n) {
+    if (held == 0) {
+      // Whole groups of four data characters, the bulk of any real input.
+      while (i + 4 <= n) {
+        const std::uint32_t a = kBase64Classes[in[i]], b = kBase64Classes[in[i + 1]],
+                            c = kBase64Classes[in[i + 2]], d = kBase64Classes[in[i + 3]];
+        if ((a | b | c | d) & 0xC0u) break;
+        const std::uint32_t v = (a << 18) | (b << 12) | (c << 6) | d;
+        o[written] = static_cast<unsigned char>(v >> 16);
+        o[written + 1] = static_cast<unsigned char>(v >> 8);
+        o[written + 2] = static_cast<unsigned char>(v);
+        written += 3;
+        i += 4;
+      }
+      if (i >= n) break;
+    }
+    const std::uint8_t cls = kBase64Classes[in[i]];
+    if (cls < 64) {
+      // A single "=" after two data characters and before a third does not count.
+      first_pad = false;
+      bits = (bits << 6) | cls;
+      if (++held == 4) {
+        o[written] = static_cast<unsigned char>(bits >> 16);
+        o[written + 1] = static_cast<unsigned char>(bits >> 8);
+        o[written + 2] = static_cast<unsigned char>(bits);
+        written += 3;
+        held = 0;
+        bits = 0;
+      }
+    } else if (cls == kPad) {
+      // A finished group starts a new one: decoding goes on after its padding,
+      // and further "=" find a group of none and are skipped.
+      if (held == 3) {
+        o[written] = static_cast<unsigned char>(bits >> 10);
+        o[written + 1] = static_cast<unsigned char>(bits >> 2);
+        written += 2;
+        held = 0;
+        bits = 0;
+      } else if (held == 2) {
+        if (first_pad) {
+          o[written++] = static_cast<unsigned char>(bits >> 4);
+          held = 0;
+          bits = 0;
+          first_pad = false;
+        } else {
+          first_pad = true;
+        }
+      }
+    } else if (cls == kSurrogateLead) {
+      if (i + 1 < n && in[i + 1] >= 0xA0) return kInvalidBase64;
+    }
+    ++i;
+  }
+  if (held != 0) return kInvalidBase64;
+  out.resize(written);
+  if (!is_valid_utf8(out)) return kInvalidBase64;
+  return out;
+}
+
+std::string url_encode(std::string_view text) {
+  if (std::size_t at = find_surrogate(text); at != std::string_view::npos) {
+    std::size_t i = at;
+    char32_t cp = next_code_point(text, i);
+    char name[16];
+    std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(cp));
+    throw Failure("cannot URL-encode the lone surrogate " + std::string(name) + " at position " +
+                  std::to_string(count_code_points(text.substr(0, at))) +
+                  ": it has no UTF-8 form");
+  }
+  std::size_t size = 0;
+  for (unsigned char c : text) size += kUrlKept[c] ? 1 : 3;
+  std::string out(size, '\0');
+  char* o = out.data();
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  for (unsigned char c : text) {
+    if (kUrlKept[c]) {
+      *o++ = static_cast<char>(c);
+    } else {
+      o[0] = '%';
+      o[1] = kHex[c >> 4];
+      o[2] = kHex[c & 15];
+      o += 3;
+    }
+  }
+  return out;
+}
+
+std::string url_decode(std::string_view text) {
+  if (text.find('%') == std::string_view::npos) return std::string(text);
+  std::string out;
+  out.reserve(text.size());
+  Utf8Replacer decoder(out);
+  const std::size_t n = text.size();
+  std::size_t i = 0;
+  while (i < n) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c >= 0x80) {
+      // A run of other characters is copied; it also ends the ASCII run
+      // before it, whose bytes are decoded by themselves.
+      decoder.finish();
+      std::size_t j = i + 1;
+      while (j < n && static_cast<unsigned char>(text[j]) >= 0x80) ++j;
+      out.append(text.substr(i, j - i));
+      i = j;
+    } else if (c == '%' && i + 2 < n && is_ascii_hex(text[i + 1]) && is_ascii_hex(text[i + 2])) {
+      decoder.feed(static_cast<unsigned char>(hex_value(text[i + 1]) * 16 + hex_value(text[i + 2])));
+      i += 3;
+    } else if (decoder.idle()) {
+      std::size_t j = i + 1;
+      while (j < n && text[j] != '%' && static_cast<unsigned char>(text[j]) < 0x80) ++j;
+      out.append(text.substr(i, j - i));
+      i = j;
+    } else {
+      decoder.feed(c);
+      ++i;
+    }
+  }
+  decoder.finish();
+  return out;
+}
+
+void append_utf8_replacing_errors(std::string& out, std::string_view bytes) {
+  Utf8Replacer decoder(out);
+  for (char b : bytes) decoder.feed(static_cast<unsigned char>(b));
+  decoder.finish();
+}
+
+std::string rot13_cipher(std::string_view text) {
+  std::string out(text.size(), '\0');
+  for (std::size_t i = 0; i < text.size(); ++i) out[i] = kRot13[static_cast<unsigned char>(text[i])];
+  return out;
+}
+
+std::string text_to_binary(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() * 9);
+  for (std::size_t i = 0; i < text.size();) {
+    const char32_t cp = next_code_point(text, i);
+    if (!out.empty()) out.push_back(' ');
+    const int width = cp < 256 ? 8 : std::bit_width(static_cast<std::uint32_t>(cp));
+    for (int bit = width - 1; bit >= 0; --bit) out.push_back(((cp >> bit) & 1u) ? '1' : '0');
+  }
+  return out;
+}
+
+std::string binary_to_text(std::string_view binary) {
+  for (char c : binary)
+    if (c != ' ' && c != '0' && c != '1') return "Error: Invalid binary input";
+  std::string out;
+  out.reserve(binary.size() / 8 * 2);
+  unsigned value = 0;
+  int digits = 0;
+  for (char c : binary) {
+    if (c == ' ') continue;
+    value = (value << 1) | static_cast<unsigned>(c - '0');
+    if (++digits == 8) {
+      append_utf8(out, value);
+      value = 0;
+      digits = 0;
+    }
+  }
+  return out;
+}
+
+std::string text_to_ascii(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() * 4);
+  for (std::size_t i = 0; i < text.size();) {
+    const char32_t cp = next_code_point(text, i);
+    if (!out.empty()) out.push_back(' ');
+    if (cp > 127) out.append("Non-ASCII: ");
+    append_decimal(out, cp);
+  }
+  return out;
+}
+
+std::string ascii_to_text(std::string_view text) {
+  std::string out;
+  std::string error;
+  for_each_digit_run(text, [&](std::size_t count, std::string_view significant) {
+    if (!within_decimal_limit(count)) {
+      error = "Error: Invalid ASCII input";
+      return false;
+    }
+    auto value = small_value(significant, 10, 3);
+    if (!value || *value > 127) {
+      error = "Error: Invalid ASCII code " + std::string(significant);
+      return false;
+    }
+    out.push_back(static_cast<char>(*value));
+    return true;
+  });
+  return error.empty() ? out : error;
+}
+
+std::string text_to_unicode(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() * 7);
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  for (std::size_t i = 0; i < text.size();) {
+    const char32_t cp = next_code_point(text, i);
+    if (!out.empty()) out.push_back(' ');
+    out.append("U+");
+    const int width = cp > 0xFFFF ? (cp > 0xFFFFF ? 6 : 5) : 4;
+    for (int k = width - 1; k >= 0; --k) out.push_back(kHex[(cp >> (4 * k)) & 15u]);
+  }
+  return out;
+}
+
+std::string unicode_to_text(std::string_view text) {
+  const std::string invalid = "Error: Invalid Unicode input";
+  std::string out;
+  if (text.find("U+") != std::string_view::npos) {
+    // Every "U+" followed by hexadecimal digits, each code taking all of them.
+    std::size_t pos = 0;
+    while ((pos = text.find("U+", pos)) != std::string_view::npos) {
+      std::size_t start = pos + 2, end = start;
+      while (end < text.size() && is_ascii_hex(text[end])) ++end;
+      pos = end;
+      if (end == start) continue;
+      auto cp = small_value(text.substr(start, end - start), 16, 6);
+      if (!cp || *cp > 0x10FFFF) return invalid;
+      append_utf8(out, *cp);
+    }
+    return out;
+  }
+  if (text.find("\\u") != std::string_view::npos) {
+    // Exactly four digits; whatever follows them is ignored.
+    std::size_t pos = 0;
+    while ((pos = text.find("\\u", pos)) != std::string_view::npos) {
+      std::size_t start = pos + 2;
+      pos = start;
+      if (start + 4 > text.size()) break;
+      std::string_view code = text.substr(start, 4);
+      bool hex = true;
+      for (char c : code) hex = hex && is_ascii_hex(c);
+      if (!hex) continue;
+      append_utf8(out, *small_value(code, 16, 4));
+      pos = start + 4;
+    }
+    return out;
+  }
+  bool ok = for_each_digit_run(text, [&](std::size_t count, std::string_view significant) {
+    if (!within_decimal_limit(count)) return false;
+    auto cp = small_value(significant, 10, 7);
+    if (!cp || *cp > 0x10FFFF) return false;
+    append_utf8(out, *cp);
+    return true;
+  });
+  return ok ? out : invalid;
+}
+
+std::string run_base64_encode(std::string_view input, const Options&) { return base64_encode(input); }
+std::string run_base64_decode(std::string_view input, const Options&) { return base64_decode(input); }
+std::string run_url_encode(std::string_view input, const Options&) { return url_encode(input); }
+std::string run_url_decode(std::string_view input, const Options&) { return url_decode(input); }
+std::string run_rot13_cipher(std::string_view input, const Options&) { return rot13_cipher(input); }
+std::string run_text_to_binary(std::string_view input, const Options&) { return text_to_binary(input); }
+std::string run_binary_to_text(std::string_view input, const Options&) { return binary_to_text(input); }
+std::string run_text_to_ascii(std::string_view input, const Options&) { return text_to_ascii(input); }
+std::string run_ascii_to_text(std::string_view input, const Options&) { return ascii_to_text(input); }
+std::string run_text_to_unicode(std::string_view input, const Options&) { return text_to_unicode(input); }
+std::string run_unicode_to_text(std::string_view input, const Options&) { return unicode_to_text(input); }
+
+}  // namespace gw::encoding

@@ -1,0 +1,44 @@
+// Encodings: Base64, percent-encoding, ROT13, binary digits, decimal
+// character codes and code-point notation. Base64 and percent-encoding work
+// on the UTF-8 bytes of the text; the others on its code points.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/options.hpp"
+
+namespace gw::encoding {
+
+std::string base64_encode(std::string_view text);
+std::string base64_decode(std::string_view text);
+// Throws gw::Failure for a text holding a lone surrogate (no UTF-8 form).
+std::string url_encode(std::string_view text);
+std::string url_decode(std::string_view text);
+std::string rot13_cipher(std::string_view text);
+std::string text_to_binary(std::string_view text);
+std::string binary_to_text(std::string_view binary);
+std::string text_to_ascii(std::string_view text);
+std::string ascii_to_text(std::string_view text);
+std::string text_to_unicode(std::string_view text);
+std::string unicode_to_text(std::string_view text);
+
+// Decodes `bytes` as UTF-8 onto `out`, putting one U+FFFD for each maximal
+// ill-formed subpart (encoded surrogates, overlong forms and values above
+// U+10FFFF are ill-formed).
+void append_utf8_replacing_errors(std::string& out, std::string_view bytes);
+
+// How the processing cycle runs each menu entry: the input, no options.
+std::string run_base64_encode(std::string_view input, const Options& options);
+std::string run_base64_decode(std::string_view input, const Options& options);
+std::string run_url_encode(std::string_view input, const Options& options);
+std::string run_url_decode(std::string_view input, const Options& options);
+std::string run_rot13_cipher(std::string_view input, const Options& options);
+std::string run_text_to_binary(std::string_view input, const Options& options);
+std::string run_binary_to_text(std::string_view input, const Options& options);
+std::string run_text_to_ascii(std::string_view input, const Options& options);
+std::string run_ascii_to_text(std::string_view input, const Options& options);
+std::string run_text_to_unicode(std::string_view input, const Options& options);
+std::string run_unicode_to_text(std::string_view input, const Options& options);
+
+}  // namespace gw::encoding

@@ -1,0 +1,97 @@
+#include "core/text_handler/number_base.hpp"
+
+#include <algorithm>
+#include <cstring>
+
+#include "core/integer.hpp"
+#include "core/text.hpp"
+
+namespace gw::number_base {
+
+namespace {
+
+// Converts each line (as split_lines cuts them) with `convert`, which appends
+// the line's result; joins the results with LF. A number past the decimal
+// limit makes the whole result `limit_error`.
+template <typename Convert>
+std::string convert_lines(std::string_view text, std::string_view limit_error, Convert convert) {
+  // Reserved, not touched: the pages that stay unused cost nothing. Every
+  // result line is at most a quarter longer than its input plus a marker.
+  const std::size_t lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+  std::string out;
+  out.reserve(text.size() + text.size() / 4 + lines * 24);
+  try {
+    const char* base = text.data();
+    std::size_t start = 0;
+    while (true) {
+      const void* hit = std::memchr(base + start, '\n', text.size() - start);
+      const std::size_t end = hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - base)
+                                  : text.size();
+      convert(out, strip_ws(text.substr(start, end - start)));
+      if (!hit) break;
+      out.push_back('\n');
+      start = end + 1;
+    }
+  } catch (const DigitLimitExceeded&) {
+    return std::string(limit_error);
+  }
+  return out;
+}
+
+std::string from_decimal(std::string_view text, int base, std::string_view prefix) {
+  return convert_lines(text, "Error: Invalid decimal input", [&](std::string& out, std::string_view line) {
+    std::string_view digits = line;
+    const bool negative = !digits.empty() && digits.front() == '-';
+    if (negative) digits.remove_prefix(1);
+    if (auto word = parse_ascii_word(digits, 10)) {
+      if (negative && *word != 0) out.push_back('-');
+      out.append(prefix);
+      append_in_base(out, *word, base);
+      return;
+    }
+    auto value = parse_decimal_digits(digits);
+    if (!value) {
+      out.append("Invalid number: ").append(line);
+      return;
+    }
+    if (negative && *value != 0) out.push_back('-');
+    out.append(prefix).append(to_base(abs(*value), base));
+  });
+}
+
+std::string to_decimal_lines(std::string_view text, int base, char prefix_letter,
+                             std::string_view marker, std::string_view limit_error) {
+  return convert_lines(text, limit_error, [&](std::string& out, std::string_view line) {
+    if (line.size() >= 2 && line[0] == '0' && (line[1] | 0x20) == prefix_letter) line.remove_prefix(2);
+    if (auto word = parse_ascii_word(line, base)) {
+      append_in_base(out, *word, 10);
+      return;
+    }
+    auto value = parse_ascii_base(line, base);
+    if (!value) {
+      out.append(marker).append(line);
+      return;
+    }
+    out.append(to_decimal(*value));
+  });
+}
+
+}  // namespace
+
+std::string decimal_to_hex(std::string_view text) { return from_decimal(text, 16, "0x"); }
+std::string decimal_to_octal(std::string_view text) { return from_decimal(text, 8, "0o"); }
+
+std::string hex_to_decimal(std::string_view text) {
+  return to_decimal_lines(text, 16, 'x', "Invalid hex: ", "Error: Invalid hexadecimal input");
+}
+
+std::string octal_to_decimal(std::string_view text) {
+  return to_decimal_lines(text, 8, 'o', "Invalid octal: ", "Error: Invalid octal input");
+}
+
+std::string run_decimal_to_hex(std::string_view input, const Options&) { return decimal_to_hex(input); }
+std::string run_hex_to_decimal(std::string_view input, const Options&) { return hex_to_decimal(input); }
+std::string run_decimal_to_octal(std::string_view input, const Options&) { return decimal_to_octal(input); }
+std::string run_octal_to_decimal(std::string_view input, const Options&) { return octal_to_decimal(input); }
+
+}  // namespace gw::number_base
