@@ -159,13 +159,17 @@ class Object {
   // a new key goes at the end. Returns the stored value.
   Value& set(std::string_view key, Value value);
   Value& set(std::string&& key, Value value);
+  Value& set(const char* key, Value value) { return set(std::string_view(key), std::move(value)); }
   // The value under the key, a null appended at the end when it is absent.
   Value& operator[](std::string_view key);
 
   friend bool operator==(const Object& a, const Object& b);
 
  private:
+  friend class Value;
   struct Index;
+  // The same keys (and index) with null values.
+  Object shape_copy() const;
   std::size_t lookup(std::string_view key) const;  // size() when absent
   void index_add(std::size_t position);
 
