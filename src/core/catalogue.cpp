@@ -3,6 +3,8 @@
 #include "core/text_handler/basic.hpp"
 #include "core/text_handler/encoding.hpp"
 #include "core/text_handler/number_base.hpp"
+#include "core/text_handler/generators.hpp"
+#include "core/text_handler/special.hpp"
 
 namespace gw {
 
@@ -125,27 +127,33 @@ std::vector<Category> build() {
   c.push_back({"generators", "\U0001F3B2 Generators", "Text Generators", true, {
       {"Lorem Ipsum",
        {label("Paragraphs:"), entry("paragraphs_entry", "3"), label("Words per paragraph:"),
-        entry("words_entry", "50")}},
+        entry("words_entry", "50")},
+       generators::run_lorem_ipsum},
       {"Random String",
        {label("Length:"), entry("length_entry", "10"),
         check("uppercase_var", "Uppercase letters", true),
         check("lowercase_var", "Lowercase letters", true), check("numbers_var", "Numbers", true),
-        check("symbols_var", "Symbols", false)}},
+        check("symbols_var", "Symbols", false)},
+       generators::run_random_string},
       {"Word Combinations",
-       {label("Max combinations:"), entry("max_combinations_entry", "100")}},
-      {"All Permutations", {label("Max permutations:"), entry("max_permutations_entry", "100")}},
+       {label("Max combinations:"), entry("max_combinations_entry", "100")},
+       generators::run_word_combinations},
+      {"All Permutations", {label("Max permutations:"), entry("max_permutations_entry", "100")},
+       generators::run_permutations},
       {"Number Sequence",
        {label("Start:"), entry("start_entry", "1"), label("End:"), entry("end_entry", "100"),
-        label("Step:"), entry("step_entry", "1")}},
-      {"Regex Patterns", {}},
+        label("Step:"), entry("step_entry", "1")},
+       generators::run_number_sequence},
+      {"Regex Patterns", {}, generators::run_regex_patterns},
   }});
   c.push_back({"special", "\U0001F527 Special Tools", "Special Tools", true, {
-      {"Remove Diacritics", {}},
-      {"Check Bracket Balance", {}},
+      {"Remove Diacritics", {}, special::run_remove_diacritics},
+      {"Check Bracket Balance", {}, special::run_check_bracket_balance},
       {"Text Diff Compare",
        {label("Paste second text in the input area separated by '--- SEPARATOR ---'", 5),
-        label("Format: text1\n--- SEPARATOR ---\ntext2")}},
-      {"Filter Palindromes", {}},
+        label("Format: text1\n--- SEPARATOR ---\ntext2")},
+       special::run_text_diff_compare},
+      {"Filter Palindromes", {}, special::run_filter_palindromes},
   }});
   return c;
 }

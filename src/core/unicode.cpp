@@ -197,13 +197,41 @@ std::string nfd(std::string_view text) {
   UErrorCode err = U_ZERO_ERROR;
   const icu::Normalizer2* norm = icu::Normalizer2::getNFDInstance(err);
   if (U_FAILURE(err)) throw Failure("Unicode normalization is unavailable");
-  icu::UnicodeString source;
-  for (std::size_t i = 0; i < text.size();) source.append(static_cast<UChar32>(next_code_point(text, i)));
-  icu::UnicodeString result = norm->normalize(source, err);
-  if (U_FAILURE(err)) throw Failure("Unicode normalization failed");
   std::string out;
   out.reserve(text.size() + text.size() / 2);
-  append_utf16(out, result.getBuffer(), result.length());
+  // Most characters of most texts are inert (their own decomposition, no
+  // reordering with neighbours): they are copied as bytes, and only the runs
+  // between them go through the normalizer. Lone surrogates count as inert
+  // and are copied too, so that two of them never pair up in UTF-16.
+  icu::UnicodeString pending, normalized;
+  auto flush = [&] {
+    if (pending.isEmpty()) return;
+    norm->normalize(pending, normalized, err);
+    if (U_FAILURE(err)) throw Failure("Unicode normalization failed");
+    append_utf16(out, normalized.getBuffer(), normalized.length());
+    pending.remove();
+  };
+  constexpr int32_t kLongRun = 4096;  // UTF-16 units before a run is cut at a boundary
+  std::size_t i = 0;
+  while (i < text.size()) {
+    std::size_t run = i;
+    while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80) ++i;
+    if (i != run) {
+      flush();
+      out.append(text.substr(run, i - run));
+      if (i == text.size()) break;
+    }
+    std::size_t at = i;
+    char32_t c = next_code_point(text, i);
+    if (is_surrogate(c) || c > 0x10FFFF || norm->isInert(static_cast<UChar32>(c))) {
+      flush();
+      out.append(text.substr(at, i - at));
+    } else {
+      if (pending.length() >= kLongRun && norm->hasBoundaryBefore(static_cast<UChar32>(c))) flush();
+      pending.append(static_cast<UChar32>(c));
+    }
+  }
+  flush();
   return out;
 }
 

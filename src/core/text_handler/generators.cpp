@@ -1,0 +1,429 @@
+#include "core/text_handler/generators.hpp"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <numeric>
+#include <random>
+#include <vector>
+
+#include "core/text.hpp"
+#include "core/text_handler/special.hpp"
+#include "core/unicode.hpp"
+
+namespace gw::generators {
+
+namespace {
+
+constexpr std::array<std::string_view, 62> kLoremWords = {
+    "lorem",     "ipsum",      "dolor",     "sit",       "amet",          "consectetur",
+    "adipiscing", "elit",      "sed",       "do",        "eiusmod",       "tempor",
+    "incididunt", "ut",        "labore",    "et",        "dolore",        "magna",
+    "aliqua",    "enim",       "ad",        "minim",     "veniam",        "quis",
+    "nostrud",   "exercitation", "ullamco", "laboris",   "nisi",          "aliquip",
+    "ex",        "ea",         "commodo",   "consequat", "duis",          "aute",
+    "irure",     "in",         "reprehenderit", "voluptate", "velit",     "esse",
+    "cillum",    "fugiat",     "nulla",     "pariatur",  "excepteur",     "sint",
+    "occaecat",  "cupidatat",  "non",       "proident",  "sunt",          "culpa",
+    "qui",       "officia",    "deserunt",  "mollit",    "anim",          "id",
+    "est",       "laborum",
+};
+constexpr std::size_t kShortestLoremWord = 2;
+
+bool within_limit(const Integer& characters) { return characters <= kMaxOutputCharacters; }
+
+// The items of a word list: stripped lines that are not empty, in input
+// order, at most `wanted` of them (the rest of the input is not read).
+std::vector<std::string_view> word_list(std::string_view text, std::size_t wanted) {
+  std::vector<std::string_view> items;
+  std::size_t start = 0;
+  while (items.size() < wanted) {
+    std::size_t end = text.find('\n', start);
+    std::string_view line = text.substr(start, end == std::string_view::npos ? text.size() - start
+                                                                             : end - start);
+    std::string_view item = strip_ws(line);
+    if (!item.empty()) items.push_back(item);
+    if (end == std::string_view::npos) break;
+    start = end + 1;
+  }
+  return items;
+}
+
+constexpr std::string_view kNeedTwoWords = "Error: Need at least 2 words";
+
+// Calls `visit(positions, r)` for each combination of r of n positions, r from
+// 2 to min(4, n), each size in lexicographic order of the position lists, and
+// stops after `limit` calls.
+template <typename Visit>
+void for_each_combination(std::size_t n, std::uint64_t limit, Visit visit) {
+  std::uint64_t produced = 0;
+  std::array<std::size_t, 4> pos{};
+  for (std::size_t r = 2; r <= std::min<std::size_t>(4, n); ++r) {
+    std::iota(pos.begin(), pos.begin() + r, 0);
+    while (true) {
+      if (produced == limit) return;
+      visit(pos.data(), r);
+      ++produced;
+      // Advance the rightmost position that still has room.
+      std::size_t i = r;
+      while (i > 0 && pos[i - 1] == n - r + (i - 1)) --i;
+      if (i == 0) break;
+      ++pos[i - 1];
+      for (std::size_t j = i; j < r; ++j) pos[j] = pos[j - 1] + 1;
+    }
+  }
+}
+
+std::uint64_t clamp_count(const Integer& value, std::uint64_t ceiling) {
+  return value >= ceiling ? ceiling : static_cast<std::uint64_t>(value.get_ui());
+}
+
+// Number of terms of the ascending progression first, first + step, ... (count
+// terms) that are at most x.
+Integer terms_up_to(const Integer& x, const Integer& first, const Integer& step, const Integer& count) {
+  if (x < first) return 0;
+  Integer k = (x - first) / step + 1;
+  return k < count ? k : count;
+}
+
+// Characters of the joined decimal forms of the ascending progression, line
+// feeds included, counted band by band of equal digit length so that even an
+// astronomical request is measured without being built.
+Integer sequence_characters(const Integer& first, const Integer& step, const Integer& count) {
+  Integer last = first + (count - 1) * step;
+  const Integer first_size = abs(first), last_size = abs(last);
+  const Integer& largest = first_size > last_size ? first_size : last_size;
+  Integer total = count - 1;
+  Integer low = 1;  // 10^(d-1)
+  for (unsigned long d = 1;; ++d) {
+    Integer high = low * 10 - 1;
+    Integer non_negative = terms_up_to(high, first, step, count) -
+                           terms_up_to(d == 1 ? Integer(-1) : Integer(low - 1), first, step, count);
+    Integer negative = terms_up_to(-low, first, step, count) -
+                       terms_up_to(-high - 1, first, step, count);
+    total += non_negative * d + negative * (d + 1);
+    if (high >= largest) break;
+    low *= 10;
+  }
+  return total;
+}
+
+// The one output buffer, sized exactly, with the line-feed separated terms
+// written straight into it.
+std::string machine_word_sequence(std::int64_t first, std::int64_t step, std::uint64_t count,
+                                  std::size_t characters) {
+  std::string out;
+  out.resize(characters);
+  char* p = out.data();
+  char* const end = p + out.size();
+  std::int64_t value = first;
+  for (std::uint64_t k = 0; k < count; ++k) {
+    if (k != 0) {
+      *p++ = '\n';
+      value += step;  // stays between start and end, so it cannot overflow
+    }
+    p = std::to_chars(p, end, value).ptr;
+  }
+  return out;
+}
+
+std::string big_sequence(const Integer& start, const Integer& step, std::uint64_t count,
+                         std::size_t characters, std::size_t widest) {
+  std::string out;
+  out.reserve(characters);
+  std::vector<char> digits(widest + 2);
+  Integer value = start;
+  for (std::uint64_t k = 0; k < count; ++k) {
+    if (k != 0) {
+      out.push_back('\n');
+      value += step;
+    }
+    mpz_get_str(digits.data(), 10, value.get_mpz_t());
+    out.append(digits.data());
+  }
+  return out;
+}
+
+// Streams the full lower-case mapping of a text past a check for "http" and
+// "www", without building the lower-cased copy.
+class UrlHint {
+ public:
+  void feed(char32_t c) {
+    if (c < 0x80) {
+      push(static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c));
+    } else if (auto lowered = special::lower_with_ascii(c)) {
+      for (std::size_t i = 0; i < lowered->size();) {
+        char32_t l = next_code_point(*lowered, i);
+        push(l < 0x80 ? static_cast<char>(l) : '\0');
+      }
+    } else {
+      push('\0');  // a mapping without ASCII characters breaks any match
+    }
+  }
+  bool found() const { return found_; }
+
+ private:
+  void push(char c) {
+    last_ = (last_ << 8) | static_cast<unsigned char>(c);
+    if (last_ == 0x68747470u /* http */ || (last_ & 0xFFFFFFu) == 0x777777u /* www */)
+      found_ = true;
+  }
+  std::uint32_t last_ = 0;
+  bool found_ = false;
+};
+
+bool escaped_in_literal(char32_t c) {
+  switch (c) {
+    case '\t': case '\n': case '\v': case '\f': case '\r': case ' ':
+    case '#': case '$': case '&': case '(': case ')': case '*': case '+': case '-':
+    case '.': case '?': case '[': case '\\': case ']': case '^': case '{': case '|':
+    case '}': case '~':
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+std::string output_too_large(const Integer& characters, bool at_least) {
+  std::string count = exceeds_decimal_limit(characters)
+                          ? std::string("a number of characters with more than 4300 digits")
+                          : (at_least ? "at least " : "") + characters.get_str(10) + " characters";
+  return "Error: Output too large (" + count + " requested; the limit is " +
+         std::to_string(kMaxOutputCharacters) + ")";
+}
+
+std::string generate_lorem_ipsum(const Integer& paragraphs, const Integer& words_per_paragraph) {
+  if (paragraphs <= 0) return {};
+  const Integer& words = words_per_paragraph;
+  // With every word at its shortest; a request past the limit even so is
+  // refused before anything is drawn.
+  Integer shortest_paragraph = words > 0 ? Integer(words * (kShortestLoremWord + 1)) : Integer(1);
+  Integer shortest = paragraphs * shortest_paragraph + 2 * (paragraphs - 1);
+  if (!within_limit(shortest)) return output_too_large(shortest, true);
+
+  const std::uint64_t p_count = paragraphs.get_ui();
+  const std::uint64_t w_count = words > 0 ? words.get_ui() : 0;
+  auto& generator = random_generator();
+  // Measure the exact length on a copy of the generator, which then draws the
+  // same words for real into a buffer of that size.
+  std::uint64_t letters = 0;
+  {
+    std::mt19937_64 probe = generator;
+    std::uniform_int_distribution<std::size_t> pick(0, kLoremWords.size() - 1);
+    for (std::uint64_t n = p_count * w_count; n > 0; --n) letters += kLoremWords[pick(probe)].size();
+  }
+  const std::uint64_t per_paragraph_extra = (w_count > 0 ? w_count - 1 : 0) + 1;  // spaces, "."
+  const std::uint64_t length = letters + p_count * per_paragraph_extra + 2 * (p_count - 1);
+  if (length > kMaxOutputCharacters) return output_too_large(Integer(static_cast<unsigned long>(length)));
+
+  std::string out;
+  out.reserve(length);
+  std::uniform_int_distribution<std::size_t> pick(0, kLoremWords.size() - 1);
+  for (std::uint64_t p = 0; p < p_count; ++p) {
+    if (p != 0) out.append("\n\n");
+    for (std::uint64_t w = 0; w < w_count; ++w) {
+      std::string_view word = kLoremWords[pick(generator)];
+      if (w == 0) {
+        out.push_back(static_cast<char>(word[0] - 'a' + 'A'));
+        out.append(word.substr(1));
+      } else {
+        out.push_back(' ');
+        out.append(word);
+      }
+    }
+    out.push_back('.');
+  }
+  return out;
+}
+
+std::string generate_random_string(const Integer& length, bool include_uppercase,
+                                   bool include_lowercase, bool include_numbers,
+                                   bool include_symbols) {
+  std::string pool;
+  if (include_uppercase) pool += "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  if (include_lowercase) pool += "abcdefghijklmnopqrstuvwxyz";
+  if (include_numbers) pool += "0123456789";
+  if (include_symbols) pool += "!@#$%^&*()_+-=[]{}|;:,.<>?";
+  if (pool.empty()) return "Error: No character types selected";
+  if (length <= 0) return {};
+  if (!within_limit(length)) return output_too_large(length);
+
+  std::string out(length.get_ui(), '\0');
+  auto& generator = random_generator();
+  std::uniform_int_distribution<std::size_t> pick(0, pool.size() - 1);
+  for (char& c : out) c = pool[pick(generator)];
+  return out;
+}
+
+std::string generate_word_combinations(std::string_view text, const Integer& max_combinations) {
+  const std::vector<std::string_view> items = word_list(text, 10);
+  if (items.size() < 2) return std::string(kNeedTwoWords);
+  if (max_combinations <= 0) return {};
+  // At most 375 lines (10 items): measure them all before building.
+  const std::uint64_t limit = clamp_count(max_combinations, 375);
+  std::vector<std::size_t> characters(items.size());
+  for (std::size_t i = 0; i < items.size(); ++i) characters[i] = count_code_points(items[i]);
+
+  std::uint64_t total_characters = 0, total_bytes = 0, lines = 0;
+  for_each_combination(items.size(), limit, [&](const std::size_t* pos, std::size_t r) {
+    total_characters += r - 1 + (lines != 0);
+    total_bytes += r - 1 + (lines != 0);
+    for (std::size_t j = 0; j < r; ++j) {
+      total_characters += characters[pos[j]];
+      total_bytes += items[pos[j]].size();
+    }
+    ++lines;
+  });
+  if (total_characters > kMaxOutputCharacters)
+    return output_too_large(Integer(static_cast<unsigned long>(total_characters)));
+
+  std::string out;
+  out.reserve(total_bytes);
+  bool first = true;
+  for_each_combination(items.size(), limit, [&](const std::size_t* pos, std::size_t r) {
+    if (!first) out.push_back('\n');
+    first = false;
+    for (std::size_t j = 0; j < r; ++j) {
+      if (j != 0) out.push_back(' ');
+      out.append(items[pos[j]]);
+    }
+  });
+  return out;
+}
+
+std::string generate_permutations(std::string_view text, const Integer& max_permutations) {
+  const std::vector<std::string_view> items = word_list(text, 8);
+  if (items.size() < 2) return std::string(kNeedTwoWords);
+  std::uint64_t all = 1;
+  for (std::size_t k = 2; k <= items.size(); ++k) all *= k;
+  // The limit is tested after each line, so a limit of 0 still gives one.
+  const std::uint64_t lines = max_permutations <= 0 ? 1 : clamp_count(max_permutations, all);
+
+  std::uint64_t line_characters = items.size() - 1, line_bytes = items.size() - 1;
+  for (std::string_view item : items) {
+    line_characters += count_code_points(item);
+    line_bytes += item.size();
+  }
+  const Integer characters = Integer(static_cast<unsigned long>(line_characters)) * lines + (lines - 1);
+  if (!within_limit(characters)) return output_too_large(characters);
+
+  std::string out;
+  out.reserve(lines * (line_bytes + 1));
+  std::vector<std::size_t> order(items.size());
+  std::iota(order.begin(), order.end(), 0);
+  for (std::uint64_t n = 0; n < lines; ++n) {
+    if (n != 0) out.push_back('\n');
+    for (std::size_t j = 0; j < order.size(); ++j) {
+      if (j != 0) out.push_back(' ');
+      out.append(items[order[j]]);
+    }
+    std::next_permutation(order.begin(), order.end());
+  }
+  return out;
+}
+
+std::string generate_number_sequence(const Integer& start, const Integer& end, const Integer& step) {
+  if (step == 0) return "Error: Step cannot be zero";
+  if (step > 0 && start > end) return "Error: Start must be less than end for positive step";
+  if (step < 0 && start < end) return "Error: Start must be greater than end for negative step";
+  try {
+    const Integer count = (end - start) / step + 1;  // same signs: truncation is the floor
+    const Integer last = start + (count - 1) * step;
+    const Integer characters = step > 0 ? sequence_characters(start, step, count)
+                                        : sequence_characters(last, -step, count);
+    if (!within_limit(characters)) return output_too_large(characters);
+    const std::uint64_t n = count.get_ui();
+    const std::size_t size = characters.get_ui();
+    if (mpz_fits_slong_p(start.get_mpz_t()) && mpz_fits_slong_p(last.get_mpz_t()) &&
+        mpz_fits_slong_p(step.get_mpz_t()))
+      return machine_word_sequence(start.get_si(), step.get_si(), n, size);
+    const std::size_t widest = std::max(mpz_sizeinbase(start.get_mpz_t(), 10),
+                                        mpz_sizeinbase(last.get_mpz_t(), 10));
+    return big_sequence(start, step, n, size, widest);
+  } catch (const std::exception& e) {
+    return "Error: " + std::string(e.what());
+  }
+}
+
+std::string generate_regex_pattern(std::string_view text) {
+  bool at = false, dot = false, digit_character = false, letter = false;
+  std::size_t decimal_digits = 0;
+  std::size_t escapes = 0;
+  UrlHint url;
+  for (std::size_t i = 0; i < text.size();) {
+    char32_t c = next_code_point(text, i);
+    url.feed(c);
+    if (escaped_in_literal(c)) ++escapes;
+    if (c < 0x80) {
+      if (c == '@') at = true;
+      else if (c == '.') dot = true;
+      else if (c >= '0' && c <= '9') ++decimal_digits;
+      else if ((c | 0x20) >= 'a' && (c | 0x20) <= 'z') letter = true;
+      continue;
+    }
+    if (unicode::decimal_digit_value(c) >= 0) {
+      ++decimal_digits;
+    } else if (!digit_character && unicode::numeric_type(c) == unicode::NumericType::Digit) {
+      digit_character = true;
+    } else if (!letter && unicode::is_letter(c)) {
+      letter = true;
+    }
+  }
+  digit_character = digit_character || decimal_digits > 0;
+
+  std::string out;
+  out.reserve(text.size() + escapes + 256);
+  auto line = [&](std::string_view s) {
+    out.append(s);
+    out.push_back('\n');
+  };
+  if (at && dot) line(R"(Email pattern: r'[a-zA-Z0-9._%+-]+@[a-zA-Z0-9.-]+\.[a-zA-Z]{2,}')");
+  if (decimal_digits >= 7) line(R"(Phone pattern: r'\(?\d{3}\)?[-\s]?\d{3}[-\s]?\d{4}')");
+  if (url.found()) line(R"(URL pattern: r'https?://[^\s]+')");
+  if (digit_character) line(R"(Number pattern: r'\d+')");
+  if (letter) line(R"(Word pattern: r'[a-zA-Z]+')");
+  out.append("Literal match: r'");
+  std::size_t run = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    // Every escaped character is ASCII, so bytes can be tested one by one.
+    if (escaped_in_literal(static_cast<unsigned char>(text[i]))) {
+      out.append(text.substr(run, i - run));
+      out.push_back('\\');
+      run = i;
+    }
+  }
+  out.append(text.substr(run));
+  out.push_back('\'');
+  return out;
+}
+
+std::string run_lorem_ipsum(std::string_view, const Options& o) {
+  return generate_lorem_ipsum(o.digits("paragraphs_entry", 3), o.digits("words_entry", 50));
+}
+
+std::string run_random_string(std::string_view, const Options& o) {
+  return generate_random_string(o.digits("length_entry", 10), o.flag("uppercase_var", true),
+                                o.flag("lowercase_var", true), o.flag("numbers_var", true),
+                                o.flag("symbols_var", false));
+}
+
+std::string run_word_combinations(std::string_view input, const Options& o) {
+  return generate_word_combinations(input, o.digits("max_combinations_entry", 100));
+}
+
+std::string run_permutations(std::string_view input, const Options& o) {
+  return generate_permutations(input, o.digits("max_permutations_entry", 100));
+}
+
+std::string run_number_sequence(std::string_view, const Options& o) {
+  return generate_number_sequence(o.signed_digits("start_entry", 1), o.signed_digits("end_entry", 100),
+                                  o.signed_digits("step_entry", 1));
+}
+
+std::string run_regex_patterns(std::string_view input, const Options&) {
+  return generate_regex_pattern(input);
+}
+
+}  // namespace gw::generators
