@@ -1,6 +1,10 @@
 #include "core/catalogue.hpp"
 
 #include "core/text_handler/basic.hpp"
+#include "core/text_handler/cleaning.hpp"
+#include "core/text_handler/lines.hpp"
+#include "core/text_handler/sorting.hpp"
+#include "core/text_handler/stats.hpp"
 #include "core/text_handler/encoding.hpp"
 #include "core/text_handler/number_base.hpp"
 #include "core/text_handler/generators.hpp"
@@ -52,23 +56,24 @@ std::vector<Category> build() {
        basic::run_word_list_to_phrase},
   }});
   c.push_back({"stats", "\U0001F4CA Statistics", "Text Statistics & Analysis", false, {
-      {"Line Count", {}},
-      {"Word Count", {}},
-      {"Character Count", {}},
-      {"Full Analysis", {}},
+      {"Line Count", {}, stats::run_line_count},
+      {"Word Count", {}, stats::run_word_count},
+      {"Character Count", {}, stats::run_character_count},
+      {"Full Analysis", {}, stats::run_full_analysis},
   }});
   c.push_back({"cleaning", "\U0001F9F9 Cleaning", "Text Cleaning Tools", true, {
-      {"Remove Line Breaks", {}},
-      {"Remove Extra Spaces", {}},
+      {"Remove Line Breaks", {}, cleaning::run_remove_line_breaks},
+      {"Remove Extra Spaces", {}, cleaning::run_remove_extra_spaces},
       {"Trim Lines",
        {radio("trim_mode", "Trim both sides", "both", true),
         radio("trim_mode", "Trim left only", "left", false),
-        radio("trim_mode", "Trim right only", "right", false)}},
-      {"Remove Punctuation", {}},
-      {"Remove Non-ASCII", {}},
-      {"Remove Numbers", {}},
-      {"Strip HTML Tags", {}},
-      {"Normalize Whitespace", {}},
+        radio("trim_mode", "Trim right only", "right", false)},
+       cleaning::run_trim_lines},
+      {"Remove Punctuation", {}, cleaning::run_remove_punctuation},
+      {"Remove Non-ASCII", {}, cleaning::run_remove_non_ascii},
+      {"Remove Numbers", {}, cleaning::run_remove_numbers},
+      {"Strip HTML Tags", {}, cleaning::run_strip_html_tags},
+      {"Normalize Whitespace", {}, cleaning::run_normalize_whitespace},
   }});
   c.push_back({"encoding", "\U0001F522 Encoding", "Encoding & Conversion Tools", false, {
       {"Base64 Encode", {}, encoding::run_base64_encode},
@@ -88,27 +93,34 @@ std::vector<Category> build() {
       {"Unicode to Text", {}, encoding::run_unicode_to_text},
   }});
   c.push_back({"lines", "\U0001F4D0 Line Tools", "Line Numbering & Editing", true, {
-      {"Add Line Numbers", {label("Start number:"), entry("start_num_entry", "1")}},
-      {"Remove Line Numbers", {}},
-      {"Extract Every Nth Line", {label("Extract every:"), entry("nth_entry", "2")}},
+      {"Add Line Numbers", {label("Start number:"), entry("start_num_entry", "1")},
+       lines::run_add_line_numbers},
+      {"Remove Line Numbers", {}, lines::run_remove_line_numbers},
+      {"Extract Every Nth Line", {label("Extract every:"), entry("nth_entry", "2")},
+       lines::run_extract_nth_lines},
       {"Remove Line Ranges",
        {label("Start line:"), entry("start_line_entry", "1"), label("End line:"),
-        entry("end_line_entry", "10")}},
+        entry("end_line_entry", "10")},
+       lines::run_remove_line_ranges},
   }});
   c.push_back({"sorting", "\U0001F503 Sorting", "Sorting & Filtering", true, {
-      {"Sort Numbers", {check("reverse_var", "Reverse order (descending)", false)}},
+      {"Sort Numbers", {check("reverse_var", "Reverse order (descending)", false)},
+       sorting::run_sort_numbers},
       {"Sort by Length",
        {check("sort_by_words", "Sort by word count (not character count)", false),
-        check("reverse_var", "Reverse order", false)}},
+        check("reverse_var", "Reverse order", false)},
+       sorting::run_sort_by_length},
       {"Filter Lines (Pattern)",
        {label("Pattern:"), entry("pattern_entry", "search pattern"),
         radio("filter_type", "Contains", "contains", true),
         radio("filter_type", "Starts with", "starts_with", false),
         radio("filter_type", "Ends with", "ends_with", false),
-        check("keep_matching", "Keep matching lines (uncheck to remove)", true)}},
+        check("keep_matching", "Keep matching lines (uncheck to remove)", true)},
+       sorting::run_filter_lines},
       {"Keep/Remove Matching Lines",
        {label("Pattern:"), entry("pattern_entry", "search pattern"),
-        check("keep_matching", "Keep matching lines", true)}},
+        check("keep_matching", "Keep matching lines", true)},
+       sorting::run_keep_remove_matching_lines},
   }});
   c.push_back({"format", "\U0001F524 Case & Format", "Case Conversion & Formatting", true, {
       {"Uppercase", {}},

@@ -1,0 +1,427 @@
+#include "core/text_handler/stats.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <memory>
+#include <unordered_map>
+
+#include "core/text.hpp"
+#include "core/unicode.hpp"
+
+namespace gw::stats {
+
+namespace {
+
+// Classes of the ASCII characters, so that the common case needs no lookup
+// in the character database.
+enum : unsigned char { kSpace = 1, kUpper = 2, kLower = 4, kWordOther = 8 };
+
+struct AsciiClasses {
+  unsigned char c[128] = {};
+  constexpr AsciiClasses() {
+    for (int b = 0; b < 128; ++b) {
+      if (is_space(static_cast<char32_t>(b))) c[b] = kSpace;
+      else if (b >= 'A' && b <= 'Z') c[b] = kUpper;
+      else if (b >= 'a' && b <= 'z') c[b] = kLower;
+      else if ((b >= '0' && b <= '9') || b == '_') c[b] = kWordOther;
+    }
+  }
+};
+constexpr AsciiClasses kAscii;
+
+constexpr char32_t kCapitalSigma = 0x03A3;
+constexpr char32_t kSmallSigma = 0x03C3;
+constexpr char32_t kFinalSigma = 0x03C2;
+
+// The full lower-case mapping of each code point met, with which of the
+// resulting code points are letters and which are word characters. Sigma's
+// mapping depends on its context and is not kept here.
+class LowerCache {
+ public:
+  struct Entry {
+    unsigned char size = 0;     // code points in `cps`
+    unsigned char letters = 0;  // bit k: cps[k] is a letter
+    unsigned char word = 0;     // bit k: cps[k] is a word character
+    bool filled = false;
+    char32_t cps[3] = {};
+  };
+
+  LowerCache() : bmp_(0x10000) {}
+
+  const Entry& get(char32_t c) {
+    if (c < 0x10000) {
+      Entry& e = bmp_[c];
+      if (!e.filled) e = make(c);
+      return e;
+    }
+    auto it = astral_.find(c);
+    if (it == astral_.end()) it = astral_.emplace(c, make(c)).first;
+    return it->second;
+  }
+
+  static Entry describe(char32_t c) {
+    Entry e;
+    e.filled = true;
+    e.size = 1;
+    e.cps[0] = c;
+    e.letters = unicode::is_letter(c) ? 1 : 0;
+    e.word = unicode::is_word_char(c) ? 1 : 0;
+    return e;
+  }
+
+ private:
+  static Entry make(char32_t c) {
+    std::string lowered;
+    unicode::append_lower(lowered, c);
+    Entry e;
+    e.filled = true;
+    for (std::size_t i = 0; i < lowered.size();) {
+      char32_t l = next_code_point(lowered, i);
+      if (e.size == 3) break;  // no full lower-case mapping is this long
+      if (unicode::is_letter(l)) e.letters |= static_cast<unsigned char>(1u << e.size);
+      if (unicode::is_word_char(l)) e.word |= static_cast<unsigned char>(1u << e.size);
+      e.cps[e.size++] = l;
+    }
+    return e;
+  }
+
+  std::vector<Entry> bmp_;
+  std::unordered_map<char32_t, Entry> astral_;
+};
+
+// Counts per letter, remembering the order in which letters first appear.
+class LetterCounter {
+ public:
+  LetterCounter()
+      : counts_(static_cast<std::size_t*>(std::calloc(0x110000, sizeof(std::size_t)))) {
+    if (!counts_) throw std::bad_alloc();
+  }
+
+  void add(char32_t letter) {
+    if (counts_[letter]++ == 0) order_.push_back(letter);
+  }
+
+  std::vector<std::pair<std::string, std::size_t>> top(std::size_t n) const {
+    std::vector<char32_t> letters = order_;
+    std::stable_sort(letters.begin(), letters.end(),
+                     [&](char32_t a, char32_t b) { return counts_[a] > counts_[b]; });
+    if (letters.size() > n) letters.resize(n);
+    std::vector<std::pair<std::string, std::size_t>> out;
+    out.reserve(letters.size());
+    for (char32_t l : letters) out.emplace_back(utf8(l), counts_[l]);
+    return out;
+  }
+
+ private:
+  struct Free {
+    void operator()(std::size_t* p) const { std::free(p); }
+  };
+  // Indexed by code point; calloc leaves the pages of letters never met untouched.
+  std::unique_ptr<std::size_t[], Free> counts_;
+  std::vector<char32_t> order_;
+};
+
+std::uint64_t hash_bytes(std::string_view s) {
+  std::uint64_t h = 0x9E3779B97F4A7C15ull ^ s.size();
+  std::size_t i = 0;
+  for (; i + 8 <= s.size(); i += 8) {
+    std::uint64_t w;
+    std::memcpy(&w, s.data() + i, 8);
+    h = (h ^ w) * 0xFF51AFD7ED558CCDull;
+    h ^= h >> 32;
+  }
+  if (i < s.size()) {
+    std::uint64_t w = 0;
+    std::memcpy(&w, s.data() + i, s.size() - i);
+    h = (h ^ w) * 0xC4CEB9FE1A85EC53ull;
+    h ^= h >> 29;
+  }
+  return h * 0x9E3779B97F4A7C15ull;
+}
+
+// Counts per cleaned word in an open-addressing table; entries stay in the
+// order of first appearance.
+class WordCounter {
+ public:
+  WordCounter() : slots_(1024, 0) {}
+
+  // `stable` keys live as long as the analysed text; others are copied when new.
+  void add(std::string_view key, bool stable) {
+    std::uint64_t h = hash_bytes(key);
+    std::size_t mask = slots_.size() - 1;
+    for (std::size_t s = h & mask;; s = (s + 1) & mask) {
+      std::size_t slot = slots_[s];
+      if (slot == 0) {
+        if (!stable) {
+          owned_.emplace_back(key);
+          key = owned_.back();
+        }
+        entries_.push_back({key, h, 1});
+        slots_[s] = entries_.size();
+        if (entries_.size() * 2 > slots_.size()) grow();
+        return;
+      }
+      Entry& e = entries_[slot - 1];
+      if (e.hash == h && e.key == key) {
+        ++e.count;
+        return;
+      }
+    }
+  }
+
+  std::vector<std::pair<std::string, std::size_t>> top(std::size_t n) const {
+    std::vector<std::size_t> index(entries_.size());
+    for (std::size_t k = 0; k < index.size(); ++k) index[k] = k;
+    std::size_t keep = std::min(n, index.size());
+    // Count first, then first appearance: a total order, so the partial sort is stable.
+    std::partial_sort(index.begin(), index.begin() + keep, index.end(),
+                      [&](std::size_t a, std::size_t b) {
+                        if (entries_[a].count != entries_[b].count)
+                          return entries_[a].count > entries_[b].count;
+                        return a < b;
+                      });
+    std::vector<std::pair<std::string, std::size_t>> out;
+    out.reserve(keep);
+    for (std::size_t k = 0; k < keep; ++k)
+      out.emplace_back(std::string(entries_[index[k]].key), entries_[index[k]].count);
+    return out;
+  }
+
+ private:
+  struct Entry {
+    std::string_view key;
+    std::uint64_t hash;
+    std::size_t count;
+  };
+
+  void grow() {
+    std::vector<std::size_t> bigger(slots_.size() * 2, 0);
+    std::size_t mask = bigger.size() - 1;
+    for (std::size_t k = 0; k < entries_.size(); ++k) {
+      std::size_t s = entries_[k].hash & mask;
+      while (bigger[s] != 0) s = (s + 1) & mask;
+      bigger[s] = k + 1;
+    }
+    slots_.swap(bigger);
+  }
+
+  std::vector<std::size_t> slots_;  // 0: empty; else an index into entries_ plus one
+  std::vector<Entry> entries_;
+  std::deque<std::string> owned_;
+};
+
+// One pass over the text that gathers everything the analysis needs but the
+// paragraphs.
+class Analyser {
+ public:
+  explicit Analyser(std::string_view text) : text_(text) {}
+
+  Analysis run() {
+    const auto* p = reinterpret_cast<const unsigned char*>(text_.data());
+    const std::size_t n = text_.size();
+    std::size_t spaces = 0;
+    bool in_word = false, clean = true;
+    std::size_t word_start = 0;
+    for (std::size_t i = 0; i < n;) {
+      const unsigned char b = p[i];
+      if (b < 0x80) {
+        ++characters_;
+        const unsigned char cls = kAscii.c[b];
+        if (cls == kSpace) {
+          if (b == '\n') ++lines_;
+          if (b == ' ') ++spaces;
+          if (in_word) {
+            finish_word(word_start, i, clean);
+            in_word = false;
+          }
+          ++i;
+          continue;
+        }
+        if (!in_word) {
+          in_word = true;
+          clean = true;
+          word_start = i;
+          ++words_;
+        }
+        if (cls == kLower) {
+          letters_.add(b);
+        } else if (cls == kUpper) {
+          letters_.add(b | 0x20);
+          clean = false;
+        } else if (cls == 0) {
+          clean = false;
+        }
+        ++i;
+        continue;
+      }
+      const std::size_t at = i;
+      const char32_t c = next_code_point(text_, i);
+      ++characters_;
+      if (is_space(c)) {
+        if (in_word) {
+          finish_word(word_start, at, clean);
+          in_word = false;
+        }
+        continue;
+      }
+      if (!in_word) {
+        in_word = true;
+        word_start = at;
+        ++words_;
+      }
+      clean = false;
+      if (c == kCapitalSigma) {
+        letters_.add(unicode::is_final_sigma(text_, at) ? kFinalSigma : kSmallSigma);
+        continue;
+      }
+      const LowerCache::Entry& e = lower_.get(c);
+      for (unsigned k = 0; k < e.size; ++k)
+        if (e.letters & (1u << k)) letters_.add(e.cps[k]);
+    }
+    if (in_word) finish_word(word_start, n, clean);
+
+    Analysis a;
+    a.lines = lines_;
+    a.words = words_;
+    a.characters = characters_;
+    a.characters_no_spaces = characters_ - spaces;
+    a.paragraphs = count_paragraphs(text_);
+    a.average_words_per_line = static_cast<double>(words_) / static_cast<double>(lines_);
+    a.char_frequency = letters_.top(10);
+    a.word_frequency = word_counts_.top(10);
+    return a;
+  }
+
+ private:
+  // A word of lower-case ASCII letters, digits and underscores is its own
+  // cleaned form; any other is lower-cased and stripped of non-word characters.
+  void finish_word(std::size_t start, std::size_t end, bool clean) {
+    std::string_view word = text_.substr(start, end - start);
+    if (clean) {
+      word_counts_.add(word, true);
+      return;
+    }
+    scratch_.clear();
+    for (std::size_t i = 0; i < word.size();) {
+      const auto b = static_cast<unsigned char>(word[i]);
+      if (b < 0x80) {
+        const unsigned char cls = kAscii.c[b];
+        if (cls == kUpper) scratch_.push_back(static_cast<char>(b | 0x20));
+        else if (cls == kLower || cls == kWordOther) scratch_.push_back(static_cast<char>(b));
+        ++i;
+        continue;
+      }
+      const std::size_t at = i;
+      const char32_t c = next_code_point(word, i);
+      if (c == kCapitalSigma) {
+        append_utf8(scratch_, unicode::is_final_sigma(word, at) ? kFinalSigma : kSmallSigma);
+        continue;
+      }
+      const LowerCache::Entry& e = lower_.get(c);
+      for (unsigned k = 0; k < e.size; ++k)
+        if (e.word & (1u << k)) append_utf8(scratch_, e.cps[k]);
+    }
+    if (!scratch_.empty()) word_counts_.add(scratch_, false);
+  }
+
+  std::string_view text_;
+  std::size_t lines_ = 1, words_ = 0, characters_ = 0;
+  LowerCache lower_;
+  LetterCounter letters_;
+  WordCounter word_counts_;
+  std::string scratch_;
+};
+
+}  // namespace
+
+std::size_t count_lines(std::string_view text) {
+  return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+}
+
+std::size_t count_words(std::string_view text) {
+  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+  std::size_t words = 0;
+  bool in_word = false;
+  for (std::size_t i = 0; i < text.size();) {
+    bool space;
+    if (p[i] < 0x80) {
+      space = kAscii.c[p[i]] == kSpace;
+      ++i;
+    } else {
+      space = is_space(next_code_point(text, i));
+    }
+    if (!space && !in_word) ++words;
+    in_word = !space;
+  }
+  return words;
+}
+
+std::size_t count_characters(std::string_view text, bool include_spaces) {
+  std::size_t n = 0;
+  for (unsigned char c : text) n += (c & 0xC0u) != 0x80u && (include_spaces || c != ' ');
+  return n;
+}
+
+std::size_t count_paragraphs(std::string_view text) {
+  std::size_t count = 0, start = 0;
+  while (true) {
+    std::size_t cut = text.find("\n\n", start);
+    std::string_view piece = text.substr(start, cut == std::string_view::npos ? cut : cut - start);
+    if (!is_blank(piece)) ++count;
+    if (cut == std::string_view::npos) break;
+    start = cut + 2;
+  }
+  return count;
+}
+
+Analysis text_analysis(std::string_view text) { return Analyser(text).run(); }
+
+std::string two_decimals(double value) {
+  char buf[400];
+  auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, 2);
+  return std::string(buf, r.ptr);
+}
+
+std::string format_analysis(const Analysis& a) {
+  std::string out = "Text Analysis:\n";
+  out += "Lines: " + std::to_string(a.lines) + "\n";
+  out += "Words: " + std::to_string(a.words) + "\n";
+  out += "Characters: " + std::to_string(a.characters) + "\n";
+  out += "Characters (no spaces): " + std::to_string(a.characters_no_spaces) + "\n";
+  out += "Paragraphs: " + std::to_string(a.paragraphs) + "\n";
+  out += "Average words per line: " + two_decimals(a.average_words_per_line) + "\n";
+  auto block = [&out](const std::vector<std::pair<std::string, std::size_t>>& frequency) {
+    std::size_t shown = std::min<std::size_t>(5, frequency.size());
+    for (std::size_t k = 0; k < shown; ++k) {
+      if (k > 0) out += "\n";
+      out += frequency[k].first + ": " + std::to_string(frequency[k].second);
+    }
+  };
+  out += "\nTop character frequencies:\n";
+  block(a.char_frequency);
+  out += "\n\nTop word frequencies:\n";
+  block(a.word_frequency);
+  return out;
+}
+
+std::string run_line_count(std::string_view input, const Options&) {
+  return "Line count: " + std::to_string(count_lines(input));
+}
+
+std::string run_word_count(std::string_view input, const Options&) {
+  return "Word count: " + std::to_string(count_words(input));
+}
+
+std::string run_character_count(std::string_view input, const Options&) {
+  return "Character count (with spaces): " + std::to_string(count_characters(input)) +
+         "\nCharacter count (without spaces): " + std::to_string(count_characters(input, false));
+}
+
+std::string run_full_analysis(std::string_view input, const Options&) {
+  return format_analysis(text_analysis(input));
+}
+
+}  // namespace gw::stats
