@@ -9,6 +9,7 @@
 
 #include "core/json.hpp"
 #include "core/text.hpp"
+#include "json_print.hpp"
 
 namespace json = gw::json;
 using json::Value;

@@ -1,0 +1,334 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "core/config_manager.hpp"
+#include "file_test_support.hpp"
+#include "json_print.hpp"
+
+namespace json = gw::json;
+using gw::ConfigManager;
+using gw::test::read_bytes;
+using gw::test::ScratchDir;
+using gw::test::write_bytes;
+
+namespace {
+
+const std::string kDefaultsFile =
+    "{\n"
+    "    \"theme\": \"dark\",\n"
+    "    \"window_size\": \"1200x800\",\n"
+    "    \"auto_save\": true,\n"
+    "    \"recent_files\": [],\n"
+    "    \"default_encoding\": \"utf-8\",\n"
+    "    \"font_size\": 12,\n"
+    "    \"font_family\": \"Consolas\"\n"
+    "}";
+
+std::string with_theme(const std::string& file, const std::string& theme) {
+  std::string s = file;
+  s.replace(s.find("\"dark\""), 6, "\"" + theme + "\"");
+  return s;
+}
+
+std::vector<std::string> keys(const json::Object& o) {
+  std::vector<std::string> k;
+  for (const auto& m : o) k.push_back(m.first);
+  return k;
+}
+
+json::Array paths(std::initializer_list<const char*> list) {
+  json::Array a;
+  for (const char* p : list) a.emplace_back(p);
+  return a;
+}
+
+}  // namespace
+
+TEST(ConfigManager, EmptyFolderGivesDefaultsAndWritesOnlyOnTheFirstChange) {
+  ScratchDir dir;
+  const std::string file = dir / "config.json";
+  ConfigManager config(file);
+  EXPECT_EQ(config.config(), ConfigManager::defaults());
+  EXPECT_EQ(config.default_config(), ConfigManager::defaults());
+  EXPECT_EQ(config.config_file(), file);
+  EXPECT_FALSE(std::filesystem::exists(file));
+  EXPECT_EQ(config.get_theme(), json::Value("dark"));
+  EXPECT_EQ(config.get("font_size", 99), json::Value(12));
+  EXPECT_EQ(config.get("missing"), json::Value());
+  EXPECT_EQ(config.get("missing", "fallback"), json::Value("fallback"));
+  EXPECT_FALSE(std::filesystem::exists(file));
+  config.set_theme("light");
+  EXPECT_EQ(read_bytes(file), with_theme(kDefaultsFile, "light"));
+  EXPECT_EQ(config.get_theme(), json::Value("light"));
+}
+
+TEST(ConfigManager, DefaultsToConfigJsonInTheWorkingDirectory) {
+  ScratchDir dir;
+  const auto before = std::filesystem::current_path();
+  std::filesystem::current_path(dir.path());
+  {
+    ConfigManager config;
+    EXPECT_EQ(config.config_file(), "config.json");
+    config.set("window_size", "800x600");
+  }
+  std::filesystem::current_path(before);
+  const std::string text = read_bytes(dir / "config.json");
+  EXPECT_NE(text.find("\"window_size\": \"800x600\""), std::string::npos);
+}
+
+TEST(ConfigManager, MergesMissingDefaultsAfterTheFileKeys) {
+  ScratchDir dir;
+  const std::string file = dir / "config.json";
+  struct Case {
+    const char* file;
+    std::vector<std::string> keys;
+    const char* theme;
+  };
+  const Case cases[] = {
+      {R"({"theme": "light"})",
+       {"theme", "window_size", "auto_save", "recent_files", "default_encoding", "font_size",
+        "font_family"}, "light"},
+      {R"({"font_family": "Mono", "custom": {"x": [1, 2.5]}, "theme": "light"})",
+       {"font_family", "custom", "theme", "window_size", "auto_save", "recent_files",
+        "default_encoding", "font_size"}, "light"},
+      {R"({"theme": 1, "extra": null, "theme": "light"})",
+       {"theme", "extra", "window_size", "auto_save", "recent_files", "default_encoding",
+        "font_size", "font_family"}, "light"},
+      {"{}",
+       {"theme", "window_size", "auto_save", "recent_files", "default_encoding", "font_size",
+        "font_family"}, "dark"},
+  };
+  for (const Case& c : cases) {
+    write_bytes(file, c.file);
+    ConfigManager config(file);
+    EXPECT_EQ(keys(config.config()), c.keys) << c.file;
+    EXPECT_EQ(config.get_theme(), json::Value(c.theme)) << c.file;
+  }
+  // Values from the file stay whole: an array is not merged with the default.
+  write_bytes(file, R"({"recent_files": {"not": "a list"}, "font_size": "big"})");
+  ConfigManager config(file);
+  EXPECT_EQ(config.get("recent_files"), json::Value(json::Object{{"not", "a list"}}));
+  EXPECT_EQ(config.get("font_size"), json::Value("big"));
+}
+
+TEST(ConfigManager, FileWithOnlyThemeIsRewrittenInDefaultOrder) {
+  ScratchDir dir;
+  const std::string file = dir / "config.json";
+  write_bytes(file, R"({"theme": "light"})");
+  ConfigManager config(file);
+  config.set("font_size", 14);
+  std::string expected = with_theme(kDefaultsFile, "light");
+  expected.replace(expected.find("\"font_size\": 12"), 15, "\"font_size\": 14");
+  EXPECT_EQ(read_bytes(file), expected);
+}
+
+TEST(ConfigManager, UnknownKeyKeepsItsPlaceThroughEveryRewrite) {
+  ScratchDir dir;
+  const std::string file = dir / "config.json";
+  write_bytes(file,
+              "{\"theme\": \"dark\", \"plugin\": {\"name\": \"caf\u00e9\", \"list\": [1, 2.5, "
+              "null, false, {}]}, \"font_size\": 12}");
+  const std::string expected_tail =
+      "    \"plugin\": {\n"
+      "        \"name\": \"caf\\u00e9\",\n"
+      "        \"list\": [\n"
+      "            1,\n"
+      "            2.5,\n"
+      "            null,\n"
+      "            false,\n"
+      "            {}\n"
+      "        ]\n"
+      "    },\n"
+      "    \"font_size\": 12,\n"
+      "    \"window_size\": \"1200x800\",\n"
+      "    \"auto_save\": true,\n"
+      "    \"recent_files\": [],\n"
+      "    \"default_encoding\": \"utf-8\",\n"
+      "    \"font_family\": \"Consolas\"\n"
+      "}";
+  ConfigManager config(file);
+  for (const char* theme : {"light", "dark", "light"}) {
+    config.set_theme(theme);
+    EXPECT_EQ(read_bytes(file), std::string("{\n    \"theme\": \"") + theme + "\",\n" + expected_tail);
+    // A second store reads back exactly what the first holds.
+    EXPECT_EQ(ConfigManager(file).config(), config.config());
+  }
+}
+
+TEST(ConfigManager, NewKeysGoToTheEndAndValuesAreNotChecked) {
+  ScratchDir dir;
+  const std::string file = dir / "config.json";
+  ConfigManager config(file);
+  config.set("zeta", json::Array{1, "two"});
+  config.set("font_size", "large");
+  config.set("theme", json::Value());
+  const json::Object& c = config.config();
+  EXPECT_EQ(c.key_at(c.size() - 1), "zeta");
+  EXPECT_EQ(c.key_at(0), "theme");
+  EXPECT_EQ(config.get_theme(), json::Value());
+  ConfigManager again(file);
+  EXPECT_EQ(again.get("font_size"), json::Value("large"));
+  EXPECT_EQ(again.get("zeta"), json::Value(json::Array{1, "two"}));
+}
+
+TEST(ConfigManager, LoadFailuresThatGiveTheDefaults) {
+  ScratchDir dir;
+  const std::string file = dir / "config.json";
+  const std::string cases[] = {
+      "",         " \n\t ",     "{",     "{\"theme\": \"light\",}", "{} x",
+      "{}{}",     "\xEF\xBB\xBF{\"theme\": \"light\"}",   "// c\n{}",
+      "{'theme': 'light'}",
+  };
+  for (const std::string& bytes : cases) {
+    write_bytes(file, bytes);
+    ConfigManager config(file);
+    EXPECT_EQ(config.config(), ConfigManager::defaults()) << bytes;
+    EXPECT_EQ(read_bytes(file), bytes);  // untouched until the first change
+  }
+  ConfigManager config(file);
+  config.set_theme("light");
+  EXPECT_EQ(read_bytes(file), with_theme(kDefaultsFile, "light"));
+  // A link to nowhere is no file.
+  std::filesystem::create_symlink(dir / "nowhere.json", dir / "link.json");
+  EXPECT_EQ(ConfigManager(dir / "link.json").config(), ConfigManager::defaults());
+  // Nor is a path under a file.
+  EXPECT_EQ(ConfigManager(file + "/config.json").config(), ConfigManager::defaults());
+}
+
+TEST(ConfigManager, LoadFailuresThatPassToTheCreator) {
+  ScratchDir dir;
+  const std::string file = dir / "config.json";
+  const std::string cases[] = {
+      "[]",       "42",        "null",        "\"text\"",      "true",        "1.5",
+      "{\"theme\": \"caf\xE9\"}",             // not UTF-8
+      "{\"theme\": \"\xED\xA0\x80\"}",        // a surrogate is not UTF-8 either
+      "{\"n\": " + std::string(4301, '1') + "}",  // not a syntax error
+  };
+  for (const std::string& bytes : cases) {
+    write_bytes(file, bytes);
+    try {
+      ConfigManager config(file);
+      ADD_FAILURE() << "loaded: " << bytes.substr(0, 30);
+    } catch (const gw::ConfigError& e) {
+      EXPECT_GT(std::string(e.what()).size(), 10u);
+      EXPECT_EQ(std::string(e.what()).find('\n'), std::string::npos);
+    }
+  }
+  std::filesystem::remove(file);
+  std::filesystem::create_directory(file);
+  EXPECT_THROW(ConfigManager config(file), gw::ConfigError);
+  std::filesystem::remove(file);
+
+  write_bytes(file, "{}");
+  ::chmod(file.c_str(), 0);
+  gw::test::Unprivileged user;
+  if (!user.active()) GTEST_SKIP() << "can't drop privileges";
+  EXPECT_THROW(ConfigManager config(file), gw::ConfigError);
+}
+
+TEST(ConfigManager, FailedWritesReportAndKeepTheValueInMemory) {
+  ScratchDir dir;
+  // A directory in the way, and a path under a file.
+  std::filesystem::create_directory(dir / "blocked");
+  write_bytes(dir / "plain", "x");
+  for (const std::string& file : {dir / "blocked/config.json", dir / "plain/config.json"}) {
+    ConfigManager config(file);
+    if (file == dir / "blocked/config.json") std::filesystem::create_directory(file);
+    testing::internal::CaptureStdout();
+    config.set_theme("light");
+    config.set_theme("dark");
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(config.get_theme(), json::Value("dark"));
+    ASSERT_EQ(std::count(out.begin(), out.end(), '\n'), 2) << out;
+    EXPECT_EQ(out.rfind("Error saving config: ", 0), 0u) << out;
+    EXPECT_NE(out.find("\nError saving config: "), std::string::npos) << out;
+  }
+  EXPECT_TRUE(std::filesystem::is_directory(dir / "blocked/config.json"));
+  EXPECT_EQ(read_bytes(dir / "plain"), "x");
+
+  // A read-only folder holding a writable settings file: the file stays
+  // whole.
+  const std::string ro = dir / "ro";
+  std::filesystem::create_directory(ro);
+  write_bytes(ro + "/config.json", R"({"theme": "light"})");
+  ::chmod((ro + "/config.json").c_str(), 0666);
+  ::chmod(ro.c_str(), 0555);
+  gw::test::Unprivileged user;
+  if (!user.active()) GTEST_SKIP() << "can't drop privileges";
+  ConfigManager config(ro + "/config.json");
+  testing::internal::CaptureStdout();
+  config.add_recent_file("/tmp/a.txt");
+  const std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(out.rfind("Error saving config: ", 0), 0u) << out;
+  EXPECT_EQ(read_bytes(ro + "/config.json"), R"({"theme": "light"})");
+  EXPECT_EQ(config.get_recent_files(), json::Value(paths({"/tmp/a.txt"})));
+}
+
+TEST(ConfigManager, SavesThroughALinkAndKeepsPermissions) {
+  ScratchDir dir;
+  const std::string real = dir / "settings.json";
+  write_bytes(real, R"({"theme": "light"})");
+  ::chmod(real.c_str(), 0600);
+  std::filesystem::create_symlink("settings.json", dir / "config.json");
+  ConfigManager config(dir / "config.json");
+  EXPECT_EQ(config.get_theme(), json::Value("light"));
+  config.set_theme("dark");
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "config.json"));
+  EXPECT_EQ(read_bytes(real), kDefaultsFile);
+  struct stat st {};
+  ASSERT_EQ(::stat(real.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0600u);
+}
+
+TEST(ConfigManager, RecentFiles) {
+  const json::Array ten = paths({"p0", "p1", "p2", "p3", "p4", "p5", "p6", "p7", "p8", "p9"});
+  struct Case {
+    const char* name;
+    json::Value stored;  // null: key as loaded from defaults
+    std::vector<const char*> added;
+    json::Array expected;
+  };
+  const Case cases[] = {
+      {"first", json::Value(), {"a"}, paths({"a"})},
+      {"newest first", json::Value(), {"a", "b", "c"}, paths({"c", "b", "a"})},
+      {"third of ten moves to the front", ten, {"p2"},
+       paths({"p2", "p0", "p1", "p3", "p4", "p5", "p6", "p7", "p8", "p9"})},
+      {"eleventh drops the last", ten, {"new"},
+       paths({"new", "p0", "p1", "p2", "p3", "p4", "p5", "p6", "p7", "p8"})},
+      {"case counts", json::Value(), {"/A.txt", "/a.txt"}, paths({"/a.txt", "/A.txt"})},
+      {"no normalisation", json::Value(), {"./a", "a"}, paths({"a", "./a"})},
+      {"only the first copy goes", paths({"x", "y", "x"}), {"x"}, paths({"x", "y", "x"})},
+      {"long list cut to ten", paths({"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l"}),
+       {"z"}, paths({"z", "a", "b", "c", "d", "e", "f", "g", "h", "i"})},
+      {"not a list starts afresh", json::Value(5), {"a"}, paths({"a"})},
+      {"other values are never equal", json::Array{1, json::Value()}, {"1"},
+       json::Array{"1", 1, json::Value()}},
+  };
+  for (const Case& c : cases) {
+    ScratchDir dir;
+    const std::string file = dir / "config.json";
+    if (!c.stored.is_null())
+      write_bytes(file, "{\"recent_files\": " + json::write(c.stored, json::kCompact) + "}");
+    ConfigManager config(file);
+    for (const char* p : c.added) config.add_recent_file(p);
+    EXPECT_EQ(config.get_recent_files(), json::Value(c.expected)) << c.name;
+    EXPECT_EQ(ConfigManager(file).get_recent_files(), json::Value(c.expected)) << c.name;
+  }
+}
+
+TEST(ConfigManager, NonAsciiIsWrittenAsEscapesAndReadBack) {
+  ScratchDir dir;
+  const std::string file = dir / "config.json";
+  ConfigManager config(file);
+  config.add_recent_file("/home/ren\u00e9/\U0001F600\t\"q\"\x7F.txt");
+  const std::string text = read_bytes(file);
+  EXPECT_NE(text.find(R"("/home/ren\u00e9/\ud83d\ude00\t\"q\"\u007f.txt")"), std::string::npos)
+      << text;
+  for (unsigned char c : text) EXPECT_LT(c, 0x80);
+  EXPECT_EQ(ConfigManager(file).get_recent_files(),
+            json::Value(paths({"/home/ren\u00e9/\U0001F600\t\"q\"\x7F.txt"})));
+  EXPECT_EQ(text.back(), '}');
+}

@@ -1,0 +1,342 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "core/file_utils.hpp"
+#include "file_test_support.hpp"
+
+namespace fu = gw::file_utils;
+using gw::test::read_bytes;
+using gw::test::ScratchDir;
+using gw::test::write_bytes;
+
+namespace {
+bool starts_with(const std::string& s, std::string_view prefix) { return s.rfind(prefix, 0) == 0; }
+}  // namespace
+
+// ---------------------------------------------------------------- reading
+
+TEST(ReadTextFile, DecodesAndTranslatesLineEnds) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"crlf", "one\r\ntwo\r\n", "one\ntwo\n"},
+      {"lone cr", "one\rtwo\r", "one\ntwo\n"},
+      {"mixed", "a\r\n\r\nb\n\rc\r\r\n", "a\n\nb\n\nc\n\n"},
+      {"cr cr lf", "a\r\r\nb", "a\n\nb"},
+      {"bom kept", "\xEF\xBB\xBFhi", "\uFEFFhi"},
+      {"utf-8", "caf\xC3\xA9 \xF0\x9F\x98\x80", "caf\u00e9 \U0001F600"},
+      {"single e9", "\xE9", "\u00e9"},
+      {"single 80", "\x80", "\u0080"},
+      {"stray byte near the end", "\xC3\xA9t\xC3\xA9 ok\xFF!", "\u00c3\u00a9t\u00c3\u00a9 ok\u00ff!"},
+      {"latin-1 with bom and crlf", "\xEF\xBB\xBF\xE9\r\n", "\u00ef\u00bb\u00bf\u00e9\n"},
+      {"surrogate bytes are not UTF-8", "\xED\xA0\x80", "\u00ed\u00a0\u0080"},
+      {"empty", "", ""},
+  };
+  ScratchDir dir;
+  for (const Case& c : cases) {
+    const std::string path = dir / "in.txt";
+    write_bytes(path, c.bytes);
+    fu::Result r = fu::read_text_file(path);
+    EXPECT_TRUE(r.success) << c.name;
+    EXPECT_EQ(r.text, c.text) << c.name;
+  }
+}
+
+TEST(ReadTextFile, OtherEncodingsFallBackToUtf8ThenLatin1) {
+  ScratchDir dir;
+  const std::string path = dir / "in.txt";
+  struct Case {
+    std::string bytes;
+    const char* encoding;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"\xE9t\xE9", "latin-1", "\u00e9t\u00e9"},
+      {"\xC3\xA9", "latin-1", "\u00c3\u00a9"},
+      {"\xC3\xA9", "ascii", "\u00e9"},      // not ASCII: read as UTF-8
+      {"\xE9", "ascii", "\u00e9"},          // nor UTF-8: read as Latin-1
+      {"\xC3\xA9", "UTF8", "\u00e9"},
+      {std::string("\xFF\xFE" "A\0\r\0\n\0", 8), "utf-16", "A\n"},
+  };
+  for (const Case& c : cases) {
+    write_bytes(path, c.bytes);
+    fu::Result r = fu::read_text_file(path, c.encoding);
+    EXPECT_TRUE(r.success) << c.encoding;
+    EXPECT_EQ(r.text, c.text) << c.encoding;
+  }
+  write_bytes(path, "x");
+  fu::Result r = fu::read_text_file(path, "no-such-encoding");
+  EXPECT_FALSE(r.success);
+  EXPECT_TRUE(starts_with(r.text, "Error reading file: ")) << r.text;
+}
+
+TEST(ReadTextFile, FailuresGiveAMessage) {
+  ScratchDir dir;
+  std::filesystem::create_directory(dir / "sub");
+  write_bytes(dir / "file", "x");
+  for (const std::string& path : {dir / "missing.txt", dir / "sub", dir / "file/under"}) {
+    fu::Result r = fu::read_text_file(path);
+    EXPECT_FALSE(r.success) << path;
+    EXPECT_TRUE(starts_with(r.text, "Error reading file: ")) << r.text;
+  }
+  write_bytes(dir / "secret", "x");
+  ::chmod((dir / "secret").c_str(), 0);
+  gw::test::Unprivileged user;
+  if (!user.active()) GTEST_SKIP() << "can't drop privileges";
+  fu::Result r = fu::read_text_file(dir / "secret");
+  EXPECT_FALSE(r.success);
+  EXPECT_TRUE(starts_with(r.text, "Error reading file: ")) << r.text;
+}
+
+// ---------------------------------------------------------------- writing
+
+TEST(WriteTextFile, CreatesDirectoriesAndWritesUtf8WithoutBom) {
+  ScratchDir dir;
+  const std::string path = dir / "one/two/out.txt";
+  fu::Result r = fu::write_text_file(path, "first \u00e9\nsecond \U0001F600\rthird");
+  EXPECT_TRUE(r.success) << r.text;
+  EXPECT_EQ(r.text, "File saved successfully");
+  EXPECT_EQ(read_bytes(path), "first \xC3\xA9\nsecond \xF0\x9F\x98\x80\rthird");
+  EXPECT_TRUE(fu::write_text_file(path, "").success);
+  EXPECT_TRUE(std::filesystem::exists(path));
+  EXPECT_EQ(read_bytes(path), "");
+  EXPECT_TRUE(fu::write_text_file(dir / "l1.txt", "\u00e9", "latin-1").success);
+  EXPECT_EQ(read_bytes(dir / "l1.txt"), "\xE9");
+}
+
+TEST(WriteTextFile, AFileNameWithoutDirectoryGoesToTheWorkingDirectory) {
+  ScratchDir dir;
+  const auto before = std::filesystem::current_path();
+  std::filesystem::current_path(dir.path());
+  fu::Result r = fu::write_text_file("bare.txt", "x");
+  std::filesystem::current_path(before);
+  EXPECT_TRUE(r.success) << r.text;
+  EXPECT_EQ(read_bytes(dir / "bare.txt"), "x");
+}
+
+TEST(WriteTextFile, UnencodableTextFailsAndLeavesTheFileAlone) {
+  ScratchDir dir;
+  const std::string path = dir / "keep.txt";
+  write_bytes(path, "old");
+  struct Case {
+    std::string text;
+    const char* encoding;
+  };
+  const Case cases[] = {
+      {"lone \xED\xA0\x80 surrogate", "utf-8"},
+      {"\u0100", "latin-1"},
+      {"\u00e9", "ascii"},
+      {"x", "no-such-encoding"},
+  };
+  for (const Case& c : cases) {
+    fu::Result r = fu::write_text_file(path, c.text, c.encoding);
+    EXPECT_FALSE(r.success) << c.encoding;
+    EXPECT_TRUE(starts_with(r.text, "Error writing file: ")) << r.text;
+    EXPECT_EQ(read_bytes(path), "old");
+  }
+}
+
+TEST(WriteTextFile, FailedWritesLeaveNothingDamaged) {
+  ScratchDir dir;
+  std::filesystem::create_directory(dir / "in_the_way");
+  write_bytes(dir / "plain", "old");
+  for (const std::string& path : {dir / "in_the_way", dir / "plain/under.txt", dir / "plain/a/b.txt"}) {
+    fu::Result r = fu::write_text_file(path, "new");
+    EXPECT_FALSE(r.success) << path;
+    EXPECT_TRUE(starts_with(r.text, "Error writing file: ")) << r.text;
+  }
+  EXPECT_TRUE(std::filesystem::is_directory(dir / "in_the_way"));
+  EXPECT_EQ(read_bytes(dir / "plain"), "old");
+
+  // A read-only folder: the file in it is writable, but a new file can't
+  // be made beside it, so the old text stays whole.
+  const std::string ro = dir / "ro";
+  std::filesystem::create_directory(ro);
+  write_bytes(ro + "/keep.txt", "old text");
+  ::chmod((ro + "/keep.txt").c_str(), 0666);
+  ::chmod(ro.c_str(), 0555);
+  gw::test::Unprivileged user;
+  if (!user.active()) GTEST_SKIP() << "can't drop privileges";
+  for (const std::string& path : {ro + "/keep.txt", ro + "/new.txt", ro + "/sub/new.txt"}) {
+    fu::Result r = fu::write_text_file(path, "new text");
+    EXPECT_FALSE(r.success) << path;
+    EXPECT_TRUE(starts_with(r.text, "Error writing file: ")) << r.text;
+  }
+  EXPECT_EQ(read_bytes(ro + "/keep.txt"), "old text");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(ro), {}), 1);
+}
+
+TEST(WriteTextFile, ReplacesTheFileALinkLeadsToAndKeepsPermissions) {
+  ScratchDir dir;
+  const std::string real = dir / "real.txt";
+  const std::string link = dir / "link.txt";
+  write_bytes(real, "old");
+  ::chmod(real.c_str(), 0640);
+  std::filesystem::create_symlink("real.txt", link);
+  EXPECT_TRUE(fu::write_text_file(link, "new").success);
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(read_bytes(real), "new");
+  struct stat st {};
+  ASSERT_EQ(::stat(real.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  // A link to a file that doesn't exist yet creates that file.
+  std::filesystem::create_symlink(dir / "later.txt", dir / "dangling");
+  EXPECT_TRUE(fu::write_text_file(dir / "dangling", "made").success);
+  EXPECT_EQ(read_bytes(dir / "later.txt"), "made");
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "dangling"));
+  // No temporary files are left behind.
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 4);
+}
+
+// ---------------------------------------------------------------- names
+
+TEST(FileNames, Extensions) {
+  struct Case {
+    const char* path;
+    const char* extension;
+  };
+  const Case cases[] = {
+      {"a.tar.gz", ".gz"}, {"file.", "."},     {".bashrc", ""},      {"..txt", ""},
+      {"noext", ""},       {"dir.d/noext", ""}, {"/x/Report.TXT", ".TXT"}, {"a..b", ".b"},
+      {"...", ""},         {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(fu::path_extension(c.path), c.extension) << c.path;
+}
+
+TEST(FileNames, IsTextFile) {
+  struct Case {
+    const char* path;
+    bool text;
+  };
+  const Case cases[] = {
+      {"notes.txt", true},    {"NOTES.TXT", true},     {"data.json", true},  {"conf.yaml", true},
+      {"Cargo.toml", true},   {"query.sql", true},     {"app.cfg", true},    {"x.c", true},
+      {"page.htm", true},     {"table.tsv", true},     {"image.png", false}, {"doc.pdf", false},
+      {"archive.tar.gz", false}, {"noext", false},     {".bashrc", false},   {"dir.txt/file", false},
+      {"", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(fu::is_text_file(c.path), c.text) << c.path;
+}
+
+TEST(FileNames, FormatFileSize) {
+  struct Case {
+    std::uint64_t size;
+    const char* text;
+  };
+  const Case cases[] = {
+      {0, "0 B"},
+      {1, "1.0 B"},
+      {1000, "1000.0 B"},
+      {1023, "1023.0 B"},
+      {1024, "1.0 KB"},
+      {1536, "1.5 KB"},
+      {10000, "9.77 KB"},
+      {1048575, "1024.0 KB"},
+      {1048576, "1.0 MB"},
+      {1073741823, "1024.0 MB"},
+      {1073741824, "1.0 GB"},
+      {1099511627776, "1.0 TB"},
+      {1280, "1.25 KB"},
+      {1152, "1.12 KB"},  // 1.125 exactly: ties go to the even hundredth
+      {1664, "1.62 KB"},  // 1.625
+      {1126, "1.1 KB"},   // 1.099609375
+      // Beyond the last unit the size stays in terabytes.
+      {1125899906842624, "1024.0 TB"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(fu::format_file_size(c.size), c.text) << c.size;
+}
+
+TEST(FileNames, ValidateRegex) {
+  fu::Result ok = fu::validate_regex("^(?P<word>\\w+)\\s*\\d{2,}$");
+  EXPECT_TRUE(ok.success);
+  EXPECT_EQ(ok.text, "Valid regex pattern");
+  for (const char* bad : {"(", "a)", "[a", "\\q", "*a"}) {
+    fu::Result r = fu::validate_regex(bad);
+    EXPECT_FALSE(r.success) << bad;
+    EXPECT_TRUE(starts_with(r.text, "Invalid regex: ")) << r.text;
+    EXPECT_GT(r.text.size(), std::string_view("Invalid regex: ").size()) << bad;
+  }
+}
+
+TEST(FileNames, SanitizeFilename) {
+  struct Case {
+    const char* name;
+    const char* result;
+  };
+  const Case cases[] = {
+      {"a<b>c:d\"e/f\\g|h?i*j", "a_b_c_d_e_f_g_h_i_j"},
+      {"  . report.txt .  ", "report.txt"},
+      {". .. .", "untitled"},
+      {"", "untitled"},
+      {"  tab\there  ", "tab\there"},
+      {"\tpadded\t", "\tpadded\t"},
+      {"caf\u00e9 menu", "caf\u00e9 menu"},
+      {"???", "___"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(fu::sanitize_filename(c.name), c.result) << c.name;
+}
+
+TEST(FileNames, GetAvailableFilename) {
+  ScratchDir dir;
+  struct Case {
+    const char* name;
+    const char* first;
+    const char* second;
+  };
+  const Case cases[] = {
+      {"report.txt", "report_1.txt", "report_2.txt"},
+      {"archive.tar.gz", "archive.tar_1.gz", "archive.tar_2.gz"},
+      {".bashrc", ".bashrc_1", ".bashrc_2"},
+      {"noext", "noext_1", "noext_2"},
+  };
+  for (const Case& c : cases) {
+    const std::string base = dir / c.name;
+    EXPECT_EQ(fu::get_available_filename(base), base);
+    write_bytes(base, "");
+    EXPECT_EQ(fu::get_available_filename(base), dir / c.first);
+    write_bytes(dir / c.first, "");
+    EXPECT_EQ(fu::get_available_filename(base), dir / c.second);
+  }
+  // Separators doubled before the name are not repeated in the candidate.
+  EXPECT_EQ(fu::get_available_filename(dir.path() + "//report.txt"), dir / "report_2.txt");
+  // A bare name gives a bare candidate.
+  const auto before = std::filesystem::current_path();
+  std::filesystem::current_path(dir.path());
+  EXPECT_EQ(fu::get_available_filename("report.txt"), "report_2.txt");
+  std::filesystem::current_path(before);
+}
+
+TEST(FileNames, GetFileInfo) {
+  ScratchDir dir;
+  write_bytes(dir / "data.Tar.GZ", "12345");
+  auto info = fu::get_file_info(dir.path() + "//data.Tar.GZ");
+  ASSERT_TRUE(info.has_value());
+  EXPECT_EQ(info->size, 5u);
+  EXPECT_EQ(info->extension, ".GZ");
+  EXPECT_EQ(info->name, "data.Tar.GZ");
+  EXPECT_EQ(info->directory, dir.path());
+  const double now = static_cast<double>(::time(nullptr));
+  EXPECT_NEAR(info->modified, now, 60);
+  EXPECT_NEAR(info->created, now, 60);
+  EXPECT_FALSE(fu::get_file_info(dir / "missing").has_value());
+
+  const auto before = std::filesystem::current_path();
+  std::filesystem::current_path(dir.path());
+  auto bare = fu::get_file_info("data.Tar.GZ");
+  std::filesystem::current_path(before);
+  ASSERT_TRUE(bare.has_value());
+  EXPECT_EQ(bare->directory, "");
+  EXPECT_EQ(bare->name, "data.Tar.GZ");
+
+  auto root = fu::get_file_info("/");
+  ASSERT_TRUE(root.has_value());
+  EXPECT_EQ(root->directory, "/");
+  EXPECT_EQ(root->name, "");
+}
