@@ -9,6 +9,7 @@
 #include "core/text_handler/number_base.hpp"
 #include "core/text_handler/generators.hpp"
 #include "core/text_handler/special.hpp"
+#include "core/text_handler/case_markup.hpp"
 
 namespace gw {
 
@@ -123,15 +124,15 @@ std::vector<Category> build() {
        sorting::run_keep_remove_matching_lines},
   }});
   c.push_back({"format", "\U0001F524 Case & Format", "Case Conversion & Formatting", true, {
-      {"Uppercase", {}},
-      {"Lowercase", {}},
-      {"Title Case", {}},
-      {"Sentence Case", {}},
+      {"Uppercase", {}, case_markup::run_uppercase},
+      {"Lowercase", {}, case_markup::run_lowercase},
+      {"Title Case", {}, case_markup::run_title_case},
+      {"Sentence Case", {}, case_markup::run_sentence_case},
       {"JSON Pretty Print", {}},
       {"JSON Minify", {}},
-      {"HTML Escape", {}},
-      {"HTML Unescape", {}},
-      {"Duplicate Line Detector", {}},
+      {"HTML Escape", {}, case_markup::run_html_escape},
+      {"HTML Unescape", {}, case_markup::run_html_unescape},
+      {"Duplicate Line Detector", {}, case_markup::run_detect_duplicate_lines},
       {"CSV to JSON", {}},
       {"JSON to CSV", {}},
       {"Extract CSV Column", {label("Column name:"), entry("column_entry", "column_name")}},
