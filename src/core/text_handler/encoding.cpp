@@ -36,6 +36,29 @@ std::size_t find_surrogate(std::string_view text) {
 constexpr char kBase64Alphabet[] =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
+std::uint64_t load_big_endian64(const unsigned char* p) {
+  std::uint64_t w;
+  std::memcpy(&w, p, 8);
+  if constexpr (std::endian::native == std::endian::little) w = __builtin_bswap64(w);
+  return w;
+}
+
+void store_big_endian64(unsigned char* p, std::uint64_t w) {
+  if constexpr (std::endian::native == std::endian::little) w = __builtin_bswap64(w);
+  std::memcpy(p, &w, 8);
+}
+
+// The two characters of every 12-bit value.
+constexpr std::array<char, 8192> make_base64_pairs() {
+  std::array<char, 8192> t{};
+  for (int v = 0; v < 4096; ++v) {
+    t[2 * v] = kBase64Alphabet[v >> 6];
+    t[2 * v + 1] = kBase64Alphabet[v & 63];
+  }
+  return t;
+}
+constexpr auto kBase64Pairs = make_base64_pairs();
+
 // Decoding classes of a byte: 0..63 a data character's value, then these.
 // All three have bit 6 set, so one mask tells four data characters from the rest.
 constexpr std::uint8_t kPad = 64;
@@ -210,12 +233,19 @@ std::string base64_encode(std::string_view text) {
   std::string out((n + 2) / 3 * 4, '\0');
   char* o = out.data();
   std::size_t i = 0;
+  // Six bytes, read as one big-endian word, give eight characters by four
+  // lookups of two characters each.
+  for (; i + 8 <= n; i += 6, o += 8) {
+    const std::uint64_t w = load_big_endian64(in + i) >> 16;
+    std::memcpy(o, &kBase64Pairs[2 * (w >> 36)], 2);
+    std::memcpy(o + 2, &kBase64Pairs[2 * ((w >> 24) & 0xFFF)], 2);
+    std::memcpy(o + 4, &kBase64Pairs[2 * ((w >> 12) & 0xFFF)], 2);
+    std::memcpy(o + 6, &kBase64Pairs[2 * (w & 0xFFF)], 2);
+  }
   for (; i + 3 <= n; i += 3, o += 4) {
     const std::uint32_t v = (std::uint32_t{in[i]} << 16) | (std::uint32_t{in[i + 1]} << 8) | in[i + 2];
-    o[0] = kBase64Alphabet[v >> 18];
-    o[1] = kBase64Alphabet[(v >> 12) & 63];
-    o[2] = kBase64Alphabet[(v >> 6) & 63];
-    o[3] = kBase64Alphabet[v & 63];
+    std::memcpy(o, &kBase64Pairs[2 * (v >> 12)], 2);
+    std::memcpy(o + 2, &kBase64Pairs[2 * (v & 0xFFF)], 2);
   }
   if (n - i == 1) {
     const std::uint32_t v = std::uint32_t{in[i]} << 16;
@@ -235,7 +265,8 @@ std::string base64_encode(std::string_view text) {
 std::string base64_decode(std::string_view text) {
   const auto* in = reinterpret_cast<const unsigned char*>(text.data());
   const std::size_t n = text.size();
-  std::string out(n / 4 * 3 + 3, '\0');
+  // Room for every data character's bits plus the slack of one wide store.
+  std::string out(n / 4 * 3 + 8, '\0');
   auto* o = reinterpret_cast<unsigned char*>(out.data());
   std::size_t written = 0;
   std::uint32_t bits = 0;   // the data characters of the current group, 6 bits each
@@ -244,7 +275,20 @@ std::string base64_decode(std::string_view text) {
   std::size_t i = 0;
   while (i < n) {
     if (held == 0) {
-      // Whole groups of four data characters, the bulk of any real input.
+      // Whole groups of data characters, the bulk of any real input: eight
+      // characters give six bytes, stored as one big-endian word.
+      while (i + 8 <= n) {
+        std::uint64_t v = 0, classes = 0;
+        for (int k = 0; k < 8; ++k) {
+          const std::uint64_t c = kBase64Classes[in[i + k]];
+          classes |= c;
+          v = (v << 6) | c;
+        }
+        if (classes & 0xC0u) break;
+        store_big_endian64(o + written, v << 16);
+        written += 6;
+        i += 8;
+      }
       while (i + 4 <= n) {
         const std::uint32_t a = kBase64Classes[in[i]], b = kBase64Classes[in[i + 1]],
                             c = kBase64Classes[in[i + 2]], d = kBase64Classes[in[i + 3]];
