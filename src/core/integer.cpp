@@ -5,6 +5,17 @@
 
 namespace gw {
 
+namespace {
+
+// ASCII only, whatever the C locale says (a window toolkit may set it).
+int ascii_digit_value(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return 99;
+}
+}  // namespace
+
 std::string digit_limit_message() {
   return "Integer has more than 4300 decimal digits (the limit is 4300)";
 }
@@ -33,11 +44,8 @@ std::optional<Integer> parse_decimal_digits(std::string_view text) {
 
 std::optional<Integer> parse_ascii_base(std::string_view text, int base) {
   if (text.empty()) return std::nullopt;
-  for (char c : text) {
-    bool ok = base == 16 ? std::isxdigit(static_cast<unsigned char>(c)) != 0
-                         : (c >= '0' && c < '0' + base);
-    if (!ok) return std::nullopt;
-  }
+  for (char c : text)
+    if (ascii_digit_value(c) >= base) return std::nullopt;
   return Integer(std::string(text), base);
 }
 
@@ -56,15 +64,6 @@ std::string to_decimal(const Integer& value) {
 }
 
 std::string to_base(const Integer& value, int base) { return value.get_str(base); }
-
-namespace {
-int ascii_digit_value(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return 99;
-}
-}  // namespace
 
 std::optional<std::uint64_t> parse_ascii_word(std::string_view text, int base) {
   const std::size_t max_digits = base == 10 ? 19 : base == 16 ? 16 : 21;
