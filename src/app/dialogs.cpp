@@ -1,0 +1,62 @@
+#include "app/dialogs.hpp"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+
+namespace gw::app {
+
+QStringList qt_name_filters(const std::vector<FileFilter>& filters) {
+  QStringList out;
+  for (const FileFilter& f : filters) {
+    QStringList patterns;
+    for (const QString& p : f.patterns) patterns << (p == QLatin1String("*.*") ? QStringLiteral("*") : p);
+    out << QStringLiteral("%1 (%2)").arg(f.name, patterns.join(QLatin1Char(' ')));
+  }
+  return out;
+}
+
+std::optional<QString> QtDialogs::open_filename(QWidget* parent, const QString& title,
+                                                const std::vector<FileFilter>& filters) {
+  QFileDialog dialog(parent, title);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setNameFilters(qt_name_filters(filters));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().first();
+}
+
+std::optional<QString> QtDialogs::save_filename(QWidget* parent, const QString& title,
+                                                const std::vector<FileFilter>& filters,
+                                                const QString& default_extension) {
+  QFileDialog dialog(parent, title);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setNameFilters(qt_name_filters(filters));
+  QString suffix = default_extension;
+  if (suffix.startsWith(QLatin1Char('.'))) suffix.remove(0, 1);
+  dialog.setDefaultSuffix(suffix);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  QString path = dialog.selectedFiles().first();
+  // Some platform dialogs ignore the default suffix.
+  if (!suffix.isEmpty() && !QFileInfo(path).fileName().contains(QLatin1Char('.')))
+    path += QLatin1Char('.') + suffix;
+  return path;
+}
+
+void QtDialogs::show_error(QWidget* parent, const QString& title, const QString& message) {
+  QMessageBox::critical(parent, title, message);
+}
+
+Dialogs::Answer QtDialogs::ask_yes_no_cancel(QWidget* parent, const QString& title,
+                                             const QString& message) {
+  const auto button =
+      QMessageBox::question(parent, title, message,
+                            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                            QMessageBox::Yes);
+  if (button == QMessageBox::Yes) return Answer::Yes;
+  if (button == QMessageBox::No) return Answer::No;
+  return Answer::Cancel;
+}
+
+}  // namespace gw::app

@@ -1,0 +1,38 @@
+// Window geometry texts: "WIDTHxHEIGHT", optionally followed by a position
+// "+X+Y" (a "-" instead of "+" counts from the right or bottom edge of the
+// screen, and X or Y may itself be negative: "+-8+0"). Each part may be left
+// out, and a leading "=" is allowed; the empty text asks for nothing.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+namespace gw::app {
+
+struct Geometry {
+  std::optional<QSize> size;
+  struct Position {
+    int x = 0;
+    int y = 0;
+    bool from_right = false;
+    bool from_bottom = false;
+  };
+  std::optional<Position> position;
+};
+
+// Nothing when the text is not a geometry.
+std::optional<Geometry> parse_geometry(std::string_view text);
+
+// "WIDTHxHEIGHT+X+Y", as the window reports itself when it closes.
+std::string format_geometry(QSize size, QPoint position);
+
+// The top-left corner of a frame of `frame_size` placed by `position` on a
+// screen of `screen`.
+QPoint place(const Geometry::Position& position, QSize frame_size, const QRect& screen);
+
+}  // namespace gw::app

@@ -1,0 +1,162 @@
+#include "app/glyphwise_tools_app.hpp"
+
+#include <QSocketNotifier>
+#include <atomic>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cxxabi.h>
+#include <fcntl.h>
+#include <string_view>
+#include <typeinfo>
+#include <unistd.h>
+
+#include "app/appearance.hpp"
+#include "app/dialogs.hpp"
+#include "app/main_window.hpp"
+#include "core/json.hpp"
+
+namespace gw::app {
+
+namespace {
+
+int g_interrupt_pipe[2] = {-1, -1};
+std::atomic<bool> g_started{false};
+QtMessageHandler g_previous_handler = nullptr;
+// Qt names the reason in a warning before its fatal message.
+std::string g_platform_reason;
+
+void on_interrupt(int) {
+  const int saved = errno;
+  const char byte = 1;
+  if (g_interrupt_pipe[1] >= 0) [[maybe_unused]] auto n = ::write(g_interrupt_pipe[1], &byte, 1);
+  errno = saved;
+}
+
+std::string first_line(const QString& message) {
+  QString line = message.section(QLatin1Char('\n'), 0, 0).trimmed();
+  if (line.isEmpty()) line = message.trimmed();
+  return line.toStdString();
+}
+
+void message_handler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type != QtFatalMsg) {
+    if (!g_started && message.startsWith(QLatin1String("could not connect to display")))
+      g_platform_reason = "could not connect to display";
+    if (g_previous_handler) {
+      g_previous_handler(type, context, message);
+    } else {
+      std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+    }
+    return;
+  }
+  // Qt aborts after a fatal message; leave first, with our own line.
+  const bool started = g_started;
+  std::string reason = started || g_platform_reason.empty() ? first_line(message) : g_platform_reason;
+  std::fprintf(stdout, "%s%s\n", started ? "An error occurred: " : "Failed to start application: ",
+               reason.c_str());
+  std::fflush(stdout);
+  std::fprintf(stderr, "glyphwise: %s in the toolkit:\n%s\n",
+               started ? "fatal error" : "start-up failed", qPrintable(message));
+  std::fflush(stderr);
+  std::_Exit(started ? 0 : 1);
+}
+
+std::string type_name(const std::exception& e) {
+  int status = 0;
+  const char* mangled = typeid(e).name();
+  char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+  std::string name = status == 0 && demangled ? demangled : mangled;
+  std::free(demangled);
+  return name;
+}
+
+}  // namespace
+
+void install_process_handlers() {
+  if (g_interrupt_pipe[0] < 0 && ::pipe2(g_interrupt_pipe, O_CLOEXEC) == 0) {
+    ::fcntl(g_interrupt_pipe[1], F_SETFL, O_NONBLOCK);
+    struct sigaction action {};
+    action.sa_handler = on_interrupt;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(SIGINT, &action, nullptr);
+  }
+  g_previous_handler = qInstallMessageHandler(message_handler);
+}
+
+void mark_started() { g_started = true; }
+
+void report_failure(const char* prefix, const std::exception& e, const char* stage) {
+  std::fprintf(stdout, "%s%s\n", prefix, e.what());
+  std::fflush(stdout);
+  std::fprintf(stderr, "glyphwise: %s\n  exception: %s\n  message: %s\n", stage, type_name(e).c_str(),
+               e.what());
+  std::fflush(stderr);
+}
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool Application::notify(QObject* receiver, QEvent* event) {
+  try {
+    return QApplication::notify(receiver, event);
+  } catch (const std::exception& e) {
+    report_failure("An error occurred: ", e, "a failure escaped the event loop");
+  } catch (...) {
+    const std::runtime_error unknown("unknown failure");
+    report_failure("An error occurred: ", unknown, "a failure escaped the event loop");
+  }
+  QCoreApplication::exit(0);
+  return false;
+}
+
+GlyphwiseToolsApp::GlyphwiseToolsApp(int& argc, char** argv, std::string config_file)
+    : config(config_file) {
+  setup_theme();
+  qt_app = std::make_unique<Application>(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Glyphwise Tools"));
+  QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
+  QApplication::setDesktopFileName(QStringLiteral("glyphwise"));
+  apply_appearance();
+  dialogs = std::make_unique<QtDialogs>();
+  root = std::make_unique<MainWindow>(*dialogs, std::move(config_file));
+}
+
+GlyphwiseToolsApp::~GlyphwiseToolsApp() {
+  root.reset();
+  qt_app.reset();
+}
+
+void GlyphwiseToolsApp::setup_theme() {
+  const json::Value theme = config.get_theme();
+  set_appearance_mode(theme.is_string() ? std::string_view(theme.as_string()) : std::string_view());
+  set_color_theme("blue");
+}
+
+int GlyphwiseToolsApp::run() {
+  try {
+    std::unique_ptr<QSocketNotifier> interrupts;
+    if (g_interrupt_pipe[0] >= 0) {
+      interrupts = std::make_unique<QSocketNotifier>(g_interrupt_pipe[0], QSocketNotifier::Read);
+      QObject::connect(interrupts.get(), &QSocketNotifier::activated, [] {
+        char buffer[16];
+        [[maybe_unused]] auto n = ::read(g_interrupt_pipe[0], buffer, sizeof buffer);
+        std::fputs("\nApplication interrupted by user\n", stdout);
+        std::fflush(stdout);
+        // exit(), unlike quit(), does not ask the window to close: the close
+        // handler must not run after an interrupt.
+        QCoreApplication::exit(0);
+      });
+    }
+    root->show();
+    QApplication::exec();
+  } catch (const std::exception& e) {
+    report_failure("An error occurred: ", e, "a failure escaped the event loop");
+  } catch (...) {
+    const std::runtime_error unknown("unknown failure");
+    report_failure("An error occurred: ", unknown, "a failure escaped the event loop");
+  }
+  return 0;
+}
+
+}  // namespace gw::app

@@ -1,0 +1,59 @@
+// The application object and the start-up machinery around it: the console
+// lines, the failure paths, and the interrupt signal that ends the event
+// loop.
+#pragma once
+
+#include <QApplication>
+#include <memory>
+#include <string>
+
+#include "core/config_manager.hpp"
+
+namespace gw::app {
+
+class Dialogs;
+class MainWindow;
+
+// The toolkit's application with one addition: a failure that escapes an
+// event handler ends the event loop with "An error occurred: " instead of
+// unwinding through Qt.
+class Application : public QApplication {
+ public:
+  Application(int& argc, char** argv);
+  bool notify(QObject* receiver, QEvent* event) override;
+};
+
+class GlyphwiseToolsApp {
+ public:
+  // Creates `config`, applies its appearance mode, then creates the toolkit's
+  // application and `root`. Throws when any of that fails.
+  GlyphwiseToolsApp(int& argc, char** argv, std::string config_file = "config.json");
+  ~GlyphwiseToolsApp();
+
+  void setup_theme();
+
+  // Shows the window and runs the event loop until the window is closed, the
+  // interrupt signal arrives or a failure escapes a handler. Never throws.
+  int run();
+
+  ConfigManager config;
+  std::unique_ptr<Dialogs> dialogs;
+  std::unique_ptr<Application> qt_app;
+  std::unique_ptr<MainWindow> root;
+};
+
+// Called by main() before anything else: routes the interrupt signal into a
+// pipe that the event loop watches, and turns the toolkit's fatal messages
+// into the start-up failure line (Qt aborts on them otherwise, for example
+// when there is no display).
+void install_process_handlers();
+
+// From now on a fatal toolkit message is a failure inside the event loop,
+// no longer a start-up failure.
+void mark_started();
+
+// "Failed to start application: ..." (or "An error occurred: ...") on
+// standard output, then a diagnostic on standard error.
+void report_failure(const char* prefix, const std::exception& e, const char* stage);
+
+}  // namespace gw::app

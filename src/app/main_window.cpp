@@ -1,0 +1,704 @@
+#include "app/main_window.hpp"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QStyle>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "app/app_icon.hpp"
+#include "app/appearance.hpp"
+#include "app/dialogs.hpp"
+#include "app/geometry.hpp"
+#include "app/text_box.hpp"
+#include "app/toggle_switch.hpp"
+#include "core/cycle.hpp"
+#include "core/file_utils.hpp"
+#include "core/json.hpp"
+#include "core/text.hpp"
+
+namespace gw::app {
+
+namespace {
+
+constexpr int kBaseFontPixels = 13;
+constexpr int kStatusResetMs = 3000;
+
+QFont pixel_font(const QFont& base, int pixels, bool bold = false) {
+  QFont f = base;
+  f.setPixelSize(pixels);
+  f.setBold(bold);
+  return f;
+}
+
+// A font whose pictographic icons come from the colour emoji family when
+// one is installed. `icon_first` also takes symbols that text fonts have in
+// black and white (such as U+27A1) from it.
+QFont with_color_icons(QFont f, bool icon_first = false) {
+  const QString emoji = color_emoji_family();
+  if (emoji.isEmpty()) return f;
+  QStringList families{f.family()};
+  if (icon_first) {
+    families.prepend(emoji);
+  } else {
+    families.append(emoji);
+  }
+  f.setFamilies(families);
+  return f;
+}
+
+// Stacks `widget` in a vertical layout the way the panels place it: a
+// margin above and below, and either centred or stretched between side
+// margins.
+void stack(QVBoxLayout* layout, QWidget* widget, int sides, int above, int below, bool stretch) {
+  if (above > 0) layout->addSpacing(above);
+  auto* row = new QHBoxLayout;
+  row->setContentsMargins(sides, 0, sides, 0);
+  row->setSpacing(0);
+  if (stretch) {
+    row->addWidget(widget);
+  } else {
+    row->addWidget(widget, 0, Qt::AlignHCenter);
+  }
+  layout->addLayout(row);
+  if (below > 0) layout->addSpacing(below);
+}
+
+// A transparent holder that gives `widget` margins inside a grid cell.
+QWidget* with_margins(QWidget* widget, int left, int top, int right, int bottom,
+                      Qt::Alignment alignment = {}) {
+  auto* holder = new QWidget;
+  auto* layout = new QVBoxLayout(holder);
+  layout->setContentsMargins(left, top, right, bottom);
+  layout->setSpacing(0);
+  layout->addWidget(widget, 0, alignment);
+  return holder;
+}
+
+void clear_layout(QLayout* layout) {
+  while (QLayoutItem* item = layout->takeAt(0)) {
+    if (QWidget* w = item->widget()) delete w;
+    if (QLayout* child = item->layout()) {
+      clear_layout(child);
+    }
+    delete item;
+  }
+}
+
+std::string file_system_path(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+QString file_name(const QString& path) { return QFileInfo(path).fileName(); }
+
+std::string describe(const json::Value& value) {
+  try {
+    return json::write(value, json::kCompact);
+  } catch (const std::exception&) {
+    return "(a value that can't be written)";
+  }
+}
+
+const std::vector<FileFilter>& open_filters() {
+  static const std::vector<FileFilter> filters{
+      {QStringLiteral("Text files"), {QStringLiteral("*.txt")}},
+      {QStringLiteral("All text files"),
+       {QStringLiteral("*.txt"), QStringLiteral("*.md"), QStringLiteral("*.csv"),
+        QStringLiteral("*.json"), QStringLiteral("*.log")}},
+      {QStringLiteral("All files"), {QStringLiteral("*.*")}},
+  };
+  return filters;
+}
+
+const std::vector<FileFilter>& save_filters() {
+  static const std::vector<FileFilter> filters{
+      {QStringLiteral("Text files"), {QStringLiteral("*.txt")}},
+      {QStringLiteral("All files"), {QStringLiteral("*.*")}},
+  };
+  return filters;
+}
+
+QString with_shortcut(const QString& tip, const QKeySequence& keys) {
+  return QStringLiteral("%1 (%2)").arg(tip, keys.toString(QKeySequence::NativeText));
+}
+
+}  // namespace
+
+MainWindow::MainWindow(Dialogs& dialogs, std::string config_file) : dialogs_(dialogs) {
+  setObjectName(QStringLiteral("main_window"));
+  setAttribute(Qt::WA_StyledBackground, true);
+  config_ = std::make_unique<ConfigManager>(std::move(config_file));
+
+  setWindowTitle(QStringLiteral("Glyphwise Tools - Professional Text Processing"));
+  setWindowIcon(app_icon());
+  setFont(pixel_font(QApplication::font(), kBaseFontPixels));
+  apply_geometry();
+  setMinimumSize(800, 600);
+
+  auto* grid = new QGridLayout(this);
+  grid->setContentsMargins(0, 0, 0, 0);
+  grid->setSpacing(0);
+  grid->setColumnStretch(1, 1);
+  grid->setRowStretch(0, 1);
+
+  build_sidebar();
+  grid->addWidget(sidebar, 0, 0, 2, 1);
+  build_main_area();
+  grid->addWidget(with_margins(main_frame, 20, 20, 20, 20), 0, 1);
+  build_status_bar();
+  grid->addWidget(with_margins(status_frame, 20, 0, 20, 20), 1, 1);
+
+  current_file_.reset();
+  text_modified_ = false;
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::apply_geometry() {
+  const json::Value stored = config_->get("window_size");
+  if (!stored.is_string())
+    throw GeometryError("bad window geometry " + describe(stored) + ": not a text");
+  const std::optional<Geometry> geometry = parse_geometry(stored.as_string());
+  if (!geometry)
+    throw GeometryError("bad window geometry " + describe(stored) +
+                        ": expected WIDTHxHEIGHT with an optional +X+Y");
+  if (geometry->size) resize(*geometry->size);
+  if (geometry->position) {
+    QRect screen(0, 0, 1920, 1080);
+    if (QScreen* primary = QGuiApplication::primaryScreen()) screen = primary->geometry();
+    move(place(*geometry->position, size(), screen));
+  }
+}
+
+QFont MainWindow::box_font() const {
+  const json::Value family = config_->get("font_family");
+  const json::Value size = config_->get("font_size");
+  QString name = QStringLiteral("Consolas");
+  if (family.is_string()) name = to_qstring(family.as_string());
+  int pixels = 12;
+  if (auto n = size.as_int64(); n && *n > 0) pixels = static_cast<int>(std::min<std::int64_t>(*n, 400));
+  QFont f(monospace_family_or_fallback(name));
+  f.setStyleHint(QFont::Monospace);
+  f.setPixelSize(pixels);
+  return f;
+}
+
+// ---------------------------------------------------------------- sidebar
+
+void MainWindow::build_sidebar() {
+  sidebar = new QFrame(this);
+  sidebar->setObjectName(QStringLiteral("sidebar"));
+  sidebar->setFixedWidth(280);
+  auto* column = new QVBoxLayout(sidebar);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+
+  logo_label = new QLabel(QStringLiteral("Glyphwise Tools"), sidebar);
+  logo_label->setObjectName(QStringLiteral("logo_label"));
+  logo_label->setFont(pixel_font(font(), 20, true));
+  logo_label->setAlignment(Qt::AlignCenter);
+  stack(column, logo_label, 20, 20, 10, false);
+
+  const QFont button_font = with_color_icons(pixel_font(font(), 14));
+  for (const Category& category : categories()) {
+    auto* button = new QPushButton(to_qstring(category.label), sidebar);
+    button->setObjectName(QStringLiteral("category_%1").arg(to_qstring(category.key)));
+    button->setProperty("category", true);
+    button->setProperty("shown", false);
+    button->setFixedHeight(40);
+    button->setFont(button_font);
+    button->setCursor(Qt::PointingHandCursor);
+    const std::string key(category.key);
+    connect(button, &QPushButton::clicked, this, [this, key] { show_category(key); });
+    category_buttons.emplace(key, button);
+    stack(column, button, 20, 5, 5, true);
+  }
+
+  column->addStretch(1);
+
+  settings_frame = new QFrame(sidebar);
+  settings_frame->setObjectName(QStringLiteral("settings_frame"));
+  auto* settings = new QVBoxLayout(settings_frame);
+  settings->setContentsMargins(0, 0, 0, 0);
+  settings->setSpacing(0);
+  theme_label = new QLabel(QStringLiteral("Theme:"), settings_frame);
+  theme_label->setObjectName(QStringLiteral("theme_label"));
+  stack(settings, theme_label, 0, 10, 5, false);
+  theme_switch = new ToggleSwitch(QStringLiteral("Dark Mode"), settings_frame);
+  theme_switch->setObjectName(QStringLiteral("theme_switch"));
+  const json::Value theme = config_->get_theme();
+  theme_switch->setChecked(theme.is_string() && theme.as_string() == "dark");
+  connect(theme_switch, &ToggleSwitch::toggled, this, [this] { toggle_theme(); });
+  stack(settings, theme_switch, 0, 0, 10, false);
+  stack(column, settings_frame, 20, 20, 20, true);
+}
+
+// ---------------------------------------------------------------- main area
+
+void MainWindow::build_main_area() {
+  main_frame = new QFrame(this);
+  main_frame->setObjectName(QStringLiteral("main_frame"));
+  auto* column = new QVBoxLayout(main_frame);
+  column->setContentsMargins(10, 10, 10, 10);
+  column->setSpacing(20);
+
+  // Toolbar
+  toolbar = new QFrame(main_frame);
+  toolbar->setObjectName(QStringLiteral("toolbar"));
+  auto* row = new QHBoxLayout(toolbar);
+  row->setContentsMargins(5, 5, 5, 5);
+  row->setSpacing(10);
+  const QFont icon_font = with_color_icons(font());
+  auto make_button = [&](const QString& text, const char* name, const QString& tip) {
+    auto* b = new QPushButton(text, toolbar);
+    b->setObjectName(QLatin1String(name));
+    b->setFixedWidth(100);
+    b->setFont(icon_font);
+    b->setToolTip(tip);
+    b->setCursor(Qt::PointingHandCursor);
+    return b;
+  };
+  const QKeySequence open_keys(QStringLiteral("Ctrl+O"));
+  const QKeySequence save_keys(QStringLiteral("Ctrl+S"));
+  const QKeySequence save_as_keys(QStringLiteral("Ctrl+Shift+S"));
+  const QKeySequence process_keys(QStringLiteral("Ctrl+Return"));
+  open_btn = make_button(QStringLiteral("📁 Open File"), "open_btn",
+                         with_shortcut(QStringLiteral("Open a text file into the input box"), open_keys));
+  save_btn = make_button(QStringLiteral("💾 Save"), "save_btn",
+                         with_shortcut(QStringLiteral("Save the output to the current file"), save_keys));
+  save_as_btn = make_button(
+      QStringLiteral("💾 Save As"), "save_as_btn",
+      with_shortcut(QStringLiteral("Save the output to a new file"), save_as_keys));
+  clear_btn = make_button(QStringLiteral("🗑️ Clear"), "clear_btn",
+                          QStringLiteral("Empty both boxes and forget the current file"));
+  connect(open_btn, &QPushButton::clicked, this, [this] { open_file(); });
+  connect(save_btn, &QPushButton::clicked, this, [this] { save_file(); });
+  connect(save_as_btn, &QPushButton::clicked, this, [this] { save_file_as(); });
+  connect(clear_btn, &QPushButton::clicked, this, [this] { clear_text(); });
+  row->addWidget(open_btn);
+  row->addWidget(save_btn);
+  row->addWidget(save_as_btn);
+  row->addStretch(1);
+  row->addWidget(clear_btn);
+  column->addWidget(toolbar);
+
+  // Options area
+  options_frame = new QFrame(main_frame);
+  options_frame->setObjectName(QStringLiteral("options_frame"));
+  options_layout_ = new QVBoxLayout(options_frame);
+  options_layout_->setContentsMargins(0, 0, 0, 0);
+  options_layout_->setSpacing(0);
+  column->addWidget(options_frame);
+
+  // Text area
+  text_frame = new QFrame(main_frame);
+  text_frame->setObjectName(QStringLiteral("text_frame"));
+  auto* grid = new QGridLayout(text_frame);
+  grid->setContentsMargins(0, 0, 0, 0);
+  grid->setSpacing(0);
+  grid->setColumnStretch(0, 1);
+  grid->setColumnStretch(2, 1);
+  grid->setRowStretch(1, 1);
+
+  const QFont heading = pixel_font(font(), 16, true);
+  input_label = new QLabel(QStringLiteral("Input Text"), text_frame);
+  input_label->setObjectName(QStringLiteral("input_label"));
+  input_label->setFont(heading);
+  grid->addWidget(with_margins(input_label, 10, 10, 10, 5, Qt::AlignLeft), 0, 0);
+  output_label = new QLabel(QStringLiteral("Output Text"), text_frame);
+  output_label->setObjectName(QStringLiteral("output_label"));
+  output_label->setFont(heading);
+  grid->addWidget(with_margins(output_label, 10, 10, 10, 5, Qt::AlignLeft), 0, 2);
+
+  const QFont boxes = box_font();
+  input_text = new TextBox(text_frame);
+  input_text->setObjectName(QStringLiteral("input_text"));
+  input_text->setFont(boxes);
+  connect(input_text, &TextBox::key_released, this, [this] { on_text_change(); });
+  grid->addWidget(with_margins(input_text, 10, 10, 10, 10), 1, 0);
+  output_text = new TextBox(text_frame);
+  output_text->setObjectName(QStringLiteral("output_text"));
+  output_text->setFont(boxes);
+  grid->addWidget(with_margins(output_text, 10, 10, 10, 10), 1, 2);
+
+  process_btn = new QPushButton(QStringLiteral("➡️\nProcess"), text_frame);
+  process_btn->setObjectName(QStringLiteral("process_btn"));
+  process_btn->setFixedSize(80, 60);
+  process_btn->setFont(with_color_icons(pixel_font(font(), 12, true), true));
+  process_btn->setToolTip(
+      with_shortcut(QStringLiteral("Run the chosen operation on the input"), process_keys));
+  process_btn->setCursor(Qt::PointingHandCursor);
+  connect(process_btn, &QPushButton::clicked, this, [this] { process_text(); });
+  grid->addWidget(with_margins(process_btn, 10, 10, 10, 10, Qt::AlignCenter), 1, 1, Qt::AlignCenter);
+
+  copy_btn = new QPushButton(QStringLiteral("📋 Copy Output"), text_frame);
+  copy_btn->setObjectName(QStringLiteral("copy_btn"));
+  copy_btn->setFixedWidth(120);
+  copy_btn->setFont(icon_font);
+  copy_btn->setToolTip(QStringLiteral("Copy the output to the clipboard"));
+  copy_btn->setCursor(Qt::PointingHandCursor);
+  connect(copy_btn, &QPushButton::clicked, this, [this] { copy_output(); });
+  grid->addWidget(with_margins(copy_btn, 10, 0, 10, 10, Qt::AlignRight), 2, 2);
+
+  column->addWidget(text_frame, 1);
+
+  // Keyboard shortcuts, also while a text box has the focus.
+  auto shortcut = [this](const QKeySequence& keys, void (MainWindow::*action)()) {
+    auto* s = new QShortcut(keys, this);
+    s->setContext(Qt::WindowShortcut);
+    connect(s, &QShortcut::activated, this, [this, action] { (this->*action)(); });
+  };
+  shortcut(open_keys, &MainWindow::open_file);
+  shortcut(save_keys, &MainWindow::save_file);
+  shortcut(save_as_keys, &MainWindow::save_file_as);
+  shortcut(process_keys, &MainWindow::process_text);
+  shortcut(QKeySequence(QStringLiteral("Ctrl+Enter")), &MainWindow::process_text);
+
+  show_category("basic");
+}
+
+void MainWindow::build_status_bar() {
+  status_frame = new QFrame(this);
+  status_frame->setObjectName(QStringLiteral("status_frame"));
+  auto* row = new QHBoxLayout(status_frame);
+  row->setContentsMargins(10, 5, 10, 5);
+  row->setSpacing(20);
+  status_label = new QLabel(QStringLiteral("Ready"), status_frame);
+  status_label->setObjectName(QStringLiteral("status_label"));
+  status_label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  stats_label = new QLabel(QString(), status_frame);
+  stats_label->setObjectName(QStringLiteral("stats_label"));
+  stats_label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  row->addWidget(status_label, 0, Qt::AlignLeft);
+  row->addStretch(1);
+  row->addWidget(stats_label, 0, Qt::AlignRight);
+}
+
+// ---------------------------------------------------------------- panels
+
+void MainWindow::show_category(std::string_view key) {
+  const Category* category = find_category(key);
+  if (!category) return;
+
+  clear_layout(options_layout_);
+  entries_.clear();
+  radio_groups_.clear();
+
+  for (auto& [button_key, button] : category_buttons) {
+    button->setProperty("shown", button_key == key);
+    button->style()->unpolish(button);
+    button->style()->polish(button);
+    button->update();
+  }
+  shown_category_ = std::string(key);
+  build_panel(*category);
+}
+
+void MainWindow::build_panel(const Category& category) {
+  auto* title = new QLabel(to_qstring(category.panel_title), options_frame);
+  title->setObjectName(QStringLiteral("panel_title"));
+  title->setFont(pixel_font(font(), 16, true));
+  stack(options_layout_, title, 0, 10, 10, false);
+
+  operation_var_ = std::string(category.operations.front().name);
+  auto* menu = new QComboBox(options_frame);
+  menu->setObjectName(QStringLiteral("operation_menu"));
+  menu->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  menu->setMinimumWidth(140);
+  menu->setCursor(Qt::PointingHandCursor);
+  for (const Operation& op : category.operations) menu->addItem(to_qstring(op.name));
+  menu->setCurrentIndex(0);
+  const bool dynamic = category.dynamic_frame;
+  connect(menu, &QComboBox::textActivated, this, [this, dynamic](const QString& text) {
+    operation_var_ = from_qstring(text);
+    if (dynamic) on_operation_change(operation_var_);
+  });
+  operation_menu = menu;
+  stack(options_layout_, menu, 0, 5, 5, false);
+
+  if (dynamic) {
+    auto* frame = new QFrame(options_frame);
+    frame->setObjectName(QStringLiteral("dynamic_options"));
+    auto* layout = new QVBoxLayout(frame);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    dynamic_options = frame;
+    stack(options_layout_, frame, 10, 10, 10, true);
+    on_operation_change(category.operations.front().name);
+  }
+}
+
+bool MainWindow::choose_operation(std::string_view operation) {
+  if (!operation_menu) return false;
+  const int index = operation_menu->findText(to_qstring(operation), Qt::MatchExactly);
+  if (index < 0) return false;
+  operation_menu->setCurrentIndex(index);
+  emit operation_menu->textActivated(operation_menu->itemText(index));
+  return true;
+}
+
+void MainWindow::on_operation_change(std::string_view operation) {
+  if (!dynamic_options) return;
+  auto* layout = static_cast<QVBoxLayout*>(dynamic_options->layout());
+  clear_layout(layout);
+  entries_.clear();
+  radio_groups_.clear();
+  const Operation* op = find_operation(operation);
+  if (!op) return;
+  for (const Widget& w : op->widgets) build_option_widget(layout, w);
+}
+
+void MainWindow::build_option_widget(QVBoxLayout* layout, const Widget& w) {
+  const std::string attribute(w.attribute);
+  switch (w.kind) {
+    case WidgetKind::Label: {
+      auto* label = new QLabel(to_qstring(w.text), dynamic_options);
+      label->setAlignment(Qt::AlignCenter);
+      stack(layout, label, 0, w.margin_y, w.margin_y, false);
+      break;
+    }
+    case WidgetKind::Entry: {
+      auto* entry = new QLineEdit(dynamic_options);
+      entry->setObjectName(QString::fromUtf8(attribute.data(), static_cast<qsizetype>(attribute.size())));
+      entry->setPlaceholderText(to_qstring(w.placeholder));
+      entries_[attribute] = entry;
+      stack(layout, entry, 10, w.margin_y, w.margin_y, true);
+      break;
+    }
+    case WidgetKind::CheckBox: {
+      auto* box = new QCheckBox(to_qstring(w.text), dynamic_options);
+      box->setObjectName(QString::fromUtf8(attribute.data(), static_cast<qsizetype>(attribute.size())));
+      box->setChecked(w.initially_on);
+      variables_[attribute] = w.initially_on;
+      connect(box, &QCheckBox::toggled, this,
+              [this, attribute](bool on) { variables_[attribute] = on; });
+      stack(layout, box, 0, w.margin_y, w.margin_y, false);
+      break;
+    }
+    case WidgetKind::RadioButton: {
+      QPointer<QButtonGroup>& group = radio_groups_[attribute];
+      if (!group) {
+        // A new group is a new variable; it holds no value until a button of
+        // it is selected.
+        group = new QButtonGroup(dynamic_options);
+        group->setExclusive(true);
+        variables_.erase(attribute);
+      }
+      auto* button = new QRadioButton(to_qstring(w.text), dynamic_options);
+      button->setObjectName(QString::fromStdString(attribute + "=" + std::string(w.value)));
+      group->addButton(button);
+      if (w.initially_on) {
+        button->setChecked(true);
+        variables_[attribute] = std::string(w.value);
+      }
+      const std::string value(w.value);
+      connect(button, &QRadioButton::toggled, this, [this, attribute, value](bool on) {
+        if (on) variables_[attribute] = value;
+      });
+      stack(layout, button, 0, w.margin_y, w.margin_y, false);
+      break;
+    }
+  }
+}
+
+OptionValues MainWindow::option_values() const {
+  OptionValues values;
+  const Operation* op = find_operation(operation_var_);
+  if (!op) return values;
+  for (const Widget& w : op->widgets) {
+    switch (w.kind) {
+      case WidgetKind::Label: break;
+      case WidgetKind::Entry: {
+        auto it = entries_.find(w.attribute);
+        if (it != entries_.end() && it->second)
+          values[std::string(w.attribute)] = from_qstring(it->second->text());
+        break;
+      }
+      case WidgetKind::CheckBox:
+      case WidgetKind::RadioButton: {
+        auto it = variables_.find(w.attribute);
+        if (it != variables_.end()) values[std::string(w.attribute)] = it->second;
+        break;
+      }
+    }
+  }
+  return values;
+}
+
+QLineEdit* MainWindow::option_entry(std::string_view attribute) const {
+  auto it = entries_.find(attribute);
+  return it == entries_.end() ? nullptr : it->second.data();
+}
+
+QCheckBox* MainWindow::option_check_box(std::string_view attribute) const {
+  if (!dynamic_options) return nullptr;
+  return dynamic_options->findChild<QCheckBox*>(
+      QString::fromUtf8(attribute.data(), static_cast<qsizetype>(attribute.size())));
+}
+
+QRadioButton* MainWindow::option_radio_button(std::string_view attribute,
+                                              std::string_view value) const {
+  if (!dynamic_options) return nullptr;
+  return dynamic_options->findChild<QRadioButton*>(
+      QString::fromStdString(std::string(attribute) + "=" + std::string(value)));
+}
+
+// ---------------------------------------------------------------- cycle
+
+void MainWindow::process_text() {
+  const std::string input = input_text->text();
+  const OptionValues values = option_values();
+  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  CycleResult result;
+  try {
+    result = run_cycle(operation_var_, values, input);
+  } catch (...) {
+    QGuiApplication::restoreOverrideCursor();
+    throw;
+  }
+  QGuiApplication::restoreOverrideCursor();
+  output_text->set_text(result.output);
+  update_status(to_qstring(result.status));
+}
+
+// ---------------------------------------------------------------- status bar
+
+void MainWindow::update_status(const QString& message) {
+  status_label->setText(message);
+  // Each message has its own timer, never cancelled: an earlier message's
+  // timer may reset a later message early.
+  QTimer::singleShot(kStatusResetMs, Qt::PreciseTimer, this,
+                     [this] { status_label->setText(QStringLiteral("Ready")); });
+}
+
+void MainWindow::on_text_change() {
+  text_modified_ = true;
+  update_text_stats();
+}
+
+void MainWindow::update_text_stats() {
+  const std::string text = input_text->text();
+  if (text.empty()) {
+    stats_label->setText(QString());
+    return;
+  }
+  const TextStats s = text_stats(text);
+  stats_label->setText(QStringLiteral("Lines: %1 | Words: %2 | Characters: %3")
+                           .arg(s.lines)
+                           .arg(s.words)
+                           .arg(s.chars));
+}
+
+// ---------------------------------------------------------------- actions
+
+void MainWindow::open_file() {
+  const std::optional<QString> path =
+      dialogs_.open_filename(this, QStringLiteral("Open Text File"), open_filters());
+  if (!path || path->isEmpty()) return;
+  const file_utils::Result read = file_utils::read_text_file(file_system_path(*path));
+  if (!read.success) {
+    dialogs_.show_error(this, QStringLiteral("Error"), to_qstring(to_external_utf8(read.text)));
+    return;
+  }
+  input_text->set_text(read.text);
+  current_file_ = *path;
+  config_->add_recent_file(from_qstring(*path));
+  update_status(QStringLiteral("Opened: ") + file_name(*path));
+  text_modified_ = false;
+}
+
+void MainWindow::save_file() {
+  if (!current_file_) {
+    save_file_as();
+    return;
+  }
+  write_file(*current_file_, false);
+}
+
+void MainWindow::save_file_as() {
+  const std::optional<QString> path = dialogs_.save_filename(
+      this, QStringLiteral("Save Text File"), save_filters(), QStringLiteral(".txt"));
+  if (!path || path->isEmpty()) return;
+  write_file(*path, true);
+}
+
+void MainWindow::write_file(const QString& path, bool save_as) {
+  const file_utils::Result written =
+      file_utils::write_text_file(file_system_path(path), output_text->text());
+  if (!written.success) {
+    dialogs_.show_error(this, QStringLiteral("Error"), to_qstring(to_external_utf8(written.text)));
+    return;
+  }
+  if (save_as) {
+    current_file_ = path;
+    config_->add_recent_file(from_qstring(path));
+  }
+  update_status(QStringLiteral("Saved: ") + file_name(path));
+  text_modified_ = false;
+}
+
+void MainWindow::clear_text() {
+  input_text->clear();
+  output_text->clear();
+  current_file_.reset();
+  text_modified_ = false;
+  update_status(QStringLiteral("Text cleared"));
+}
+
+void MainWindow::copy_output() {
+  const std::string text = output_text->text();
+  if (is_blank(text)) {
+    update_status(QStringLiteral("No output to copy"));
+    return;
+  }
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  clipboard->clear();
+  clipboard->setText(to_qstring(to_external_utf8(text)));
+  update_status(QStringLiteral("Output copied to clipboard"));
+}
+
+void MainWindow::toggle_theme() {
+  const json::Value stored = config_->get_theme();
+  const bool dark = stored.is_string() && stored.as_string() == "dark";
+  const std::string new_theme = dark ? "light" : "dark";
+  config_->set_theme(new_theme);
+  set_appearance_mode(new_theme);
+  update_status(QStringLiteral("Theme changed to %1 mode").arg(QString::fromStdString(new_theme)));
+}
+
+bool MainWindow::on_closing() {
+  if (text_modified_) {
+    const Dialogs::Answer answer = dialogs_.ask_yes_no_cancel(
+        this, QStringLiteral("Unsaved Changes"),
+        QStringLiteral("You have unsaved changes. Do you want to save before closing?"));
+    if (answer == Dialogs::Answer::Cancel) return false;
+    if (answer == Dialogs::Answer::Yes) save_file();
+  }
+  config_->set("window_size", format_geometry(size(), pos()));
+  return true;
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (on_closing()) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
+
+}  // namespace gw::app

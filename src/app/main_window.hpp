@@ -1,0 +1,148 @@
+// MainWindow: the application's only window. The sidebar of categories, the
+// toolbar, the options area with the shown category's panel (built from the
+// catalogue), the input and output boxes, the status bar, and the file,
+// clipboard and theme actions.
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/catalogue.hpp"
+#include "core/config_manager.hpp"
+#include "core/options.hpp"
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QVBoxLayout;
+
+namespace gw::app {
+
+class Dialogs;
+class TextBox;
+class ToggleSwitch;
+
+// The stored `window_size` is not a geometry: start-up fails with this.
+class GeometryError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class MainWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Reads its own settings from `config_file`; throws ConfigError for a
+  // settings file that can't be used and GeometryError for a stored
+  // `window_size` that is not a geometry.
+  explicit MainWindow(Dialogs& dialogs, std::string config_file = "config.json");
+  ~MainWindow() override;
+
+  // --- Catalogue and cycle
+  void show_category(std::string_view key);
+  void on_operation_change(std::string_view operation);
+  void process_text();
+  // As if the user chose `operation` in the shown category's menu. False when
+  // the menu has no such entry.
+  bool choose_operation(std::string_view operation);
+  // The option values of the current operation, read from the live widgets.
+  OptionValues option_values() const;
+  const std::string& operation_var() const { return operation_var_; }
+  const std::string& shown_category() const { return shown_category_; }
+
+  // --- Status bar
+  void update_status(const QString& message);
+  void on_text_change();
+  void update_text_stats();
+
+  // --- Actions
+  void open_file();
+  void save_file();
+  void save_file_as();
+  void clear_text();
+  void copy_output();
+  void toggle_theme();
+  // The close request: true when the window may close (the geometry is then
+  // stored), false when the user chose to stay.
+  bool on_closing();
+
+  // --- State
+  ConfigManager& config() { return *config_; }
+  const std::optional<QString>& current_file() const { return current_file_; }
+  bool text_modified() const { return text_modified_; }
+
+  // The option widgets of the current operation, by attribute (radio buttons
+  // by attribute and value); null when not on screen.
+  QLineEdit* option_entry(std::string_view attribute) const;
+  QCheckBox* option_check_box(std::string_view attribute) const;
+  QRadioButton* option_radio_button(std::string_view attribute, std::string_view value) const;
+
+  // Widgets, by the names the rest of the program uses for them. Owned by
+  // the window through Qt's parent chain.
+  QFrame* sidebar = nullptr;
+  QLabel* logo_label = nullptr;
+  std::map<std::string, QPushButton*, std::less<>> category_buttons;
+  QFrame* settings_frame = nullptr;
+  QLabel* theme_label = nullptr;
+  ToggleSwitch* theme_switch = nullptr;
+  QFrame* main_frame = nullptr;
+  QFrame* toolbar = nullptr;
+  QPushButton* open_btn = nullptr;
+  QPushButton* save_btn = nullptr;
+  QPushButton* save_as_btn = nullptr;
+  QPushButton* clear_btn = nullptr;
+  QFrame* options_frame = nullptr;
+  QFrame* text_frame = nullptr;
+  QLabel* input_label = nullptr;
+  QLabel* output_label = nullptr;
+  TextBox* input_text = nullptr;
+  TextBox* output_text = nullptr;
+  QPushButton* process_btn = nullptr;
+  QPushButton* copy_btn = nullptr;
+  QFrame* status_frame = nullptr;
+  QLabel* status_label = nullptr;
+  QLabel* stats_label = nullptr;
+  // The shown panel's menu and dynamic frame (null while none is built).
+  QPointer<QComboBox> operation_menu;
+  QPointer<QFrame> dynamic_options;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void apply_geometry();
+  QFont box_font() const;
+  void build_sidebar();
+  void build_main_area();
+  void build_status_bar();
+  void build_panel(const Category& category);
+  void build_option_widget(QVBoxLayout* layout, const Widget& widget);
+  void write_file(const QString& path, bool remember);
+
+  Dialogs& dialogs_;
+  std::unique_ptr<ConfigManager> config_;
+  std::optional<QString> current_file_;
+  bool text_modified_ = false;
+
+  std::string shown_category_;
+  std::string operation_var_;
+  QVBoxLayout* options_layout_ = nullptr;
+  // Check box and radio group values by attribute; they outlive their
+  // widgets until a panel makes new ones.
+  std::map<std::string, OptionValue, std::less<>> variables_;
+  std::map<std::string, QPointer<QLineEdit>, std::less<>> entries_;
+  std::map<std::string, QPointer<QButtonGroup>, std::less<>> radio_groups_;
+};
+
+}  // namespace gw::app

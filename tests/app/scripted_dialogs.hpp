@@ -1,0 +1,67 @@
+// Answers the window's dialogs from a script instead of a person, and keeps
+// a record of what was asked.
+#pragma once
+
+#include <QString>
+#include <deque>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+#include "app/dialogs.hpp"
+
+namespace gw::app::test {
+
+class ScriptedDialogs final : public Dialogs {
+ public:
+  struct Asked {
+    QString kind;  // "open", "save", "error", "question"
+    QString title;
+    QString message;  // error and question boxes
+    std::vector<FileFilter> filters;
+    QString default_extension;
+  };
+
+  // The answers, in order; nothing means the user cancelled.
+  std::deque<std::optional<QString>> file_answers;
+  std::deque<Answer> question_answers;
+  std::vector<Asked> asked;
+
+  std::optional<QString> open_filename(QWidget*, const QString& title,
+                                       const std::vector<FileFilter>& filters) override {
+    asked.push_back({QStringLiteral("open"), title, {}, filters, {}});
+    return next_file();
+  }
+  std::optional<QString> save_filename(QWidget*, const QString& title,
+                                       const std::vector<FileFilter>& filters,
+                                       const QString& default_extension) override {
+    asked.push_back({QStringLiteral("save"), title, {}, filters, default_extension});
+    return next_file();
+  }
+  void show_error(QWidget*, const QString& title, const QString& message) override {
+    asked.push_back({QStringLiteral("error"), title, message, {}, {}});
+  }
+  Answer ask_yes_no_cancel(QWidget*, const QString& title, const QString& message) override {
+    asked.push_back({QStringLiteral("question"), title, message, {}, {}});
+    if (question_answers.empty()) throw std::logic_error("unexpected question: " + message.toStdString());
+    Answer a = question_answers.front();
+    question_answers.pop_front();
+    return a;
+  }
+
+  QStringList kinds() const {
+    QStringList out;
+    for (const Asked& a : asked) out << a.kind;
+    return out;
+  }
+
+ private:
+  std::optional<QString> next_file() {
+    if (file_answers.empty()) throw std::logic_error("unexpected file dialog");
+    auto a = file_answers.front();
+    file_answers.pop_front();
+    return a;
+  }
+};
+
+}  // namespace gw::app::test

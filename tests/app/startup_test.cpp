@@ -1,0 +1,163 @@
+// Start-up and shutdown of the built application, run as a subprocess in a
+// fresh working directory: its console lines, exit status and config.json.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <csignal>
+
+namespace {
+
+constexpr char kStarting[] = "Starting Glyphwise Tools...\n";
+
+struct Run {
+  int exit_code = -1;
+  QProcess::ExitStatus exit_status = QProcess::CrashExit;
+  QByteArray out;
+  QByteArray err;
+};
+
+QProcessEnvironment offscreen() {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  return env;
+}
+
+void start(QProcess& p, const QString& dir, const QProcessEnvironment& env) {
+  p.setProgram(QStringLiteral(GLYPHWISE_APP));
+  p.setWorkingDirectory(dir);
+  p.setProcessEnvironment(env);
+  p.start();
+  QVERIFY2(p.waitForStarted(10000), qPrintable(p.errorString()));
+}
+
+Run finish(QProcess& p) {
+  Run r;
+  if (!p.waitForFinished(30000)) p.kill();
+  r.exit_code = p.exitCode();
+  r.exit_status = p.exitStatus();
+  r.out = p.readAllStandardOutput();
+  r.err = p.readAllStandardError();
+  return r;
+}
+
+Run run_to_end(const QString& dir, const QProcessEnvironment& env) {
+  QProcess p;
+  start(p, dir, env);
+  return finish(p);
+}
+
+void write_bytes(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  f.write(bytes);
+}
+
+QByteArray read_bytes(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  return f.readAll();
+}
+
+// Waits until the process has written `text` to standard output.
+bool wait_for_output(QProcess& p, QByteArray& seen, const QByteArray& text) {
+  for (int i = 0; i < 300 && !seen.contains(text); ++i) {
+    p.waitForReadyRead(100);
+    seen += p.readAllStandardOutput();
+  }
+  return seen.contains(text);
+}
+
+}  // namespace
+
+class StartupTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void without_a_display_start_up_fails() {
+    QTemporaryDir dir;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    const Run r = run_to_end(dir.path(), env);
+    QCOMPARE(r.exit_status, QProcess::NormalExit);
+    QCOMPARE(r.exit_code, 1);
+    QCOMPARE(r.out, QByteArray(kStarting) + "Failed to start application: could not connect to display\n");
+    QVERIFY(!r.err.isEmpty());
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("config.json"))));
+  }
+
+  void unusable_settings_fail_start_up_data() {
+    QTest::addColumn<QByteArray>("config");
+    QTest::newRow("empty array") << QByteArray("[]");
+    QTest::newRow("array") << QByteArray("[1, 2]");
+    QTest::newRow("number") << QByteArray("12");
+    QTest::newRow("null") << QByteArray("null");
+    QTest::newRow("text") << QByteArray("\"dark\"");
+    QTest::newRow("not UTF-8") << QByteArray("{\"theme\": \"d\xE9rk\"}");
+    QTest::newRow("window size no geometry") << QByteArray(R"({"window_size": "wide"})");
+  }
+
+  void unusable_settings_fail_start_up() {
+    QFETCH(QByteArray, config);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("config.json"));
+    write_bytes(path, config);
+    const Run r = run_to_end(dir.path(), offscreen());
+    QCOMPARE(r.exit_status, QProcess::NormalExit);
+    QCOMPARE(r.exit_code, 1);
+    QVERIFY2(r.out.startsWith(QByteArray(kStarting) + "Failed to start application: "), r.out.constData());
+    QCOMPARE(r.out.count('\n'), 2);
+    QVERIFY(!r.err.isEmpty());
+    QCOMPARE(read_bytes(path), config);
+  }
+
+  void a_settings_file_that_cannot_be_opened_fails_start_up() {
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("config.json")));
+    const Run r = run_to_end(dir.path(), offscreen());
+    QCOMPARE(r.exit_code, 1);
+    QVERIFY2(r.out.startsWith(QByteArray(kStarting) + "Failed to start application: "), r.out.constData());
+  }
+
+  void interrupt_ends_the_loop_without_the_close_handler_data() {
+    QTest::addColumn<QByteArray>("config");
+    QTest::newRow("no settings file") << QByteArray();
+    QTest::newRow("light, placed") << QByteArray(R"({"theme": "light", "window_size": "900x650+10+20"})");
+    QTest::newRow("bad JSON starts with defaults") << QByteArray("{");
+  }
+
+  void interrupt_ends_the_loop_without_the_close_handler() {
+    QFETCH(QByteArray, config);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("config.json"));
+    if (!config.isNull()) write_bytes(path, config);
+    QProcess p;
+    start(p, dir.path(), offscreen());
+    QByteArray seen;
+    QVERIFY(wait_for_output(p, seen, kStarting));
+    // Let the event loop run a while: the console shows nothing more.
+    QTest::qWait(1500);
+    seen += p.readAllStandardOutput();
+    QCOMPARE(p.state(), QProcess::Running);
+    QCOMPARE(seen, QByteArray(kStarting));
+
+    ::kill(static_cast<pid_t>(p.processId()), SIGINT);
+    Run r = finish(p);
+    r.out.prepend(seen);
+    QCOMPARE(r.exit_status, QProcess::NormalExit);
+    QCOMPARE(r.exit_code, 0);
+    QCOMPARE(r.out, QByteArray(kStarting) + "\nApplication interrupted by user\n");
+    // No geometry was stored: the file is as it was, or still absent.
+    if (config.isNull()) {
+      QVERIFY(!QFile::exists(path));
+    } else {
+      QCOMPARE(read_bytes(path), config);
+    }
+  }
+};
+
+QTEST_GUILESS_MAIN(StartupTest)
+#include "startup_test.moc"

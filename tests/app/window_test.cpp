@@ -1,0 +1,788 @@
+// The main window driven as a user drives it: category buttons, menus,
+// option widgets, Process, the status bar, the file actions with real files,
+// closing and the theme switch. Dialogs are answered by ScriptedDialogs.
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "app/appearance.hpp"
+#include "app/main_window.hpp"
+#include "app/text_box.hpp"
+#include "app/toggle_switch.hpp"
+#include "core/catalogue.hpp"
+#include "core/json.hpp"
+#include "scripted_dialogs.hpp"
+
+using gw::app::Dialogs;
+using gw::app::MainWindow;
+using gw::app::TextBox;
+using gw::app::test::ScriptedDialogs;
+
+namespace {
+
+QByteArray read_bytes(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  return f.readAll();
+}
+
+void write_bytes(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  f.write(bytes);
+}
+
+QString q(std::string_view s) { return gw::app::to_qstring(s); }
+
+// The fill colour of a button as drawn: a point left of its centred text.
+QColor fill_of(QPushButton* button) {
+  const QImage image = button->grab().toImage();
+  return image.pixelColor(8, image.height() / 2);
+}
+
+// Types text as key presses, one code point at a time; LF is the Return key.
+void type(QWidget* widget, const QString& text) {
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    QString unit(text[i]);
+    if (text[i].isHighSurrogate() && i + 1 < text.size()) unit += text[++i];
+    if (unit == QLatin1String("\n")) {
+      QTest::keyClick(widget, Qt::Key_Return);
+    } else if (unit == QLatin1String("\t")) {
+      QTest::keyClick(widget, Qt::Key_Tab);
+    } else {
+      QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, unit, Qt::NoModifier);
+    }
+  }
+}
+
+}  // namespace
+
+class WindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<QTemporaryDir> dir_;
+  std::unique_ptr<ScriptedDialogs> dialogs_;
+  std::unique_ptr<MainWindow> window_;
+
+  QString path(const QString& name) const { return dir_->filePath(name); }
+  QString config_path() const { return path(QStringLiteral("config.json")); }
+
+  MainWindow& open_window(const QByteArray& config = {}) {
+    if (!config.isNull()) write_bytes(config_path(), config);
+    window_ = std::make_unique<MainWindow>(*dialogs_, config_path().toStdString());
+    window_->show();
+    window_->activateWindow();
+    if (!QTest::qWaitForWindowActive(window_.get())) qWarning("the window did not become active");
+    settle();
+    return *window_;
+  }
+
+  gw::json::Value stored(std::string_view key) const {
+    const QByteArray bytes = read_bytes(config_path());
+    if (bytes.isEmpty()) return {};
+    gw::json::Value v = gw::json::parse(std::string_view(bytes.constData(), bytes.size()));
+    const gw::json::Value* found = v.as_object().find(key);
+    return found ? *found : gw::json::Value();
+  }
+
+  QString status() const { return window_->status_label->text(); }
+
+  // The input box holds `text`, with the cursor at its end.
+  void set_input(const std::string& text) {
+    window_->input_text->set_text(text);
+    window_->input_text->moveCursor(QTextCursor::End);
+  }
+
+  // Lets Qt show and lay out the widgets that a panel just built.
+  static void settle() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+  }
+
+  void choose(std::string_view operation) {
+    QVERIFY(window_->choose_operation(operation));
+    settle();
+  }
+  void show(std::string_view category) {
+    QTest::mouseClick(window_->category_buttons.at(std::string(category)), Qt::LeftButton);
+    settle();
+  }
+
+ private slots:
+  void init() {
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+    dialogs_ = std::make_unique<ScriptedDialogs>();
+    gw::app::set_appearance_mode(gw::app::AppearanceMode::Dark);
+  }
+
+  void cleanup() {
+    window_.reset();
+    dialogs_.reset();
+    dir_.reset();
+  }
+
+  // ------------------------------------------------------------ building
+
+  void builds_the_window_as_laid_out() {
+    MainWindow& w = open_window();
+    QCOMPARE(w.windowTitle(), QStringLiteral("Glyphwise Tools - Professional Text Processing"));
+    QCOMPARE(w.size(), QSize(1200, 800));
+    QCOMPARE(w.minimumSize(), QSize(800, 600));
+    QCOMPARE(w.sidebar->width(), 280);
+    QCOMPARE(w.logo_label->text(), QStringLiteral("Glyphwise Tools"));
+    QCOMPARE(w.logo_label->font().pixelSize(), 20);
+    QVERIFY(w.logo_label->font().bold());
+
+    QStringList labels;
+    for (const gw::Category& c : gw::categories()) {
+      QPushButton* b = w.category_buttons.at(std::string(c.key));
+      labels << b->text();
+      QCOMPARE(b->height(), 40);
+      QCOMPARE(b->font().pixelSize(), 14);
+    }
+    QCOMPARE(labels, (QStringList{"📝 Basic Text", "📊 Statistics", "🧹 Cleaning", "🔢 Encoding",
+                                  "📐 Line Tools", "🔃 Sorting", "🔤 Case & Format", "🎲 Generators",
+                                  "🔧 Special Tools"}));
+    QCOMPARE(w.theme_label->text(), QStringLiteral("Theme:"));
+    QCOMPARE(w.theme_switch->text(), QStringLiteral("Dark Mode"));
+    QCOMPARE(w.open_btn->text(), QStringLiteral("📁 Open File"));
+    QCOMPARE(w.save_btn->text(), QStringLiteral("💾 Save"));
+    QCOMPARE(w.save_as_btn->text(), QStringLiteral("💾 Save As"));
+    QCOMPARE(w.clear_btn->text(), QString::fromUtf8("\xF0\x9F\x97\x91\xEF\xB8\x8F Clear"));
+    for (QPushButton* b : {w.open_btn, w.save_btn, w.save_as_btn, w.clear_btn}) QCOMPARE(b->width(), 100);
+    QCOMPARE(w.process_btn->text(), QString::fromUtf8("\xE2\x9E\xA1\xEF\xB8\x8F\nProcess"));
+    QCOMPARE(w.process_btn->size(), QSize(80, 60));
+    QCOMPARE(w.copy_btn->text(), QStringLiteral("📋 Copy Output"));
+    QCOMPARE(w.copy_btn->width(), 120);
+    QCOMPARE(w.input_label->text(), QStringLiteral("Input Text"));
+    QCOMPARE(w.output_label->text(), QStringLiteral("Output Text"));
+    QCOMPARE(w.status_label->text(), QStringLiteral("Ready"));
+    QCOMPARE(w.stats_label->text(), QString());
+    QVERIFY(!w.current_file().has_value());
+    QVERIFY(!w.text_modified());
+
+    // The shortcuts are named in the tooltips.
+    QVERIFY(w.open_btn->toolTip().contains(QStringLiteral("Ctrl+O")));
+    QVERIFY(w.save_btn->toolTip().contains(QStringLiteral("Ctrl+S")));
+    QVERIFY(w.save_as_btn->toolTip().contains(QStringLiteral("Ctrl+Shift+S")));
+    QVERIFY(w.process_btn->toolTip().contains(QStringLiteral("Ctrl+Return")));
+
+    // Both boxes get the stored font; "Consolas" falls back to an installed
+    // fixed-pitch family when it is missing.
+    QCOMPARE(w.input_text->font().pixelSize(), 12);
+    QVERIFY(QFontInfo(w.input_text->font()).fixedPitch());
+    QCOMPARE(w.output_text->font(), w.input_text->font());
+
+    // Nothing was written by building the window.
+    QVERIFY(!QFile::exists(config_path()));
+  }
+
+  void geometry_and_resizing() {
+    MainWindow& w = open_window(R"({"window_size": "900x700+30+40"})");
+    QCOMPARE(w.size(), QSize(900, 700));
+    QCOMPARE(w.pos(), QPoint(30, 40));
+
+    // Extra room goes to the main area and the text area; the sidebar keeps
+    // its width, the status bar its height, the two boxes share equally.
+    const int status_height = w.status_frame->height();
+    const int input_width = w.input_text->width();
+    const int box_height = w.input_text->height();
+    w.resize(1300, 900);
+    QTest::qWait(20);
+    QCOMPARE(w.sidebar->width(), 280);
+    QCOMPARE(w.status_frame->height(), status_height);
+    QVERIFY(w.input_text->width() > input_width);
+    QVERIFY(qAbs(w.input_text->width() - w.output_text->width()) <= 1);
+    QCOMPARE(w.input_text->height(), box_height + 200);
+    // The settings frame stays at the bottom of the sidebar.
+    QVERIFY(w.settings_frame->geometry().top() >
+            w.category_buttons.at("special")->mapTo(w.sidebar, QPoint(0, 0)).y() + 40);
+    QCOMPARE(w.settings_frame->mapTo(w.sidebar, QPoint(0, w.settings_frame->height())).y(),
+             w.sidebar->height() - 20);
+
+    w.resize(100, 100);
+    QCOMPARE(w.size(), QSize(800, 600));
+  }
+
+  void a_stored_size_below_the_minimum_gives_the_minimum() {
+    MainWindow& w = open_window(R"({"window_size": "300x200"})");
+    QCOMPARE(w.size(), QSize(800, 600));
+  }
+
+  void a_stored_window_size_that_is_no_geometry_fails() {
+    for (const char* config : {R"({"window_size": "big"})", R"({"window_size": "800x"})",
+                               R"({"window_size": 1200})", R"({"window_size": "1200x800+5"})"}) {
+      write_bytes(config_path(), config);
+      QVERIFY_THROWS_EXCEPTION(gw::app::GeometryError,
+                               MainWindow(*dialogs_, config_path().toStdString()));
+    }
+  }
+
+  // ------------------------------------------------------------ categories
+
+  void category_buttons_show_panels_and_colours() {
+    MainWindow& w = open_window();
+    QCOMPARE(w.shown_category(), std::string("basic"));
+    for (gw::app::AppearanceMode mode : {gw::app::AppearanceMode::Dark, gw::app::AppearanceMode::Light}) {
+      gw::app::set_appearance_mode(mode);
+      const bool dark = mode == gw::app::AppearanceMode::Dark;
+      const QColor shown = dark ? QColor(89, 89, 89) : QColor(166, 166, 166);
+      const QColor other = dark ? QColor(64, 64, 64) : QColor(191, 191, 191);
+      for (const gw::Category& c : gw::categories()) {
+        show(c.key);
+        QCOMPARE(w.shown_category(), std::string(c.key));
+        QLabel* title = w.options_frame->findChild<QLabel*>(QStringLiteral("panel_title"));
+        QVERIFY(title);
+        QCOMPARE(title->text(), q(c.panel_title));
+        QCOMPARE(title->font().pixelSize(), 16);
+        QCOMPARE(w.operation_var(), std::string(c.operations.front().name));
+        QCOMPARE(w.operation_menu->count(), static_cast<int>(c.operations.size()));
+        QCOMPARE(w.operation_menu->currentText(), q(c.operations.front().name));
+        QCOMPARE(bool(w.dynamic_options), c.dynamic_frame);
+        // A QCOMPARE per button would stop at the first; name the culprit.
+        QMouseEvent leave(QEvent::Leave, QPointF(), QPointF(), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        for (auto& [key, button] : w.category_buttons) {
+          QCoreApplication::sendEvent(button, &leave);
+          const QColor expected = key == c.key ? shown : other;
+          if (fill_of(button) != expected)
+            QFAIL(qPrintable(QStringLiteral("%1 drawn %2, expected %3")
+                                 .arg(QString::fromStdString(key), fill_of(button).name(), expected.name())));
+        }
+      }
+    }
+  }
+
+  void every_operation_shows_its_widgets_in_order() {
+    MainWindow& w = open_window();
+    for (const gw::Category& c : gw::categories()) {
+      show(c.key);
+      for (const gw::Operation& op : c.operations) {
+        choose(op.name);
+        QCOMPARE(w.operation_var(), std::string(op.name));
+        if (!c.dynamic_frame) {
+          QVERIFY(!w.dynamic_options);
+          continue;
+        }
+        QList<QWidget*> shown = w.dynamic_options->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        QCOMPARE(shown.size(), static_cast<qsizetype>(op.widgets.size()));
+        std::sort(shown.begin(), shown.end(),
+                  [](QWidget* a, QWidget* b) { return a->y() < b->y(); });
+        for (std::size_t i = 0; i < op.widgets.size(); ++i) {
+          const gw::Widget& spec = op.widgets[i];
+          QWidget* widget = shown[static_cast<qsizetype>(i)];
+          switch (spec.kind) {
+            case gw::WidgetKind::Label:
+              QCOMPARE(qobject_cast<QLabel*>(widget)->text(), q(spec.text));
+              break;
+            case gw::WidgetKind::Entry: {
+              auto* entry = qobject_cast<QLineEdit*>(widget);
+              QVERIFY(entry);
+              QCOMPARE(entry->text(), QString());
+              QCOMPARE(entry->placeholderText(), q(spec.placeholder));
+              // Stretched to the frame's width less 10 px on each side.
+              QCOMPARE(entry->width(), w.dynamic_options->width() - 20);
+              break;
+            }
+            case gw::WidgetKind::CheckBox:
+              QCOMPARE(qobject_cast<QCheckBox*>(widget)->text(), q(spec.text));
+              QCOMPARE(qobject_cast<QCheckBox*>(widget)->isChecked(), spec.initially_on);
+              break;
+            case gw::WidgetKind::RadioButton:
+              QCOMPARE(qobject_cast<QRadioButton*>(widget)->text(), q(spec.text));
+              QCOMPARE(qobject_cast<QRadioButton*>(widget)->isChecked(), spec.initially_on);
+              break;
+          }
+        }
+        QCOMPARE(w.option_values(), gw::initial_option_values(op));
+      }
+    }
+  }
+
+  void choosing_another_operation_rebuilds_at_initial_values() {
+    MainWindow& w = open_window();
+    choose("Sort Lines");
+    QTest::mouseClick(w.option_check_box("natural_var"), Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(std::get<bool>(w.option_values().at("natural_var")), true);
+    choose("Reverse Lines");
+    QVERIFY(!w.option_check_box("natural_var"));
+    choose("Sort Lines");
+    QVERIFY(!w.option_check_box("reverse_var")->isChecked());
+    QVERIFY(!w.option_check_box("natural_var")->isChecked());
+    QCOMPARE(w.option_values(), (gw::OptionValues{{"reverse_var", false}, {"natural_var", false}}));
+  }
+
+  void the_shown_category_button_resets_its_panel() {
+    MainWindow& w = open_window();
+    QTest::keyClicks(w.option_entry("prefix_entry"), "> ");
+    QCOMPARE(std::get<std::string>(w.option_values().at("prefix_entry")), std::string("> "));
+    QTest::mouseClick(w.category_buttons.at("basic"), Qt::LeftButton);
+    QCOMPARE(w.operation_var(), std::string("Add Prefix/Suffix"));
+    QCOMPARE(w.option_entry("prefix_entry")->text(), QString());
+
+    choose("Search & Replace");
+    QTest::mouseClick(w.category_buttons.at("basic"), Qt::LeftButton);
+    QCOMPARE(w.operation_menu->currentText(), QStringLiteral("Add Prefix/Suffix"));
+    QVERIFY(w.option_entry("prefix_entry"));
+    QVERIFY(!w.option_entry("search_entry"));
+  }
+
+  void radio_groups_hold_the_chosen_value() {
+    MainWindow& w = open_window();
+    show("cleaning");
+    choose("Trim Lines");
+    QCOMPARE(std::get<std::string>(w.option_values().at("trim_mode")), std::string("both"));
+    QTest::mouseClick(w.option_radio_button("trim_mode", "right"), Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(std::get<std::string>(w.option_values().at("trim_mode")), std::string("right"));
+    QVERIFY(!w.option_radio_button("trim_mode", "both")->isChecked());
+    choose("Trim Lines");
+    QCOMPARE(std::get<std::string>(w.option_values().at("trim_mode")), std::string("both"));
+  }
+
+  void menus_without_a_change_handler_change_only_the_operation() {
+    MainWindow& w = open_window();
+    for (const char* key : {"encoding", "stats"}) {
+      show(key);
+      const QList<QWidget*> before = w.options_frame->findChildren<QWidget*>();
+      const gw::Category* c = gw::find_category(key);
+      const std::string last(c->operations.back().name);
+      choose(last);
+      QCOMPARE(w.operation_var(), last);
+      QCOMPARE(w.operation_menu->currentText(), q(last));
+      QCOMPARE(w.options_frame->findChildren<QWidget*>(), before);
+    }
+  }
+
+  // ------------------------------------------------------------ the cycle
+
+  void process_runs_the_cycle_with_the_live_options() {
+    MainWindow& w = open_window();
+    set_input("one\ntwo");
+    QTest::keyClicks(w.option_entry("prefix_entry"), "> ");
+    QTest::keyClicks(w.option_entry("suffix_entry"), ";");
+    QTest::mouseClick(w.process_btn, Qt::LeftButton);
+    QCOMPARE(w.output_text->text(), std::string("> one;\n> two;"));
+    QCOMPARE(status(), QStringLiteral("Operation 'Add Prefix/Suffix' completed successfully"));
+    // The cycle leaves the document state alone.
+    QVERIFY(!w.text_modified());
+    QVERIFY(!w.current_file().has_value());
+  }
+
+  void blank_input_empties_the_output() {
+    MainWindow& w = open_window();
+    for (const std::string& blank : {std::string("   \n"), std::string(), std::string("\t\u3000")}) {
+      w.output_text->set_text("old output");
+      set_input(blank);
+      w.process_text();
+      QCOMPARE(w.output_text->text(), std::string());
+      QCOMPARE(status(), QStringLiteral("No input text to process"));
+    }
+    // Zero-width spaces are not blank.
+    set_input("\u200B\u200B");
+    w.process_text();
+    QCOMPARE(status(), QStringLiteral("Operation 'Add Prefix/Suffix' completed successfully"));
+    QCOMPARE(w.output_text->text(), std::string("\u200B\u200B"));
+  }
+
+  void a_typed_final_line_feed_reaches_the_operation() {
+    MainWindow& w = open_window();
+    choose("Reverse Lines");
+    type(w.input_text, QStringLiteral("  a\nb\n"));
+    QCOMPARE(w.input_text->text(), std::string("  a\nb\n"));
+    QTest::keyClick(w.input_text, Qt::Key_Return, Qt::ControlModifier);  // the Process shortcut
+    QCOMPARE(w.output_text->text(), std::string("\nb\n  a"));
+    QCOMPARE(status(), QStringLiteral("Operation 'Reverse Lines' completed successfully"));
+
+    QTest::keyClick(w.input_text, Qt::Key_Backspace);
+    QCOMPARE(w.input_text->text(), std::string("  a\nb"));
+    w.process_text();
+    QCOMPARE(w.output_text->text(), std::string("b\n  a"));
+  }
+
+  void error_texts_and_failures() {
+    MainWindow& w = open_window();
+    const gw::Operation* minify = gw::find_operation("JSON Minify");
+    const gw::Operation* numbers = gw::find_operation("Add Line Numbers");
+    if (!minify->run || !numbers->run) QSKIP("the operations used here are not built yet");
+
+    show("format");
+    choose("JSON Minify");
+    set_input("{not json");
+    w.process_text();
+    QVERIFY(w.output_text->text().starts_with("Error: "));
+    QCOMPARE(status(), QStringLiteral("Operation 'JSON Minify' completed successfully"));
+
+    show("lines");
+    QTest::keyClicks(w.option_entry("start_num_entry"), QString(4301, QLatin1Char('9')));
+    set_input("a");
+    w.output_text->set_text("kept until the failure is shown");
+    w.process_text();
+    QVERIFY(w.output_text->text().starts_with("Error: "));
+    QVERIFY(status().startsWith(QStringLiteral("Error processing text: ")));
+    QVERIFY(status().contains(QStringLiteral("4300")));
+    QCOMPARE(w.input_text->text(), std::string("a"));
+  }
+
+  // ------------------------------------------------------------ status bar
+
+  void a_status_message_returns_to_ready_after_3000_ms() {
+    MainWindow& w = open_window();
+    QElapsedTimer clock;
+    clock.start();
+    w.update_status(QStringLiteral("Text cleared"));
+    while (status() != QStringLiteral("Ready") && clock.elapsed() < 8000) QTest::qWait(5);
+    QCOMPARE(status(), QStringLiteral("Ready"));
+    QVERIFY(clock.elapsed() >= 3000);
+  }
+
+  void an_earlier_timer_resets_a_later_message_early() {
+    MainWindow& w = open_window();
+    QElapsedTimer clock;
+    clock.start();
+    w.update_status(QStringLiteral("first"));
+    QTest::qWait(2000);
+    const qint64 second_shown = clock.elapsed();
+    w.update_status(QStringLiteral("second"));
+    QCOMPARE(status(), QStringLiteral("second"));
+    while (status() == QStringLiteral("second") && clock.elapsed() < 8000) QTest::qWait(5);
+    const qint64 reset = clock.elapsed();
+    QCOMPARE(status(), QStringLiteral("Ready"));
+    // The first message's timer, about 1000 ms after the second appeared;
+    // well before the second's own 3000 ms.
+    QVERIFY2(reset >= 3000, qPrintable(QString::number(reset)));
+    QVERIFY2(reset - second_shown < 2500, qPrintable(QString::number(reset - second_shown)));
+    // The second's own timer sets "Ready" once more; nothing else shows.
+    w.update_status(QStringLiteral("third"));
+    QTest::qWait(10);
+    QCOMPARE(status(), QStringLiteral("third"));
+    while (clock.elapsed() < second_shown + 3300) QTest::qWait(20);
+    QCOMPARE(status(), QStringLiteral("Ready"));
+  }
+
+  void live_statistics_on_every_key_release_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("two lines") << "a\nb" << "Lines: 2 | Words: 2 | Characters: 3";
+    QTest::newRow("one space") << " " << "Lines: 1 | Words: 0 | Characters: 1";
+    QTest::newRow("final line feed") << "a\nb\n" << "Lines: 3 | Words: 2 | Characters: 4";
+    QTest::newRow("emoji") << "x 😀" << "Lines: 1 | Words: 2 | Characters: 3";
+    QTest::newRow("nbsp separates") << QString::fromUtf8("a\u00A0b") << "Lines: 1 | Words: 2 | Characters: 3";
+  }
+
+  void live_statistics_on_every_key_release() {
+    QFETCH(QString, typed);
+    QFETCH(QString, expected);
+    MainWindow& w = open_window();
+    type(w.input_text, typed);
+    QCOMPARE(w.stats_label->text(), expected);
+    QVERIFY(w.text_modified());
+  }
+
+  void statistics_follow_key_releases_only() {
+    MainWindow& w = open_window();
+    type(w.input_text, QStringLiteral(" "));
+    QCOMPARE(w.stats_label->text(), QStringLiteral("Lines: 1 | Words: 0 | Characters: 1"));
+    QTest::keyClick(w.input_text, Qt::Key_Backspace);
+    QCOMPARE(w.stats_label->text(), QString());
+
+    // Replacing the contents without a key release leaves the label alone.
+    type(w.input_text, QStringLiteral("abc"));
+    set_input("x y z w");
+    QCOMPARE(w.stats_label->text(), QStringLiteral("Lines: 1 | Words: 1 | Characters: 3"));
+    QTest::keyClick(w.input_text, Qt::Key_Shift);
+    QCOMPARE(w.stats_label->text(), QStringLiteral("Lines: 1 | Words: 4 | Characters: 7"));
+
+    // Key releases in the output box do nothing.
+    w.clear_text();
+    type(w.output_text, QStringLiteral("typed into the output"));
+    QVERIFY(!w.text_modified());
+    QCOMPARE(w.stats_label->text(), QStringLiteral("Lines: 1 | Words: 4 | Characters: 7"));
+  }
+
+  void an_arrow_key_sets_the_modified_flag() {
+    MainWindow& w = open_window();
+    QVERIFY(!w.text_modified());
+    QTest::keyClick(w.input_text, Qt::Key_Left);
+    QVERIFY(w.text_modified());
+    dialogs_->question_answers = {Dialogs::Answer::Cancel};
+    QVERIFY(!w.close());
+    QCOMPARE(dialogs_->kinds(), QStringList{QStringLiteral("question")});
+    QCOMPARE(dialogs_->asked[0].title, QStringLiteral("Unsaved Changes"));
+    QCOMPARE(dialogs_->asked[0].message,
+             QStringLiteral("You have unsaved changes. Do you want to save before closing?"));
+  }
+
+  // ------------------------------------------------------------ files
+
+  void open_file_cancelled_changes_nothing() {
+    MainWindow& w = open_window();
+    set_input("kept");
+    type(w.input_text, QStringLiteral("!"));
+    dialogs_->file_answers = {std::nullopt};
+    w.open_file();
+    QCOMPARE(dialogs_->asked.size(), std::size_t(1));
+    QCOMPARE(dialogs_->asked[0].title, QStringLiteral("Open Text File"));
+    QCOMPARE(dialogs_->asked[0].filters,
+             (std::vector<gw::app::FileFilter>{
+                 {"Text files", {"*.txt"}},
+                 {"All text files", {"*.txt", "*.md", "*.csv", "*.json", "*.log"}},
+                 {"All files", {"*.*"}}}));
+    QCOMPARE(w.input_text->text(), std::string("kept!"));
+    QCOMPARE(status(), QStringLiteral("Ready"));
+    QVERIFY(w.text_modified());
+    QVERIFY(!w.current_file().has_value());
+  }
+
+  void open_file_replaces_the_input() {
+    MainWindow& w = open_window();
+    const QString file = path(QStringLiteral("notes.txt"));
+    write_bytes(file, "first\r\nsecond\u00A0\u2028third\u2029 \xF0\x9F\x98\x80\n");
+    w.output_text->set_text("output stays");
+    type(w.input_text, QStringLiteral("typed"));
+    QVERIFY(w.text_modified());
+    dialogs_->file_answers = {file};
+    w.open_file();
+    QCOMPARE(w.input_text->text(), std::string("first\nsecond\u00A0\u2028third\u2029 \xF0\x9F\x98\x80\n"));
+    QCOMPARE(w.output_text->text(), std::string("output stays"));
+    QCOMPARE(status(), QStringLiteral("Opened: notes.txt"));
+    QCOMPARE(w.current_file(), std::optional<QString>(file));
+    QVERIFY(!w.text_modified());
+    const gw::json::Value recent = stored("recent_files");
+    QVERIFY(recent.is_array());
+    QCOMPARE(recent.as_array().front().as_string(), file.toStdString());
+    // The statistics wait for the next key release.
+    QCOMPARE(w.stats_label->text(), QStringLiteral("Lines: 1 | Words: 1 | Characters: 5"));
+    // Closing right away asks nothing.
+    QVERIFY(w.close());
+    QVERIFY(dialogs_->kinds() == QStringList{QStringLiteral("open")});
+  }
+
+  void open_file_that_cannot_be_read() {
+    MainWindow& w = open_window();
+    set_input("as it was");
+    dialogs_->file_answers = {path(QStringLiteral("missing.txt"))};
+    w.open_file();
+    QCOMPARE(dialogs_->kinds(), (QStringList{"open", "error"}));
+    QCOMPARE(dialogs_->asked[1].title, QStringLiteral("Error"));
+    QVERIFY(dialogs_->asked[1].message.startsWith(QStringLiteral("Error reading file: ")));
+    QCOMPARE(w.input_text->text(), std::string("as it was"));
+    QVERIFY(!w.current_file().has_value());
+    QCOMPARE(status(), QStringLiteral("Ready"));
+  }
+
+  void save_without_a_current_file_asks_for_a_name() {
+    MainWindow& w = open_window();
+    w.output_text->set_text("result");
+    dialogs_->file_answers = {std::nullopt};
+    w.save_file();
+    QCOMPARE(dialogs_->asked.size(), std::size_t(1));
+    QCOMPARE(dialogs_->asked[0].kind, QStringLiteral("save"));
+    QCOMPARE(dialogs_->asked[0].title, QStringLiteral("Save Text File"));
+    QCOMPARE(dialogs_->asked[0].default_extension, QStringLiteral(".txt"));
+    QCOMPARE(dialogs_->asked[0].filters,
+             (std::vector<gw::app::FileFilter>{{"Text files", {"*.txt"}}, {"All files", {"*.*"}}}));
+    QVERIFY(!w.current_file().has_value());
+    QCOMPARE(status(), QStringLiteral("Ready"));
+    QVERIFY(!QFile::exists(config_path()));
+  }
+
+  void save_as_then_save() {
+    MainWindow& w = open_window();
+    const QString file = path(QStringLiteral("out/deeper/result.txt"));
+    type(w.input_text, QStringLiteral("x"));
+    w.output_text->set_text("line one\nline two\u00A0\r");
+    dialogs_->file_answers = {file};
+    w.save_file_as();
+    QCOMPARE(read_bytes(file), QByteArray("line one\nline two\xC2\xA0\r"));
+    QCOMPARE(w.current_file(), std::optional<QString>(file));
+    QCOMPARE(status(), QStringLiteral("Saved: result.txt"));
+    QVERIFY(!w.text_modified());
+    QCOMPARE(stored("recent_files").as_array().front().as_string(), file.toStdString());
+
+    // Save writes the output box to the same file, without a dialog, and
+    // leaves the recent files alone.
+    const QByteArray config_before = read_bytes(config_path());
+    w.output_text->set_text("changed");
+    type(w.input_text, QStringLiteral("y"));
+    QTest::keyClick(w.input_text, Qt::Key_S, Qt::ControlModifier);  // the Save shortcut
+    QCOMPARE(read_bytes(file), QByteArray("changed"));
+    QCOMPARE(dialogs_->kinds(), QStringList{QStringLiteral("save")});
+    QCOMPARE(read_bytes(config_path()), config_before);
+    // The shortcut's own key releases in the input box count as edits.
+    QVERIFY(w.text_modified());
+    QTest::mouseClick(w.save_btn, Qt::LeftButton);
+    QVERIFY(!w.text_modified());
+    QCOMPARE(dialogs_->kinds(), QStringList{QStringLiteral("save")});
+  }
+
+  void a_failed_write_keeps_the_state() {
+    MainWindow& w = open_window();
+    write_bytes(path(QStringLiteral("plain")), "a file, not a folder");
+    const QString file = path(QStringLiteral("plain/inside.txt"));
+    w.output_text->set_text("result");
+    type(w.input_text, QStringLiteral("x"));
+    dialogs_->file_answers = {file};
+    w.save_file_as();
+    QCOMPARE(dialogs_->kinds(), (QStringList{"save", "error"}));
+    QCOMPARE(dialogs_->asked[1].title, QStringLiteral("Error"));
+    QVERIFY(dialogs_->asked[1].message.startsWith(QStringLiteral("Error writing file: ")));
+    QVERIFY(!w.current_file().has_value());
+    QVERIFY(w.text_modified());
+    QCOMPARE(w.output_text->text(), std::string("result"));
+    QCOMPARE(status(), QStringLiteral("Ready"));
+  }
+
+  void clear_forgets_the_file_and_keeps_the_statistics() {
+    MainWindow& w = open_window();
+    const QString file = path(QStringLiteral("a.txt"));
+    write_bytes(file, "content");
+    dialogs_->file_answers = {file};
+    w.open_file();
+    type(w.input_text, QStringLiteral("!"));
+    w.output_text->set_text("out");
+    const QString stats = w.stats_label->text();
+    QTest::mouseClick(w.clear_btn, Qt::LeftButton);
+    QCOMPARE(w.input_text->text(), std::string());
+    QCOMPARE(w.output_text->text(), std::string());
+    QVERIFY(!w.current_file().has_value());
+    QVERIFY(!w.text_modified());
+    QCOMPARE(status(), QStringLiteral("Text cleared"));
+    QCOMPARE(w.stats_label->text(), stats);
+    QCOMPARE(dialogs_->kinds(), QStringList{QStringLiteral("open")});
+  }
+
+  void copy_output() {
+    MainWindow& w = open_window();
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setText(QStringLiteral("untouched"));
+    w.output_text->set_text("  \n \n");
+    w.copy_output();
+    QCOMPARE(status(), QStringLiteral("No output to copy"));
+    QCOMPARE(clipboard->text(), QStringLiteral("untouched"));
+
+    w.output_text->set_text(" a\u00A0b\r\n\u2029😀 ");
+    QTest::mouseClick(w.copy_btn, Qt::LeftButton);
+    QCOMPARE(status(), QStringLiteral("Output copied to clipboard"));
+    QCOMPARE(clipboard->text(), QString::fromUtf8(" a\u00A0b\r\n\u2029😀 "));
+  }
+
+  // ------------------------------------------------------------ closing
+
+  void closing_data() {
+    QTest::addColumn<bool>("modified");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("has_file");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<QStringList>("asked");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("unmodified") << false << -1 << false << true << QStringList{} << false;
+    QTest::newRow("cancel") << true << int(Dialogs::Answer::Cancel) << true << false
+                            << QStringList{"question"} << false;
+    QTest::newRow("no") << true << int(Dialogs::Answer::No) << true << true
+                        << QStringList{"question"} << false;
+    QTest::newRow("yes with a file") << true << int(Dialogs::Answer::Yes) << true << true
+                                     << QStringList{"question"} << true;
+    QTest::newRow("yes, save as cancelled") << true << int(Dialogs::Answer::Yes) << false << true
+                                            << QStringList{"question", "save"} << false;
+  }
+
+  void closing() {
+    QFETCH(bool, modified);
+    QFETCH(int, answer);
+    QFETCH(bool, has_file);
+    QFETCH(bool, closes);
+    QFETCH(QStringList, asked);
+    QFETCH(bool, saved);
+    MainWindow& w = open_window(R"({"theme": "dark", "window_size": "1000x700+12+34"})");
+    const QString file = path(QStringLiteral("doc.txt"));
+    if (has_file) {
+      write_bytes(file, "on disk");
+      dialogs_->file_answers.push_back(file);
+      w.open_file();
+      dialogs_->asked.clear();
+    }
+    w.output_text->set_text("the output");
+    if (modified) type(w.input_text, QStringLiteral("x"));
+    if (answer >= 0) dialogs_->question_answers.push_back(Dialogs::Answer(answer));
+    dialogs_->file_answers.push_back(std::nullopt);  // for a Save As dialog, if one comes
+
+    const QByteArray config_before = read_bytes(config_path());
+    QCOMPARE(w.close(), closes);
+    QCOMPARE(w.isVisible(), !closes);
+    QCOMPARE(dialogs_->kinds(), asked);
+    if (closes) {
+      QCOMPARE(stored("window_size").as_string(), std::string("1000x700+12+34"));
+    } else {
+      QCOMPARE(read_bytes(config_path()), config_before);
+    }
+    if (has_file) QCOMPARE(read_bytes(file), saved ? QByteArray("the output") : QByteArray("on disk"));
+  }
+
+  void closing_stores_the_geometry_the_window_has() {
+    MainWindow& w = open_window();
+    w.resize(1111, 777);
+    w.move(5, 6);
+    QVERIFY(w.close());
+    QCOMPARE(stored("window_size").as_string(), std::string("1111x777+5+6"));
+  }
+
+  // ------------------------------------------------------------ theme
+
+  void theme_switch_starts_from_the_stored_theme_data() {
+    QTest::addColumn<QByteArray>("config");
+    QTest::addColumn<bool>("on");
+    QTest::addColumn<QString>("first_flip");
+    QTest::newRow("no file") << QByteArray() << true << "light";
+    QTest::newRow("dark") << QByteArray(R"({"theme": "dark"})") << true << "light";
+    QTest::newRow("light") << QByteArray(R"({"theme": "light"})") << false << "dark";
+    QTest::newRow("other") << QByteArray(R"({"theme": "system"})") << false << "dark";
+    QTest::newRow("not a text") << QByteArray(R"({"theme": 7})") << false << "dark";
+  }
+
+  void theme_switch_starts_from_the_stored_theme() {
+    QFETCH(QByteArray, config);
+    QFETCH(bool, on);
+    QFETCH(QString, first_flip);
+    MainWindow& w = open_window(config);
+    QCOMPARE(w.theme_switch->isChecked(), on);
+    QTest::mouseClick(w.theme_switch, Qt::LeftButton);
+    QCOMPARE(w.theme_switch->isChecked(), !on);
+    QCOMPARE(QString::fromStdString(stored("theme").as_string()), first_flip);
+    QCOMPARE(status(), QStringLiteral("Theme changed to %1 mode").arg(first_flip));
+    QCOMPARE(gw::app::appearance_mode(), first_flip == QLatin1String("dark")
+                                             ? gw::app::AppearanceMode::Dark
+                                             : gw::app::AppearanceMode::Light);
+  }
+
+  void flipping_twice_writes_twice_and_returns() {
+    MainWindow& w = open_window();
+    QTest::mouseClick(w.theme_switch, Qt::LeftButton);
+    const QByteArray first = read_bytes(config_path());
+    QVERIFY(first.contains("\"theme\": \"light\""));
+    // A new file holds the defaults in their order.
+    QVERIFY(first.startsWith("{\n    \"theme\": \"light\",\n    \"window_size\": \"1200x800\","));
+    QTest::mouseClick(w.theme_switch, Qt::LeftButton);
+    QCOMPARE(stored("theme").as_string(), std::string("dark"));
+    QCOMPARE(gw::app::appearance_mode(), gw::app::AppearanceMode::Dark);
+    QVERIFY(w.theme_switch->isChecked());
+    QCOMPARE(status(), QStringLiteral("Theme changed to dark mode"));
+    // Nothing else of the window changed.
+    QVERIFY(!w.text_modified());
+    QCOMPARE(w.shown_category(), std::string("basic"));
+  }
+};
+
+QTEST_MAIN(WindowTest)
+#include "window_test.moc"
