@@ -10,6 +10,7 @@
 #include "core/text_handler/generators.hpp"
 #include "core/text_handler/special.hpp"
 #include "core/text_handler/case_markup.hpp"
+#include "core/text_handler/data_formats.hpp"
 
 namespace gw {
 
@@ -128,14 +129,15 @@ std::vector<Category> build() {
       {"Lowercase", {}, case_markup::run_lowercase},
       {"Title Case", {}, case_markup::run_title_case},
       {"Sentence Case", {}, case_markup::run_sentence_case},
-      {"JSON Pretty Print", {}},
-      {"JSON Minify", {}},
+      {"JSON Pretty Print", {}, data_formats::run_json_pretty_print},
+      {"JSON Minify", {}, data_formats::run_json_minify},
       {"HTML Escape", {}, case_markup::run_html_escape},
       {"HTML Unescape", {}, case_markup::run_html_unescape},
       {"Duplicate Line Detector", {}, case_markup::run_detect_duplicate_lines},
-      {"CSV to JSON", {}},
-      {"JSON to CSV", {}},
-      {"Extract CSV Column", {label("Column name:"), entry("column_entry", "column_name")}},
+      {"CSV to JSON", {}, data_formats::run_csv_to_json},
+      {"JSON to CSV", {}, data_formats::run_json_to_csv},
+      {"Extract CSV Column", {label("Column name:"), entry("column_entry", "column_name")},
+       data_formats::run_extract_csv_column},
   }});
   c.push_back({"generators", "\U0001F3B2 Generators", "Text Generators", true, {
       {"Lorem Ipsum",

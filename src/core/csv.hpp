@@ -1,0 +1,96 @@
+// CSV: a reader that turns a text into records of fields, the header's
+// columns for rows keyed by the header, and a writer.
+//
+// Reading: fields are separated by "," and records by LF; CRs directly
+// before an LF or at the very end of the text belong to the line end. A
+// field that begins with a double quote runs to the next double quote that
+// is not doubled ("" inside stands for one); what follows the closing quote
+// up to the next "," or line end is appended as it stands; an unclosed
+// quoted field runs to the end of the text. Elsewhere a double quote is an
+// ordinary character, and spaces are never removed. An empty line is a
+// record without fields. A field longer than 131072 characters, and a CR
+// outside quotes with more characters after it on its line, end the reading
+// with an error.
+#pragma once
+
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace gw::csv {
+
+inline constexpr std::size_t kFieldLimit = 131072;  // characters
+
+// The reader met one of its two error conditions; what() is one line.
+class Error : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class Reader {
+ public:
+  explicit Reader(std::string_view text) : text_(text) {}
+
+  // Reads the next record into `fields`: views into the text or into the
+  // reader's own buffer, valid until the next call. Returns false when there
+  // is no record left. Throws Error.
+  bool next(std::vector<std::string_view>& fields);
+
+  // How many records next() has returned.
+  std::size_t record_count() const { return records_; }
+
+ private:
+  struct Span {
+    std::size_t offset;
+    std::size_t length;
+    bool buffered;  // offset into buffer_ rather than into the text
+  };
+  // Consumes a line end (LF, or CRs before an LF or the end of the text) at
+  // pos_; false when pos_ is at a CR that has more characters after it on
+  // its line.
+  bool take_line_end();
+  [[noreturn]] void fail_cr() const;
+  void check_length(std::string_view value) const;
+
+  std::string_view text_;
+  std::size_t pos_ = 0;
+  std::size_t records_ = 0;
+  std::string buffer_;
+  std::vector<Span> spans_;
+};
+
+// The columns of rows keyed by a header: each name once, at the place of its
+// first occurrence, taking the field of the last column of that name.
+struct Columns {
+  std::vector<std::string> names;
+  std::vector<std::size_t> positions;  // the header position each name reads
+  std::size_t header_size = 0;         // fields past it go under the null key
+
+  // The index in `names` of a name, or npos.
+  std::size_t find(std::string_view name) const;
+};
+
+Columns columns_of(const std::vector<std::string_view>& header);
+
+// Writing: fields joined by ","; a field holding ",", a double quote, CR or
+// LF is enclosed in double quotes with its quotes doubled. A record of one
+// empty field is written as two double quotes. Every record ends with CR LF.
+void append_field(std::string& out, std::string_view field);
+template <typename Fields>
+void append_record(std::string& out, const Fields& fields) {
+  if (fields.size() == 1 && std::string_view(fields[0]).empty()) {
+    out.append("\"\"");
+  } else {
+    bool first = true;
+    for (const auto& f : fields) {
+      if (!first) out.push_back(',');
+      first = false;
+      append_field(out, f);
+    }
+  }
+  out.append("\r\n");
+}
+
+}  // namespace gw::csv

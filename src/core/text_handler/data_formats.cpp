@@ -1,0 +1,364 @@
+#include "core/text_handler/data_formats.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <vector>
+
+#include "core/csv.hpp"
+#include "core/integer.hpp"
+#include "core/text.hpp"
+#include "core/unicode.hpp"
+
+namespace gw::data_formats {
+
+namespace {
+
+// A reader error other than syntax is the 4300-digit limit; it is the
+// cycle's to report.
+[[noreturn]] void throw_read_failure(const json::ReadError& error) {
+  if (error.kind == json::ReadErrorKind::DigitLimit) throw DigitLimitExceeded();
+  throw Failure(error.message());
+}
+
+// ----------------------------------------------------------- field texts
+
+void append_integer(std::string& out, const json::Value& v) {
+  if (auto small = v.as_int64()) {
+    char buf[24];
+    auto r = std::to_chars(buf, buf + sizeof buf, *small);
+    out.append(buf, r.ptr);
+  } else {
+    out.append(to_decimal(v.as_integer()));
+  }
+}
+
+void append_number_text(std::string& out, double d) {
+  if (std::isnan(d)) {
+    out.append("nan");
+  } else if (std::isinf(d)) {
+    out.append(d < 0 ? "-inf" : "inf");
+  } else {
+    json::append_double(out, d);
+  }
+}
+
+bool is_printable(char32_t c) {
+  using unicode::Category;
+  switch (unicode::general_category(c)) {
+    case Category::Cc: case Category::Cf: case Category::Cs: case Category::Co:
+    case Category::Cn: case Category::Zl: case Category::Zp: case Category::Zs:
+      return false;
+    default:
+      return true;
+  }
+}
+
+void append_hex_escape(std::string& out, char prefix, char32_t c, int digits) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  out.push_back('\\');
+  out.push_back(prefix);
+  for (int shift = (digits - 1) * 4; shift >= 0; shift -= 4) out.push_back(kHex[(c >> shift) & 0xF]);
+}
+
+// A string inside the nested notation: in single quotes, or in double quotes
+// when it holds a single quote and no double quote.
+void append_quoted_string(std::string& out, std::string_view s) {
+  const char quote =
+      (s.find('\'') != std::string_view::npos && s.find('"') == std::string_view::npos) ? '"' : '\'';
+  out.push_back(quote);
+  for (std::size_t i = 0; i < s.size();) {
+    const std::size_t at = i;
+    const char32_t c = next_code_point(s, i);
+    if (c == '\\' || c == static_cast<unsigned char>(quote)) {
+      out.push_back('\\');
+      out.push_back(static_cast<char>(c));
+    } else if (c == '\t') {
+      out.append("\\t");
+    } else if (c == '\n') {
+      out.append("\\n");
+    } else if (c == '\r') {
+      out.append("\\r");
+    } else if (c >= 0x20 && c < 0x7F) {
+      out.push_back(static_cast<char>(c));
+    } else if (c >= 0x80 && is_printable(c)) {
+      out.append(s.substr(at, i - at));
+    } else if (c <= 0xFF) {
+      append_hex_escape(out, 'x', c, 2);
+    } else if (c <= 0xFFFF) {
+      append_hex_escape(out, 'u', c, 4);
+    } else {
+      append_hex_escape(out, 'U', c, 8);
+    }
+  }
+  out.push_back(quote);
+}
+
+void append_nested_scalar(std::string& out, const json::Value& v) {
+  switch (v.type()) {
+    case json::Type::Null: out.append("None"); break;
+    case json::Type::Bool: out.append(v.as_bool() ? "True" : "False"); break;
+    case json::Type::Integer: append_integer(out, v); break;
+    case json::Type::Double: append_number_text(out, v.as_double()); break;
+    case json::Type::String: append_quoted_string(out, v.as_string()); break;
+    default: break;
+  }
+}
+
+// Arrays and objects on one line, walked with a stack of our own so that no
+// depth of nesting can exhaust the call stack.
+void append_nested(std::string& out, const json::Value& root) {
+  struct Frame {
+    const json::Value* container;
+    std::size_t index;
+  };
+  std::vector<Frame> stack;
+  auto open = [&](const json::Value& v) {
+    out.push_back(v.is_array() ? '[' : '{');
+    stack.push_back({&v, 0});
+  };
+  open(root);
+  while (!stack.empty()) {
+    Frame& top = stack.back();
+    const json::Value& container = *top.container;
+    const std::size_t size =
+        container.is_array() ? container.as_array().size() : container.as_object().size();
+    if (top.index == size) {
+      out.push_back(container.is_array() ? ']' : '}');
+      stack.pop_back();
+      continue;
+    }
+    if (top.index > 0) out.append(", ");
+    const json::Value* child;
+    if (container.is_array()) {
+      child = &container.as_array()[top.index];
+    } else {
+      const json::Object& object = container.as_object();
+      append_quoted_string(out, object.key_at(top.index));
+      out.append(": ");
+      child = &object.value_at(top.index);
+    }
+    ++top.index;
+    if (child->is_array() || child->is_object()) {
+      open(*child);
+    } else {
+      append_nested_scalar(out, *child);
+    }
+  }
+}
+
+void append_field_text(std::string& out, const json::Value& v) {
+  switch (v.type()) {
+    case json::Type::Null: break;
+    case json::Type::Bool: out.append(v.as_bool() ? "True" : "False"); break;
+    case json::Type::Integer: append_integer(out, v); break;
+    case json::Type::Double: append_number_text(out, v.as_double()); break;
+    case json::Type::String: out.append(v.as_string()); break;
+    case json::Type::Array:
+    case json::Type::Object: append_nested(out, v); break;
+  }
+}
+
+std::string_view kind_of(const json::Value& v) {
+  switch (v.type()) {
+    case json::Type::Null: return "null";
+    case json::Type::Bool: return "a boolean";
+    case json::Type::Integer: return "an integer";
+    case json::Type::Double: return "a number";
+    case json::Type::String: return "a string";
+    case json::Type::Array: return "an array";
+    case json::Type::Object: return "an object";
+  }
+  return "a value";
+}
+
+// ------------------------------------------------------------ CSV to JSON
+
+// Writes one row of the indented array: the columns in header order, then
+// the surplus fields under "null".
+void append_row(std::string& out, const csv::Columns& columns,
+                const std::vector<std::string>& quoted_keys,
+                const std::vector<std::string_view>& fields) {
+  out.append("  {");
+  bool first = true;
+  for (std::size_t k = 0; k < columns.names.size(); ++k) {
+    out.append(first ? "\n    " : ",\n    ");
+    first = false;
+    out.append(quoted_keys[k]);
+    const std::size_t at = columns.positions[k];
+    if (at < fields.size()) {
+      json::append_quoted(out, fields[at], true);
+    } else {
+      out.append("null");
+    }
+  }
+  if (fields.size() > columns.header_size) {
+    out.append(first ? "\n    \"null\": [" : ",\n    \"null\": [");
+    first = false;
+    for (std::size_t k = columns.header_size; k < fields.size(); ++k) {
+      out.append(k == columns.header_size ? "\n      " : ",\n      ");
+      json::append_quoted(out, fields[k], true);
+    }
+    out.append("\n    ]");
+  }
+  out.append(first ? "}" : "\n  }");
+}
+
+}  // namespace
+
+std::string field_text(const json::Value& value) {
+  std::string out;
+  append_field_text(out, value);
+  return out;
+}
+
+std::string json_pretty_print(std::string_view text) {
+  auto result = json::read(text);
+  if (!result.ok()) {
+    if (result.error().kind == json::ReadErrorKind::Syntax) return "Error: Invalid JSON";
+    throw_read_failure(result.error());
+  }
+  return json::write(result.value(), json::kPretty4);
+}
+
+std::string json_minify(std::string_view text) {
+  auto result = json::read(text);
+  if (!result.ok()) {
+    if (result.error().kind == json::ReadErrorKind::Syntax) return "Error: Invalid JSON";
+    throw_read_failure(result.error());
+  }
+  return json::write(result.value(), json::kCompact);
+}
+
+std::string csv_to_json(std::string_view text) {
+  // The test counts text lines, not records.
+  if (strip_ws(text).find('\n') == std::string_view::npos)
+    return "Error: Need at least header and one data row";
+  try {
+    csv::Reader reader(text);
+    std::vector<std::string_view> fields;
+    reader.next(fields);
+    const csv::Columns columns = csv::columns_of(fields);
+    std::vector<std::string> quoted_keys;
+    quoted_keys.reserve(columns.names.size());
+    for (const auto& name : columns.names) {
+      std::string key;
+      json::append_quoted(key, name, true);
+      key.append(": ");
+      quoted_keys.push_back(std::move(key));
+    }
+    std::string out;
+    out.reserve(text.size() * 2 + 16);
+    out.push_back('[');
+    bool any = false;
+    while (reader.next(fields)) {
+      if (fields.empty()) continue;
+      out.append(any ? ",\n" : "\n");
+      any = true;
+      append_row(out, columns, quoted_keys, fields);
+    }
+    out.append(any ? "\n]" : "]");
+    return out;
+  } catch (const csv::Error& e) {
+    return std::string("Error converting CSV to JSON: ") + e.what();
+  }
+}
+
+std::string json_to_csv(std::string_view text) {
+  auto result = json::read(text);
+  if (!result.ok()) {
+    if (result.error().kind == json::ReadErrorKind::Syntax) return "Error: Invalid JSON format";
+    return "Error converting JSON to CSV: " + result.error().message();
+  }
+  const json::Value& root = result.value();
+  if (!root.is_array() || root.as_array().empty())
+    return "Error: JSON must be a non-empty array of objects";
+  const json::Array& elements = root.as_array();
+  if (!elements.front().is_object()) return "Error: JSON array must contain objects";
+  const json::Object& first = elements.front().as_object();
+
+  std::string out;
+  out.reserve(text.size() + 16);
+  std::vector<std::string_view> header;
+  header.reserve(first.size());
+  for (const auto& member : first) header.push_back(member.first);
+  csv::append_record(out, header);
+
+  std::vector<std::string> fields(first.size());
+  for (std::size_t e = 0; e < elements.size(); ++e) {
+    const json::Value& element = elements[e];
+    if (!element.is_object()) {
+      return "Error converting JSON to CSV: element " + std::to_string(e + 1) + " is " +
+             std::string(kind_of(element)) + ", not an object";
+    }
+    const json::Object& object = element.as_object();
+    std::size_t found = 0;
+    for (std::size_t k = 0; k < header.size(); ++k) {
+      fields[k].clear();
+      if (const json::Value* v = object.find(header[k])) {
+        ++found;
+        append_field_text(fields[k], *v);
+      }
+    }
+    if (found < object.size()) {
+      std::string reason = "element " + std::to_string(e + 1) + " has keys that are not columns: ";
+      bool first_key = true;
+      for (const auto& member : object) {
+        if (first.contains(member.first)) continue;
+        if (!first_key) reason.append(", ");
+        first_key = false;
+        append_quoted_string(reason, member.first);
+      }
+      return "Error converting JSON to CSV: " + reason;
+    }
+    csv::append_record(out, fields);
+  }
+  return out;
+}
+
+std::string extract_csv_column(std::string_view text, std::string_view column_name) {
+  // The whole text is read before any row is looked at, so that an error of
+  // the reader anywhere wins over what the rows would say.
+  std::string out;
+  std::string failure;
+  try {
+    csv::Reader reader(text);
+    std::vector<std::string_view> fields;
+    if (!reader.next(fields)) return out;
+    const csv::Columns columns = csv::columns_of(fields);
+    const std::size_t column = columns.find(column_name);
+    std::size_t row = 0;
+    while (reader.next(fields)) {
+      if (fields.empty()) continue;
+      ++row;
+      if (!failure.empty()) continue;
+      if (column == std::string_view::npos) {
+        failure = "Error: Column '" + std::string(column_name) + "' not found";
+        continue;
+      }
+      const std::size_t at = columns.positions[column];
+      if (at >= fields.size()) {
+        failure = "Error extracting CSV column: data row " + std::to_string(row) +
+                  " is too short to have a value in the column";
+        continue;
+      }
+      if (row > 1) out.push_back('\n');
+      out.append(fields[at]);
+    }
+  } catch (const csv::Error& e) {
+    return std::string("Error extracting CSV column: ") + e.what();
+  }
+  return failure.empty() ? out : failure;
+}
+
+std::string run_json_pretty_print(std::string_view input, const Options&) { return json_pretty_print(input); }
+std::string run_json_minify(std::string_view input, const Options&) { return json_minify(input); }
+std::string run_csv_to_json(std::string_view input, const Options&) { return csv_to_json(input); }
+std::string run_json_to_csv(std::string_view input, const Options&) { return json_to_csv(input); }
+
+std::string run_extract_csv_column(std::string_view input, const Options& options) {
+  auto name = options.text("column_entry");
+  if (!name) return "Error: No column name specified";
+  return extract_csv_column(input, *name);
+}
+
+}  // namespace gw::data_formats
