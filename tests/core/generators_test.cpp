@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <random>
 #include <set>
 #include <sstream>
 #include <string>
@@ -285,11 +286,25 @@ TEST(NumberSequence, MatchesAStepByStepReference) {
       {"0", "0", "-3"},         {"9", "100", "1"},        {"-100", "-9", "9"},
       {"-" + big, big, "9999999999999999999"},            {big, "-" + big, "-3333333333333333333"},
       {"9223372036854775000", "9223372036854776000", "37"},
+      {"-1000000", "1000000", "99991"},  {"987654321", "-987654321", "-123456789"},
+      {"1", "100000", "999"},            {"99999", "-3", "-9999"},
+      {"-9223372036854775808", "9223372036854775807", "922337203685477580"},
+      {"9223372036854775807", "-1", "-9223372036854775808"},
   };
   for (const Case& c : cases) {
     Integer start(c.start), end(c.end), step(c.step);
     EXPECT_EQ(g::generate_number_sequence(start, end, step), reference_sequence(start, end, step))
         << c.start << " " << c.end << " " << c.step;
+  }
+  std::mt19937_64 random(8);
+  for (int i = 0; i < 300; ++i) {
+    const long magnitude = i % 2 ? 1000 : 1000000000000L;
+    std::uniform_int_distribution<long> value(-magnitude, magnitude), offset(0, 40);
+    long step = std::uniform_int_distribution<long>(-magnitude / 50, magnitude / 50)(random);
+    if (step == 0) step = 1;
+    const long start = value(random), end = start + step * offset(random) + (i % 3 ? 0 : step / 2);
+    EXPECT_EQ(g::generate_number_sequence(start, end, step), reference_sequence(start, end, step))
+        << start << " " << end << " " << step;
   }
 }
 

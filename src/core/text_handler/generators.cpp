@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstring>
 #include <numeric>
 #include <random>
 #include <vector>
@@ -108,22 +109,131 @@ Integer sequence_characters(const Integer& first, const Integer& step, const Int
   return total;
 }
 
-// The one output buffer, sized exactly, with the line-feed separated terms
-// written straight into it.
+// The decimal digits of a magnitude, right-aligned in a small buffer and
+// followed by a line feed, so that stepping to the next term touches only the
+// digits that change (usually one) and a term is written with one fixed-size
+// copy. Formatting each term afresh costs several times more.
+class DecimalCounter {
+ public:
+  static constexpr int kEnd = 24;  // one past the last digit; the line feed sits there
+  static constexpr int kCopy = 24;
+
+  explicit DecimalCounter(std::uint64_t step) {
+    for (std::uint64_t s = step; s != 0; s /= 10) step_[steps_++] = static_cast<char>(s % 10);
+    unit_ = step == 1;
+    buffer_[kEnd] = '\n';
+  }
+
+  void set(std::uint64_t magnitude) {
+    char digits[24];
+    char* end = std::to_chars(digits, digits + sizeof digits, magnitude).ptr;
+    pos_ = kEnd - static_cast<int>(end - digits);
+    std::memcpy(buffer_ + pos_, digits, static_cast<std::size_t>(end - digits));
+  }
+
+  void add() {
+    if (unit_) {
+      int i = kEnd - 1;
+      while (buffer_[i] == '9') buffer_[i--] = '0';
+      if (i < pos_) {
+        buffer_[i] = '1';
+        pos_ = i;
+      } else {
+        ++buffer_[i];
+      }
+      return;
+    }
+    int carry = 0;
+    for (int i = kEnd - 1, j = 0; j < steps_ || carry; --i, ++j) {
+      if (i < pos_) {
+        buffer_[i] = '0';
+        pos_ = i;
+      }
+      int d = buffer_[i] - '0' + (j < steps_ ? step_[j] : 0) + carry;
+      carry = d >= 10;
+      buffer_[i] = static_cast<char>('0' + (carry ? d - 10 : d));
+    }
+  }
+
+  // Only while the magnitude is at least the step.
+  void subtract() {
+    int borrow = 0;
+    for (int i = kEnd - 1, j = 0; j < steps_ || borrow; --i, ++j) {
+      int d = buffer_[i] - '0' - (j < steps_ ? step_[j] : 0) - borrow;
+      borrow = d < 0;
+      buffer_[i] = static_cast<char>('0' + (borrow ? d + 10 : d));
+    }
+    while (pos_ < kEnd - 1 && buffer_[pos_] == '0') ++pos_;
+  }
+
+  // Writes the digits and a line feed; needs kCopy bytes of room at `out`.
+  char* write(char* out) const {
+    std::memcpy(out, buffer_ + pos_, kCopy);
+    return out + (kEnd - pos_) + 1;
+  }
+
+ private:
+  char buffer_[kEnd + kCopy] = {};
+  int pos_ = kEnd;
+  char step_[20] = {};
+  int steps_ = 0;
+  bool unit_ = false;
+};
+
+std::uint64_t magnitude(std::int64_t v) {
+  return v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
+}
+
+template <bool Negative>
+char* away_from_zero(char* p, DecimalCounter& counter, std::uint64_t terms) {
+  for (; terms > 0; --terms) {
+    if (Negative) *p++ = '-';
+    p = counter.write(p);
+    counter.add();  // once too often at the end: harmless, 20 digits hold it
+  }
+  return p;
+}
+
+// The sequence in machine words, written into one buffer of the exact size:
+// first the terms that move towards zero, if any, then those that move away
+// from it, each run with one sign.
 std::string machine_word_sequence(std::int64_t first, std::int64_t step, std::uint64_t count,
                                   std::size_t characters) {
   std::string out;
-  out.resize(characters);
+  out.resize(characters + DecimalCounter::kCopy);  // room for the last fixed-size copy
   char* p = out.data();
-  char* const end = p + out.size();
+  DecimalCounter counter(magnitude(step));
+  counter.set(magnitude(first));
   std::int64_t value = first;
-  for (std::uint64_t k = 0; k < count; ++k) {
-    if (k != 0) {
-      *p++ = '\n';
-      value += step;  // stays between start and end, so it cannot overflow
+  std::uint64_t remaining = count;
+  if (value != 0 && (value > 0) != (step > 0)) {
+    // The terms on value's side of zero; the last of them may be zero itself.
+    const std::uint64_t side = std::min(magnitude(value) / magnitude(step) + 1, remaining);
+    const bool ends_at_zero = side <= magnitude(value) / magnitude(step) ? false
+                              : magnitude(value) % magnitude(step) == 0;
+    for (std::uint64_t k = 0; k < side; ++k) {
+      if (value < 0 && !(ends_at_zero && k + 1 == side)) *p++ = '-';
+      p = counter.write(p);
+      if (k + 1 < side) counter.subtract();
     }
-    p = std::to_chars(p, end, value).ptr;
+    remaining -= side;
+    if (remaining > 0) {
+      // The next term lies between start and end, so the wrapped sum is exact.
+      value = static_cast<std::int64_t>(static_cast<std::uint64_t>(value) +
+                                        side * static_cast<std::uint64_t>(step));
+      counter.set(magnitude(value));
+    }
   }
+  if (remaining > 0) {
+    if (value == 0) {
+      p = counter.write(p);
+      counter.add();
+      --remaining;
+    }
+    p = step < 0 ? away_from_zero<true>(p, counter, remaining)
+                 : away_from_zero<false>(p, counter, remaining);
+  }
+  out.resize(characters);  // drops the last line feed
   return out;
 }
 
