@@ -219,6 +219,23 @@ TEST(Stats, MappingsKeepTenAndTheReportShowsFive) {
   EXPECT_TRUE(report.ends_with("Top word frequencies:\na: 12\nb: 11\nc: 10\nd: 9\ne: 8")) << report;
 }
 
+TEST(Stats, WordFrequenciesHoldOnLargeVocabularies) {
+  // Thousands of distinct words, short and long, clean and to be cleaned:
+  // a few repeated ones must come out with exact counts in first-seen order.
+  std::string text;
+  for (int k = 0; k < 6000; ++k) {
+    text += "w" + std::to_string(k) + " ";
+    text += "Long-Word-Number-" + std::to_string(k) + "\n";
+    if (k % 1000 == 999) text += "W999! w5999 longwordnumber77 ";
+  }
+  gw::stats::Analysis a = gw::stats::text_analysis(text);
+  EXPECT_EQ(a.words, 12000u + 6u * 3u);
+  Frequencies expected = {{"longwordnumber77", 7}, {"w999", 7}, {"w5999", 7}, {"w0", 1},
+                          {"longwordnumber0", 1}, {"w1", 1}, {"longwordnumber1", 1},
+                          {"w2", 1}, {"longwordnumber2", 1}, {"w3", 1}};
+  EXPECT_EQ(a.word_frequency, expected);
+}
+
 TEST(Stats, WordsCountAllWhileFrequenciesCountCleanedOnes) {
   gw::stats::Analysis a = gw::stats::text_analysis("x -- x ... y");
   EXPECT_EQ(a.words, 5u);

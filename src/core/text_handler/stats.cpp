@@ -6,6 +6,7 @@
 #include <cstring>
 #include <deque>
 #include <memory>
+#include <stdexcept>
 #include <unordered_map>
 
 #include "core/text.hpp"
@@ -142,75 +143,139 @@ std::uint64_t hash_bytes(std::string_view s) {
   return h * 0x9E3779B97F4A7C15ull;
 }
 
-// Counts per cleaned word in an open-addressing table; entries stay in the
-// order of first appearance.
+// Counts per cleaned word in an open-addressing table. A slot holds the
+// hash, the count and, for short words, the word itself, so that a lookup
+// touches one cache line: the table outgrows the caches on large texts, and
+// a key elsewhere (in the text, or in a list of entries) would cost more
+// misses.
 class WordCounter {
  public:
-  WordCounter() : slots_(1024, 0) {}
+  WordCounter() : slots_(std::size_t{1} << kInitialBits), shift_(64 - kInitialBits) {}
 
-  // `stable` keys live as long as the analysed text; others are copied when new.
+  // `stable` keys live as long as the analysed text; others are copied.
+  // Lookups wait in a short queue while their slots are fetched from memory;
+  // the queue is first in, first out, so the order of first appearance holds.
   void add(std::string_view key, bool stable) {
-    std::uint64_t h = hash_bytes(key);
-    std::size_t mask = slots_.size() - 1;
-    for (std::size_t s = h & mask;; s = (s + 1) & mask) {
-      std::size_t slot = slots_[s];
-      if (slot == 0) {
-        if (!stable) {
-          owned_.emplace_back(key);
-          key = owned_.back();
-        }
-        entries_.push_back({key, h, 1});
-        slots_[s] = entries_.size();
-        if (entries_.size() * 2 > slots_.size()) grow();
-        return;
-      }
-      Entry& e = entries_[slot - 1];
-      if (e.hash == h && e.key == key) {
-        ++e.count;
-        return;
-      }
+    Pending& p = queue_[queued_++ % kQueue];
+    if (queued_ > kQueue) lookup(p.key, p.hash, p.stable);
+    if (stable) {
+      p.key = key;
+    } else {
+      p.storage.assign(key);
+      p.key = p.storage;
     }
+    p.stable = stable;
+    p.hash = hash_bytes(key);
+    __builtin_prefetch(&slots_[p.hash >> shift_]);
+  }
+
+  // Completes the queued lookups.
+  void flush() {
+    const std::size_t first = queued_ > kQueue ? queued_ - kQueue : 0;
+    for (std::size_t k = first; k < queued_; ++k) {
+      const Pending& p = queue_[k % kQueue];
+      lookup(p.key, p.hash, p.stable);
+    }
+    queued_ = 0;
   }
 
   std::vector<std::pair<std::string, std::size_t>> top(std::size_t n) const {
-    std::vector<std::size_t> index(entries_.size());
-    for (std::size_t k = 0; k < index.size(); ++k) index[k] = k;
-    std::size_t keep = std::min(n, index.size());
+    std::vector<const Slot*> used;
+    used.reserve(keys_.size());
+    for (const Slot& slot : slots_)
+      if (slot.entry != 0) used.push_back(&slot);
+    const std::size_t keep = std::min(n, used.size());
     // Count first, then first appearance: a total order, so the partial sort is stable.
-    std::partial_sort(index.begin(), index.begin() + keep, index.end(),
-                      [&](std::size_t a, std::size_t b) {
-                        if (entries_[a].count != entries_[b].count)
-                          return entries_[a].count > entries_[b].count;
-                        return a < b;
+    std::partial_sort(used.begin(), used.begin() + keep, used.end(),
+                      [](const Slot* a, const Slot* b) {
+                        if (a->count != b->count) return a->count > b->count;
+                        return a->entry < b->entry;
                       });
     std::vector<std::pair<std::string, std::size_t>> out;
     out.reserve(keep);
     for (std::size_t k = 0; k < keep; ++k)
-      out.emplace_back(std::string(entries_[index[k]].key), entries_[index[k]].count);
+      out.emplace_back(std::string(keys_[used[k]->entry - 1]), used[k]->count);
     return out;
   }
 
  private:
-  struct Entry {
+  static constexpr unsigned kInitialBits = 12;
+  static constexpr std::size_t kInline = 11;
+  static constexpr std::size_t kQueue = 16;
+
+  struct Pending {
     std::string_view key;
-    std::uint64_t hash;
-    std::size_t count;
+    std::uint64_t hash = 0;
+    bool stable = true;
+    std::string storage;
   };
 
+  void lookup(std::string_view key, std::uint64_t h, bool stable) {
+    const std::size_t mask = slots_.size() - 1;
+    const bool short_key = key.size() <= kInline;
+    for (std::size_t s = h >> shift_;; s = (s + 1) & mask) {
+      Slot& slot = slots_[s];
+      if (slot.entry == 0) {
+        insert(slot, key, h, stable);
+        return;
+      }
+      if (slot.hash != h) continue;
+      if (short_key ? slot.size == key.size() && std::memcmp(slot.bytes, key.data(), key.size()) == 0
+                    : slot.size == kLong && keys_[slot.entry - 1] == key) {
+        ++slot.count;
+        return;
+      }
+    }
+  }
+  static constexpr std::uint8_t kLong = 0xFF;
+
+  struct Slot {
+    std::uint64_t hash = 0;
+    std::uint64_t count = 0;
+    std::uint32_t entry = 0;  // 0: empty; else the order of first appearance, from 1
+    std::uint8_t size = 0;    // of an inline key, or kLong
+    char bytes[kInline] = {};
+  };
+  static_assert(sizeof(Slot) == 32);
+
+  void insert(Slot& slot, std::string_view key, std::uint64_t h, bool stable) {
+    if (keys_.size() >= 0xFFFFFFFEu) throw std::length_error("Too many distinct words");
+    if (!stable) {
+      owned_.emplace_back(key);
+      key = owned_.back();
+    }
+    keys_.push_back(key);
+    slot.hash = h;
+    slot.count = 1;
+    slot.entry = static_cast<std::uint32_t>(keys_.size());
+    if (key.size() <= kInline) {
+      slot.size = static_cast<std::uint8_t>(key.size());
+      std::memcpy(slot.bytes, key.data(), key.size());
+    } else {
+      slot.size = kLong;
+    }
+    if (keys_.size() * 2 > slots_.size()) grow();
+  }
+
   void grow() {
-    std::vector<std::size_t> bigger(slots_.size() * 2, 0);
-    std::size_t mask = bigger.size() - 1;
-    for (std::size_t k = 0; k < entries_.size(); ++k) {
-      std::size_t s = entries_[k].hash & mask;
-      while (bigger[s] != 0) s = (s + 1) & mask;
-      bigger[s] = k + 1;
+    std::vector<Slot> bigger(slots_.size() * 2);
+    --shift_;
+    const std::size_t mask = bigger.size() - 1;
+    for (const Slot& slot : slots_) {
+      if (slot.entry == 0) continue;
+      std::size_t s = slot.hash >> shift_;
+      while (bigger[s].entry != 0) s = (s + 1) & mask;
+      bigger[s] = slot;
     }
     slots_.swap(bigger);
   }
 
-  std::vector<std::size_t> slots_;  // 0: empty; else an index into entries_ plus one
-  std::vector<Entry> entries_;
+  std::vector<Slot> slots_;
+  unsigned shift_;                     // the slot of a hash is its top bits
+  std::vector<std::string_view> keys_;  // in order of first appearance
   std::deque<std::string> owned_;
+  Pending queue_[kQueue];
+  std::size_t queued_ = 0;
 };
 
 // One pass over the text that gathers everything the analysis needs but the
@@ -291,6 +356,7 @@ class Analyser {
     a.paragraphs = count_paragraphs(text_);
     a.average_words_per_line = static_cast<double>(words_) / static_cast<double>(lines_);
     a.char_frequency = letters_.top(10);
+    word_counts_.flush();
     a.word_frequency = word_counts_.top(10);
     return a;
   }
