@@ -53,8 +53,6 @@ QString style_sheet(AppearanceMode mode) {
            " QFrame#dynamic_options { background: %1; border: none; border-radius: 6px; }\n")
            .arg(css(c.inner_frame));
   s += QStringLiteral("QLabel { color: %1; background: transparent; }\n").arg(css(c.text));
-  s += QStringLiteral("QCheckBox, QRadioButton { color: %1; background: transparent; }\n")
-           .arg(css(c.text));
   s += QStringLiteral(
            "QPushButton { background: %1; color: %2; border: none; border-radius: 6px;"
            " padding: 4px 8px; }\n"
@@ -77,12 +75,9 @@ QString style_sheet(AppearanceMode mode) {
            " padding: 4px; selection-background-color: %4; selection-color: %5; }\n")
            .arg(css(c.box), css(c.text), css(c.box_border), css(c.accent), css(c.button_text));
   s += QStringLiteral(
-           "QComboBox { background: %1; color: %2; border: none; border-radius: 6px;"
-           " padding: 4px 10px; min-height: 20px; }\n"
-           "QComboBox:hover { background: %3; }\n"
-           "QComboBox QAbstractItemView { background: %4; color: %5; selection-background-color: %3;"
-           " selection-color: %2; }\n")
-           .arg(css(c.accent), css(c.button_text), css(c.accent_hover), css(c.frame), css(c.text));
+           "QComboBox QAbstractItemView { background: %1; color: %2; border: 1px solid %3;"
+           " selection-background-color: %4; selection-color: %5; outline: none; }\n")
+           .arg(css(c.frame), css(c.text), css(c.box_border), css(c.accent), css(c.button_text));
   s += QStringLiteral("QToolTip { background: %1; color: %2; border: 1px solid %3; }\n")
            .arg(css(c.frame), css(c.text), css(c.box_border));
   return s;

@@ -27,6 +27,7 @@
 #include "app/appearance.hpp"
 #include "app/dialogs.hpp"
 #include "app/geometry.hpp"
+#include "app/option_menu.hpp"
 #include "app/text_box.hpp"
 #include "app/toggle_switch.hpp"
 #include "core/cycle.hpp"
@@ -54,7 +55,9 @@ QFont pixel_font(const QFont& base, int pixels, bool bold = false) {
 QFont with_color_icons(QFont f, bool icon_first = false) {
   const QString emoji = color_emoji_family();
   if (emoji.isEmpty()) return f;
-  QStringList families{f.family()};
+  // The resolved family, not an alias such as "Sans Serif": an alias that
+  // matches no family would let the emoji font supply spaces and digits.
+  QStringList families{QFontInfo(f).family()};
   if (icon_first) {
     families.prepend(emoji);
   } else {
@@ -100,6 +103,13 @@ void clear_layout(QLayout* layout) {
     }
     delete item;
   }
+}
+
+// Button texts are shown as given: "&" is not a mnemonic marker here.
+QString button_text(const QString& text) {
+  QString escaped = text;
+  escaped.replace(QLatin1Char('&'), QLatin1String("&&"));
+  return escaped;
 }
 
 std::string file_system_path(const QString& path) { return QFile::encodeName(path).toStdString(); }
@@ -216,7 +226,7 @@ void MainWindow::build_sidebar() {
 
   const QFont button_font = with_color_icons(pixel_font(font(), 14));
   for (const Category& category : categories()) {
-    auto* button = new QPushButton(to_qstring(category.label), sidebar);
+    auto* button = new QPushButton(button_text(to_qstring(category.label)), sidebar);
     button->setObjectName(QStringLiteral("category_%1").arg(to_qstring(category.key)));
     button->setProperty("category", true);
     button->setProperty("shown", false);
@@ -416,11 +426,8 @@ void MainWindow::build_panel(const Category& category) {
   stack(options_layout_, title, 0, 10, 10, false);
 
   operation_var_ = std::string(category.operations.front().name);
-  auto* menu = new QComboBox(options_frame);
+  auto* menu = new OptionMenu(options_frame);
   menu->setObjectName(QStringLiteral("operation_menu"));
-  menu->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-  menu->setMinimumWidth(140);
-  menu->setCursor(Qt::PointingHandCursor);
   for (const Operation& op : category.operations) menu->addItem(to_qstring(op.name));
   menu->setCurrentIndex(0);
   const bool dynamic = category.dynamic_frame;
@@ -481,7 +488,7 @@ void MainWindow::build_option_widget(QVBoxLayout* layout, const Widget& w) {
       break;
     }
     case WidgetKind::CheckBox: {
-      auto* box = new QCheckBox(to_qstring(w.text), dynamic_options);
+      auto* box = new QCheckBox(button_text(to_qstring(w.text)), dynamic_options);
       box->setObjectName(QString::fromUtf8(attribute.data(), static_cast<qsizetype>(attribute.size())));
       box->setChecked(w.initially_on);
       variables_[attribute] = w.initially_on;
@@ -499,7 +506,7 @@ void MainWindow::build_option_widget(QVBoxLayout* layout, const Widget& w) {
         group->setExclusive(true);
         variables_.erase(attribute);
       }
-      auto* button = new QRadioButton(to_qstring(w.text), dynamic_options);
+      auto* button = new QRadioButton(button_text(to_qstring(w.text)), dynamic_options);
       button->setObjectName(QString::fromStdString(attribute + "=" + std::string(w.value)));
       group->addButton(button);
       if (w.initially_on) {

@@ -236,12 +236,14 @@ QMimeData* TextBox::createMimeDataFromSelection() const {
 void TextBox::paintEvent(QPaintEvent* event) {
   QPlainTextEdit::paintEvent(event);
 
-  // Parked characters have no glyph of their own; mark where they stand.
+  // The parked characters have no glyph of their own (the font would draw a
+  // box): cover each with a mark of what it stands for.
   QPainter painter(viewport());
-  QFont small = font();
-  small.setPixelSize(std::max(7, QFontMetrics(font()).height() * 5 / 12));
-  painter.setFont(small);
-  QColor mark = palette().color(QPalette::PlaceholderText);
+  const QFont box_font = font();
+  QFont small = box_font;
+  small.setPixelSize(std::max(7, QFontMetrics(box_font).height() * 5 / 12));
+  const QFontMetricsF box_metrics(box_font);
+  const QTextCursor cursor = textCursor();
   const QRect visible = event->rect();
   const QPointF offset = contentOffset();
   for (QTextBlock block = firstVisibleBlock(); block.isValid(); block = block.next()) {
@@ -252,26 +254,31 @@ void TextBox::paintEvent(QPaintEvent* event) {
     if (!layout) continue;
     for (qsizetype i = 0; i < text.size(); ++i) {
       const char16_t u = text[i].unicode();
-      const char* label = nullptr;
+      QString mark;
       qsizetype length = 1;
       if (u == kParkedCr) {
-        label = "CR";
+        mark = box_metrics.inFont(QChar(0x240D)) ? QString(QChar(0x240D)) : QStringLiteral("CR");
       } else if (u == kParkedParagraph) {
-        label = "PS";
+        mark = QString(QChar(0x00B6));
       } else if (u == kEscape && i + 1 < text.size()) {
-        label = "NC";
         length = 2;
+        if (text[i + 1].unicode() != kSplit) mark = QStringLiteral("NC");
+      } else {
+        continue;
       }
-      if (!label) continue;
       const QTextLine line = layout->lineForTextPosition(static_cast<int>(i));
       if (!line.isValid()) continue;
       const qreal x1 = line.cursorToX(static_cast<int>(i));
-      qreal x2 = line.cursorToX(static_cast<int>(i + length));
-      if (x2 - x1 < 4) x2 = x1 + QFontMetricsF(small).horizontalAdvance(QLatin1String(label)) + 2;
-      const QRectF cell(box.left() + x1, box.top() + line.y() + 1, x2 - x1, line.height() - 2);
-      painter.setPen(mark);
-      painter.drawRoundedRect(cell.adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
-      painter.drawText(cell, Qt::AlignCenter, QLatin1String(label));
+      const qreal x2 = line.cursorToX(static_cast<int>(i + length));
+      const QRectF cell(box.left() + std::min(x1, x2), box.top() + line.y(), std::abs(x2 - x1),
+                        line.height());
+      const int position = block.position() + static_cast<int>(i);
+      const bool selected = cursor.hasSelection() && position >= cursor.selectionStart() &&
+                            position < cursor.selectionEnd();
+      painter.fillRect(cell, palette().color(selected ? QPalette::Highlight : QPalette::Base));
+      painter.setPen(palette().color(selected ? QPalette::HighlightedText : QPalette::PlaceholderText));
+      painter.setFont(mark.size() == 1 ? box_font : small);
+      painter.drawText(cell, Qt::AlignCenter, mark);
       i += length - 1;
     }
   }

@@ -149,7 +149,7 @@ class WindowTest : public QObject {
     QStringList labels;
     for (const gw::Category& c : gw::categories()) {
       QPushButton* b = w.category_buttons.at(std::string(c.key));
-      labels << b->text();
+      labels << b->text().replace(QLatin1String("&&"), QLatin1String("&"));  // "&&" shows one "&"
       QCOMPARE(b->height(), 40);
       QCOMPARE(b->font().pixelSize(), 14);
     }
