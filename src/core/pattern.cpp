@@ -12,6 +12,8 @@
 
 #include <pcre2.h>
 #include <unicode/uchar.h>
+#include <unicode/uniset.h>
+#include <unicode/unistr.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -22,9 +24,14 @@
 #include "core/text.hpp"
 #include "core/unicode.hpp"
 
-// The dialect's \d and \w are "Nd" and "L, N or underscore". With PCRE2_UCP,
-// PCRE2 up to 10.42 gives exactly these (and \b \B by that \w), so they are
-// passed through; 10.43 widened \w by Mn and Pc, which a test pins.
+// The dialect's \d and \w are "Nd" and "L, N or underscore" by the same
+// character database as the rest of the program (gw::unicode). With
+// PCRE2_UCP, PCRE2 up to 10.42 gives exactly these categories, but from its
+// own tables, which may be of an older Unicode version: the characters
+// assigned since then are added to \d and \w explicitly (see
+// unicode_additions), and \b \B are then written with look-arounds. PCRE2
+// 10.43 widened its \w by Mn and Pc; a test that compares \w with
+// is_word_char over all code points pins this.
 
 namespace gw {
 namespace {
@@ -35,9 +42,13 @@ constexpr std::uint32_t kMaxGroupRef = 65535;
 // Limits that make a runaway match fail instead of hang.
 constexpr std::uint32_t kMatchLimit = 10'000'000;
 constexpr std::uint32_t kDepthLimit = 10'000'000;
-constexpr PCRE2_SIZE kHeapLimitKiB = 512 * 1024;
-constexpr PCRE2_SIZE kJitStackStart = 64 * 1024;
-constexpr PCRE2_SIZE kJitStackMax = 128 * 1024 * 1024;
+constexpr PCRE2_SIZE kHeapLimitKiB = 1024 * 1024;
+// A small JIT stack serves nearly every match; a match that outgrows it is
+// run again on a large one, freed afterwards so that its memory does not
+// stay with the thread.
+constexpr PCRE2_SIZE kJitStackStart = 32 * 1024;
+constexpr PCRE2_SIZE kSmallJitStackMax = 1024 * 1024;
+constexpr PCRE2_SIZE kLargeJitStackMax = 1024 * 1024 * 1024;
 
 using Ranges = std::vector<std::pair<char32_t, char32_t>>;
 
@@ -64,6 +75,66 @@ Ranges complement(const Ranges& r) {
   }
   if (next <= 0x10FFFF) out.emplace_back(next, 0x10FFFF);
   return out;
+}
+
+// The characters that the program's Unicode database puts in \w (L or N)
+// and in \d (Nd) but that PCRE2's older tables leave unassigned.
+struct UnicodeAdditions {
+  Ranges word;
+  Ranges digit;
+  // The same with the members below U+0100 in front: PCRE2 tests those
+  // against a bitmap before anything else, which keeps the common case fast.
+  Ranges word_class;
+  Ranges digit_class;
+};
+
+Ranges ranges_of(const char16_t* set_pattern, const std::string& pcre2_version) {
+  // Age=V holds every character assigned in Unicode V or earlier.
+  icu::UnicodeString pattern(set_pattern);
+  pattern.findAndReplace(u"VERSION", icu::UnicodeString::fromUTF8(pcre2_version));
+  UErrorCode err = U_ZERO_ERROR;
+  icu::UnicodeSet set(pattern, err);
+  Ranges out;
+  if (U_FAILURE(err)) return out;
+  for (int32_t k = 0; k < set.getRangeCount(); ++k) {
+    out.emplace_back(static_cast<char32_t>(set.getRangeStart(k)), static_cast<char32_t>(set.getRangeEnd(k)));
+  }
+  return out;
+}
+
+const UnicodeAdditions& unicode_additions() {
+  static const UnicodeAdditions additions = [] {
+    char buf[32] = {};
+    pcre2_config(PCRE2_CONFIG_UNICODE_VERSION, buf);
+    std::string version(buf);  // "14.0.0"
+    if (const std::size_t dot = version.find('.'); dot != std::string::npos) {
+      const std::size_t dot2 = version.find('.', dot + 1);
+      if (dot2 != std::string::npos) version.resize(dot2);
+    }
+    UnicodeAdditions a;
+    a.word = ranges_of(u"[[[:L:][:N:]]-[:Age=VERSION:]]", version);
+    a.digit = ranges_of(u"[[:Nd:]-[:Age=VERSION:]]", version);
+    if (!a.word.empty()) {
+      a.word_class = ranges_of(u"[[:L:][:N:]_]", "");
+      a.word_class.erase(std::find_if(a.word_class.begin(), a.word_class.end(),
+                                      [](const auto& r) { return r.first >= 0x100; }),
+                         a.word_class.end());
+      if (!a.word_class.empty() && a.word_class.back().second >= 0x100) a.word_class.back().second = 0xFF;
+      a.word_class.insert(a.word_class.end(), a.word.begin(), a.word.end());
+    }
+    if (!a.digit.empty()) {
+      a.digit_class = {{'0', '9'}};
+      a.digit_class.insert(a.digit_class.end(), a.digit.begin(), a.digit.end());
+    }
+    return a;
+  }();
+  return additions;
+}
+
+bool in_ranges(const Ranges& sorted, char32_t c) {
+  auto it = std::upper_bound(sorted.begin(), sorted.end(), c,
+                             [](char32_t v, const std::pair<char32_t, char32_t>& r) { return v < r.first; });
+  return it != sorted.begin() && c <= std::prev(it)->second;
 }
 
 bool is_surrogate(char32_t c) { return c >= 0xD800 && c <= 0xDFFF; }
@@ -167,8 +238,7 @@ class Translator {
 
   struct ClassAtom {
     enum Kind { Char, Native, Set } kind = Char;
-    char32_t c = 0;
-    const char* native = nullptr;
+    char32_t c = 0;  // the character, or the letter of a Native (d D w W)
     Ranges set;
 
     static ClassAtom of_char(char32_t ch) {
@@ -176,10 +246,10 @@ class Translator {
       a.c = ch;
       return a;
     }
-    static ClassAtom of_native(const char* n) {
+    static ClassAtom of_native(char letter) {
       ClassAtom a;
       a.kind = Native;
-      a.native = n;
+      a.c = letter;
       return a;
     }
     static ClassAtom of_set(Ranges r) {
@@ -394,6 +464,14 @@ class Translator {
     }
   }
 
+  // What \d ('d') or \w ('w') needs beyond PCRE2's own; nothing in ASCII
+  // mode.
+  const Ranges& additions(char kind) const {
+    static const Ranges none;
+    if (t_.ascii) return none;
+    return kind == 'd' ? unicode_additions().digit_class : unicode_additions().word_class;
+  }
+
   const Ranges& space_ranges() const { return t_.ascii ? ascii_space_ranges() : unicode_space_ranges(); }
 
   void escape() {
@@ -411,21 +489,43 @@ class Translator {
         return;
       case 'b':
       case 'B':
-        t_.pcre.push_back('\\');
-        t_.pcre.push_back(static_cast<char>(c));
+        if (additions('w').empty()) {
+          t_.pcre.push_back('\\');
+          t_.pcre.push_back(static_cast<char>(c));
+        } else {
+          // PCRE2's own \b or \B is right unless a neighbour is one of the
+          // characters new to it.
+          std::string w, n;
+          w.swap(t_.pcre);
+          emit_class(false, "\\w", additions('w'));
+          w.swap(t_.pcre);
+          n.swap(t_.pcre);
+          emit_class(false, "", unicode_additions().word);
+          n.swap(t_.pcre);
+          const std::string full = c == 'b' ? "(?<=" + w + ")(?!" + w + ")|(?<!" + w + ")(?=" + w + ")"
+                                            : "(?<=" + w + ")(?=" + w + ")|(?<!" + w + ")(?!" + w + ")";
+          t_.pcre += "(?:(?<!" + n + ")(?!" + n + ")\\" + static_cast<char>(c) + "|(?:(?<=" + n + ")|(?=" + n +
+                     "))(?:" + full + "))";
+        }
         last_ = Last::Anchor;
         return;
       case 'd':
       case 'D':
       case 'w':
-      case 'W':
-        t_.pcre.push_back('\\');
-        t_.pcre.push_back(static_cast<char>(c));
+      case 'W': {
+        const Ranges& more = additions(c == 'd' || c == 'D' ? 'd' : 'w');
+        if (more.empty()) {
+          t_.pcre.push_back('\\');
+          t_.pcre.push_back(static_cast<char>(c));
+        } else {
+          emit_class(c == 'D' || c == 'W', c == 'd' || c == 'D' ? "\\d" : "\\w", more);
+        }
         last_ = Last::Atom;
         return;
+      }
       case 's':
       case 'S':
-        emit_class(c == 'S', {}, c == 'S' ? complement(space_ranges()) : space_ranges(), false);
+        emit_class(c == 'S', {}, space_ranges());
         last_ = Last::Atom;
         return;
       default:
@@ -485,10 +585,10 @@ class Translator {
     ClassAtom a;
     char32_t ch = 0;
     switch (c) {
-      case 'd': a = ClassAtom::of_native("\\d"); break;
-      case 'D': a = ClassAtom::of_native("\\D"); break;
-      case 'w': a = ClassAtom::of_native("\\w"); break;
-      case 'W': a = ClassAtom::of_native("\\W"); break;
+      case 'd': a = ClassAtom::of_native('d'); break;
+      case 'D': a = ClassAtom::of_native('D'); break;
+      case 'w': a = ClassAtom::of_native('w'); break;
+      case 'W': a = ClassAtom::of_native('W'); break;
       case 's': a = ClassAtom::of_set(space_ranges()); break;
       case 'S': a = ClassAtom::of_set(complement(space_ranges())); break;
       case 'b': a.c = 0x08; break;
@@ -519,10 +619,18 @@ class Translator {
     const bool negate = match('^');
     std::string natives;
     Ranges ranges;
+    bool negated_d = false, negated_w = false;
     bool empty = true;
     auto add = [&](const ClassAtom& a) {
       if (a.kind == ClassAtom::Native) {
-        natives += a.native;
+        natives.push_back('\\');
+        natives.push_back(static_cast<char>(a.c));
+        if (a.c == 'd' || a.c == 'w') {
+          const Ranges& more = additions(static_cast<char>(a.c));
+          ranges.insert(ranges.end(), more.begin(), more.end());
+        }
+        negated_d |= a.c == 'D';
+        negated_w |= a.c == 'W';
       } else if (a.kind == ClassAtom::Set) {
         ranges.insert(ranges.end(), a.set.begin(), a.set.end());
       } else {
@@ -553,12 +661,41 @@ class Translator {
         add(a);
       }
     }
-    emit_class(negate, natives, ranges, true);
+    emit_class(negate, natives, ranges, negated_d, negated_w);
   }
 
   // Writes a class of PCRE2 escapes `natives` plus `ranges`, surrogates
   // left out (text with a lone surrogate is refused before matching).
-  void emit_class(bool negate, const std::string& natives, const Ranges& ranges, bool from_brackets) {
+  // `negated_d` and `negated_w` say that `natives` holds \D or \W: PCRE2's
+  // own take in the characters of unicode_additions, which may not belong.
+  void emit_class(bool negate, const std::string& natives, Ranges ranges, bool negated_d = false,
+                  bool negated_w = false) {
+    Ranges wrong;
+    if ((negated_d || negated_w) && !additions('w').empty()) {
+      std::sort(ranges.begin(), ranges.end());
+      Ranges merged;
+      for (const auto& r : ranges) {
+        if (!merged.empty() && r.first <= merged.back().second + 1) {
+          merged.back().second = std::max(merged.back().second, r.second);
+        } else {
+          merged.push_back(r);
+        }
+      }
+      ranges = merged;
+      // A character new to PCRE2 is in \D unless it is a digit; it is in no
+      // \W. Those the class takes in by no other item are wrongly in it.
+      for (const auto& [lo, hi] : unicode_additions().word) {
+        for (char32_t c = lo; c <= hi; ++c) {
+          const bool belongs = in_ranges(ranges, c) || (negated_d && !in_ranges(unicode_additions().digit, c));
+          if (belongs) continue;
+          if (!wrong.empty() && wrong.back().second + 1 == c) {
+            wrong.back().second = c;
+          } else {
+            wrong.emplace_back(c, c);
+          }
+        }
+      }
+    }
     std::string body = natives;
     for (auto [lo, hi] : ranges) {
       auto put = [&](char32_t a, char32_t b) {
@@ -580,10 +717,17 @@ class Translator {
       t_.pcre += negate ? "(?s:.)" : "(?:(?!))";
       return;
     }
-    (void)from_brackets;
-    t_.pcre += negate ? "[^" : "[";
-    t_.pcre += body;
-    t_.pcre.push_back(']');
+    if (wrong.empty()) {
+      t_.pcre += negate ? "[^" : "[";
+      t_.pcre += body;
+      t_.pcre.push_back(']');
+      return;
+    }
+    std::string fix;
+    fix.swap(t_.pcre);
+    emit_class(false, "", wrong);
+    fix.swap(t_.pcre);  // `fix` now holds the class of the wrong characters
+    t_.pcre += negate ? "(?:[^" + body + "]|" + fix + ")" : "(?:(?!" + fix + ")[" + body + "])";
   }
 
   void open_group() {
@@ -939,7 +1083,7 @@ struct Scratch {
     pcre2_set_match_limit(context, kMatchLimit);
     pcre2_set_depth_limit(context, kDepthLimit);
     pcre2_set_heap_limit(context, static_cast<std::uint32_t>(kHeapLimitKiB));
-    jit_stack = pcre2_jit_stack_create(kJitStackStart, kJitStackMax, nullptr);
+    jit_stack = pcre2_jit_stack_create(kJitStackStart, kSmallJitStackMax, nullptr);
     if (jit_stack != nullptr) pcre2_jit_stack_assign(context, nullptr, jit_stack);
   }
   ~Scratch() {
@@ -961,10 +1105,50 @@ struct Scratch {
   }
 };
 
-Scratch& scratch() {
-  thread_local Scratch s;
-  return s;
-}
+// Lends a Scratch for one walk over a subject. A walk may start another
+// (from a for_each_match callback), so each takes its own.
+class ScratchLease {
+ public:
+  ScratchLease() {
+    auto& pool = free_list();
+    if (pool.empty()) {
+      s_ = std::make_unique<Scratch>();
+    } else {
+      s_ = std::move(pool.back());
+      pool.pop_back();
+    }
+  }
+  ~ScratchLease() {
+    if (large_ != nullptr) {
+      pcre2_jit_stack_assign(s_->context, nullptr, s_->jit_stack);
+      pcre2_jit_stack_free(large_);
+    }
+    free_list().push_back(std::move(s_));
+  }
+  ScratchLease(const ScratchLease&) = delete;
+  ScratchLease& operator=(const ScratchLease&) = delete;
+
+  Scratch* operator->() { return s_.get(); }
+
+  // Switches to a large JIT stack; false when there is one already or none
+  // can be made.
+  bool grow_jit_stack() {
+    if (large_ != nullptr) return false;
+    large_ = pcre2_jit_stack_create(kJitStackStart, kLargeJitStackMax, nullptr);
+    if (large_ == nullptr) return false;
+    pcre2_jit_stack_assign(s_->context, nullptr, large_);
+    return true;
+  }
+
+ private:
+  static std::vector<std::unique_ptr<Scratch>>& free_list() {
+    thread_local std::vector<std::unique_ptr<Scratch>> pool;
+    return pool;
+  }
+
+  std::unique_ptr<Scratch> s_;
+  pcre2_jit_stack* large_ = nullptr;
+};
 
 std::string pcre2_message(int code) {
   PCRE2_UCHAR buf[256];
@@ -1003,6 +1187,7 @@ std::string pcre2_message(int code) {
 struct Regex::Impl {
   pcre2_code* code = nullptr;
   std::uint32_t groups = 0;
+  bool jit = false;
   std::unordered_map<std::string, std::uint32_t> names;
 
   ~Impl() { pcre2_code_free(code); }
@@ -1011,13 +1196,20 @@ struct Regex::Impl {
   // each; after an empty match the next may not be empty at the same place.
   template <typename F>
   void each_match(std::string_view subject, F&& on_match) const {
-    Scratch& s = scratch();
-    pcre2_match_data* md = s.match_data(groups);
+    ScratchLease s;
+    pcre2_match_data* md = s->match_data(groups);
     const auto* subj = reinterpret_cast<PCRE2_SPTR>(subject.data());
     PCRE2_SIZE start = 0;
     std::uint32_t options = 0;  // the first call checks the whole subject's UTF-8 once
     for (;;) {
-      const int rc = pcre2_match(code, subj, subject.size(), start, options, md, s.context);
+      // After the first call has checked the subject, the JIT entry point
+      // skips pcre2_match's per-call checks.
+      auto run = [&] {
+        return jit && options != 0 ? pcre2_jit_match(code, subj, subject.size(), start, options, md, s->context)
+                                   : pcre2_match(code, subj, subject.size(), start, options, md, s->context);
+      };
+      int rc = run();
+      if (rc == PCRE2_ERROR_JIT_STACKLIMIT && s.grow_jit_stack()) rc = run();
       if (rc == PCRE2_ERROR_NOMATCH) return;
       if (rc < 0) match_failure(rc, subject, md);
       const PCRE2_SIZE* ov = pcre2_get_ovector_pointer(md);
@@ -1053,7 +1245,8 @@ Regex::Regex(std::string_view pattern) : impl_(std::make_unique<Impl>()) {
     throw PatternError(pcre2_message(err) + " at position " +
                        std::to_string(count_code_points(pattern.substr(0, origin))));
   }
-  pcre2_jit_compile(impl_->code, PCRE2_JIT_COMPLETE);  // the interpreter remains when JIT is unavailable
+  // The interpreter remains when JIT is unavailable.
+  impl_->jit = pcre2_jit_compile(impl_->code, PCRE2_JIT_COMPLETE) == 0;
   impl_->groups = t.groups;
   impl_->names = std::move(t.names);
 }
