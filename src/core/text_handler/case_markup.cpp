@@ -291,11 +291,32 @@ std::uint32_t reference_value(std::string_view digits, int base) {
   return v > 0x10FFFF ? kOutOfRange : v;
 }
 
+// The table's rows for each first letter, so that a search starts from a
+// few dozen names instead of two thousand.
+struct FirstLetterIndex {
+  std::uint16_t begin[128] = {};
+  std::uint16_t end[128] = {};
+  FirstLetterIndex() {
+    const auto table = html::named_references();
+    for (std::size_t k = 0; k < table.size(); ++k) {
+      const auto first = static_cast<unsigned char>(table[k].name[0]);
+      if (begin[first] == end[first]) begin[first] = static_cast<std::uint16_t>(k);
+      end[first] = static_cast<std::uint16_t>(k + 1);
+    }
+  }
+};
+
 const html::NamedReference* find_reference(std::string_view name) {
+  static const FirstLetterIndex index;
+  const auto first = static_cast<unsigned char>(name[0]);
+  if (first >= 128) return nullptr;
   const auto table = html::named_references();
-  auto it = std::lower_bound(table.begin(), table.end(), name,
-                             [](const html::NamedReference& r, std::string_view n) { return r.name < n; });
-  return (it != table.end() && it->name == name) ? &*it : nullptr;
+  const auto* begin = table.data() + index.begin[first];
+  const auto* end = table.data() + index.end[first];
+  const auto* it = std::lower_bound(begin, end, name, [](const html::NamedReference& r, std::string_view n) {
+    return r.name < n;
+  });
+  return (it != end && it->name == name) ? it : nullptr;
 }
 
 // The longest name that stands without ";".

@@ -1,6 +1,9 @@
 #include "core/text_handler/data_formats.hpp"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <vector>
 
@@ -203,6 +206,39 @@ void append_row(std::string& out, const csv::Columns& columns,
   out.append(first ? "}" : "\n  }");
 }
 
+// A close upper estimate of the output of CSV to JSON, so that the output
+// is reserved once: the fields escaped (every byte of the text counted as a
+// field byte), plus for each field its key and layout, and for each record
+// its braces. Growing the output instead would touch up to twice its size
+// in fresh memory.
+std::size_t estimate_json_size(std::string_view text, const std::vector<std::string>& quoted_keys) {
+  static const auto escaped_size = [] {
+    std::array<std::uint8_t, 256> t{};
+    for (int b = 0; b < 256; ++b) {
+      if (b < 0x20) t[b] = (b == '\b' || b == '\f' || b == '\n' || b == '\r' || b == '\t') ? 2 : 6;
+      else if (b == '"' || b == '\\') t[b] = 2;
+      else if (b < 0x7F) t[b] = 1;
+      else if (b == 0x7F) t[b] = 6;
+      else if (b < 0xC0) t[b] = 0;   // continuation bytes: counted with their lead
+      else if (b < 0xF0) t[b] = 6;   // one \uXXXX
+      else t[b] = 12;                // a surrogate pair
+    }
+    return t;
+  }();
+  std::size_t escaped = 0, separators = 0, lines = 0;
+  for (unsigned char b : text) {
+    escaped += escaped_size[b];
+    separators += b == ',';
+    lines += b == '\n';
+  }
+  std::size_t keys = 0;
+  for (const auto& k : quoted_keys) keys += k.size();
+  const std::size_t per_field = 8 + (quoted_keys.empty() ? 0 : keys / quoted_keys.size() + 1);
+  const std::size_t estimate = escaped + (separators + lines + 1) * per_field + (lines + 1) * 12 + 16;
+  // Never more than a generous multiple of the text: past that, let it grow.
+  return std::min(estimate, text.size() * 12 + 4096);
+}
+
 }  // namespace
 
 std::string field_text(const json::Value& value) {
@@ -247,7 +283,7 @@ std::string csv_to_json(std::string_view text) {
       quoted_keys.push_back(std::move(key));
     }
     std::string out;
-    out.reserve(text.size() * 2 + 16);
+    out.reserve(estimate_json_size(text, quoted_keys));
     out.push_back('[');
     bool any = false;
     while (reader.next(fields)) {
