@@ -599,12 +599,11 @@ void MainWindow::on_text_change() {
 }
 
 void MainWindow::update_text_stats() {
-  const std::string text = input_text->text();
-  if (text.empty()) {
+  if (input_text->is_empty()) {
     stats_label->setText(QString());
     return;
   }
-  const TextStats s = text_stats(text);
+  const TextStats s = input_text->stats();
   stats_label->setText(QStringLiteral("Lines: %1 | Words: %2 | Characters: %3")
                            .arg(s.lines)
                            .arg(s.words)

@@ -41,6 +41,8 @@ struct TextStats {
   std::size_t chars = 0;
 };
 TextStats text_stats(std::string_view text);
+// The same for a document's raw text, without converting it first.
+TextStats document_stats(QStringView raw);
 
 class TextBox : public QPlainTextEdit {
   Q_OBJECT
@@ -53,6 +55,8 @@ class TextBox : public QPlainTextEdit {
   std::string text() const;
   void set_text(std::string_view text);
   bool is_empty() const;
+  // The live statistics of the contents.
+  TextStats stats() const;
 
  signals:
   // Every key release, whatever the key.

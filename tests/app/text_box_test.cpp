@@ -153,6 +153,7 @@ class TextBoxTest : public QObject {
     QTest::newRow("CR is not a line end") << std::string("a\rb") << 1 << 2 << 3;
     QTest::newRow("zero-width space is a word") << std::string("\u200B") << 1 << 1 << 1;
     QTest::newRow("ideographic space") << std::string("x\u3000y") << 1 << 2 << 3;
+    QTest::newRow("parked characters") << std::string("a\r\u2029\uFDD0b\n") << 2 << 2 << 6;
   }
 
   void statistics_count_code_points() {
@@ -164,6 +165,12 @@ class TextBoxTest : public QObject {
     QCOMPARE(int(s.lines), lines);
     QCOMPARE(int(s.words), words);
     QCOMPARE(int(s.chars), chars);
+    TextBox box;
+    box.set_text(text);
+    const gw::app::TextStats d = box.stats();
+    QCOMPARE(int(d.lines), lines);
+    QCOMPARE(int(d.words), words);
+    QCOMPARE(int(d.chars), chars);
   }
 };
 
