@@ -74,7 +74,12 @@ std::string type_name(const std::exception& e) {
 }  // namespace
 
 void install_process_handlers() {
-  if (g_interrupt_pipe[0] < 0 && ::pipe2(g_interrupt_pipe, O_CLOEXEC) == 0) {
+  // A console that started us with the interrupt ignored (a background job)
+  // keeps it ignored.
+  struct sigaction current {};
+  ::sigaction(SIGINT, nullptr, &current);
+  const bool ignored = current.sa_handler == SIG_IGN;
+  if (!ignored && g_interrupt_pipe[0] < 0 && ::pipe2(g_interrupt_pipe, O_CLOEXEC) == 0) {
     ::fcntl(g_interrupt_pipe[1], F_SETFL, O_NONBLOCK);
     struct sigaction action {};
     action.sa_handler = on_interrupt;

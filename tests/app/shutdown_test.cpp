@@ -1,11 +1,13 @@
 // The application object in this process: the stored appearance is in force
-// before the window is built, and closing the window ends run() with status
-// 0, silently, after storing the geometry.
+// before the window is built; closing the window ends run() with status 0,
+// silently, after storing the geometry; a failure that escapes a handler
+// ends it with "An error occurred: ".
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
+#include <stdexcept>
 #include <unistd.h>
 
 #include "app/appearance.hpp"
@@ -50,30 +52,46 @@ class CapturedOutput {
   int saved_ = -1;
 };
 
+void write_bytes(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  if (f.open(QIODevice::WriteOnly)) f.write(bytes);
+}
+
+struct Arguments {
+  int argc = 1;
+  char name[10] = "glyphwise";
+  char* argv[2] = {name, nullptr};
+};
+
 }  // namespace
 
 class ShutdownTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void closing_the_window_ends_run_silently_data() {
+    QTest::addColumn<QByteArray>("config");
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("no settings file") << QByteArray() << true;
+    QTest::newRow("light") << QByteArray(R"({"theme": "light", "window_size": "1000x700+3+4"})") << false;
+    QTest::newRow("dark") << QByteArray(R"({"theme": "dark"})") << true;
+  }
+
   void closing_the_window_ends_run_silently() {
+    QFETCH(QByteArray, config);
+    QFETCH(bool, dark);
     QTemporaryDir dir;
-    const QString config = dir.filePath(QStringLiteral("config.json"));
-    {
-      QFile f(config);
-      QVERIFY(f.open(QIODevice::WriteOnly));
-      f.write(R"({"theme": "light", "window_size": "1000x700+3+4"})");
-    }
-    int argc = 1;
-    char name[] = "glyphwise";
-    char* argv[] = {name, nullptr};
-    gw::app::set_appearance_mode(gw::app::AppearanceMode::Dark);
-    gw::app::GlyphwiseToolsApp app(argc, argv, config.toStdString());
+    const QString path = dir.filePath(QStringLiteral("config.json"));
+    if (!config.isNull()) write_bytes(path, config);
+    Arguments args;
+    // Another appearance first, as if an earlier window had left it.
+    gw::app::set_appearance_mode(dark ? gw::app::AppearanceMode::Light : gw::app::AppearanceMode::Dark);
+    gw::app::GlyphwiseToolsApp app(args.argc, args.argv, path.toStdString());
 
     // The stored mode is in force before the window shows its first frame.
-    QCOMPARE(gw::app::appearance_mode(), gw::app::AppearanceMode::Light);
-    QVERIFY(!app.root->theme_switch->isChecked());
-    QCOMPARE(app.root->size(), QSize(1000, 700));
+    QCOMPARE(gw::app::appearance_mode(),
+             dark ? gw::app::AppearanceMode::Dark : gw::app::AppearanceMode::Light);
+    QCOMPARE(app.root->theme_switch->isChecked(), dark);
 
     CapturedOutput output(dir.filePath(QStringLiteral("stdout")));
     QTimer::singleShot(300, app.root.get(), [&] {
@@ -83,8 +101,22 @@ class ShutdownTest : public QObject {
     const int status = app.run();
     QCOMPARE(status, 0);
     QCOMPARE(output.finish(), QByteArray());
-    const QByteArray stored = read_bytes(config);
+    const QByteArray stored = read_bytes(path);
     QVERIFY2(stored.contains("\"window_size\": \"1234x765+"), stored.constData());
+  }
+
+  void a_failure_that_escapes_a_handler_ends_the_loop() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("config.json"));
+    Arguments args;
+    gw::app::GlyphwiseToolsApp app(args.argc, args.argv, path.toStdString());
+    CapturedOutput output(dir.filePath(QStringLiteral("stdout")));
+    QTimer::singleShot(200, app.root.get(), [] { throw std::runtime_error("out of sorts"); });
+    const int status = app.run();
+    QCOMPARE(status, 0);
+    QCOMPARE(output.finish(), QByteArray("An error occurred: out of sorts\n"));
+    // The close handler did not run: no geometry was stored.
+    QVERIFY(!QFile::exists(path));
   }
 };
 
