@@ -422,8 +422,12 @@ class AllCodePoints : public ::testing::Test {
     starts_ = new std::vector<char32_t>;
     text_->reserve(5'000'000);
     starts_->resize(5'000'000, 0);
+    word_ = new std::vector<char>(0x110000, 0);
+    digit_ = new std::vector<char>(0x110000, 0);
     for (char32_t c = 0; c <= 0x10FFFF; ++c) {
       if (c >= 0xD800 && c <= 0xDFFF) continue;
+      (*word_)[c] = unicode::is_word_char(c);
+      (*digit_)[c] = unicode::decimal_digit_value(c) >= 0;
       (*starts_)[text_->size()] = c;
       append_utf8(*text_, c);
     }
@@ -431,27 +435,43 @@ class AllCodePoints : public ::testing::Test {
   static void TearDownTestSuite() {
     delete text_;
     delete starts_;
+    delete word_;
+    delete digit_;
   }
 
-  // The code points at which `pattern` matches a single character.
-  static std::vector<bool> matched(const char* pattern) {
-    std::vector<bool> hit(0x110000, false);
-    Regex(pattern).for_each_match(*text_, [&](std::size_t b, std::size_t e) {
-      if (e > b) hit[(*starts_)[b]] = true;
+  // The code points that `pattern`, a leading inline flag group and a
+  // one-character pattern, matches. Runs are matched whole, which keeps the
+  // number of matches small.
+  static std::vector<char> matched(const std::string& pattern) {
+    std::string flags, body = pattern;
+    if (pattern.rfind("(?", 0) == 0 && pattern.size() > 3 && pattern[3] == ')') {
+      flags = pattern.substr(0, 4);
+      body = pattern.substr(4);
+    }
+    std::vector<char> hit(0x110000, 0);
+    Regex(flags + "(?:" + body + ")+").for_each_match(*text_, [&](std::size_t b, std::size_t e) {
+      for (std::size_t i = b; i < e;) {
+        hit[(*starts_)[i]] = 1;
+        next_code_point(*text_, i);
+      }
     });
     return hit;
   }
 
   static std::string* text_;
   static std::vector<char32_t>* starts_;
+  static std::vector<char>* word_;   // unicode::is_word_char by code point
+  static std::vector<char>* digit_;  // category Nd by code point
 };
 
 std::string* AllCodePoints::text_ = nullptr;
 std::vector<char32_t>* AllCodePoints::starts_ = nullptr;
+std::vector<char>* AllCodePoints::word_ = nullptr;
+std::vector<char>* AllCodePoints::digit_ = nullptr;
 
 TEST_F(AllCodePoints, ClassesFollowTheProgramsCharacterDatabase) {
-  auto w = [](char32_t c) { return unicode::is_word_char(c); };
-  auto d = [](char32_t c) { return unicode::decimal_digit_value(c) >= 0; };
+  auto w = [](char32_t c) { return (*word_)[c] != 0; };
+  auto d = [](char32_t c) { return (*digit_)[c] != 0; };
   auto s = [](char32_t c) { return is_space(c); };
   auto ascii_word = [](char32_t c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
@@ -484,11 +504,11 @@ TEST_F(AllCodePoints, ClassesFollowTheProgramsCharacterDatabase) {
       {R"((?a)\s)", [](char32_t c) { return c == ' ' || (c >= 0x09 && c <= 0x0D); }},
   };
   for (const auto& [pattern, expected] : cases) {
-    const std::vector<bool> hit = matched(pattern);
+    const std::vector<char> hit = matched(pattern);
     int wrong = 0;
     for (char32_t c = 0; c <= 0x10FFFF; ++c) {
       if (c >= 0xD800 && c <= 0xDFFF) continue;
-      if (hit[c] != expected(c) && ++wrong <= 3) {
+      if ((hit[c] != 0) != expected(c) && ++wrong <= 3) {
         ADD_FAILURE() << pattern << " at U+" << std::hex << static_cast<unsigned>(c);
       }
     }
@@ -506,7 +526,7 @@ TEST_F(AllCodePoints, WordBoundariesFollowTheWordCharacters) {
     for (std::size_t i = 0; i <= text_->size();) {
       bool after = false;
       std::size_t next = i;
-      if (i < text_->size()) after = unicode::is_word_char(next_code_point(*text_, next));
+      if (i < text_->size()) after = (*word_)[next_code_point(*text_, next)] != 0;
       if ((before != after) == (pattern[1] == 'b')) want.push_back(i);
       if (i == text_->size()) break;
       before = after;
