@@ -1,5 +1,6 @@
 #include "core/text_handler/encoding.hpp"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <charconv>
@@ -224,40 +225,55 @@ void append_decimal(std::string& out, std::uint32_t v) {
   out.append(buffer, r.ptr);
 }
 
-}  // namespace
-
-std::string base64_encode(std::string_view text) {
-  if (find_surrogate(text) != std::string_view::npos) return "Error: Invalid input for base64 encoding";
-  const auto* in = reinterpret_cast<const unsigned char*>(text.data());
-  const std::size_t n = text.size();
-  std::string out((n + 2) / 3 * 4, '\0');
-  char* o = out.data();
+// Encodes whole groups of three bytes; `size` is a multiple of three.
+void encode_base64_groups(const unsigned char* in, std::size_t size, char* o) {
   std::size_t i = 0;
   // Six bytes, read as one big-endian word, give eight characters by four
   // lookups of two characters each.
-  for (; i + 8 <= n; i += 6, o += 8) {
+  for (; i + 8 <= size; i += 6, o += 8) {
     const std::uint64_t w = load_big_endian64(in + i) >> 16;
     std::memcpy(o, &kBase64Pairs[2 * (w >> 36)], 2);
     std::memcpy(o + 2, &kBase64Pairs[2 * ((w >> 24) & 0xFFF)], 2);
     std::memcpy(o + 4, &kBase64Pairs[2 * ((w >> 12) & 0xFFF)], 2);
     std::memcpy(o + 6, &kBase64Pairs[2 * (w & 0xFFF)], 2);
   }
-  for (; i + 3 <= n; i += 3, o += 4) {
+  for (; i < size; i += 3, o += 4) {
     const std::uint32_t v = (std::uint32_t{in[i]} << 16) | (std::uint32_t{in[i + 1]} << 8) | in[i + 2];
     std::memcpy(o, &kBase64Pairs[2 * (v >> 12)], 2);
     std::memcpy(o + 2, &kBase64Pairs[2 * (v & 0xFFF)], 2);
   }
+}
+
+}  // namespace
+
+std::string base64_encode(std::string_view text) {
+  if (find_surrogate(text) != std::string_view::npos) return "Error: Invalid input for base64 encoding";
+  const auto* in = reinterpret_cast<const unsigned char*>(text.data());
+  const std::size_t n = text.size();
+  std::string out;
+  out.reserve((n + 2) / 3 * 4);
+  // Encoded in blocks that stay in the cache and appended, so the fresh
+  // memory of the result is written once rather than zeroed and rewritten.
+  char block[16384];
+  constexpr std::size_t kBlockInput = sizeof block / 4 * 3;
+  std::size_t i = 0;
+  while (n - i >= 3) {
+    const std::size_t take = std::min((n - i) / 3 * 3, kBlockInput);
+    encode_base64_groups(in + i, take, block);
+    out.append(block, take / 3 * 4);
+    i += take;
+  }
   if (n - i == 1) {
     const std::uint32_t v = std::uint32_t{in[i]} << 16;
-    o[0] = kBase64Alphabet[v >> 18];
-    o[1] = kBase64Alphabet[(v >> 12) & 63];
-    o[2] = o[3] = '=';
+    out.push_back(kBase64Alphabet[v >> 18]);
+    out.push_back(kBase64Alphabet[(v >> 12) & 63]);
+    out.append("==");
   } else if (n - i == 2) {
     const std::uint32_t v = (std::uint32_t{in[i]} << 16) | (std::uint32_t{in[i + 1]} << 8);
-    o[0] = kBase64Alphabet[v >> 18];
-    o[1] = kBase64Alphabet[(v >> 12) & 63];
-    o[2] = kBase64Alphabet[(v >> 6) & 63];
-    o[3] = '=';
+    out.push_back(kBase64Alphabet[v >> 18]);
+    out.push_back(kBase64Alphabet[(v >> 12) & 63]);
+    out.push_back(kBase64Alphabet[(v >> 6) & 63]);
+    out.push_back('=');
   }
   return out;
 }
