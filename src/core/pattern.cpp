@@ -52,20 +52,30 @@ constexpr PCRE2_SIZE kLargeJitStackMax = 1024 * 1024 * 1024;
 
 using Ranges = std::vector<std::pair<char32_t, char32_t>>;
 
+// \s: exactly is_space.
 const Ranges& unicode_space_ranges() {
-  static const Ranges r = {{0x09, 0x0D},     {0x1C, 0x20},     {0x85, 0x85},     {0xA0, 0xA0},
-                           {0x1680, 0x1680}, {0x2000, 0x200A}, {0x2028, 0x2029}, {0x202F, 0x202F},
-                           {0x205F, 0x205F}, {0x3000, 0x3000}};
+  static const Ranges r = [] {
+    Ranges out;
+    for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+      if (!is_space(c)) continue;
+      if (!out.empty() && out.back().second + 1 == c) {
+        out.back().second = c;
+      } else {
+        out.emplace_back(c, c);
+      }
+    }
+    return out;
+  }();
   return r;
 }
 
+// \s under (?a): the ASCII whitespace of C's isspace.
 const Ranges& ascii_space_ranges() {
   static const Ranges r = {{0x09, 0x0D}, {0x20, 0x20}};
   return r;
 }
 
-// Ranges over all scalar values (surrogates excluded) not covered by `r`,
-// which must be sorted and disjoint.
+// The code points not covered by `r`, which must be sorted and disjoint.
 Ranges complement(const Ranges& r) {
   Ranges out;
   char32_t next = 0;
@@ -446,8 +456,8 @@ class Translator {
     return static_cast<char32_t>(cp);
   }
 
-  // Escapes that stand for one character in both contexts; 0 when `c` is
-  // not one of them.
+  // Escapes that stand for one character inside and outside classes; false
+  // when `c` is not one of them.
   bool simple_char_escape(char32_t c, char32_t& out) {
     switch (c) {
       case 'a': out = 0x07; return true;
@@ -546,7 +556,6 @@ class Translator {
       std::uint32_t group = c - '0';
       if (!at_end() && is_ascii_digit(peek())) {
         const char32_t d2 = get();
-        const std::size_t after2 = i_;
         if (is_octal_digit(c) && is_octal_digit(d2) && !at_end() && is_octal_digit(peek())) {
           const char32_t d3 = get();
           const std::uint32_t v = (c - '0') * 64 + (d2 - '0') * 8 + (d3 - '0');
@@ -558,7 +567,6 @@ class Translator {
           literal(v);
           return;
         }
-        i_ = after2;
         group = group * 10 + (d2 - '0');
       }
       back_reference(group, "invalid group reference " + std::to_string(group));

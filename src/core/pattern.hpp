@@ -7,8 +7,12 @@
 // is_space, \b \B by that \w; ^ start of text, $ end or before a final LF,
 // . anything but LF; \A, \Z (very end only); escapes \xhh \uhhhh \Uhhhhhhhh
 // \N{NAME} \0 \ooo \a \f \n \r \t \v and a backslash before punctuation.
-// Any other backslash before an ASCII letter is an error. Replacement
-// templates follow the rules of Search & Replace.
+// Any other backslash before an ASCII letter is an error. Also accepted,
+// being common backtracking syntax: comments (?#...), conditionals
+// (?(1)yes|no) and (?(name)yes|no), atomic groups (?>...) and possessive
+// quantifiers. Replacement templates follow the rules of Search & Replace.
+//
+// A Regex may be used from several threads at once.
 #pragma once
 
 #include <functional>
