@@ -32,13 +32,15 @@ corpus() {  # corpus FILE [generator args...]: generates once
 measure() {
   local input=$1
   shift
-  local times=() peaks=() t
+  local times=() peaks=() t timing
+  timing=$(mktemp)
   for _ in $(seq "$RUNS"); do
-    /usr/bin/time -o "$OUT/.time" -f '%e %M' "$@" < "$input" > /dev/null 2>/dev/null
-    t=$(tail -n 1 "$OUT/.time")
+    /usr/bin/time -o "$timing" -f '%e %M' "$@" < "$input" > /dev/null 2>/dev/null || true
+    t=$(tail -n 1 "$timing")
     times+=("${t% *}")
     peaks+=("${t#* }")
   done
+  rm -f "$timing"
   MEDIAN=$(printf '%s\n' "${times[@]}" | sort -g | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}')
   PEAK=$(printf '%s\n' "${peaks[@]}" | sort -g | tail -n 1 | awk '{printf "%.1f", $1/1024}')
 }
