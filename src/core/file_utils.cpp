@@ -79,12 +79,11 @@ using Converter = std::unique_ptr<UConverter, ConverterCloser>;
 // A strict converter for any other encoding the Unicode library knows, or
 // nothing when the name is unknown.
 Converter open_converter(std::string_view name, bool decoding) {
+  // An empty name would give the library's default converter.
+  if (name.empty()) return nullptr;
   UErrorCode status = U_ZERO_ERROR;
   Converter conv(ucnv_open(std::string(name).c_str(), &status));
-  if (U_FAILURE(status) || status == U_AMBIGUOUS_ALIAS_WARNING) {
-    // Ambiguous aliases are still usable; only a failure means "unknown".
-    if (U_FAILURE(status)) return nullptr;
-  }
+  if (U_FAILURE(status)) return nullptr;  // warnings such as ambiguous aliases are fine
   status = U_ZERO_ERROR;
   if (decoding)
     ucnv_setToUCallBack(conv.get(), UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &status);
@@ -126,6 +125,13 @@ std::optional<std::string> decode_strict(std::string&& bytes, std::string_view e
   std::u16string units(bytes.size() * 2 + 16, u'\0');
   int32_t n = ucnv_toUChars(conv.get(), units.data(), static_cast<int32_t>(units.size()),
                             bytes.data(), static_cast<int32_t>(bytes.size()), &status);
+  if (status == U_BUFFER_OVERFLOW_ERROR) {
+    units.resize(static_cast<std::size_t>(n));
+    status = U_ZERO_ERROR;
+    ucnv_resetToUnicode(conv.get());
+    n = ucnv_toUChars(conv.get(), units.data(), n, bytes.data(),
+                      static_cast<int32_t>(bytes.size()), &status);
+  }
   if (U_FAILURE(status)) return std::nullopt;
   units.resize(static_cast<std::size_t>(n));
   std::string out;
@@ -198,6 +204,13 @@ std::string encode(std::string_view text, std::string_view encoding) {
   UErrorCode status = U_ZERO_ERROR;
   int32_t n = ucnv_fromUChars(conv.get(), out.data(), static_cast<int32_t>(out.size()),
                               units.data(), static_cast<int32_t>(units.size()), &status);
+  if (status == U_BUFFER_OVERFLOW_ERROR) {
+    out.resize(static_cast<std::size_t>(n));
+    status = U_ZERO_ERROR;
+    ucnv_resetFromUnicode(conv.get());
+    n = ucnv_fromUChars(conv.get(), out.data(), n, units.data(),
+                        static_cast<int32_t>(units.size()), &status);
+  }
   if (U_FAILURE(status))
     throw std::runtime_error("the text holds a character that " + std::string(encoding) +
                              " can't encode");
@@ -446,8 +459,8 @@ const std::unordered_map<std::string, std::string>& mime_table() {
         if (line.empty() || line[0] == '#') continue;
         std::vector<std::string_view> words = split_words(line);
         for (std::size_t i = 1; i < words.size(); ++i) {
-          std::string ext = "." + std::string(words[i]);
-          for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+          std::string ext(1, '.');
+          for (char c : words[i]) ext.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
           t.emplace(std::move(ext), std::string(words[0]));
         }
       }
