@@ -172,6 +172,24 @@ class DecimalCounter {
     return out + (kEnd - pos_) + 1;
   }
 
+  bool unit() const { return unit_; }
+  bool ends_in_zero() const { return buffer_[kEnd - 1] == '0'; }
+
+  // With a step of 1, from a multiple of ten: the ten terms up to the next
+  // one, written from an unchanged buffer (changing it between copies would
+  // stall each copy on the store before it) with the last digit put in place.
+  template <bool Negative>
+  char* write_ten(char* out) {
+    for (char d = '0'; d <= '9'; ++d) {
+      if (Negative) *out++ = '-';
+      out = write(out);
+      out[-2] = d;
+    }
+    buffer_[kEnd - 1] = '9';
+    add();
+    return out;
+  }
+
  private:
   char buffer_[kEnd + kCopy] = {};
   int pos_ = kEnd;
@@ -186,10 +204,16 @@ std::uint64_t magnitude(std::int64_t v) {
 
 template <bool Negative>
 char* away_from_zero(char* p, DecimalCounter& counter, std::uint64_t terms) {
-  for (; terms > 0; --terms) {
+  while (terms > 0) {
+    if (counter.unit() && terms >= 10 && counter.ends_in_zero()) {
+      p = counter.write_ten<Negative>(p);
+      terms -= 10;
+      continue;
+    }
     if (Negative) *p++ = '-';
     p = counter.write(p);
     counter.add();  // once too often at the end: harmless, 20 digits hold it
+    --terms;
   }
   return p;
 }
