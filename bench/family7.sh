@@ -18,7 +18,8 @@ html=$OUT/family7.html.txt
 header
 measure "$prose" "$CLI" "Uppercase"; o=$MEDIAN p=$PEAK
 measure "$prose" env LC_ALL=C.UTF-8 sed 's/.*/\U&/'
-report "Uppercase" "$prose" "$o" "$p" "$MEDIAN" "LC_ALL=C.UTF-8 sed 's/.*/\\U&/'"
+# (awk reads the label with escapes: \\ stands for one backslash)
+report "Uppercase" "$prose" "$o" "$p" "$MEDIAN" 'LC_ALL=C.UTF-8 sed '"'s/.*/\\\\U&/'"
 
 measure "$json" "$CLI" "JSON Minify"; o=$MEDIAN p=$PEAK
 measure "$json" jq -c .
