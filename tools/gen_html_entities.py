@@ -6,10 +6,9 @@ The list comes in one of two shapes:
 
   gen_html_entities.py --whatwg entities.json OUT.cpp
       the WHATWG's own entities.json: {"&AElig": {"codepoints": [198], ...},
-      "&AElig;": {...}, ...}; names without ";" are the legacy ones. (The
-      node package `entities` shipped it as maps/entities.json up to its
-      version 2; later versions, Debian's node-entities 4.x among them, hold
-      only a compiled form.)
+      "&AElig;": {...}, ...}; names without ";" are the legacy ones. (Older
+      releases of the node package `entities` shipped it as JSON; Debian's
+      node-entities 4.x holds only a compiled form.)
 
   gen_html_entities.py --npm ENTITIES_INDEX_JS LEGACY_INDEX_JS OUT.cpp
       the npm packages character-entities (index.js: name -> characters, names
