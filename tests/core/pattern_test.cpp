@@ -4,6 +4,7 @@
 #include <unicode/uchar.h>
 
 #include <chrono>
+#include <thread>
 #include <functional>
 #include <string>
 #include <vector>
@@ -50,6 +51,7 @@ INSTANTIATE_TEST_SUITE_P(EmptyMatches, ReplaceTest,
                                            ReplaceCase{R"(a*?)", "aa", "-", "-----"},
                                            ReplaceCase{R"(\b)", "ab cd", "|", "|ab| |cd|"},
                                            ReplaceCase{R"(\B)", "ab cd", "|", "a|b c|d"},
+                                           ReplaceCase{R"(\B)", "", "|", "|"},
                                            ReplaceCase{R"((?m)$)", "a\nb", "!", "a!\nb!"},
                                            ReplaceCase{R"(x*)", "é", "-", "-é-"},
                                            ReplaceCase{R"(|a)", "a", "-", "---"},
@@ -409,6 +411,18 @@ TEST(PatternMatches, MayStartAnotherMatchFromACallback) {
     EXPECT_FALSE(inner.search("xyz"));
   });
   EXPECT_EQ(words, (std::vector<std::string>{"one", "two"}));
+}
+
+TEST(PatternMatches, OneRegexServesSeveralThreads) {
+  const Regex r(R"((\w+)=(\w+))");
+  std::string s;
+  for (int i = 0; i < 20'000; ++i) s += "k" + std::to_string(i) + "=v, ";
+  const std::string expected = r.replace_all(s, R"(\2=\1)");
+  std::vector<std::string> results(4);
+  std::vector<std::thread> threads;
+  for (std::string& out : results) threads.emplace_back([&] { out = r.replace_all(s, R"(\2=\1)"); });
+  for (std::thread& t : threads) t.join();
+  for (const std::string& out : results) EXPECT_TRUE(out == expected);
 }
 
 // ---------------------------------------------------------------------------
