@@ -1,5 +1,7 @@
 #include "core/text.hpp"
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace gw {
@@ -81,46 +83,67 @@ std::vector<std::string_view> split_words(std::string_view s) {
   return words;
 }
 
+namespace {
+
+// Strict UTF-8 (no surrogates, no overlong forms, nothing past U+10FFFF) as a
+// shift-based automaton: each byte's row holds, for every state, the next
+// state's shift, so one table look-up and one shift advance it.
+enum Utf8State { kAccept, kReject, kNeed1, kNeed2, kNeed3, kAfterE0, kAfterED, kAfterF0, kAfterF4, kStates };
+
+constexpr std::array<std::uint64_t, 256> make_utf8_rows() {
+  std::array<std::uint64_t, 256> rows{};
+  auto set = [&](int from, int lo, int hi, int to) {
+    for (int b = lo; b <= hi; ++b) {
+      rows[b] &= ~(std::uint64_t{63} << (from * 6));
+      rows[b] |= std::uint64_t(to * 6) << (from * 6);
+    }
+  };
+  for (int s = 0; s < kStates; ++s) set(s, 0, 255, kReject);
+  set(kAccept, 0x00, 0x7F, kAccept);
+  set(kAccept, 0xC2, 0xDF, kNeed1);
+  set(kAccept, 0xE0, 0xE0, kAfterE0);
+  set(kAccept, 0xE1, 0xEC, kNeed2);
+  set(kAccept, 0xED, 0xED, kAfterED);
+  set(kAccept, 0xEE, 0xEF, kNeed2);
+  set(kAccept, 0xF0, 0xF0, kAfterF0);
+  set(kAccept, 0xF1, 0xF3, kNeed3);
+  set(kAccept, 0xF4, 0xF4, kAfterF4);
+  set(kNeed1, 0x80, 0xBF, kAccept);
+  set(kNeed2, 0x80, 0xBF, kNeed1);
+  set(kNeed3, 0x80, 0xBF, kNeed2);
+  set(kAfterE0, 0xA0, 0xBF, kNeed1);
+  set(kAfterED, 0x80, 0x9F, kNeed1);
+  set(kAfterF0, 0x90, 0xBF, kNeed2);
+  set(kAfterF4, 0x80, 0x8F, kNeed2);
+  return rows;
+}
+constexpr auto kUtf8Rows = make_utf8_rows();
+
+// Bytes of pure ASCII from `i`, in steps of eight.
+std::size_t skip_ascii(const unsigned char* p, std::size_t i, std::size_t n) {
+  while (i + 8 <= n) {
+    std::uint64_t w;
+    std::memcpy(&w, p + i, 8);
+    if (w & 0x8080808080808080ull) return i + static_cast<std::size_t>(__builtin_ctzll(w & 0x8080808080808080ull) / 8);
+    i += 8;
+  }
+  return i;
+}
+
+}  // namespace
+
 bool is_valid_utf8(std::string_view bytes) {
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
   const std::size_t n = bytes.size();
   std::size_t i = 0;
+  std::uint64_t state = 0;
   while (i < n) {
-    // Skip ASCII eight bytes at a time.
-    while (i + 8 <= n) {
-      std::uint64_t w;
-      std::memcpy(&w, p + i, 8);
-      if (w & 0x8080808080808080ull) break;
-      i += 8;
-    }
-    if (i >= n) break;
-    unsigned char c = p[i];
-    if (c < 0x80) {
-      ++i;
-      continue;
-    }
-    std::size_t len;
-    unsigned char lo = 0x80, hi = 0xBF;
-    if (c >= 0xC2 && c <= 0xDF) {
-      len = 2;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-      len = 3;
-      if (c == 0xE0) lo = 0xA0;
-      if (c == 0xED) hi = 0x9F;  // no surrogates from outside
-    } else if (c >= 0xF0 && c <= 0xF4) {
-      len = 4;
-      if (c == 0xF0) lo = 0x90;
-      if (c == 0xF4) hi = 0x8F;
-    } else {
-      return false;
-    }
-    if (i + len > n) return false;
-    if (p[i + 1] < lo || p[i + 1] > hi) return false;
-    for (std::size_t k = 2; k < len; ++k)
-      if ((p[i + k] & 0xC0) != 0x80) return false;
-    i += len;
+    if ((state & 63) == kAccept) i = skip_ascii(p, i, n);
+    const std::size_t end = std::min(n, i + 64);
+    for (; i < end; ++i) state = kUtf8Rows[p[i]] >> (state & 63);
+    if ((state & 63) == kReject * 6) return false;
   }
-  return true;
+  return (state & 63) == kAccept;
 }
 
 std::string decode_utf8_or_latin1(std::string bytes) {

@@ -82,3 +82,39 @@ TEST(Text, LoneSurrogatesLeaveAsReplacementCharacter) {
   EXPECT_EQ(gw::to_external_utf8(s), "a\xEF\xBF\xBD" "b");
   EXPECT_EQ(gw::to_external_utf8("\xED\x9F\xBF"), "\xED\x9F\xBF");  // U+D7FF stays
 }
+
+TEST(Text, Utf8CheckAgreesWithADecoderOnEveryShortSequence) {
+  // Every sequence of up to three bytes drawn from boundary values, inside
+  // runs of ASCII long enough to exercise the fast path.
+  const unsigned char values[] = {0x00, 0x41, 0x7F, 0x80, 0x8F, 0x90, 0x9F, 0xA0, 0xBF, 0xC0, 0xC1,
+                                  0xC2, 0xDF, 0xE0, 0xE1, 0xEC, 0xED, 0xEE, 0xEF, 0xF0, 0xF1, 0xF3,
+                                  0xF4, 0xF5, 0xFF};
+  auto reference = [](const std::string& s) {
+    // Decode by the definition: code points up to U+10FFFF, shortest form, no surrogates.
+    std::size_t i = 0;
+    while (i < s.size()) {
+      unsigned char c = s[i];
+      int len = c < 0x80 ? 1 : c >= 0xC0 && c < 0xE0 ? 2 : c >= 0xE0 && c < 0xF0 ? 3 : c >= 0xF0 && c < 0xF8 ? 4 : 0;
+      if (len == 0 || i + len > s.size()) return false;
+      char32_t cp = len == 1 ? c : c & (0xFF >> (len + 1));
+      for (int k = 1; k < len; ++k) {
+        unsigned char d = s[i + k];
+        if ((d & 0xC0) != 0x80) return false;
+        cp = (cp << 6) | (d & 0x3F);
+      }
+      const char32_t min[] = {0, 0, 0x80, 0x800, 0x10000};
+      if (cp < min[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+      i += len;
+    }
+    return true;
+  };
+  const std::string pad(9, 'x');
+  for (unsigned char a : values)
+    for (unsigned char b : values)
+      for (unsigned char c : values) {
+        std::string s = pad + std::string{char(a), char(b), char(c)} + pad;
+        ASSERT_EQ(gw::is_valid_utf8(s), reference(s)) << int(a) << " " << int(b) << " " << int(c);
+        std::string four = std::string{char(0xF0), char(a), char(b), char(c)};
+        ASSERT_EQ(gw::is_valid_utf8(four), reference(four)) << "F0 " << int(a) << " " << int(b) << " " << int(c);
+      }
+}
