@@ -18,19 +18,6 @@ namespace {
 
 constexpr std::size_t kRecentFilesKept = 10;
 
-const char* type_name(const json::Value& v) {
-  switch (v.type()) {
-    case json::Type::Null: return "null";
-    case json::Type::Bool: return "a boolean";
-    case json::Type::Integer: return "an integer";
-    case json::Type::Double: return "a number";
-    case json::Type::String: return "a string";
-    case json::Type::Array: return "an array";
-    case json::Type::Object: return "an object";
-  }
-  return "a value";
-}
-
 std::string errno_text(int err) { return std::strerror(err); }
 
 }  // namespace
@@ -87,7 +74,7 @@ json::Object ConfigManager::load_config() {
   }
   json::Value& value = parsed.value();
   if (!value.is_object())
-    throw ConfigError(config_file_ + " holds " + type_name(value) + ", not a JSON object");
+    throw ConfigError(config_file_ + " holds " + std::string(json::describe(value.type())) + ", not a JSON object");
 
   json::Object config = std::move(value.as_object());
   for (const auto& [key, fallback] : default_config_)

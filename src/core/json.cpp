@@ -1216,4 +1216,17 @@ std::string write(const Value& value, const WriteOptions& options) {
   return out;
 }
 
+std::string_view describe(Type type) {
+  switch (type) {
+    case Type::Null: return "null";
+    case Type::Bool: return "a boolean";
+    case Type::Integer: return "an integer";
+    case Type::Double: return "a number";
+    case Type::String: return "a string";
+    case Type::Array: return "an array";
+    case Type::Object: return "an object";
+  }
+  return "a value";
+}
+
 }  // namespace gw::json

@@ -34,6 +34,10 @@ using Array = std::vector<Value>;
 
 enum class Type : std::uint8_t { Null, Bool, Integer, Double, String, Array, Object };
 
+// "null", "a boolean", "an integer", "a number", "a string", "an array", "an object":
+// for messages that say what a value is.
+std::string_view describe(Type type);
+
 // A value was used as a type it does not have.
 class TypeError : public std::logic_error {
  public:

@@ -118,6 +118,36 @@ std::string join_lines(const Lines& lines) {
   return out;
 }
 
+// Calls visit(line) for each line of split_lines(text), without building the list.
+template <typename Visit>
+void for_each_line(std::string_view text, Visit visit) {
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) {
+      visit(text.substr(start));
+      return;
+    }
+    visit(text.substr(start, end - start));
+    start = end + 1;
+  }
+}
+
+// The lines for which keep(line) holds, in order, joined with LF.
+template <typename Keep>
+std::string filter_lines(std::string_view text, Keep keep) {
+  std::string out;
+  out.reserve(text.size());
+  bool first = true;
+  for_each_line(text, [&](std::string_view line) {
+    if (!keep(line)) return;
+    if (!first) out.push_back('\n');
+    first = false;
+    out.append(line);
+  });
+  return out;
+}
+
 // The maximal runs of non-whitespace characters.
 std::vector<std::string_view> split_words(std::string_view s);
 

@@ -20,20 +20,6 @@ namespace gw::basic {
 
 namespace {
 
-template <typename Keep>
-std::string filter_lines(std::string_view text, Keep keep) {
-  std::string out;
-  out.reserve(text.size());
-  bool first = true;
-  for (std::string_view line : split_lines(text)) {
-    if (!keep(line)) continue;
-    if (!first) out.push_back('\n');
-    first = false;
-    out.append(line);
-  }
-  return out;
-}
-
 // Lines that are not blank, stripped, joined with `separator`.
 std::string join_stripped_lines(std::string_view text, std::string_view separator) {
   std::string out;

@@ -74,17 +74,12 @@ std::string trim_lines(std::string_view text, std::string_view mode) {
   else if (mode == "right") trim = rstrip_ws;
   std::string out;
   out.reserve(text.size());
-  const char* base = text.data();
-  std::size_t start = 0;
-  while (true) {
-    const void* hit = std::memchr(base + start, '\n', text.size() - start);
-    const std::size_t end = hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - base)
-                                : text.size();
-    out.append(trim(text.substr(start, end - start)));
-    if (!hit) break;
-    out.push_back('\n');
-    start = end + 1;
-  }
+  bool first = true;
+  for_each_line(text, [&](std::string_view line) {
+    if (!first) out.push_back('\n');
+    first = false;
+    out.append(trim(line));
+  });
   return out;
 }
 

@@ -161,18 +161,6 @@ void append_field_text(std::string& out, const json::Value& v) {
   }
 }
 
-std::string_view kind_of(const json::Value& v) {
-  switch (v.type()) {
-    case json::Type::Null: return "null";
-    case json::Type::Bool: return "a boolean";
-    case json::Type::Integer: return "an integer";
-    case json::Type::Double: return "a number";
-    case json::Type::String: return "a string";
-    case json::Type::Array: return "an array";
-    case json::Type::Object: return "an object";
-  }
-  return "a value";
-}
 
 // ------------------------------------------------------------ CSV to JSON
 
@@ -324,7 +312,7 @@ std::string json_to_csv(std::string_view text) {
     const json::Value& element = elements[e];
     if (!element.is_object()) {
       return "Error converting JSON to CSV: element " + std::to_string(e + 1) + " is " +
-             std::string(kind_of(element)) + ", not an object";
+             std::string(json::describe(element.type())) + ", not an object";
     }
     const json::Object& object = element.as_object();
     std::size_t found = 0;

@@ -14,21 +14,6 @@ namespace gw::lines {
 
 namespace {
 
-// Calls visit(line) for each line of split_lines, without building the list.
-template <typename Visit>
-void for_each_line(std::string_view text, Visit visit) {
-  const char* base = text.data();
-  std::size_t start = 0;
-  while (true) {
-    const void* hit = std::memchr(base + start, '\n', text.size() - start);
-    const std::size_t end = hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - base)
-                                : text.size();
-    visit(text.substr(start, end - start));
-    if (!hit) return;
-    start = end + 1;
-  }
-}
-
 std::size_t line_count(std::string_view text) {
   return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
 }

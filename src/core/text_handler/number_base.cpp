@@ -21,17 +21,12 @@ std::string convert_lines(std::string_view text, std::string_view limit_error, C
   std::string out;
   out.reserve(text.size() + text.size() / 4 + lines * 24);
   try {
-    const char* base = text.data();
-    std::size_t start = 0;
-    while (true) {
-      const void* hit = std::memchr(base + start, '\n', text.size() - start);
-      const std::size_t end = hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - base)
-                                  : text.size();
-      convert(out, strip_ws(text.substr(start, end - start)));
-      if (!hit) break;
-      out.push_back('\n');
-      start = end + 1;
-    }
+    bool first = true;
+    for_each_line(text, [&](std::string_view line) {
+      if (!first) out.push_back('\n');
+      first = false;
+      convert(out, strip_ws(line));
+    });
   } catch (const DigitLimitExceeded&) {
     return std::string(limit_error);
   }

@@ -131,28 +131,6 @@ class NumberReader {
   std::size_t i_ = 0;
 };
 
-template <typename Keep>
-std::string filter_lines(std::string_view text, Keep keep) {
-  std::string out;
-  out.reserve(text.size());
-  const char* base = text.data();
-  std::size_t start = 0;
-  bool first = true;
-  while (true) {
-    const void* hit = std::memchr(base + start, '\n', text.size() - start);
-    const std::size_t end = hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - base)
-                                : text.size();
-    const std::string_view line = text.substr(start, end - start);
-    if (keep(line)) {
-      if (!first) out.push_back('\n');
-      first = false;
-      out.append(line);
-    }
-    if (!hit) break;
-    start = end + 1;
-  }
-  return out;
-}
 
 std::size_t count_words(std::string_view line) {
   std::size_t words = 0;
