@@ -281,28 +281,28 @@ class WindowTest : public QObject {
         std::sort(shown.begin(), shown.end(),
                   [](QWidget* a, QWidget* b) { return a->y() < b->y(); });
         for (std::size_t i = 0; i < op.widgets.size(); ++i) {
-          const gw::Widget& spec = op.widgets[i];
+          const gw::Widget& wanted = op.widgets[i];
           QWidget* widget = shown[static_cast<qsizetype>(i)];
-          switch (spec.kind) {
+          switch (wanted.kind) {
             case gw::WidgetKind::Label:
-              QCOMPARE(qobject_cast<QLabel*>(widget)->text(), q(spec.text));
+              QCOMPARE(qobject_cast<QLabel*>(widget)->text(), q(wanted.text));
               break;
             case gw::WidgetKind::Entry: {
               auto* entry = qobject_cast<QLineEdit*>(widget);
               QVERIFY(entry);
               QCOMPARE(entry->text(), QString());
-              QCOMPARE(entry->placeholderText(), q(spec.placeholder));
+              QCOMPARE(entry->placeholderText(), q(wanted.placeholder));
               // Stretched to the frame's width less 10 px on each side.
               QCOMPARE(entry->width(), w.dynamic_options->width() - 20);
               break;
             }
             case gw::WidgetKind::CheckBox:
-              QCOMPARE(qobject_cast<QCheckBox*>(widget)->text(), q(spec.text));
-              QCOMPARE(qobject_cast<QCheckBox*>(widget)->isChecked(), spec.initially_on);
+              QCOMPARE(qobject_cast<QCheckBox*>(widget)->text(), q(wanted.text));
+              QCOMPARE(qobject_cast<QCheckBox*>(widget)->isChecked(), wanted.initially_on);
               break;
             case gw::WidgetKind::RadioButton:
-              QCOMPARE(qobject_cast<QRadioButton*>(widget)->text(), q(spec.text));
-              QCOMPARE(qobject_cast<QRadioButton*>(widget)->isChecked(), spec.initially_on);
+              QCOMPARE(qobject_cast<QRadioButton*>(widget)->text(), q(wanted.text));
+              QCOMPARE(qobject_cast<QRadioButton*>(widget)->isChecked(), wanted.initially_on);
               break;
           }
         }
