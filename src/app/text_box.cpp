@@ -216,36 +216,13 @@ std::string from_document_text(QStringView raw) { return utf16_to_utf8<true>(raw
 
 TextStats document_stats(QStringView raw) {
   TextStats s;
-  s.lines = 1;
-  bool in_word = false;
-  decode_utf16<true>(raw, [&](char32_t cp) {
-    ++s.chars;
-    if (cp == U'\n') ++s.lines;
-    if (is_space(cp)) {
-      in_word = false;
-    } else if (!in_word) {
-      in_word = true;
-      ++s.words;
-    }
-  });
+  decode_utf16<true>(raw, [&](char32_t cp) { s.add(cp); });
   return s;
 }
 
 TextStats text_stats(std::string_view text) {
   TextStats s;
-  s.lines = 1;
-  bool in_word = false;
-  for (std::size_t i = 0; i < text.size();) {
-    char32_t cp = next_code_point(text, i);
-    ++s.chars;
-    if (cp == U'\n') ++s.lines;
-    if (is_space(cp)) {
-      in_word = false;
-    } else if (!in_word) {
-      in_word = true;
-      ++s.words;
-    }
-  }
+  for (std::size_t i = 0; i < text.size();) s.add(next_code_point(text, i));
   return s;
 }
 

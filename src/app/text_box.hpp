@@ -11,6 +11,8 @@
 // visible marks.
 #pragma once
 
+#include "core/text.hpp"
+
 #include <QPlainTextEdit>
 #include <QString>
 #include <QStringView>
@@ -36,9 +38,21 @@ std::string from_document_text(QStringView raw);
 // The live statistics of a text: lines by split_lines, words by split_words,
 // characters as code points.
 struct TextStats {
-  std::size_t lines = 0;
+  std::size_t lines = 1;
   std::size_t words = 0;
   std::size_t chars = 0;
+  bool in_word = false;
+
+  void add(char32_t cp) {
+    ++chars;
+    if (cp == U'\n') ++lines;
+    if (gw::is_space(cp)) {
+      in_word = false;
+    } else if (!in_word) {
+      in_word = true;
+      ++words;
+    }
+  }
 };
 TextStats text_stats(std::string_view text);
 // The same for a document's raw text, without converting it first.

@@ -133,6 +133,18 @@ void for_each_line(std::string_view text, Visit visit) {
   }
 }
 
+// For each line in turn: an LF into `out` between neighbours, then
+// append(line), which writes that line's result into `out`.
+template <typename Append>
+void map_lines_into(std::string& out, std::string_view text, Append append) {
+  bool first = true;
+  for_each_line(text, [&](std::string_view line) {
+    if (!first) out.push_back('\n');
+    first = false;
+    append(line);
+  });
+}
+
 // The lines for which keep(line) holds, in order, joined with LF.
 template <typename Keep>
 std::string filter_lines(std::string_view text, Keep keep) {

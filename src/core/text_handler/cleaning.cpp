@@ -74,10 +74,7 @@ std::string trim_lines(std::string_view text, std::string_view mode) {
   else if (mode == "right") trim = rstrip_ws;
   std::string out;
   out.reserve(text.size());
-  bool first = true;
-  for_each_line(text, [&](std::string_view line) {
-    if (!first) out.push_back('\n');
-    first = false;
+  map_lines_into(out, text, [&](std::string_view line) {
     out.append(trim(line));
   });
   return out;

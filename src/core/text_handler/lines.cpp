@@ -69,10 +69,7 @@ std::string add_line_numbers(std::string_view text, const Integer& start) {
                                static_cast<std::size_t>(std::to_chars(buf, buf + 24, start.get_si()).ptr - buf)});
     out.reserve(text.size() + count * (widest + 2));
     long i = start.get_si();
-    bool first = true;
-    for_each_line(text, [&](std::string_view line) {
-      if (!first) out.push_back('\n');
-      first = false;
+    map_lines_into(out, text, [&](std::string_view line) {
       auto r = std::to_chars(buf, buf + sizeof buf, i++);
       const std::size_t len = static_cast<std::size_t>(r.ptr - buf);
       if (len < 3) out.append(3 - len, ' ');
@@ -86,10 +83,7 @@ std::string add_line_numbers(std::string_view text, const Integer& start) {
   // first one past 4300 digits ends the operation.
   out.reserve(text.size());
   Integer i = start;
-  bool first = true;
-  for_each_line(text, [&](std::string_view line) {
-    if (!first) out.push_back('\n');
-    first = false;
+  map_lines_into(out, text, [&](std::string_view line) {
     std::string number = to_decimal(i);
     ++i;
     if (number.size() < 3) out.append(3 - number.size(), ' ');
@@ -103,10 +97,7 @@ std::string add_line_numbers(std::string_view text, const Integer& start) {
 std::string remove_line_numbers(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  bool first = true;
-  for_each_line(text, [&](std::string_view line) {
-    if (!first) out.push_back('\n');
-    first = false;
+  map_lines_into(out, text, [&](std::string_view line) {
     out.append(line.substr(number_prefix_length(line)));
   });
   return out;

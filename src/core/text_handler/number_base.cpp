@@ -21,10 +21,7 @@ std::string convert_lines(std::string_view text, std::string_view limit_error, C
   std::string out;
   out.reserve(text.size() + text.size() / 4 + lines * 24);
   try {
-    bool first = true;
-    for_each_line(text, [&](std::string_view line) {
-      if (!first) out.push_back('\n');
-      first = false;
+    map_lines_into(out, text, [&](std::string_view line) {
       convert(out, strip_ws(line));
     });
   } catch (const DigitLimitExceeded&) {
