@@ -327,7 +327,7 @@ int main(int argc, char** argv) {
   std::string input = gw::decode_utf8_or_latin1(std::move(*bytes));
 
   if (seed) gw::seed_random_generator(*seed);
-  gw::CycleResult result = gw::run_cycle(op->name, values, input);
+  gw::CycleResult result = gw::run_cycle(*op, values, input);
   input.clear();
   input.shrink_to_fit();
   write_external(result.output);

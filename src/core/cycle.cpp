@@ -3,6 +3,7 @@
 #include <new>
 
 #include "core/catalogue.hpp"
+#include "core/job.hpp"
 #include "core/text.hpp"
 
 namespace gw {
@@ -19,20 +20,19 @@ CycleResult failure(std::string_view description) {
   r.failed = true;
   return r;
 }
-}  // namespace
 
-CycleResult run_cycle(std::string_view operation, const OptionValues& options,
-                      std::string_view input) {
+template <typename Run>
+CycleResult guarded(std::string_view name, std::string_view input, Job* job, Run run) {
   if (is_blank(input)) return {std::string(), "No input text to process"};
+  JobScope scope(job);
   try {
     CycleResult r;
-    const Operation* op = find_operation(operation);
-    if (op && op->run) {
-      r.output = op->run(input, Options(options));
-    } else {
-      r.output.assign(input);
-    }
-    r.status = success_status(operation);
+    r.output = run();
+    r.status = success_status(name);
+    return r;
+  } catch (const Cancelled&) {
+    CycleResult r;
+    r.cancelled = true;
     return r;
   } catch (const std::bad_alloc&) {
     return failure("Not enough memory to complete the operation");
@@ -41,6 +41,20 @@ CycleResult run_cycle(std::string_view operation, const OptionValues& options,
   } catch (...) {
     return failure("Unknown failure");
   }
+}
+}  // namespace
+
+CycleResult run_cycle(const Operation& operation, const OptionValues& options,
+                      std::string_view input, Job* job) {
+  return guarded(operation.name, input, job, [&] {
+    return operation.run ? operation.run(input, Options(options)) : std::string(input);
+  });
+}
+
+CycleResult run_cycle(std::string_view operation, const OptionValues& options,
+                      std::string_view input, Job* job) {
+  if (const Operation* op = find_operation(operation)) return run_cycle(*op, options, input, job);
+  return guarded(operation, input, job, [&] { return std::string(input); });
 }
 
 }  // namespace gw

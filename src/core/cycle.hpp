@@ -1,5 +1,5 @@
-// The processing cycle without a window: (operation name, option values,
-// input) -> (output text, status message). It never throws.
+// The processing cycle without a window: (operation, option values, input)
+// -> (output text, status message). It never throws.
 #pragma once
 
 #include <string>
@@ -9,13 +9,25 @@
 
 namespace gw {
 
+struct Operation;
+class Job;
+
 struct CycleResult {
   std::string output;
   std::string status;
-  bool failed = false;  // took the failure path ("Error: ...")
+  bool failed = false;     // took the failure path ("Error: ...")
+  bool cancelled = false;  // the job was asked to stop; output and status are empty
 };
 
+// Runs `operation` (a catalogue entry) on `input`. With a job, the job is
+// current on this thread while the operation runs: its stop flag ends the
+// run early with a cancelled result, and the operation reports its progress
+// to it.
+CycleResult run_cycle(const Operation& operation, const OptionValues& options,
+                      std::string_view input, Job* job = nullptr);
+
+// The same by name; a name that selects no operation passes the input through.
 CycleResult run_cycle(std::string_view operation, const OptionValues& options,
-                      std::string_view input);
+                      std::string_view input, Job* job = nullptr);
 
 }  // namespace gw

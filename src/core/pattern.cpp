@@ -16,11 +16,13 @@
 #include <unicode/unistr.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "core/job.hpp"
 #include "core/text.hpp"
 #include "core/unicode.hpp"
 
@@ -1158,6 +1160,47 @@ class ScratchLease {
   pcre2_jit_stack* large_ = nullptr;
 };
 
+// While a job is current, one call of the engine may start matches only
+// within a window of start positions, so that a stop is seen between calls
+// even when a pattern spends long at every start position: the engine's
+// match limit bounds the work at one start position, not a whole search.
+// The window grows while calls are quick and shrinks when they are slow.
+class StartWindow {
+ public:
+  explicit StartWindow(std::string_view subject)
+      : size_limit_(subject.size()), active_(current_job() != nullptr) {}
+
+  bool active() const { return active_; }
+
+  // The offset limit for a call that starts at `start`.
+  PCRE2_SIZE limit(PCRE2_SIZE start) {
+    if (!active_) return PCRE2_UNSET;
+    began_ = std::chrono::steady_clock::now();
+    return size_limit_ - start <= window_ ? PCRE2_UNSET : start + window_;
+  }
+
+  // After each call: checks for a stop and sizes the next window.
+  void after_call() {
+    if (!active_) return;
+    check_stop();
+    const auto spent = std::chrono::steady_clock::now() - began_;
+    if (spent > std::chrono::milliseconds(8)) {
+      window_ = std::max<PCRE2_SIZE>(1, window_ / 4);
+    } else if (spent < std::chrono::milliseconds(1)) {
+      window_ = std::min<PCRE2_SIZE>(window_ * 4, kLargestWindow);
+    }
+  }
+
+ private:
+  static constexpr PCRE2_SIZE kLargestWindow = PCRE2_SIZE{1} << 24;
+  PCRE2_SIZE size_limit_;
+  bool active_;
+  // One start position at first: a single one may already take the
+  // engine up to its match limit.
+  PCRE2_SIZE window_ = 1;
+  std::chrono::steady_clock::time_point began_;
+};
+
 std::string pcre2_message(int code) {
   PCRE2_UCHAR buf[256];
   const int n = pcre2_get_error_message(code, buf, sizeof buf);
@@ -1206,10 +1249,14 @@ struct Regex::Impl {
   void each_match(std::string_view subject, F&& on_match) const {
     ScratchLease s;
     pcre2_match_data* md = s->match_data(groups);
+    Pass pass(subject.size());
+    StartWindow window(subject);
     const auto* subj = reinterpret_cast<PCRE2_SPTR>(subject.data());
     PCRE2_SIZE start = 0;
     std::uint32_t options = 0;  // the first call checks the whole subject's UTF-8 once
     for (;;) {
+      const PCRE2_SIZE limit = window.limit(start);
+      pcre2_set_offset_limit(s->context, limit);
       // After the first call has checked the subject, the JIT entry point
       // skips pcre2_match's per-call checks.
       auto run = [&] {
@@ -1218,10 +1265,20 @@ struct Regex::Impl {
       };
       int rc = run();
       if (rc == PCRE2_ERROR_JIT_STACKLIMIT && s.grow_jit_stack()) rc = run();
-      if (rc == PCRE2_ERROR_NOMATCH) return;
+      window.after_call();
+      if (rc == PCRE2_ERROR_NOMATCH) {
+        if (limit == PCRE2_UNSET) return;
+        // Nothing starts up to the limit: go on from the next character.
+        start = limit + 1;
+        while (start < subject.size() && (subj[start] & 0xC0u) == 0x80u) ++start;
+        options = PCRE2_NO_UTF_CHECK;
+        pass.at(start);
+        continue;
+      }
       if (rc < 0) match_failure(rc, subject, md);
       const PCRE2_SIZE* ov = pcre2_get_ovector_pointer(md);
       if (!on_match(ov)) return;
+      pass.at(ov[1]);
       options = PCRE2_NO_UTF_CHECK;
       if (ov[1] == ov[0]) {
         if (ov[1] >= subject.size()) return;
@@ -1238,7 +1295,7 @@ Regex::Regex(std::string_view pattern) : impl_(std::make_unique<Impl>()) {
   if (cc == nullptr) throw std::bad_alloc();
   pcre2_set_newline(cc, PCRE2_NEWLINE_LF);
   const std::uint32_t options =
-      PCRE2_UTF | PCRE2_ALT_CIRCUMFLEX | (t.ascii ? 0u : PCRE2_UCP) | t.options;
+      PCRE2_UTF | PCRE2_ALT_CIRCUMFLEX | PCRE2_USE_OFFSET_LIMIT | (t.ascii ? 0u : PCRE2_UCP) | t.options;
   int err = 0;
   PCRE2_SIZE offset = 0;
   impl_->code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(t.pcre.data()), t.pcre.size(), options, &err, &offset, cc);

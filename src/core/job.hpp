@@ -1,0 +1,105 @@
+// A running job's stop flag and progress figure, shared between the thread
+// that runs an operation and the one that watches it.
+//
+// The processing cycle makes the job current on its thread for the length
+// of the run, so that every long loop reaches the flag through check_stop()
+// or a Pass without each of the 68 operations and their helpers passing it
+// along. With no current job (the command-line filter) the checks cost one
+// well-predicted branch.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <exception>
+#include <optional>
+
+namespace gw {
+
+// Thrown at a check once the current job was asked to stop. The cycle turns
+// it into a cancelled result; nothing else catches it.
+class Cancelled : public std::exception {
+ public:
+  const char* what() const noexcept override { return "Cancelled"; }
+};
+
+class Job {
+ public:
+  void request_stop() noexcept { stop_.store(true, std::memory_order_relaxed); }
+  bool stop_requested() const noexcept { return stop_.load(std::memory_order_relaxed); }
+
+  // The share of the work done, from 0 to 1, or nothing while the running
+  // step can't tell (a sort, a generator of unknown length).
+  std::optional<double> progress() const noexcept;
+  void set_progress(std::uint64_t done, std::uint64_t total) noexcept;
+  void clear_progress() noexcept { permyriad_.store(-1, std::memory_order_relaxed); }
+
+  // Steps of a chain (a recipe): the progress of step `index` of `count`
+  // is scaled into its share of the whole.
+  void set_step(std::uint32_t index, std::uint32_t count) noexcept;
+
+ private:
+  std::atomic<bool> stop_{false};
+  std::atomic<std::int32_t> permyriad_{-1};
+  std::atomic<std::uint32_t> step_{0};
+  std::atomic<std::uint32_t> steps_{1};
+};
+
+// The job of the calling thread, or null.
+Job* current_job() noexcept;
+
+// Makes `job` (which may be null) the calling thread's job until the scope ends.
+class JobScope {
+ public:
+  explicit JobScope(Job* job) noexcept;
+  ~JobScope();
+  JobScope(const JobScope&) = delete;
+  JobScope& operator=(const JobScope&) = delete;
+
+ private:
+  Job* saved_;
+};
+
+// Throws Cancelled when the calling thread's job was asked to stop.
+void check_stop();
+
+// A linear pass over `total` units (bytes, lines, items). Call at(done) as
+// the pass goes; every `stride` units it publishes the progress and checks
+// for a stop. A pass shorter than one stride publishes nothing, so that a
+// small pass nested in a long one (a line inside the whole text) leaves the
+// outer figure alone.
+class Pass {
+ public:
+  explicit Pass(std::uint64_t total, std::uint64_t stride = kDefaultStride) noexcept;
+  void at(std::uint64_t done) {
+    if (done >= next_) [[unlikely]] step(done);
+  }
+
+  static constexpr std::uint64_t kDefaultStride = 1u << 20;
+
+ private:
+  void step(std::uint64_t done);
+  Job* job_;
+  std::uint64_t total_;
+  std::uint64_t stride_;
+  std::uint64_t next_;
+};
+
+// For loops without a measure of their own (sort comparisons, generated
+// items): tick() checks for a stop once every `every` calls.
+class StopPoll {
+ public:
+  explicit StopPoll(std::uint32_t every = 4096) noexcept
+      : every_(current_job() ? every : UINT32_MAX), left_(every_) {}
+  void tick() {
+    if (--left_ == 0) [[unlikely]] {
+      left_ = every_;
+      check_stop();
+    }
+  }
+
+ private:
+  std::uint32_t every_;
+  std::uint32_t left_;
+};
+
+}  // namespace gw
