@@ -16,17 +16,19 @@ namespace gw {
 
 namespace {
 
-Widget label(std::string_view text, int margin_y = 2) {
+// Every field is given, so that a field added to Widget is a compile
+// warning here rather than a silent default.
+Widget label(std::string_view text, int margin_y = kWidgetMargin) {
   return {WidgetKind::Label, text, {}, {}, false, {}, margin_y};
 }
 Widget entry(std::string_view attribute, std::string_view placeholder) {
-  return {WidgetKind::Entry, {}, attribute, placeholder};
+  return {WidgetKind::Entry, {}, attribute, placeholder, false, {}, kWidgetMargin};
 }
 Widget check(std::string_view attribute, std::string_view text, bool on) {
-  return {WidgetKind::CheckBox, text, attribute, {}, on};
+  return {WidgetKind::CheckBox, text, attribute, {}, on, {}, kWidgetMargin};
 }
 Widget radio(std::string_view attribute, std::string_view text, std::string_view value, bool on) {
-  return {WidgetKind::RadioButton, text, attribute, {}, on, value};
+  return {WidgetKind::RadioButton, text, attribute, {}, on, value, kWidgetMargin};
 }
 
 std::vector<Category> build() {

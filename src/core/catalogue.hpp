@@ -15,6 +15,8 @@ namespace gw {
 
 enum class WidgetKind { Label, Entry, CheckBox, RadioButton };
 
+inline constexpr int kWidgetMargin = 2;  // px above and below, unless a row says otherwise
+
 struct Widget {
   WidgetKind kind;
   std::string_view text;         // label, check box and radio button text
@@ -22,7 +24,7 @@ struct Widget {
   std::string_view placeholder;  // entries: grey text shown while empty
   bool initially_on = false;     // check box ticked / radio button selected at first
   std::string_view value;        // radio button: the group's value when selected
-  int margin_y = 2;              // px above and below
+  int margin_y = kWidgetMargin;  // px above and below
 };
 
 // Runs one operation on a non-blank input. Throws (gw::Failure or any
