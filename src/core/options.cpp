@@ -2,14 +2,31 @@
 
 namespace gw {
 
-std::optional<std::string_view> Options::text(std::string_view attribute) const {
+std::optional<std::string_view> Options::find_text(std::string_view attribute) const {
   auto it = values_.find(attribute);
   if (it == values_.end()) return std::nullopt;
   if (const auto* s = std::get_if<std::string>(&it->second)) return std::string_view(*s);
   return std::nullopt;
 }
 
+// Callers test reads_ first, so that an ordinary run builds no fallback text.
+void Options::note(std::string_view attribute, OptionRead::As as,
+                   std::optional<OptionValue> fallback) const {
+  reads_->push_back({std::string(attribute), as, std::move(fallback)});
+}
+
+std::optional<std::string_view> Options::text(std::string_view attribute) const {
+  if (reads_) note(attribute, OptionRead::As::Text, std::nullopt);
+  return find_text(attribute);
+}
+
+std::string_view Options::text_or(std::string_view attribute, std::string_view fallback) const {
+  if (reads_) note(attribute, OptionRead::As::Text, std::string(fallback));
+  return find_text(attribute).value_or(fallback);
+}
+
 bool Options::flag(std::string_view attribute, bool fallback) const {
+  if (reads_) note(attribute, OptionRead::As::Flag, fallback);
   auto it = values_.find(attribute);
   if (it == values_.end()) return fallback;
   if (const auto* b = std::get_if<bool>(&it->second)) return *b;
@@ -17,11 +34,13 @@ bool Options::flag(std::string_view attribute, bool fallback) const {
 }
 
 Integer Options::digits(std::string_view attribute, const Integer& fallback) const {
-  return digit_field(text(attribute), fallback);
+  if (reads_) note(attribute, OptionRead::As::Digits, fallback.get_str());
+  return digit_field(find_text(attribute), fallback);
 }
 
 Integer Options::signed_digits(std::string_view attribute, const Integer& fallback) const {
-  return signed_digit_field(text(attribute), fallback);
+  if (reads_) note(attribute, OptionRead::As::SignedDigits, fallback.get_str());
+  return signed_digit_field(find_text(attribute), fallback);
 }
 
 Integer digit_field(std::optional<std::string_view> text, const Integer& fallback) {

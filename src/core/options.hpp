@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "core/integer.hpp"
 
@@ -17,18 +18,29 @@ namespace gw {
 using OptionValue = std::variant<std::string, bool>;
 using OptionValues = std::map<std::string, OptionValue, std::less<>>;
 
+// One typed read of an option, with the value that stands in for it when
+// it is absent (none for text(), whose caller decides). Collected only when
+// asked for, so that a test can hold every operation's reads against the
+// attributes and initial values its catalogue row declares.
+struct OptionRead {
+  enum class As { Text, Flag, Digits, SignedDigits };
+  std::string attribute;
+  As as;
+  std::optional<OptionValue> fallback;  // digits: the default in decimal
+};
+using OptionReads = std::vector<OptionRead>;
+
 // Typed reads of option values, with the fallbacks that the operations give.
 class Options {
  public:
-  explicit Options(const OptionValues& values) : values_(values) {}
+  explicit Options(const OptionValues& values, OptionReads* reads = nullptr)
+      : values_(values), reads_(reads) {}
 
   bool has(std::string_view attribute) const { return values_.find(attribute) != values_.end(); }
 
   // An entry's text or a radio group's value; nothing when absent.
   std::optional<std::string_view> text(std::string_view attribute) const;
-  std::string_view text_or(std::string_view attribute, std::string_view fallback) const {
-    return text(attribute).value_or(fallback);
-  }
+  std::string_view text_or(std::string_view attribute, std::string_view fallback) const;
 
   // A check box's tick.
   bool flag(std::string_view attribute, bool fallback) const;
@@ -42,7 +54,11 @@ class Options {
   Integer signed_digits(std::string_view attribute, const Integer& fallback) const;
 
  private:
+  std::optional<std::string_view> find_text(std::string_view attribute) const;
+  void note(std::string_view attribute, OptionRead::As as, std::optional<OptionValue> fallback) const;
+
   const OptionValues& values_;
+  OptionReads* reads_;
 };
 
 // `digit_field` on a text, for callers that hold the text itself.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <variant>
 
 #include "core/catalogue.hpp"
 #include "core/cycle.hpp"
@@ -137,6 +139,82 @@ TEST(Catalogue, InitialValuesAreThoseOfAFreshPanel) {
   EXPECT_EQ(std::get<std::string>(filter.at("filter_type")), "contains");
   EXPECT_TRUE(std::get<bool>(filter.at("keep_matching")));
   EXPECT_TRUE(gw::initial_option_values(*gw::find_operation("Reverse Lines")).empty());
+}
+
+// An attribute name or initial value is written twice, in the catalogue row
+// and in the operation's reads; a typo in either silently takes the
+// fallback. So every read must name an option of the row, and what stands
+// in for an absent option must be what a fresh panel shows: a check box's
+// tick, a radio group's choice, an integer entry's default (its
+// placeholder), a text entry's empty text or its placeholder.
+void expect_declared(const gw::Operation& op, const gw::OptionRead& read) {
+  using As = gw::OptionRead::As;
+  const gw::Widget* widget = nullptr;
+  std::string chosen;  // a radio group's initial value
+  for (const auto& w : op.widgets) {
+    if (w.attribute != read.attribute) continue;
+    if (!widget) widget = &w;
+    if (w.kind == gw::WidgetKind::RadioButton && w.initially_on) chosen = w.value;
+  }
+  ASSERT_NE(widget, nullptr) << "reads an option its row does not declare";
+  const auto* text = read.fallback ? std::get_if<std::string>(&*read.fallback) : nullptr;
+  switch (read.as) {
+    case As::Flag:
+      ASSERT_EQ(widget->kind, gw::WidgetKind::CheckBox);
+      EXPECT_EQ(std::get<bool>(*read.fallback), widget->initially_on);
+      break;
+    case As::Digits:
+    case As::SignedDigits:
+      ASSERT_EQ(widget->kind, gw::WidgetKind::Entry);
+      EXPECT_EQ(*text, widget->placeholder);
+      break;
+    case As::Text:
+      if (!text) break;
+      if (widget->kind == gw::WidgetKind::RadioButton) {
+        EXPECT_EQ(*text, chosen);
+      } else {
+        ASSERT_EQ(widget->kind, gw::WidgetKind::Entry);
+        EXPECT_TRUE(text->empty() || *text == widget->placeholder) << *text;
+      }
+      break;
+  }
+}
+
+TEST(Catalogue, EveryOptionReadIsDeclaredInItsRowWithItsInitialValue) {
+  for (const auto& category : gw::categories()) {
+    for (const auto& op : category.operations) {
+      if (!op.run) continue;
+      SCOPED_TRACE(std::string(op.name));
+      // Some reads happen only when other options are present or filled in
+      // (Search & Replace stops early without its entries), so the
+      // operation runs without options, as a fresh panel, and with every
+      // empty entry filled in.
+      const OptionValues none;
+      const OptionValues fresh = gw::initial_option_values(op);
+      OptionValues filled = fresh;
+      for (auto& [attribute, value] : filled)
+        if (auto* text = std::get_if<std::string>(&value); text && text->empty()) *text = "2";
+      gw::OptionReads reads;
+      for (const OptionValues* values : {&none, &fresh, static_cast<const OptionValues*>(&filled)}) {
+        try {
+          op.run("b 1\na 2\n", gw::Options(*values, &reads));
+        } catch (const std::exception&) {
+          // A failure path is still a run whose reads count.
+        }
+      }
+      std::set<std::string_view> read_names;
+      for (const auto& read : reads) {
+        SCOPED_TRACE(read.attribute);
+        expect_declared(op, read);
+        read_names.insert(read.attribute);
+      }
+      // And no option of the row is left unread: a typo on the row's side.
+      for (const auto& w : op.widgets) {
+        if (w.kind == gw::WidgetKind::Label) continue;
+        EXPECT_TRUE(read_names.count(w.attribute)) << w.attribute;
+      }
+    }
+  }
 }
 
 }  // namespace
