@@ -4,15 +4,20 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "cli/command_line.hpp"
+#include "cli/completion.hpp"
+#include "cli/operation_options.hpp"
 #include "core/catalogue.hpp"
 #include "core/cycle.hpp"
 #include "core/text.hpp"
@@ -20,32 +25,6 @@
 namespace {
 
 constexpr int kUsageError = 2;
-
-const char* const kHelp =
-    R"(Usage: glyphwise-cli --list
-       glyphwise-cli [--seed N] [-o ATTR=VALUE]... [-i FILE] OPERATION
-
-Runs one text operation on standard input (or FILE) and writes the result to
-standard output, exactly, with no line end added. The status message goes to
-standard error as one line.
-
-  --list           print every operation, one a line: CATEGORY<TAB>NAME
-  -o ATTR=VALUE    set an option by its attribute name (prefix_entry,
-                   reverse_var, trim_mode, ...): entries take the text as
-                   given (may be empty), check boxes "true" or "false", radio
-                   groups one of their values. Options not given keep the
-                   initial state of the operation's panel.
-  -i FILE          read FILE instead of standard input
-  --seed N         seed the random generator (for reproducible output)
-  -h, --help       show this help
-
-Input bytes are read as UTF-8, or as Latin-1 when they are not valid UTF-8;
-line ends and a byte-order mark are kept.
-
-Exit status: 0 when the operation completed (error texts and "No input text
-to process" included), 1 when it failed ("Error: ..." on standard output),
-2 for usage errors.
-)";
 
 int usage_error(const std::string& message) {
   std::cerr << "glyphwise-cli: " << message << "\n";
@@ -74,19 +53,81 @@ std::size_t edit_distance(std::string_view a, std::string_view b) {
   return row[b.size()];
 }
 
-std::string nearest_operation(std::string_view name) {
+// The words of a name that say something: short ones ("to", "by") join too
+// many names to point at any.
+std::vector<std::string> telling_words(std::string_view lowered) {
+  std::vector<std::string> out;
+  std::string word;
+  for (char c : std::string(lowered) + " ") {
+    if (std::isalnum(static_cast<unsigned char>(c))) {
+      word += c;
+      continue;
+    }
+    if (word.size() >= 3) out.push_back(word);
+    word.clear();
+  }
+  return out;
+}
+
+// How many words of `wanted` name one of `candidate`'s, a word and its plural
+// or other ending counting as one ("duplicates" for "Duplicate").
+std::size_t shared_words(const std::vector<std::string>& wanted, const std::vector<std::string>& candidate) {
+  std::size_t n = 0;
+  for (const std::string& w : wanted)
+    for (const std::string& c : candidate)
+      if (w.starts_with(c) || c.starts_with(w)) {
+        ++n;
+        break;
+      }
+  return n;
+}
+
+// Names the user may have meant: those a few edits away (a typo, another
+// case), else those sharing the most words; the closest first, at most three.
+// A name far from every operation gets none, so that the hint never points
+// somewhere arbitrary.
+std::vector<std::string_view> similar_operations(std::string_view name) {
   std::string wanted = lower_ascii(name);
-  std::string best;
-  std::size_t best_distance = SIZE_MAX;
+  std::vector<std::string> wanted_words = telling_words(wanted);
+  std::size_t near = std::max<std::size_t>(2, wanted.size() / 4);
+  struct Match {
+    std::size_t shared, distance;
+    std::string_view name;
+  };
+  std::vector<Match> close, related;
   for (const auto& category : gw::categories())
     for (const auto& op : category.operations) {
-      std::size_t d = edit_distance(wanted, lower_ascii(op.name));
-      if (d < best_distance) {
-        best_distance = d;
-        best = std::string(op.name);
-      }
+      std::string candidate = lower_ascii(op.name);
+      Match m{shared_words(wanted_words, telling_words(candidate)), edit_distance(wanted, candidate), op.name};
+      if (m.distance <= near) close.push_back(m);
+      else if (m.shared > 0) related.push_back(m);
     }
-  return best;
+  auto& found = close.empty() ? related : close;
+  std::stable_sort(found.begin(), found.end(), [](const Match& a, const Match& b) {
+    return a.shared != b.shared ? a.shared > b.shared : a.distance < b.distance;
+  });
+  std::vector<std::string_view> out;
+  for (std::size_t i = 0; i < found.size() && i < 3; ++i) out.push_back(found[i].name);
+  return out;
+}
+
+// The operation named `name`, or nullptr with a usage error that suggests
+// what was meant.
+const gw::Operation* find_operation_or_explain(std::string_view name, std::string& error) {
+  if (const gw::Operation* op = gw::find_operation(name)) return op;
+  error = "unknown operation '" + std::string(name) + "'";
+  std::vector<std::string_view> similar = similar_operations(name);
+  if (similar.empty()) {
+    error += " (see --list for the names)";
+    return nullptr;
+  }
+  error += "; did you mean ";
+  for (std::size_t i = 0; i < similar.size(); ++i) {
+    if (i > 0) error += i + 1 == similar.size() ? " or " : ", ";
+    error += "'" + std::string(similar[i]) + "'";
+  }
+  error += "?";
+  return nullptr;
 }
 
 // Reads everything from `fd` straight into `out`, growing it only when the
@@ -158,28 +199,18 @@ bool apply_option(const gw::Operation& op, std::string_view assignment, gw::Opti
     error = "option '" + std::string(assignment) + "' is not of the form ATTR=VALUE";
     return false;
   }
-  std::string_view attribute = assignment.substr(0, eq);
+  std::string key(assignment.substr(0, eq));
   std::string_view value = assignment.substr(eq + 1);
-  std::vector<std::string_view> radio_values;
-  const gw::Widget* found = nullptr;
-  for (const auto& w : op.widgets) {
-    if (w.kind == gw::WidgetKind::Label || w.attribute != attribute) continue;
-    found = &w;
-    if (w.kind == gw::WidgetKind::RadioButton) radio_values.push_back(w.value);
-  }
-  if (!found) {
+  std::vector<gw::cli::OperationOption> options = gw::cli::options_of(op);
+  auto found = std::find_if(options.begin(), options.end(),
+                            [&](const gw::cli::OperationOption& o) { return o.attribute == key; });
+  if (found == options.end()) {
     std::string known;
-    for (const auto& w : op.widgets) {
-      if (w.kind == gw::WidgetKind::Label) continue;
-      if (known.find(std::string(w.attribute)) != std::string::npos) continue;
-      known += known.empty() ? "" : ", ";
-      known += w.attribute;
-    }
-    error = "operation '" + std::string(op.name) + "' has no option '" + std::string(attribute) +
-            "'" + (known.empty() ? " (it has no options)" : " (its options: " + known + ")");
+    for (const auto& option : options) known.append(known.empty() ? "" : ", ").append(option.attribute);
+    error = "operation '" + std::string(op.name) + "' has no option '" + key + "'" +
+            (known.empty() ? " (it has no options)" : " (its options: " + known + ")");
     return false;
   }
-  std::string key(attribute);
   switch (found->kind) {
     case gw::WidgetKind::Entry:
       values[key] = gw::decode_utf8_or_latin1(std::string(value));
@@ -192,12 +223,12 @@ bool apply_option(const gw::Operation& op, std::string_view assignment, gw::Opti
       error = "option '" + key + "' is a check box: use true or false, not '" + std::string(value) + "'";
       return false;
     case gw::WidgetKind::RadioButton:
-      if (std::find(radio_values.begin(), radio_values.end(), value) != radio_values.end()) {
+      if (std::find(found->values.begin(), found->values.end(), value) != found->values.end()) {
         values[key] = std::string(value);
         return true;
       } else {
         std::string choices;
-        for (auto v : radio_values) choices += (choices.empty() ? "" : ", ") + std::string(v);
+        for (auto v : found->values) choices += (choices.empty() ? "" : ", ") + std::string(v);
         error = "option '" + key + "' takes one of: " + choices + " (not '" + std::string(value) + "')";
         return false;
       }
@@ -244,84 +275,111 @@ void write_external(std::string_view s) {
   std::fflush(stdout);
 }
 
+// --list-options: ATTR<TAB>KIND<TAB>INITIAL<TAB>LABEL, one option a line.
+std::string option_list(const gw::Operation& op) {
+  std::string out;
+  for (const auto& option : gw::cli::options_of(op)) {
+    out.append(option.attribute).append("\t").append(gw::cli::kind_text(option)).append("\t");
+    out.append(option.initial).append("\t").append(option.label).append("\n");
+  }
+  return out;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  using gw::cli::FlagId;
   std::vector<std::string_view> args(argv + 1, argv + argc);
   std::optional<std::string> input_path;
   std::vector<std::string_view> assignments;
   std::optional<std::string_view> operation_name;
+  std::optional<std::string_view> options_of_operation;
   std::optional<std::uint64_t> seed;
   bool list = false;
 
   for (std::size_t k = 0; k < args.size(); ++k) {
     std::string_view a = args[k];
-    auto value = [&](std::string_view flag) -> std::optional<std::string_view> {
-      if (k + 1 >= args.size()) return std::nullopt;
-      (void)flag;
-      return args[++k];
-    };
-    if (a == "-h" || a == "--help") {
-      std::cout << kHelp;
-      return 0;
-    } else if (a == "--list") {
-      list = true;
-    } else if (a == "--seed") {
-      auto v = value(a);
-      std::uint64_t s;
-      if (!v) return usage_error("--seed needs a number");
-      if (!parse_seed(*v, s)) return usage_error("--seed takes a whole number from 0 to 2^64-1, not '" + std::string(*v) + "'");
-      seed = s;
-    } else if (a == "-o") {
-      auto v = value(a);
-      if (!v) return usage_error("-o needs ATTR=VALUE");
-      assignments.push_back(*v);
-    } else if (a == "-i") {
-      auto v = value(a);
-      if (!v) return usage_error("-i needs a file name");
-      input_path = std::string(*v);
-    } else if (a == "--") {
+    if (a == "--") {
       if (k + 1 < args.size() && !operation_name && k + 2 == args.size()) {
         operation_name = args[k + 1];
         break;
       }
       return usage_error("expected one operation name after --");
-    } else if (a.size() > 1 && a[0] == '-') {
-      return usage_error("unknown flag '" + std::string(a) + "' (see --help)");
-    } else if (!operation_name) {
+    }
+    const gw::cli::CliFlag* flag = gw::cli::find_flag(a);
+    if (!flag) {
+      if (a.size() > 1 && a[0] == '-') return usage_error("unknown flag '" + std::string(a) + "' (see --help)");
+      if (operation_name)
+        return usage_error("only one operation may be given (got '" + std::string(*operation_name) +
+                           "' and '" + std::string(a) + "'); quote names with spaces");
       operation_name = a;
-    } else {
-      return usage_error("only one operation may be given (got '" + std::string(*operation_name) +
-                         "' and '" + std::string(a) + "'); quote names with spaces");
+      continue;
+    }
+    if (flag->id == FlagId::Complete) {
+      if (k + 1 >= args.size()) return usage_error("--complete needs INDEX WORD...");
+      write_all(gw::cli::complete(args[k + 1], std::span(args).subspan(k + 2)));
+      return 0;
+    }
+    std::string_view value;
+    if (!flag->doc.argument.empty()) {
+      if (k + 1 >= args.size())
+        return usage_error(std::string(a) + " needs " + std::string(flag->doc.argument));
+      value = args[++k];
+    }
+    switch (flag->id) {
+      case FlagId::Option: assignments.push_back(value); break;
+      case FlagId::Input: input_path = std::string(value); break;
+      case FlagId::Seed: {
+        std::uint64_t s;
+        if (!parse_seed(value, s))
+          return usage_error("--seed takes a whole number from 0 to 2^64-1, not '" + std::string(value) + "'");
+        seed = s;
+        break;
+      }
+      case FlagId::List: list = true; break;
+      case FlagId::ListOptions: options_of_operation = value; break;
+      case FlagId::Version:
+        std::cout << gw::help::version_line(gw::cli::page()) << "\n";
+        return 0;
+      case FlagId::Help:
+        std::cout << gw::help::help_text(gw::cli::page());
+        return 0;
+      case FlagId::Manual:
+        write_all(gw::cli::manual());
+        return 0;
+      case FlagId::Complete: break;
     }
   }
 
-  if (list) {
-    if (operation_name || !assignments.empty() || input_path)
-      return usage_error("--list takes no other arguments");
-    std::string out;
-    for (const auto& category : gw::categories())
-      for (const auto& op : category.operations) {
-        out.append(category.key).append("\t").append(op.name).append("\n");
-      }
-    write_all(out);
+  if (list || options_of_operation) {
+    if ((list && options_of_operation) || operation_name || !assignments.empty() || input_path)
+      return usage_error(std::string(list ? "--list" : "--list-options OPERATION") +
+                         " takes no other arguments");
+    if (list) {
+      std::string out;
+      for (const auto& category : gw::categories())
+        for (const auto& op : category.operations)
+          out.append(category.key).append("\t").append(op.name).append("\n");
+      write_all(out);
+      return 0;
+    }
+    std::string error;
+    const gw::Operation* op = find_operation_or_explain(*options_of_operation, error);
+    if (!op) return usage_error(error);
+    write_all(option_list(*op));
     return 0;
   }
   if (!operation_name) return usage_error("no operation given (see --help, or --list for the names)");
 
-  const gw::Operation* op = gw::find_operation(*operation_name);
-  if (!op) {
-    return usage_error("unknown operation '" + std::string(*operation_name) + "'; did you mean '" +
-                       nearest_operation(*operation_name) + "'?");
-  }
+  std::string error;
+  const gw::Operation* op = find_operation_or_explain(*operation_name, error);
+  if (!op) return usage_error(error);
 
   gw::OptionValues values = gw::initial_option_values(*op);
   for (auto assignment : assignments) {
-    std::string error;
     if (!apply_option(*op, assignment, values, error)) return usage_error(error);
   }
 
-  std::string error;
   auto bytes = read_input(input_path, error);
   if (!bytes) return usage_error(error);
   std::string input = gw::decode_utf8_or_latin1(std::move(*bytes));
