@@ -224,7 +224,6 @@ TEST(HtmlEntities, TableHas2231NamesAnd106Legacy) {
 
 // html5lib's character-reference tests, in text content. Where they keep a
 // control character or noncharacter given by number, the operation drops it.
-#ifdef GLYPHWISE_CONFORMANCE_DIR
 bool dropped_by_number(char32_t c) {
   return (c >= 0x01 && c <= 0x08) || c == 0x0B || (c >= 0x0E && c <= 0x1F) || c == 0x7F ||
          (c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFE) == 0xFFFE;
@@ -240,7 +239,7 @@ std::string slurp(const std::filesystem::path& p) {
 TEST(HtmlUnescape, Html5libCharacterReferenceTests) {
   namespace fs = std::filesystem;
   const fs::path dir = fs::path(GLYPHWISE_CONFORMANCE_DIR) / "html" / "tokenizer";
-  if (!fs::exists(dir)) GTEST_SKIP() << "no conformance corpus at " << dir;
+  ASSERT_TRUE(fs::is_directory(dir)) << "conformance corpus missing at " << dir;
   std::size_t checked = 0;
   for (const char* file : {"entities.test", "namedEntities.test", "numericEntities.test"}) {
     auto doc = gw::json::read(slurp(dir / file));
@@ -275,7 +274,6 @@ TEST(HtmlUnescape, Html5libCharacterReferenceTests) {
   }
   EXPECT_GT(checked, 4000u);
 }
-#endif
 
 TEST(DuplicateLineDetector, WorkedExample) {
   EXPECT_EQ(detect_duplicate_lines("apple\nbanana\napple\n\nbanana\n\napple"),

@@ -206,7 +206,7 @@ TEST(JsonReader, RepeatedKeyTakesTheLastValueInTheFirstPlace) {
 TEST(JsonReader, ConformanceCorpus) {
   const std::filesystem::path dir =
       std::filesystem::path(GLYPHWISE_CONFORMANCE_DIR) / "json" / "test_parsing";
-  if (!std::filesystem::is_directory(dir)) GTEST_SKIP() << "no conformance corpus at " << dir;
+  ASSERT_TRUE(std::filesystem::is_directory(dir)) << "conformance corpus missing at " << dir;
   // Where the reader's own rules differ from the corpus's verdicts.
   const std::set<std::string> accepted_n = {
       "n_number_NaN.json", "n_number_infinity.json", "n_number_minus_infinity.json"};
