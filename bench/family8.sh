@@ -19,16 +19,14 @@ strip_mn='::NFD; ::[:Mn:] Remove;'
 # Median CPU seconds (user + system) of five runs, beside the wall-clock
 # medians of lib.sh: on a shared machine the wall clock mostly measures the
 # wait for a core.
-cpu() {
-  local input=$1 runs=() t
+cpu() {  # cpu INPUT CMD... -> sets CPU
+  local input=$1 runs=()
   shift
   for _ in $(seq "$RUNS"); do
-    /usr/bin/time -o "$OUT/.family8_cpu" -f '%U %S' "$@" < "$input" > /dev/null 2>/dev/null
-    t=$(tail -n 1 "$OUT/.family8_cpu")
-    runs+=("$(awk -v u="${t% *}" -v s="${t#* }" 'BEGIN { print u + s }')")
+    timed '%U %S' "$input" "$@"
+    runs+=("$(awk -v u="${TIMED% *}" -v s="${TIMED#* }" 'BEGIN { print u + s }')")
   done
-  rm -f "$OUT/.family8_cpu"
-  printf '%s\n' "${runs[@]}" | sort -g | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'
+  CPU=$(printf '%s\n' "${runs[@]}" | sort -g | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}')
 }
 cpu_row() {  # cpu_row NAME OURS BASE
   awk -v n="$1" -v o="$2" -v b="$3" 'BEGIN {
@@ -65,9 +63,10 @@ awk -v o="$o" -v b="$MEDIAN" -v bytes="$(stat -c %s "$corpus")" 'BEGIN {
 echo
 echo "CPU seconds (user + system), median of $RUNS:"
 printf '%-28s %9s %9s %7s\n' operation ours_s base_s ratio
-cpu_row "Remove Diacritics" "$(cpu "$prose" "$CLI" "Remove Diacritics")" \
-  "$(cpu "$prose" uconv -f utf-8 -t utf-8 -x "$strip_mn")"
-cpu_row "Number Sequence (1..1e7)" "$(cpu "$one_line" "$CLI" -o end_entry=10000000 "Number Sequence")" \
-  "$(cpu "$one_line" seq 1 10000000)"
-cpu_row "Check Bracket Balance" "$(cpu "$corpus" "$CLI" "Check Bracket Balance")" \
-  "$(cpu "$corpus" env LC_ALL=C.UTF-8 wc -m)"
+# Each in its own statement, not inside $(...), so that a failed run stops the script.
+cpu "$prose" "$CLI" "Remove Diacritics"; o=$CPU
+cpu "$prose" uconv -f utf-8 -t utf-8 -x "$strip_mn"; cpu_row "Remove Diacritics" "$o" "$CPU"
+cpu "$one_line" "$CLI" -o end_entry=10000000 "Number Sequence"; o=$CPU
+cpu "$one_line" seq 1 10000000; cpu_row "Number Sequence (1..1e7)" "$o" "$CPU"
+cpu "$corpus" "$CLI" "Check Bracket Balance"; o=$CPU
+cpu "$corpus" env LC_ALL=C.UTF-8 wc -m; cpu_row "Check Bracket Balance" "$o" "$CPU"

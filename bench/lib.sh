@@ -1,6 +1,8 @@
 # Shared timing helpers for the benchmark scripts (source it).
 #   bench_cli PATH     -> sets CLI to a Release glyphwise-cli (builds one when PATH is empty)
-#   measure LABEL INPUT CMD...   -> runs CMD < INPUT > /dev/null five times; sets MEDIAN (s) and PEAK (MB)
+#   measure INPUT CMD...   -> runs CMD < INPUT > /dev/null five times; sets MEDIAN (s) and PEAK (MB)
+#   timed FORMAT INPUT CMD...   -> one run under /usr/bin/time -f FORMAT; sets TIMED
+#   A run that fails stops the benchmark with a message: its time would mean nothing.
 #   report NAME INPUT OURS_MEDIAN OURS_PEAK BASE_MEDIAN BASE_NAME -> one table row
 set -euo pipefail
 
@@ -29,18 +31,31 @@ corpus() {  # corpus FILE [generator args...]: generates once
   [ -s "$file" ] || python3 "$BENCH_DIR/gen_corpus.py" "$file" "$@"
 }
 
+timed() {
+  local format=$1 input=$2
+  shift 2
+  local timing errors
+  timing=$(mktemp)
+  errors=$(mktemp)
+  if ! /usr/bin/time -o "$timing" -f "$format" "$@" < "$input" > /dev/null 2> "$errors"; then
+    echo "Benchmark stopped: $* < $input failed ($(head -n 1 "$timing"))" >&2
+    tail -n 5 "$errors" >&2
+    rm -f "$timing" "$errors"
+    exit 1
+  fi
+  TIMED=$(tail -n 1 "$timing")
+  rm -f "$timing" "$errors"
+}
+
 measure() {
   local input=$1
   shift
-  local times=() peaks=() t timing
-  timing=$(mktemp)
+  local times=() peaks=()
   for _ in $(seq "$RUNS"); do
-    /usr/bin/time -o "$timing" -f '%e %M' "$@" < "$input" > /dev/null 2>/dev/null || true
-    t=$(tail -n 1 "$timing")
-    times+=("${t% *}")
-    peaks+=("${t#* }")
+    timed '%e %M' "$input" "$@"
+    times+=("${TIMED% *}")
+    peaks+=("${TIMED#* }")
   done
-  rm -f "$timing"
   MEDIAN=$(printf '%s\n' "${times[@]}" | sort -g | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}')
   PEAK=$(printf '%s\n' "${peaks[@]}" | sort -g | tail -n 1 | awk '{printf "%.1f", $1/1024}')
 }
