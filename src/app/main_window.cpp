@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
@@ -15,6 +16,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -25,6 +27,7 @@
 
 #include "app/app_icon.hpp"
 #include "app/appearance.hpp"
+#include "app/background.hpp"
 #include "app/dialogs.hpp"
 #include "app/geometry.hpp"
 #include "app/option_menu.hpp"
@@ -32,15 +35,54 @@
 #include "app/toggle_switch.hpp"
 #include "core/cycle.hpp"
 #include "core/file_utils.hpp"
+#include "core/job.hpp"
 #include "core/json.hpp"
 #include "core/text.hpp"
+#include "core/text_store.hpp"
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace gw::app {
 
 namespace {
 
 constexpr int kBaseFontPixels = 13;
-constexpr int kStatusResetMs = 3000;
+constexpr std::chrono::milliseconds kStatusResetDelay{3000};
+// Texts from this size on are worth handing the freed memory back to the
+// system for when they are dropped.
+constexpr std::size_t kBigText = std::size_t{16} << 20;
+
+// Gives the memory of dropped big texts back to the system instead of
+// keeping it in the allocator's free lists.
+void release_free_memory() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
+
+// The whole of a store, without a copy when it is one stretch already.
+struct WholeText {
+  explicit WholeText(const TextStore& store) {
+    if (auto view = store.contiguous()) {
+      text = *view;
+    } else {
+      owned = store.text();
+      text = owned;
+    }
+  }
+  std::string owned;
+  std::string_view text;
+};
+
+bool is_blank_text(const TextStore& store) {
+  bool blank = true;
+  store.visit(0, store.size(), [&](std::string_view piece) {
+    if (blank && !gw::is_blank(piece)) blank = false;
+  });
+  return blank;
+}
 
 QFont pixel_font(const QFont& base, int pixels, bool bold = false) {
   QFont f = base;
@@ -340,6 +382,13 @@ void MainWindow::build_main_area() {
   input_text->setObjectName(QStringLiteral("input_text"));
   input_text->setFont(boxes);
   connect(input_text, &TextBox::key_released, this, [this] { on_text_change(); });
+  connect(input_text, &TextBox::contents_changed, this, [this] { update_text_stats(); });
+  // Any change the user makes to the input is unsaved work, a paste with
+  // the mouse or a drop as much as typing.
+  connect(input_text, &TextBox::edited, this, [this] { text_modified_ = true; });
+  connect(input_text, &TextBox::busy_changed, this, [this](bool busy) {
+    if (busy) status_label->setText(QStringLiteral("Pasting…"));
+  });
   grid->addWidget(with_margins(input_text, 10, 10, 10, 10), 1, 0);
   output_text = new TextBox(text_frame);
   output_text->setObjectName(QStringLiteral("output_text"));
@@ -353,7 +402,7 @@ void MainWindow::build_main_area() {
   process_btn->setToolTip(
       with_shortcut(QStringLiteral("Run the chosen operation on the input"), process_keys));
   process_btn->setCursor(Qt::PointingHandCursor);
-  connect(process_btn, &QPushButton::clicked, this, [this] { process_text(); });
+  connect(process_btn, &QPushButton::clicked, this, [this] { on_process_button(); });
   grid->addWidget(with_margins(process_btn, 10, 10, 10, 10, Qt::AlignCenter), 1, 1, Qt::AlignCenter);
 
   copy_btn = new QPushButton(QStringLiteral("📋 Copy Output"), text_frame);
@@ -378,6 +427,10 @@ void MainWindow::build_main_area() {
   shortcut(save_as_keys, &MainWindow::save_file_as);
   shortcut(process_keys, &MainWindow::process_text);
   shortcut(QKeySequence(QStringLiteral("Ctrl+Enter")), &MainWindow::process_text);
+  cancel_shortcut_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  cancel_shortcut_->setContext(Qt::WindowShortcut);
+  cancel_shortcut_->setEnabled(false);
+  connect(cancel_shortcut_, &QShortcut::activated, this, [this] { cancel_task(); });
 
   show_category("basic");
 }
@@ -394,9 +447,20 @@ void MainWindow::build_status_bar() {
   stats_label = new QLabel(QString(), status_frame);
   stats_label->setObjectName(QStringLiteral("stats_label"));
   stats_label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  progress_bar = new QProgressBar(status_frame);
+  progress_bar->setObjectName(QStringLiteral("progress_bar"));
+  progress_bar->setFixedWidth(160);
+  progress_bar->setTextVisible(false);
+  progress_bar->setAccessibleName(QStringLiteral("Progress"));
+  progress_bar->hide();
   row->addWidget(status_label, 0, Qt::AlignLeft);
+  row->addWidget(progress_bar, 0, Qt::AlignLeft | Qt::AlignVCenter);
   row->addStretch(1);
   row->addWidget(stats_label, 0, Qt::AlignRight);
+
+  progress_timer_ = new QTimer(this);
+  progress_timer_->setInterval(100);
+  connect(progress_timer_, &QTimer::timeout, this, [this] { show_progress(); });
 }
 
 // ---------------------------------------------------------------- panels
@@ -567,20 +631,144 @@ QRadioButton* MainWindow::option_radio_button(std::string_view attribute,
 
 // ---------------------------------------------------------------- cycle
 
-void MainWindow::process_text() {
-  const std::string input = input_text->text();
-  const OptionValues values = option_values();
-  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-  CycleResult result;
-  try {
-    result = run_cycle(operation_var_, values, input);
-  } catch (...) {
-    QGuiApplication::restoreOverrideCursor();
-    throw;
+namespace {
+struct ProcessResult {
+  TextStore output;
+  std::string status;
+  bool cancelled = false;
+};
+
+struct OpenResult {
+  TextStore text;
+  std::optional<QString> error;
+};
+}  // namespace
+
+template <typename Result>
+void MainWindow::start_task(TaskKind kind, const QString& label, std::function<Result(Job&)> work,
+                            std::function<void(Result)> done) {
+  auto job = std::make_shared<Job>();
+  const std::uint64_t id = ++last_task_id_;
+  task_ = Task{job, label, kind, id};
+  show_busy(true);
+  run_in_background(
+      this,
+      [job, work] {
+        std::optional<Result> result;
+        try {
+          result = work(*job);
+        } catch (...) {
+          // Cancelled, or out of memory while taking the result over: the
+          // window shows nothing of it.
+        }
+        return result;
+      },
+      [this, id, done](std::optional<Result> result) {
+        if (!task_ || task_->id != id) return;  // cancelled meanwhile
+        end_task();
+        if (result) {
+          done(std::move(*result));
+        } else {
+          update_status(QStringLiteral("Error: not enough memory to show the result"));
+        }
+      });
+}
+
+void MainWindow::end_task() {
+  task_.reset();
+  show_busy(false);
+  status_label->setText(QStringLiteral("Ready"));
+  emit task_finished();
+}
+
+void MainWindow::cancel_task() {
+  if (!task_) return;
+  task_->job->request_stop();
+  end_task();
+  update_status(QStringLiteral("Cancelled"));
+}
+
+void MainWindow::wait_until_idle() {
+  while (task_) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+}
+
+void MainWindow::on_process_button() {
+  if (task_) {
+    cancel_task();
+  } else {
+    process_text();
   }
-  QGuiApplication::restoreOverrideCursor();
-  output_text->set_text(result.output);
-  update_status(to_qstring(result.status));
+}
+
+void MainWindow::show_busy(bool busy) {
+  const bool processing = busy && task_ && task_->kind == TaskKind::Process;
+  process_btn->setText(busy ? QStringLiteral("⏹\nCancel") : QStringLiteral("➡️\nProcess"));
+  process_btn->setToolTip(busy ? QStringLiteral("Stop the running work (Esc)")
+                               : with_shortcut(QStringLiteral("Run the chosen operation on the input"),
+                                               QKeySequence(QStringLiteral("Ctrl+Return"))));
+  // What the running work will replace takes no edits meanwhile.
+  output_text->set_read_only(processing);
+  input_text->set_read_only(busy && task_ && task_->kind == TaskKind::Open);
+  for (QPushButton* b : {open_btn, save_btn, save_as_btn, clear_btn}) b->setEnabled(!busy);
+  cancel_shortcut_->setEnabled(busy);
+  if (busy) {
+    progress_bar->setRange(0, 0);
+    progress_bar->show();
+    show_progress();
+    progress_timer_->start();
+  } else {
+    progress_timer_->stop();
+    progress_bar->hide();
+  }
+}
+
+void MainWindow::show_progress() {
+  if (!task_) return;
+  const std::optional<double> done = task_->job->progress();
+  QString text = task_->label + QStringLiteral("…");
+  if (done) {
+    const int percent = static_cast<int>(*done * 100);
+    text += QStringLiteral(" %1%").arg(percent);
+    progress_bar->setRange(0, 100);
+    progress_bar->setValue(percent);
+  } else {
+    progress_bar->setRange(0, 0);
+  }
+  status_label->setText(text);
+}
+
+void MainWindow::process_text() {
+  if (task_) {
+    update_status(QStringLiteral("%1 is still running: press Cancel or Esc to stop it").arg(task_->label));
+    return;
+  }
+  const std::string operation = operation_var_;
+  const OptionValues values = option_values();
+  const TextStore input = input_text->store();
+  start_task<ProcessResult>(
+      TaskKind::Process, QStringLiteral("Running '%1'").arg(to_qstring(operation)),
+      [operation, values, input](Job& job) {
+        ProcessResult r;
+        CycleResult c;
+        {
+          const WholeText whole(input);
+          c = run_cycle(operation, values, whole.text, &job);
+        }
+        if (c.cancelled) {
+          r.cancelled = true;
+          return r;
+        }
+        r.status = std::move(c.status);
+        r.output = TextStore(std::move(c.output));
+        return r;
+      },
+      [this](ProcessResult r) {
+        if (r.cancelled) return;
+        const bool big = output_text->store().size() >= kBigText;
+        output_text->set_store(std::move(r.output));
+        if (big) release_free_memory();
+        update_status(to_qstring(r.status));
+      });
 }
 
 // ---------------------------------------------------------------- status bar
@@ -589,8 +777,15 @@ void MainWindow::update_status(const QString& message) {
   status_label->setText(message);
   // Each message has its own timer, never cancelled: an earlier message's
   // timer may reset a later message early.
-  QTimer::singleShot(kStatusResetMs, Qt::PreciseTimer, this,
-                     [this] { status_label->setText(QStringLiteral("Ready")); });
+  const auto reset = [this] {
+    // While work runs, the status line shows its progress.
+    if (!task_) status_label->setText(QStringLiteral("Ready"));
+  };
+  if (status_timer_) {
+    status_timer_(kStatusResetDelay, reset);
+  } else {
+    QTimer::singleShot(kStatusResetDelay, Qt::PreciseTimer, this, reset);
+  }
 }
 
 void MainWindow::on_text_change() {
@@ -599,33 +794,55 @@ void MainWindow::on_text_change() {
 }
 
 void MainWindow::update_text_stats() {
-  if (input_text->is_empty()) {
+  const TextCounts& c = input_text->store().counts();
+  if (c.empty()) {
     stats_label->setText(QString());
     return;
   }
-  const TextStats s = input_text->stats();
   stats_label->setText(QStringLiteral("Lines: %1 | Words: %2 | Characters: %3")
-                           .arg(s.lines)
-                           .arg(s.words)
-                           .arg(s.chars));
+                           .arg(c.lines())
+                           .arg(c.words)
+                           .arg(c.chars));
 }
 
 // ---------------------------------------------------------------- actions
 
 void MainWindow::open_file() {
+  if (task_) return;
   const std::optional<QString> path =
       dialogs_.open_filename(this, QStringLiteral("Open Text File"), open_filters());
   if (!path || path->isEmpty()) return;
-  const file_utils::Result read = file_utils::read_text_file(file_system_path(*path));
-  if (!read.success) {
-    dialogs_.show_error(this, QStringLiteral("Error"), to_qstring(to_external_utf8(read.text)));
-    return;
-  }
-  input_text->set_text(read.text);
-  current_file_ = *path;
-  config_->add_recent_file(from_qstring(*path));
-  update_status(QStringLiteral("Opened: ") + file_name(*path));
-  text_modified_ = false;
+  open_path(*path);
+}
+
+void MainWindow::open_path(const QString& path) {
+  if (task_) return;
+  const std::string file = file_system_path(path);
+  start_task<OpenResult>(
+      TaskKind::Open, QStringLiteral("Opening %1").arg(file_name(path)),
+      [file](Job&) {
+        OpenResult r;
+        file_utils::Result read = file_utils::read_text_file(file);
+        if (!read.success) {
+          r.error = to_qstring(to_external_utf8(read.text));
+        } else {
+          r.text = TextStore(std::move(read.text));
+        }
+        return r;
+      },
+      [this, path](OpenResult r) {
+        if (r.error) {
+          dialogs_.show_error(this, QStringLiteral("Error"), *r.error);
+          return;
+        }
+        const bool big = input_text->store().size() >= kBigText;
+        input_text->set_store(std::move(r.text));
+        if (big) release_free_memory();
+        current_file_ = path;
+        config_->add_recent_file(from_qstring(path));
+        update_status(QStringLiteral("Opened: ") + file_name(path));
+        text_modified_ = false;
+      });
 }
 
 void MainWindow::save_file() {
@@ -644,38 +861,57 @@ void MainWindow::save_file_as() {
 }
 
 void MainWindow::write_file(const QString& path, bool save_as) {
-  const file_utils::Result written =
-      file_utils::write_text_file(file_system_path(path), output_text->text());
-  if (!written.success) {
-    dialogs_.show_error(this, QStringLiteral("Error"), to_qstring(to_external_utf8(written.text)));
-    return;
-  }
-  if (save_as) {
-    current_file_ = path;
-    config_->add_recent_file(from_qstring(path));
-  }
-  update_status(QStringLiteral("Saved: ") + file_name(path));
-  text_modified_ = false;
+  const std::string file = file_system_path(path);
+  const TextStore output = output_text->store();
+  start_task<file_utils::Result>(
+      TaskKind::Save, QStringLiteral("Saving %1").arg(file_name(path)),
+      [file, output](Job&) {
+        const WholeText whole(output);
+        return file_utils::write_text_file(file, whole.text);
+      },
+      [this, path, save_as](file_utils::Result written) {
+        if (!written.success) {
+          dialogs_.show_error(this, QStringLiteral("Error"), to_qstring(to_external_utf8(written.text)));
+          return;
+        }
+        if (save_as) {
+          current_file_ = path;
+          config_->add_recent_file(from_qstring(path));
+        }
+        update_status(QStringLiteral("Saved: ") + file_name(path));
+        text_modified_ = false;
+      });
 }
 
 void MainWindow::clear_text() {
+  if (task_) return;
+  const bool big = input_text->store().size() + output_text->store().size() >= kBigText;
   input_text->clear();
   output_text->clear();
+  if (big) release_free_memory();
   current_file_.reset();
   text_modified_ = false;
   update_status(QStringLiteral("Text cleared"));
 }
 
 void MainWindow::copy_output() {
-  const std::string text = output_text->text();
-  if (is_blank(text)) {
+  const TextStore output = output_text->store();
+  if (is_blank_text(output)) {
     update_status(QStringLiteral("No output to copy"));
     return;
   }
-  QClipboard* clipboard = QGuiApplication::clipboard();
-  clipboard->clear();
-  clipboard->setText(to_qstring(to_external_utf8(text)));
-  update_status(QStringLiteral("Output copied to clipboard"));
+  const auto put = [this](const QString& text) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setText(text);
+    update_status(QStringLiteral("Output copied to clipboard"));
+  };
+  if (output.size() < static_cast<std::size_t>(TextBox::kBackgroundChars)) {
+    put(to_qstring(to_external_utf8(output.text())));
+    return;
+  }
+  run_in_background(
+      this, [output] { return to_qstring(to_external_utf8(WholeText(output).text)); }, put);
 }
 
 void MainWindow::toggle_theme() {
@@ -688,12 +924,18 @@ void MainWindow::toggle_theme() {
 }
 
 bool MainWindow::on_closing() {
+  // A save under way finishes first; other work is given up.
+  if (task_ && task_->kind == TaskKind::Save) wait_until_idle();
+  cancel_task();
   if (text_modified_) {
     const Dialogs::Answer answer = dialogs_.ask_yes_no_cancel(
         this, QStringLiteral("Unsaved Changes"),
         QStringLiteral("You have unsaved changes. Do you want to save before closing?"));
     if (answer == Dialogs::Answer::Cancel) return false;
-    if (answer == Dialogs::Answer::Yes) save_file();
+    if (answer == Dialogs::Answer::Yes) {
+      save_file();
+      wait_until_idle();
+    }
   }
   config_->set("window_size", format_geometry(size(), pos()));
   return true;

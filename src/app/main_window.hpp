@@ -7,6 +7,9 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <chrono>
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -23,9 +26,16 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QProgressBar;
 class QPushButton;
+class QShortcut;
+class QTimer;
 class QRadioButton;
 class QVBoxLayout;
+
+namespace gw {
+class Job;
+}
 
 namespace gw::app {
 
@@ -61,13 +71,27 @@ class MainWindow : public QWidget {
   const std::string& operation_var() const { return operation_var_; }
   const std::string& shown_category() const { return shown_category_; }
 
+  // --- Work on a pool thread (Process, Open, Save), one at a time. While
+  // it runs the window keeps answering; Process turns into Cancel.
+  bool is_busy() const { return task_.has_value(); }
+  // Stops the running work: its result is never shown. Shows "Cancelled".
+  void cancel_task();
+  // Waits, answering events, until no work runs.
+  void wait_until_idle();
+
   // --- Status bar
   void update_status(const QString& message);
   void on_text_change();
   void update_text_stats();
+  // Runs `then` once after `delay` on the window's thread: the timers that
+  // bring "Ready" back. A test puts its own in, to fire them when it chooses.
+  using StatusTimer = std::function<void(std::chrono::milliseconds delay, std::function<void()> then)>;
+  void set_status_timer(StatusTimer timer) { status_timer_ = std::move(timer); }
 
   // --- Actions
   void open_file();
+  // Reads `path` into the input box, as Open File does after its dialog.
+  void open_path(const QString& path);
   void save_file();
   void save_file_as();
   void clear_text();
@@ -113,9 +137,14 @@ class MainWindow : public QWidget {
   QFrame* status_frame = nullptr;
   QLabel* status_label = nullptr;
   QLabel* stats_label = nullptr;
+  QProgressBar* progress_bar = nullptr;
   // The shown panel's menu and dynamic frame (null while none is built).
   QPointer<QComboBox> operation_menu;
   QPointer<QFrame> dynamic_options;
+
+ signals:
+  // Work that ran on a pool thread has ended: done, failed or cancelled.
+  void task_finished();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -130,10 +159,33 @@ class MainWindow : public QWidget {
   void build_option_widget(QVBoxLayout* layout, const Widget& widget);
   void write_file(const QString& path, bool remember);
 
+  enum class TaskKind { Process, Open, Save };
+  struct Task {
+    std::shared_ptr<Job> job;
+    QString label;
+    TaskKind kind;
+    std::uint64_t id;
+  };
+  // Runs work(job) on a pool thread, then done(result) here, unless the
+  // work was cancelled or the window is gone by then.
+  template <typename Result>
+  void start_task(TaskKind kind, const QString& label, std::function<Result(Job&)> work,
+                  std::function<void(Result)> done);
+  void end_task();
+  void show_busy(bool busy);
+  void show_progress();
+  void on_process_button();
+
   Dialogs& dialogs_;
   std::unique_ptr<ConfigManager> config_;
   std::optional<QString> current_file_;
   bool text_modified_ = false;
+
+  std::optional<Task> task_;
+  std::uint64_t last_task_id_ = 0;
+  QTimer* progress_timer_ = nullptr;
+  QShortcut* cancel_shortcut_ = nullptr;
+  StatusTimer status_timer_;
 
   std::string shown_category_;
   std::string operation_var_;

@@ -1,30 +1,32 @@
 #include "app/text_box.hpp"
 
 #include <QAbstractTextDocumentLayout>
+#include <QAccessible>
+#include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDrag>
+#include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QPainter>
-#include <QTextBlock>
-#include <QTextCursor>
+#include <QScrollBar>
+#include <QStyleHints>
 #include <QTextLayout>
+#include <algorithm>
 
+#include "app/background.hpp"
 #include "core/text.hpp"
 
 namespace gw::app {
 
 namespace {
 
-constexpr char16_t kParkedCr = 0xFDD2;
-constexpr char16_t kParkedParagraph = 0xFDD3;
-constexpr char16_t kEscape = 0xFDD4;
-constexpr char16_t kEscapedBase = 0xFDE0;  // U+FDD0 + k is escaped as kEscape, kEscapedBase + k
-// Stands between a lone high and a lone low surrogate, which UTF-16 would
-// otherwise read as one pair; reads back as nothing.
-constexpr char16_t kSplit = 0xFDE5;
-
-bool is_high_surrogate(char32_t cp) { return cp >= 0xD800 && cp <= 0xDBFF; }
-bool is_low_surrogate(char32_t cp) { return cp >= 0xDC00 && cp <= 0xDFFF; }
+constexpr int kMargin = 4;
+// Segments kept laid out beyond those on screen, by their bytes.
+constexpr std::size_t kCachedLayoutBytes = std::size_t{2} << 20;
 
 char16_t* put_utf16(char16_t* p, char32_t cp) {
   if (cp >= 0x10000) {
@@ -36,306 +38,1083 @@ char16_t* put_utf16(char16_t* p, char32_t cp) {
   return p;
 }
 
-// A lone low surrogate, in its generalized UTF-8 form, starts at byte i.
-bool lone_low_surrogate_at(std::string_view s, std::size_t i) {
-  return i + 2 < s.size() && static_cast<unsigned char>(s[i]) == 0xED &&
-         static_cast<unsigned char>(s[i + 1]) >= 0xB0;
-}
+bool is_high_surrogate(char32_t cp) { return cp >= 0xD800 && cp <= 0xDBFF; }
+bool is_low_surrogate(char32_t cp) { return cp >= 0xDC00 && cp <= 0xDFFF; }
 
-// Internal text to UTF-16, in the document's form when `Park` is set. No
-// code point takes more UTF-16 units than it has UTF-8 bytes, so the
-// result fits in as many units as the text has bytes.
-template <bool Park>
-QString utf8_to_utf16(std::string_view text) {
-  QString out(static_cast<qsizetype>(text.size()), Qt::Uninitialized);
-  char16_t* const begin = reinterpret_cast<char16_t*>(out.data());
-  char16_t* p = begin;
-  const std::size_t n = text.size();
-  std::size_t i = 0;
-  while (i < n) {
-    const auto b = static_cast<unsigned char>(text[i]);
-    if (b < 0x80 && (!Park || b != '\r')) {
-      *p++ = b;
-      ++i;
-      continue;
-    }
-    const char32_t cp = next_code_point(text, i);
-    if (Park) {
-      if (cp == U'\r') {
-        *p++ = kParkedCr;
-        continue;
-      }
-      if (cp == 0x2029) {
-        *p++ = kParkedParagraph;
-        continue;
-      }
-      if (cp >= 0xFDD0 && cp <= 0xFDD4) {
-        *p++ = kEscape;
-        *p++ = static_cast<char16_t>(kEscapedBase + (cp - 0xFDD0));
-        continue;
-      }
-      p = put_utf16(p, cp);
-      if (is_high_surrogate(cp) && lone_low_surrogate_at(text, i)) {
-        *p++ = kEscape;
-        *p++ = kSplit;
-      }
-      continue;
-    }
-    p = put_utf16(p, cp);
-  }
-  out.truncate(p - begin);
-  return out;
-}
-
-// Walks UTF-16 code points; a lone surrogate is one code point.
-template <typename F>
-void for_each_code_point(QStringView s, F&& f) {
+// The code points that UTF-16 `s` stands for; a lone surrogate is one.
+template <typename Sink>
+void decode_utf16(QStringView s, Sink&& sink) {
+  const char16_t* u = s.utf16();
   const qsizetype n = s.size();
   for (qsizetype i = 0; i < n; ++i) {
-    char32_t u = s[i].unicode();
-    if (u >= 0xD800 && u <= 0xDBFF && i + 1 < n) {
-      char32_t lo = s[i + 1].unicode();
-      if (lo >= 0xDC00 && lo <= 0xDFFF) {
-        f(0x10000 + ((u - 0xD800) << 10) + (lo - 0xDC00));
-        ++i;
-        continue;
-      }
+    if (is_high_surrogate(u[i]) && i + 1 < n && is_low_surrogate(u[i + 1])) {
+      sink(0x10000 + ((char32_t(u[i]) - 0xD800) << 10) + (char32_t(u[i + 1]) - 0xDC00));
+      ++i;
+    } else {
+      sink(u[i]);
     }
-    f(u);
   }
 }
 
 std::size_t utf8_length(char32_t cp) { return cp < 0x80 ? 1 : cp < 0x800 ? 2 : cp < 0x10000 ? 3 : 4; }
 
-char* put_utf8(char* p, char32_t cp) {
-  if (cp < 0x80) {
-    *p++ = static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    *p++ = static_cast<char>(0xC0 | (cp >> 6));
-    *p++ = static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    *p++ = static_cast<char>(0xE0 | (cp >> 12));
-    *p++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    *p++ = static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    *p++ = static_cast<char>(0xF0 | (cp >> 18));
-    *p++ = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    *p++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    *p++ = static_cast<char>(0x80 | (cp & 0x3F));
-  }
-  return p;
+// What the box shows for a code point that has no glyph of its own, or
+// whose glyph would hide it; 0 for one shown as it is.
+char32_t mark_for(char32_t cp) {
+  if (cp == U'\r') return 0x240D;  // SYMBOL FOR CARRIAGE RETURN
+  if (cp == 0x2029) return 0x00B6;  // pilcrow
+  if (cp >= 0xD800 && cp <= 0xDFFF) return 0xFFFD;
+  if (cp < 0x20 && cp != U'\t') return 0x2400 + cp;  // control pictures
+  if (cp == 0x7F) return 0x2421;
+  return 0;
 }
 
-// The code points that UTF-16 `raw` stands for, handed to `sink`; with
-// `Unpark`, raw is a document's text: block breaks are LF and the parked
-// characters come back.
-template <bool Unpark, typename Emit>
-void decode_utf16(QStringView raw, Emit&& sink) {
-  const char16_t* s = raw.utf16();
-  const qsizetype n = raw.size();
-  for (qsizetype i = 0; i < n; ++i) {
-    const char16_t u = s[i];
-    if (u < 0x80) {
-      sink(u);
-      continue;
-    }
-    if (Unpark) {
-      switch (u) {
-        case 0x2029: sink(U'\n'); continue;
-        case kParkedCr: sink(U'\r'); continue;
-        case kParkedParagraph: sink(0x2029); continue;
-        case kEscape:
-          if (i + 1 < n) {
-            const char16_t next = s[i + 1];
-            if (next >= kEscapedBase && next <= kEscapedBase + 4) {
-              sink(0xFDD0 + (next - kEscapedBase));
-              ++i;
-              continue;
-            }
-            if (next == kSplit) {
-              ++i;
-              continue;
-            }
-          }
-          // An escape whose partner the user deleted stands for itself.
-          sink(u);
-          continue;
-        default: break;
-      }
-    }
-    if (is_high_surrogate(u) && i + 1 < n && is_low_surrogate(s[i + 1])) {
-      sink(0x10000 + ((char32_t(u) - 0xD800) << 10) + (char32_t(s[i + 1]) - 0xDC00));
-      ++i;
-      continue;
-    }
-    sink(u);
-  }
+bool is_word_character(QChar c) {
+  return c.isLetterOrNumber() || c.isMark() || c == QLatin1Char('_');
 }
 
-// Two passes, so that the result is allocated once at its exact size.
-template <bool Unpark>
-std::string utf16_to_utf8(QStringView raw) {
-  std::size_t size = 0;
-  decode_utf16<Unpark>(raw, [&](char32_t cp) { size += utf8_length(cp); });
-  std::string out(size, '\0');
-  char* p = out.data();
-  decode_utf16<Unpark>(raw, [&](char32_t cp) { p = put_utf8(p, cp); });
-  return out;
-}
+QString external_text(const std::string& text) { return to_qstring(to_external_utf8(text)); }
 
 }  // namespace
 
-QString to_qstring(std::string_view text) { return utf8_to_utf16<false>(text); }
-
-std::string from_qstring(QStringView text) { return utf16_to_utf8<false>(text); }
-
-QString to_document_text(std::string_view text) { return utf8_to_utf16<true>(text); }
-
-QString to_document_text(QStringView text) {
-  // Text from the toolkit (typed or pasted) can't hold a lone high surrogate
-  // before a lone low one: UTF-16 would have paired them.
-  QString out;
-  out.reserve(text.size());
-  for_each_code_point(text, [&](char32_t cp) {
-    if (cp == U'\r') {
-      out.append(QChar(kParkedCr));
-    } else if (cp == 0x2029) {
-      out.append(QChar(kParkedParagraph));
-    } else if (cp >= 0xFDD0 && cp <= 0xFDD4) {
-      out.append(QChar(kEscape));
-      out.append(QChar(static_cast<char16_t>(kEscapedBase + (cp - 0xFDD0))));
-    } else {
-      char16_t units[2];
-      out.append(reinterpret_cast<const QChar*>(units), put_utf16(units, cp) - units);
+QString to_qstring(std::string_view text) {
+  // No code point takes more UTF-16 units than it has UTF-8 bytes.
+  QString out(static_cast<qsizetype>(text.size()), Qt::Uninitialized);
+  char16_t* const begin = reinterpret_cast<char16_t*>(out.data());
+  char16_t* p = begin;
+  for (std::size_t i = 0; i < text.size();) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    if (b < 0x80) {
+      *p++ = b;
+      ++i;
+      continue;
     }
-  });
+    p = put_utf16(p, next_code_point(text, i));
+  }
+  out.truncate(p - begin);
   return out;
 }
 
-std::string from_document_text(QStringView raw) { return utf16_to_utf8<true>(raw); }
-
-TextStats document_stats(QStringView raw) {
-  TextStats s;
-  decode_utf16<true>(raw, [&](char32_t cp) { s.add(cp); });
-  return s;
+std::string from_qstring(QStringView text) {
+  std::size_t size = 0;
+  decode_utf16(text, [&](char32_t cp) { size += utf8_length(cp); });
+  std::string out;
+  out.reserve(size);
+  decode_utf16(text, [&](char32_t cp) { append_utf8(out, cp); });
+  return out;
 }
 
-TextStats text_stats(std::string_view text) {
-  TextStats s;
-  for (std::size_t i = 0; i < text.size();) s.add(next_code_point(text, i));
-  return s;
+// One stretch of a line, laid out for the box's width. `byte_at` maps each
+// UTF-16 index of what is shown to the byte offset (from `begin`) of the
+// code point it belongs to, with one more entry for the end.
+struct TextBox::Segment {
+  std::size_t begin = 0;
+  std::size_t end = 0;
+  std::vector<std::uint32_t> byte_at;
+  QTextLayout layout;
+  std::uint64_t used = 0;
+
+  int index_of(std::size_t pos) const {
+    const std::size_t rel = pos <= begin ? 0 : std::min(pos - begin, end - begin);
+    return static_cast<int>(std::lower_bound(byte_at.begin(), byte_at.end(), rel) - byte_at.begin());
+  }
+  std::size_t position_of(int index) const {
+    return begin + byte_at[static_cast<std::size_t>(std::clamp<int>(index, 0, int(byte_at.size()) - 1))];
+  }
+  int length() const { return static_cast<int>(byte_at.size()) - 1; }
+};
+
+TextBox::TextBox(QWidget* parent) : QAbstractScrollArea(parent) {
+  install_text_box_accessibility();
+  setFocusPolicy(Qt::StrongFocus);
+  setAttribute(Qt::WA_InputMethodEnabled);
+  setAcceptDrops(true);
+  viewport()->setCursor(Qt::IBeamCursor);
+  viewport()->setBackgroundRole(QPalette::Base);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, &TextBox::on_scroll_action);
+  connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &TextBox::on_scroll_value);
 }
 
-TextBox::TextBox(QWidget* parent) : QPlainTextEdit(parent) {
-  setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-  setTabChangesFocus(false);
+TextBox::~TextBox() = default;
+
+// ---------------------------------------------------------------- layout
+
+std::pair<std::size_t, std::size_t> TextBox::segment_span(std::size_t pos) const {
+  const std::size_t start = store_.line_start(pos);
+  const std::size_t end = store_.line_end(pos);
+  if (end - start <= kSegmentBytes) return {start, end};
+  // A position at the line's end belongs to its last stretch.
+  const std::size_t probe = pos >= end ? end - 1 : pos;
+  const auto cut = [&](std::size_t k) {
+    if (k == 0) return start;
+    const std::size_t nominal = start + k * kSegmentBytes;
+    return nominal >= end ? end : store_.floor_boundary(nominal);
+  };
+  std::size_t k = (probe - start) / kSegmentBytes;
+  std::size_t b = cut(k);
+  std::size_t e = cut(k + 1);
+  // The cut moved back to a code point boundary may leave the probe behind.
+  if (probe >= e) {
+    b = e;
+    e = cut(k + 2);
+  }
+  return {b, e};
 }
 
-std::string TextBox::text() const { return from_document_text(document()->toRawText()); }
+TextBox::Segment& TextBox::segment(std::size_t begin) const {
+  auto it = segments_.find(begin);
+  if (it != segments_.end()) {
+    it->second->used = ++segment_clock_;
+    return *it->second;
+  }
+  const auto [b, e] = segment_span(begin);
+  auto seg = std::make_unique<Segment>();
+  seg->begin = b;
+  seg->end = e;
+  seg->used = ++segment_clock_;
+  const std::string bytes = store_.text(b, e);
+  QString shown(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
+  char16_t* const first = reinterpret_cast<char16_t*>(shown.data());
+  char16_t* p = first;
+  seg->byte_at.reserve(bytes.size() + 1);
+  QList<QTextLayout::FormatRange> marks;
+  QTextCharFormat mark_format;
+  mark_format.setForeground(palette().color(QPalette::PlaceholderText));
+  for (std::size_t i = 0; i < bytes.size();) {
+    const auto at = static_cast<std::uint32_t>(i);
+    const char32_t cp = next_code_point(bytes, i);
+    const char32_t mark = mark_for(cp);
+    const int index = static_cast<int>(p - first);
+    p = put_utf16(p, mark != 0 ? mark : cp);
+    while (seg->byte_at.size() < static_cast<std::size_t>(p - first)) seg->byte_at.push_back(at);
+    if (mark != 0) {
+      if (!marks.isEmpty() && marks.back().start + marks.back().length == index) {
+        ++marks.back().length;
+      } else {
+        marks.append(QTextLayout::FormatRange{index, 1, mark_format});
+      }
+    }
+  }
+  shown.truncate(p - first);
+  seg->byte_at.push_back(static_cast<std::uint32_t>(bytes.size()));
 
-void TextBox::set_text(std::string_view text) { setPlainText(to_document_text(text)); }
+  QTextOption option;
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  option.setTabStopDistance(QFontMetricsF(font()).horizontalAdvance(QLatin1Char(' ')) * 8);
+  seg->layout.setText(shown);
+  seg->layout.setFont(font());
+  seg->layout.setTextOption(option);
+  seg->layout.setFormats(marks);
+  seg->layout.setCacheEnabled(true);
+  const qreal width = layout_width();
+  qreal y = 0;
+  seg->layout.beginLayout();
+  for (QTextLine line = seg->layout.createLine(); line.isValid(); line = seg->layout.createLine()) {
+    line.setLineWidth(width);
+    line.setPosition(QPointF(0, y));
+    y += line.height();
+  }
+  seg->layout.endLayout();
 
-bool TextBox::is_empty() const { return document()->isEmpty(); }
+  cached_bytes_ += e - b;
+  Segment& ref = *seg;
+  segments_.emplace(b, std::move(seg));
+  return ref;
+}
 
-TextStats TextBox::stats() const { return document_stats(document()->toRawText()); }
+TextBox::Segment& TextBox::segment_at(std::size_t pos) const { return segment(segment_span(pos).first); }
 
-void TextBox::keyPressEvent(QKeyEvent* event) {
-  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-  if (enter && (event->modifiers() & Qt::ShiftModifier) && !isReadOnly()) {
-    // Qt would put a U+2028 here; a typed line break is a line feed.
-    textCursor().insertBlock();
-    ensureCursorVisible();
-    event->accept();
+TextBox::Row TextBox::row_of(std::size_t pos) const {
+  const Segment& s = segment_at(pos);
+  const QTextLine line = s.layout.lineForTextPosition(s.index_of(pos));
+  return {s.begin, line.isValid() ? line.lineNumber() : std::max(0, s.layout.lineCount() - 1)};
+}
+
+std::size_t TextBox::row_start(const Row& row) const {
+  const Segment& s = segment(row.segment);
+  return s.position_of(s.layout.lineAt(row.line).textStart());
+}
+
+bool TextBox::next_row(Row& row) const {
+  const Segment& s = segment(row.segment);
+  if (row.line + 1 < s.layout.lineCount()) {
+    ++row.line;
+    return true;
+  }
+  if (s.end >= store_.size()) return false;
+  // A segment ends at its line's LF or where a long line is cut.
+  row = {store_.byte(s.end) == '\n' ? s.end + 1 : s.end, 0};
+  return true;
+}
+
+bool TextBox::prev_row(Row& row) const {
+  if (row.line > 0) {
+    --row.line;
+    return true;
+  }
+  if (row.segment == 0) return false;
+  const Segment& s = segment_at(row.segment - 1);
+  row = {s.begin, std::max(0, s.layout.lineCount() - 1)};
+  return true;
+}
+
+qreal TextBox::row_height(const Row& row) const { return segment(row.segment).layout.lineAt(row.line).height(); }
+
+int TextBox::layout_width() const { return std::max(1, viewport()->width() - 2 * kMargin); }
+
+void TextBox::forget_layouts() {
+  segments_.clear();
+  cached_bytes_ = 0;
+  max_top_valid_ = false;
+}
+
+// After a change that replaced [from, to) of the lines it touched (old
+// positions) and moved what follows by `shift`: the layouts of other lines
+// stay, renumbered.
+void TextBox::forget_layouts(std::size_t from, std::size_t to, std::ptrdiff_t shift) {
+  std::map<std::size_t, std::unique_ptr<Segment>> kept;
+  cached_bytes_ = 0;
+  for (auto& [begin, seg] : segments_) {
+    if (seg->end < from) {
+      cached_bytes_ += seg->end - seg->begin;
+      kept.emplace(begin, std::move(seg));
+    } else if (seg->begin > to) {
+      seg->begin = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(seg->begin) + shift);
+      seg->end = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(seg->end) + shift);
+      cached_bytes_ += seg->end - seg->begin;
+      kept.emplace(seg->begin, std::move(seg));
+    }
+  }
+  segments_ = std::move(kept);
+  max_top_valid_ = false;
+}
+
+std::size_t TextBox::position_at(const QPoint& point) const {
+  Row row = row_of(top_);
+  qreal y = kMargin;
+  while (true) {
+    const qreal h = row_height(row);
+    Row next = row;
+    if (point.y() < y + h || !next_row(next)) break;
+    y += h;
+    row = next;
+    if (y > viewport()->height() + 4 * h && point.y() < viewport()->height()) break;
+  }
+  const Segment& s = segment(row.segment);
+  const QTextLine line = s.layout.lineAt(row.line);
+  int index = line.xToCursor(point.x() - kMargin);
+  // The end of a wrapped row is the start of the next one.
+  if (index >= line.textStart() + line.textLength() && row.line + 1 < s.layout.lineCount())
+    index = s.layout.previousCursorPosition(line.textStart() + line.textLength());
+  return s.position_of(index);
+}
+
+QRectF TextBox::cursor_rect() const {
+  if (cursor_ < top_) return {};
+  const Row target = row_of(cursor_);
+  Row row = row_of(top_);
+  qreal y = kMargin;
+  while (!(row.segment == target.segment && row.line == target.line)) {
+    y += row_height(row);
+    if (y > viewport()->height() || !next_row(row)) return {};
+  }
+  const Segment& s = segment(row.segment);
+  const QTextLine line = s.layout.lineAt(row.line);
+  const qreal x = kMargin + line.cursorToX(s.index_of(cursor_));
+  return QRectF(x, y, 1, line.height());
+}
+
+// ---------------------------------------------------------------- scrolling
+
+std::size_t TextBox::max_top() const {
+  if (max_top_valid_) return max_top_;
+  const qreal budget = viewport()->height() - 2 * kMargin;
+  Row row = row_of(store_.size());
+  qreal used = row_height(row);
+  for (Row prev = row; prev_row(prev);) {
+    const qreal h = row_height(prev);
+    if (used + h > budget) break;
+    used += h;
+    row = prev;
+  }
+  max_top_ = row_start(row);
+  max_top_valid_ = true;
+  return max_top_;
+}
+
+void TextBox::set_top(std::size_t pos) {
+  top_ = std::min(pos, max_top());
+  sync_scroll_bar();
+  viewport()->update();
+}
+
+void TextBox::scroll_rows(int rows) {
+  Row row = row_of(top_);
+  const std::size_t limit = max_top();
+  for (; rows > 0 && row_start(row) < limit && next_row(row); --rows) {
+  }
+  for (; rows < 0 && prev_row(row); ++rows) {
+  }
+  set_top(row_start(row));
+}
+
+int TextBox::page_rows() const {
+  const int line = std::max(1, QFontMetrics(font()).lineSpacing());
+  return std::max(1, (viewport()->height() - 2 * kMargin) / line);
+}
+
+void TextBox::ensure_cursor_visible() {
+  if (cursor_ < top_) {
+    set_top(row_start(row_of(cursor_)));
     return;
   }
-  const QString typed = event->text();
-  if (!enter && !typed.isEmpty() && !isReadOnly()) {
-    bool special = false;
-    for (QChar c : typed) {
-      const char16_t u = c.unicode();
-      if (u == u'\r' || u == 0x2029 || (u >= 0xFDD0 && u <= 0xFDD4)) special = true;
+  const Row target = row_of(cursor_);
+  const qreal budget = viewport()->height() - kMargin;
+  Row row = row_of(top_);
+  qreal y = kMargin;
+  while (true) {
+    y += row_height(row);
+    if (row.segment == target.segment && row.line == target.line) {
+      if (y <= budget) return;
+      break;
     }
-    if (special) {
-      textCursor().insertText(to_document_text(QStringView(typed)));
-      ensureCursorVisible();
-      event->accept();
-      return;
+    if (y > budget || !next_row(row)) break;
+  }
+  // Bring the cursor's row to the bottom.
+  Row top = target;
+  qreal used = row_height(top);
+  for (Row prev = top; prev_row(prev);) {
+    const qreal h = row_height(prev);
+    if (used + h > budget - kMargin) break;
+    used += h;
+    top = prev;
+  }
+  set_top(row_start(top));
+}
+
+void TextBox::sync_scroll_bar() {
+  // The scroll bar speaks int: very big texts are counted in larger units.
+  const std::size_t scale = store_.size() / (std::size_t{1} << 30) + 1;
+  const std::size_t limit = max_top();
+  // About the bytes that one page shows.
+  Row row = row_of(top_);
+  qreal y = kMargin;
+  while (y < viewport()->height() && next_row(row)) y += row_height(row);
+  const std::size_t page = row_start(row) > top_ ? row_start(row) - top_ : 1;
+  syncing_scroll_bar_ = true;
+  QScrollBar* bar = verticalScrollBar();
+  bar->setRange(0, static_cast<int>(limit / scale));
+  bar->setPageStep(static_cast<int>(std::max<std::size_t>(1, page / scale)));
+  bar->setSingleStep(1);
+  bar->setValue(static_cast<int>(top_ / scale));
+  syncing_scroll_bar_ = false;
+}
+
+void TextBox::on_scroll_action(int action) {
+  switch (action) {
+    case QAbstractSlider::SliderSingleStepAdd: scroll_rows(1); break;
+    case QAbstractSlider::SliderSingleStepSub: scroll_rows(-1); break;
+    case QAbstractSlider::SliderPageStepAdd: scroll_rows(std::max(1, page_rows() - 1)); break;
+    case QAbstractSlider::SliderPageStepSub: scroll_rows(-std::max(1, page_rows() - 1)); break;
+    case QAbstractSlider::SliderToMinimum: set_top(0); break;
+    case QAbstractSlider::SliderToMaximum: set_top(max_top()); break;
+    default: return;  // a dragged slider arrives as a value
+  }
+  const std::size_t scale = store_.size() / (std::size_t{1} << 30) + 1;
+  syncing_scroll_bar_ = true;
+  verticalScrollBar()->setSliderPosition(static_cast<int>(top_ / scale));
+  syncing_scroll_bar_ = false;
+}
+
+void TextBox::on_scroll_value(int value) {
+  if (syncing_scroll_bar_) return;
+  const std::size_t scale = store_.size() / (std::size_t{1} << 30) + 1;
+  if (static_cast<std::size_t>(value) == top_ / scale) return;
+  const std::size_t pos = store_.floor_boundary(std::min(store_.size(), static_cast<std::size_t>(value) * scale));
+  top_ = std::min(row_start(row_of(pos)), max_top());
+  viewport()->update();
+  QGuiApplication::inputMethod()->update(Qt::ImCursorRectangle);
+}
+
+// ---------------------------------------------------------------- contents
+
+void TextBox::set_store(TextStore store) {
+  if (store_.size() <= kUndoLimit) {
+    record(Edit{0, store_, store, cursor_, anchor_, false});
+  } else {
+    clear_history();
+  }
+  replace(0, store_.size(), std::move(store), Change::Program);
+  cursor_ = anchor_ = 0;
+  top_ = 0;
+  sync_scroll_bar();
+  viewport()->update();
+}
+
+void TextBox::set_text(std::string_view text) { set_store(TextStore(std::string(text))); }
+
+void TextBox::clear() { set_store(TextStore()); }
+
+void TextBox::insert_text(std::string_view text) {
+  replace(selection_start(), selection_end(), TextStore(std::string(text)), Change::User);
+}
+
+void TextBox::set_read_only(bool read_only) {
+  read_only_ = read_only;
+  setAttribute(Qt::WA_InputMethodEnabled, !read_only);
+}
+
+void TextBox::set_busy(bool busy) {
+  if (busy_ == busy) return;
+  busy_ = busy;
+  viewport()->setCursor(busy ? Qt::BusyCursor : Qt::IBeamCursor);
+  emit busy_changed(busy);
+}
+
+// Replaces [begin, end) and keeps the view on the same text. A change the
+// user made goes on the undo history; one by the program is recorded by
+// its caller.
+void TextBox::replace(std::size_t begin, std::size_t end, TextStore inserted, Change change) {
+  const std::size_t from = store_.line_start(begin);
+  const std::size_t to = store_.line_end(end);
+  const bool accessible = QAccessible::isActive();
+  const std::size_t removed_units = accessible ? store_.counts(begin, end).utf16_units : 0;
+  const std::size_t at_units = accessible ? store_.utf16_offset(begin) : 0;
+  const QString removed_text = accessible && removed_units <= kAccessibleChange ? to_qstring(store_.text(begin, end)) : QString();
+  if (change != Change::Program) {
+    const bool typing = change == Change::Typing && begin == end && inserted.size() < 64;
+    if (end - begin > kUndoLimit) {
+      clear_history();
+    } else if (typing && typing_open_ && !undo_.empty() && undo_.back().typing &&
+               undo_.back().at + undo_.back().inserted.size() == begin) {
+      Edit& last = undo_.back();
+      last.inserted.replace(last.inserted.size(), last.inserted.size(), inserted);
+      redo_.clear();
+    } else {
+      record(Edit{begin, store_.sub(begin, end), inserted, cursor_, anchor_, typing});
+    }
+    typing_open_ = typing;
+  }
+  const std::ptrdiff_t shift = static_cast<std::ptrdiff_t>(inserted.size()) - static_cast<std::ptrdiff_t>(end - begin);
+  store_.replace(begin, end, inserted);
+  forget_layouts(from, to, shift);
+  ++revision_;
+  if (top_ >= end) {
+    top_ = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(top_) + shift);
+  } else if (top_ > begin) {
+    top_ = begin;
+  }
+  top_ = row_start(row_of(std::min(top_, store_.size())));
+  cursor_ = anchor_ = begin + inserted.size();
+  desired_x_ = -1;
+  if (accessible) notify_accessibility_text(at_units, removed_text, removed_units, inserted);
+  if (change != Change::Program) ensure_cursor_visible();
+  sync_scroll_bar();
+  restart_blink();
+  viewport()->update();
+  QGuiApplication::inputMethod()->update(Qt::ImQueryAll);
+  emit contents_changed();
+  if (change != Change::Program) emit edited();
+  emit cursor_moved();
+}
+
+void TextBox::record(Edit edit) {
+  undo_.push_back(std::move(edit));
+  redo_.clear();
+  typing_open_ = false;
+  // Keep the history's own memory bounded: what only the history holds
+  // goes first, oldest steps first.
+  std::size_t held = 0;
+  for (const Edit& e : undo_) held += e.removed.size();
+  while (undo_.size() > 1 && (undo_.size() > 1000 || held > 2 * kUndoLimit)) {
+    held -= undo_.front().removed.size();
+    undo_.erase(undo_.begin());
+  }
+}
+
+void TextBox::clear_history() {
+  undo_.clear();
+  redo_.clear();
+  typing_open_ = false;
+}
+
+void TextBox::undo() {
+  if (undo_.empty() || read_only_ || busy_) return;
+  Edit e = std::move(undo_.back());
+  undo_.pop_back();
+  replace(e.at, e.at + e.inserted.size(), e.removed, Change::Program);
+  cursor_ = e.cursor_before;
+  anchor_ = e.anchor_before;
+  if (cursor_ > store_.size() || anchor_ > store_.size()) cursor_ = anchor_ = e.at + e.removed.size();
+  redo_.push_back(std::move(e));
+  typing_open_ = false;
+  ensure_cursor_visible();
+  emit edited();
+}
+
+void TextBox::redo() {
+  if (redo_.empty() || read_only_ || busy_) return;
+  Edit e = std::move(redo_.back());
+  redo_.pop_back();
+  replace(e.at, e.at + e.removed.size(), e.inserted, Change::Program);
+  undo_.push_back(std::move(e));
+  typing_open_ = false;
+  ensure_cursor_visible();
+  emit edited();
+}
+
+void TextBox::select_all() {
+  anchor_ = 0;
+  cursor_ = store_.size();
+  viewport()->update();
+  notify_accessibility_cursor();
+  emit cursor_moved();
+}
+
+void TextBox::copy() {
+  if (!has_selection()) return;
+  const std::size_t begin = selection_start(), end = selection_end();
+  if (end - begin < static_cast<std::size_t>(kBackgroundChars)) {
+    QGuiApplication::clipboard()->setText(external_text(store_.text(begin, end)));
+    return;
+  }
+  const TextStore part = store_.sub(begin, end);
+  run_in_background(
+      this, [part] { return external_text(part.text()); },
+      [](QString text) { QGuiApplication::clipboard()->setText(text); });
+}
+
+void TextBox::cut() {
+  if (!has_selection() || read_only_ || busy_) return;
+  copy();
+  replace(selection_start(), selection_end(), TextStore(), Change::User);
+}
+
+void TextBox::paste() {
+  if (read_only_ || busy_) return;
+  insert_from(QGuiApplication::clipboard()->mimeData(), selection_start(), selection_end());
+}
+
+void TextBox::insert_from(const QMimeData* data, std::size_t begin, std::size_t end) {
+  if (data == nullptr || !data->hasText()) return;
+  const QString text = data->text();
+  if (text.size() < kBackgroundChars) {
+    replace(begin, end, TextStore(from_qstring(text)), Change::User);
+    return;
+  }
+  set_busy(true);
+  const std::uint64_t revision = revision_;
+  run_in_background(
+      this, [text] { return TextStore(from_qstring(text)); },
+      [this, begin, end, revision](TextStore inserted) {
+        set_busy(false);
+        // A change of the program's (an opened file) won in the meantime.
+        if (revision != revision_) return;
+        replace(begin, end, std::move(inserted), Change::User);
+      });
+}
+
+// ---------------------------------------------------------------- cursor
+
+void TextBox::set_cursor_position(std::size_t pos, bool keep_anchor) {
+  move_cursor(store_.floor_boundary(std::min(pos, store_.size())), keep_anchor);
+}
+
+void TextBox::move_cursor(std::size_t pos, bool keep_anchor, bool keep_column) {
+  cursor_ = pos;
+  if (!keep_anchor) anchor_ = pos;
+  if (!keep_column) desired_x_ = -1;
+  typing_open_ = false;
+  ensure_cursor_visible();
+  restart_blink();
+  viewport()->update();
+  QGuiApplication::inputMethod()->update(Qt::ImCursorRectangle | Qt::ImCursorPosition | Qt::ImAnchorPosition);
+  notify_accessibility_cursor();
+  emit cursor_moved();
+}
+
+// One character on, as the user sees characters (a base with its marks,
+// an emoji sequence): the layout's cursor positions.
+std::size_t TextBox::next_character(std::size_t pos) const {
+  const Segment& s = segment_at(pos);
+  const int index = s.index_of(pos);
+  return index >= s.length() ? store_.next_boundary(pos) : s.position_of(s.layout.nextCursorPosition(index));
+}
+
+std::size_t TextBox::previous_character(std::size_t pos) const {
+  const Segment& s = segment_at(pos);
+  const int index = s.index_of(pos);
+  return index == 0 ? store_.prev_boundary(pos) : s.position_of(s.layout.previousCursorPosition(index));
+}
+
+std::size_t TextBox::word_boundary(std::size_t pos, bool forward) const {
+  const Segment& s = segment_at(pos);
+  const int index = s.index_of(pos);
+  if (forward) {
+    if (index >= s.length()) return pos < store_.size() ? store_.next_boundary(pos) : pos;
+    return s.position_of(s.layout.nextCursorPosition(index, QTextLayout::SkipWords));
+  }
+  if (index == 0) return store_.prev_boundary(pos);
+  return s.position_of(s.layout.previousCursorPosition(index, QTextLayout::SkipWords));
+}
+
+std::size_t TextBox::row_edge(std::size_t pos, bool end) const {
+  const Row row = row_of(pos);
+  const Segment& s = segment(row.segment);
+  const QTextLine line = s.layout.lineAt(row.line);
+  if (!end) return s.position_of(line.textStart());
+  int index = line.textStart() + line.textLength();
+  if (row.line + 1 < s.layout.lineCount()) index = s.layout.previousCursorPosition(index);
+  return s.position_of(index);
+}
+
+std::size_t TextBox::vertical_move(std::size_t pos, int rows) {
+  Row row = row_of(pos);
+  {
+    const Segment& s = segment(row.segment);
+    if (desired_x_ < 0) desired_x_ = s.layout.lineAt(row.line).cursorToX(s.index_of(pos));
+  }
+  for (; rows > 0; --rows)
+    if (!next_row(row)) return store_.size();
+  for (; rows < 0; ++rows)
+    if (!prev_row(row)) return 0;
+  const Segment& s = segment(row.segment);
+  const QTextLine line = s.layout.lineAt(row.line);
+  int index = line.xToCursor(desired_x_);
+  if (index >= line.textStart() + line.textLength() && row.line + 1 < s.layout.lineCount())
+    index = s.layout.previousCursorPosition(line.textStart() + line.textLength());
+  return s.position_of(index);
+}
+
+void TextBox::select_word_at(std::size_t pos) {
+  const Segment& s = segment_at(pos);
+  const QString shown = s.layout.text();
+  int index = s.index_of(pos);
+  if (index >= shown.size()) index = std::max<int>(0, int(shown.size()) - 1);
+  if (shown.isEmpty()) return;
+  const auto kind = [&](int i) {
+    const QChar c = shown[i];
+    return is_word_character(c) ? 0 : c.isSpace() ? 1 : 2;
+  };
+  const int k = kind(index);
+  int b = index, e = index + 1;
+  while (b > 0 && kind(b - 1) == k) --b;
+  while (e < shown.size() && kind(e) == k) ++e;
+  anchor_ = s.position_of(b);
+  move_cursor(s.position_of(e), true);
+}
+
+void TextBox::restart_blink() {
+  cursor_shown_ = true;
+  const int flash = QGuiApplication::styleHints()->cursorFlashTime();
+  if (hasFocus() && flash > 0) {
+    blink_timer_.start(flash / 2, this);
+  } else {
+    blink_timer_.stop();
+  }
+}
+
+// ---------------------------------------------------------------- events
+
+bool TextBox::event(QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Tab && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) &&
+        !read_only_) {
+      if (!busy_) replace(selection_start(), selection_end(), TextStore(std::string("\t")), Change::Typing);
+      return true;
     }
   }
-  QPlainTextEdit::keyPressEvent(event);
+  if (event->type() == QEvent::ShortcutOverride) {
+    // Editing keys belong to the box, not to the window's shortcuts.
+    auto* key = static_cast<QKeyEvent*>(event);
+    static const QKeySequence::StandardKey kEditing[] = {
+        QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Paste, QKeySequence::Undo,
+        QKeySequence::Redo, QKeySequence::SelectAll, QKeySequence::DeleteStartOfWord,
+        QKeySequence::DeleteEndOfWord, QKeySequence::MoveToNextWord, QKeySequence::MoveToPreviousWord,
+        QKeySequence::MoveToStartOfDocument, QKeySequence::MoveToEndOfDocument};
+    for (QKeySequence::StandardKey k : kEditing) {
+      if (key->matches(k)) {
+        key->accept();
+        return true;
+      }
+    }
+  }
+  return QAbstractScrollArea::event(event);
+}
+
+void TextBox::keyPressEvent(QKeyEvent* event) {
+  const auto move = [&](std::size_t pos, bool select, bool keep_column = false) {
+    move_cursor(pos, select, keep_column);
+  };
+  const std::size_t pos = cursor_;
+  const bool editable = !read_only_ && !busy_;
+  const auto erase = [&](std::size_t begin, std::size_t end) {
+    if (!editable) return;
+    if (has_selection()) {
+      replace(selection_start(), selection_end(), TextStore(), Change::User);
+    } else if (begin < end) {
+      replace(begin, end, TextStore(), Change::User);
+    }
+  };
+  // Left and right from a selection go to its edge.
+  if (event->matches(QKeySequence::MoveToNextChar)) {
+    move(has_selection() ? selection_end() : next_character(pos), false);
+  } else if (event->matches(QKeySequence::MoveToPreviousChar)) {
+    move(has_selection() ? selection_start() : previous_character(pos), false);
+  } else if (event->matches(QKeySequence::SelectNextChar)) {
+    move(next_character(pos), true);
+  } else if (event->matches(QKeySequence::SelectPreviousChar)) {
+    move(previous_character(pos), true);
+  } else if (event->matches(QKeySequence::MoveToNextWord) || event->matches(QKeySequence::SelectNextWord)) {
+    move(word_boundary(pos, true), event->matches(QKeySequence::SelectNextWord));
+  } else if (event->matches(QKeySequence::MoveToPreviousWord) || event->matches(QKeySequence::SelectPreviousWord)) {
+    move(word_boundary(pos, false), event->matches(QKeySequence::SelectPreviousWord));
+  } else if (event->matches(QKeySequence::MoveToNextLine) || event->matches(QKeySequence::SelectNextLine)) {
+    move(vertical_move(pos, 1), event->matches(QKeySequence::SelectNextLine), true);
+  } else if (event->matches(QKeySequence::MoveToPreviousLine) || event->matches(QKeySequence::SelectPreviousLine)) {
+    move(vertical_move(pos, -1), event->matches(QKeySequence::SelectPreviousLine), true);
+  } else if (event->matches(QKeySequence::MoveToNextPage) || event->matches(QKeySequence::SelectNextPage)) {
+    const int rows = std::max(1, page_rows() - 1);
+    const std::size_t target = vertical_move(pos, rows);
+    scroll_rows(rows);
+    move(target, event->matches(QKeySequence::SelectNextPage), true);
+  } else if (event->matches(QKeySequence::MoveToPreviousPage) || event->matches(QKeySequence::SelectPreviousPage)) {
+    const int rows = std::max(1, page_rows() - 1);
+    const std::size_t target = vertical_move(pos, -rows);
+    scroll_rows(-rows);
+    move(target, event->matches(QKeySequence::SelectPreviousPage), true);
+  } else if (event->matches(QKeySequence::MoveToStartOfLine) || event->matches(QKeySequence::SelectStartOfLine)) {
+    move(row_edge(pos, false), event->matches(QKeySequence::SelectStartOfLine));
+  } else if (event->matches(QKeySequence::MoveToEndOfLine) || event->matches(QKeySequence::SelectEndOfLine)) {
+    move(row_edge(pos, true), event->matches(QKeySequence::SelectEndOfLine));
+  } else if (event->matches(QKeySequence::MoveToStartOfBlock) || event->matches(QKeySequence::SelectStartOfBlock)) {
+    move(store_.line_start(pos), event->matches(QKeySequence::SelectStartOfBlock));
+  } else if (event->matches(QKeySequence::MoveToEndOfBlock) || event->matches(QKeySequence::SelectEndOfBlock)) {
+    move(store_.line_end(pos), event->matches(QKeySequence::SelectEndOfBlock));
+  } else if (event->matches(QKeySequence::MoveToStartOfDocument) || event->matches(QKeySequence::SelectStartOfDocument)) {
+    move(0, event->matches(QKeySequence::SelectStartOfDocument));
+  } else if (event->matches(QKeySequence::MoveToEndOfDocument) || event->matches(QKeySequence::SelectEndOfDocument)) {
+    move(store_.size(), event->matches(QKeySequence::SelectEndOfDocument));
+  } else if (event->matches(QKeySequence::SelectAll)) {
+    select_all();
+  } else if (event->matches(QKeySequence::Copy)) {
+    copy();
+  } else if (event->matches(QKeySequence::Cut)) {
+    cut();
+  } else if (event->matches(QKeySequence::Paste)) {
+    paste();
+  } else if (event->matches(QKeySequence::Undo)) {
+    undo();
+  } else if (event->matches(QKeySequence::Redo)) {
+    redo();
+  } else if (event->matches(QKeySequence::Delete)) {
+    erase(pos, store_.next_boundary(pos));
+  } else if (event->matches(QKeySequence::DeleteEndOfWord)) {
+    erase(pos, word_boundary(pos, true));
+  } else if (event->matches(QKeySequence::DeleteStartOfWord)) {
+    erase(word_boundary(pos, false), pos);
+  } else if (event->key() == Qt::Key_Backspace && !(event->modifiers() & ~Qt::ShiftModifier)) {
+    erase(store_.prev_boundary(pos), pos);
+  } else if (event->matches(QKeySequence::InsertParagraphSeparator) ||
+             event->matches(QKeySequence::InsertLineSeparator)) {
+    // A typed line break is a line feed, with or without Shift.
+    if (editable) replace(selection_start(), selection_end(), TextStore(std::string("\n")), Change::User);
+  } else {
+    const QString typed = event->text();
+    const bool command = (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) &&
+                         !(event->modifiers() & Qt::AltModifier);
+    bool insertable = !typed.isEmpty() && !command && event->key() != Qt::Key_Escape;
+    for (QChar c : typed)
+      if (c == QChar(0x08) || c == QChar(0x7F) || c == QChar(0x1B)) insertable = false;
+    if (!insertable) {
+      event->ignore();
+      return;
+    }
+    if (editable) replace(selection_start(), selection_end(), TextStore(from_qstring(typed)), Change::Typing);
+  }
+  event->accept();
 }
 
 void TextBox::keyReleaseEvent(QKeyEvent* event) {
-  QPlainTextEdit::keyReleaseEvent(event);
+  QAbstractScrollArea::keyReleaseEvent(event);
   emit key_released();
 }
 
-bool TextBox::canInsertFromMimeData(const QMimeData* source) const {
-  return source->hasText() || QPlainTextEdit::canInsertFromMimeData(source);
+void TextBox::mousePressEvent(QMouseEvent* event) {
+  last_mouse_ = event->position().toPoint();
+  const std::size_t at = position_at(last_mouse_);
+  if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
+    if (read_only_ || busy_) return;
+    move_cursor(at, false);
+    insert_from(QGuiApplication::clipboard()->mimeData(QClipboard::Selection), at, at);
+    return;
+  }
+  if (event->button() != Qt::LeftButton) return;
+  if (double_clicked_.isValid() &&
+      double_clicked_.elapsed() < QGuiApplication::styleHints()->mouseDoubleClickInterval()) {
+    // A third click selects the line.
+    double_clicked_.invalidate();
+    anchor_ = store_.line_start(at);
+    move_cursor(store_.line_end(at), true);
+    return;
+  }
+  move_cursor(at, event->modifiers() & Qt::ShiftModifier);
+  selecting_ = true;
 }
 
-void TextBox::insertFromMimeData(const QMimeData* source) {
-  if (isReadOnly() || !source->hasText()) return;
-  textCursor().insertText(to_document_text(QStringView(source->text())));
-  ensureCursorVisible();
+void TextBox::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  select_word_at(position_at(event->position().toPoint()));
+  selecting_ = false;
+  double_clicked_.start();
 }
 
-QMimeData* TextBox::createMimeDataFromSelection() const {
-  auto* data = new QMimeData;
-  const std::string selected = from_document_text(textCursor().selectedText());
-  data->setText(to_qstring(to_external_utf8(selected)));
-  return data;
+void TextBox::mouseMoveEvent(QMouseEvent* event) {
+  if (!selecting_ || !(event->buttons() & Qt::LeftButton)) return;
+  last_mouse_ = event->position().toPoint();
+  const bool outside = last_mouse_.y() < 0 || last_mouse_.y() > viewport()->height();
+  if (outside) {
+    if (!drag_scroll_timer_.isActive()) drag_scroll_timer_.start(50, this);
+  } else {
+    drag_scroll_timer_.stop();
+  }
+  move_cursor(position_at(last_mouse_), true);
 }
 
-void TextBox::paintEvent(QPaintEvent* event) {
-  QPlainTextEdit::paintEvent(event);
+void TextBox::mouseReleaseEvent(QMouseEvent* event) {
+  drag_scroll_timer_.stop();
+  if (event->button() == Qt::LeftButton) selecting_ = false;
+  if (has_selection() && QGuiApplication::clipboard()->supportsSelection() &&
+      selection_end() - selection_start() < static_cast<std::size_t>(kBackgroundChars))
+    QGuiApplication::clipboard()->setText(external_text(selected_text()), QClipboard::Selection);
+}
 
-  // The parked characters have no glyph of their own (the font would draw a
-  // box): cover each with a mark of what it stands for.
-  QPainter painter(viewport());
-  const QFont box_font = font();
-  QFont small = box_font;
-  small.setPixelSize(std::max(7, QFontMetrics(box_font).height() * 5 / 12));
-  const QFontMetricsF box_metrics(box_font);
-  const QTextCursor cursor = textCursor();
-  const QRect visible = event->rect();
-  const QPointF offset = contentOffset();
-  for (QTextBlock block = firstVisibleBlock(); block.isValid(); block = block.next()) {
-    const QRectF box = blockBoundingGeometry(block).translated(offset);
-    if (box.top() > visible.bottom()) break;
-    const QString text = block.text();
-    QTextLayout* layout = block.layout();
-    if (!layout) continue;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-      const char16_t u = text[i].unicode();
-      QString mark;
-      qsizetype length = 1;
-      if (u == kParkedCr) {
-        mark = box_metrics.inFont(QChar(0x240D)) ? QString(QChar(0x240D)) : QStringLiteral("CR");
-      } else if (u == kParkedParagraph) {
-        mark = QString(QChar(0x00B6));
-      } else if (u == kEscape && i + 1 < text.size()) {
-        length = 2;
-        if (text[i + 1].unicode() != kSplit) mark = QStringLiteral("NC");
-      } else {
-        continue;
-      }
-      const QTextLine line = layout->lineForTextPosition(static_cast<int>(i));
-      if (!line.isValid()) continue;
-      const qreal x1 = line.cursorToX(static_cast<int>(i));
-      const qreal x2 = line.cursorToX(static_cast<int>(i + length));
-      const QRectF cell(box.left() + std::min(x1, x2), box.top() + line.y(), std::abs(x2 - x1),
-                        line.height());
-      const int position = block.position() + static_cast<int>(i);
-      const bool selected = cursor.hasSelection() && position >= cursor.selectionStart() &&
-                            position < cursor.selectionEnd();
-      painter.fillRect(cell, palette().color(selected ? QPalette::Highlight : QPalette::Base));
-      painter.setPen(palette().color(selected ? QPalette::HighlightedText : QPalette::PlaceholderText));
-      painter.setFont(mark.size() == 1 ? box_font : small);
-      painter.drawText(cell, Qt::AlignCenter, mark);
-      i += length - 1;
+void TextBox::wheelEvent(QWheelEvent* event) {
+  const int lines = QApplication::wheelScrollLines();
+  const int steps = event->angleDelta().y() * lines / 120;
+  if (steps != 0) scroll_rows(-steps);
+  event->accept();
+}
+
+void TextBox::timerEvent(QTimerEvent* event) {
+  if (event->timerId() == blink_timer_.timerId()) {
+    cursor_shown_ = !cursor_shown_;
+    viewport()->update();
+  } else if (event->timerId() == drag_scroll_timer_.timerId()) {
+    scroll_rows(last_mouse_.y() < 0 ? -1 : 1);
+    move_cursor(position_at(last_mouse_), true);
+  } else {
+    QAbstractScrollArea::timerEvent(event);
+  }
+}
+
+void TextBox::focusInEvent(QFocusEvent* event) {
+  QAbstractScrollArea::focusInEvent(event);
+  restart_blink();
+  viewport()->update();
+}
+
+void TextBox::focusOutEvent(QFocusEvent* event) {
+  QAbstractScrollArea::focusOutEvent(event);
+  blink_timer_.stop();
+  viewport()->update();
+}
+
+void TextBox::resizeEvent(QResizeEvent* event) {
+  QAbstractScrollArea::resizeEvent(event);
+  forget_layouts();
+  top_ = std::min(row_start(row_of(top_)), max_top());
+  sync_scroll_bar();
+}
+
+void TextBox::changeEvent(QEvent* event) {
+  QAbstractScrollArea::changeEvent(event);
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange ||
+      event->type() == QEvent::StyleChange) {
+    forget_layouts();
+    top_ = std::min(row_start(row_of(top_)), max_top());
+    sync_scroll_bar();
+    viewport()->update();
+  }
+}
+
+void TextBox::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu menu(this);
+  const bool editable = !read_only_ && !busy_;
+  const auto add = [&](const QString& text, QKeySequence::StandardKey keys, bool enabled, auto slot) {
+    QAction* action = menu.addAction(text, this, slot);
+    action->setShortcut(QKeySequence(keys));
+    action->setEnabled(enabled);
+  };
+  add(tr("&Undo"), QKeySequence::Undo, editable && can_undo(), &TextBox::undo);
+  add(tr("&Redo"), QKeySequence::Redo, editable && can_redo(), &TextBox::redo);
+  menu.addSeparator();
+  add(tr("Cu&t"), QKeySequence::Cut, editable && has_selection(), &TextBox::cut);
+  add(tr("&Copy"), QKeySequence::Copy, has_selection(), &TextBox::copy);
+  const QMimeData* clip = QGuiApplication::clipboard()->mimeData();
+  add(tr("&Paste"), QKeySequence::Paste, editable && clip != nullptr && clip->hasText(), &TextBox::paste);
+  add(tr("Delete"), QKeySequence::Delete, editable && has_selection(), [this] {
+    replace(selection_start(), selection_end(), TextStore(), Change::User);
+  });
+  menu.addSeparator();
+  add(tr("Select &All"), QKeySequence::SelectAll, !store_.empty(), &TextBox::select_all);
+  menu.exec(event->globalPos());
+}
+
+void TextBox::dragEnterEvent(QDragEnterEvent* event) {
+  // Files dropped on a box are the window's to open.
+  if (event->mimeData()->hasText() && !event->mimeData()->hasUrls() && !read_only_ && !busy_) {
+    event->acceptProposedAction();
+  } else {
+    event->ignore();
+  }
+}
+
+void TextBox::dragMoveEvent(QDragMoveEvent* event) {
+  if (event->mimeData()->hasText() && !event->mimeData()->hasUrls() && !read_only_ && !busy_) {
+    move_cursor(position_at(event->position().toPoint()), false);
+    event->acceptProposedAction();
+  } else {
+    event->ignore();
+  }
+}
+
+void TextBox::dropEvent(QDropEvent* event) {
+  if (!event->mimeData()->hasText() || event->mimeData()->hasUrls() || read_only_ || busy_) {
+    event->ignore();
+    return;
+  }
+  const std::size_t at = position_at(event->position().toPoint());
+  insert_from(event->mimeData(), at, at);
+  event->acceptProposedAction();
+}
+
+void TextBox::inputMethodEvent(QInputMethodEvent* event) {
+  if (read_only_ || busy_) {
+    event->ignore();
+    return;
+  }
+  if (!event->commitString().isEmpty() || event->replacementLength() > 0) {
+    std::size_t begin = selection_start(), end = selection_end();
+    if (event->replacementLength() > 0 && !has_selection()) {
+      // The replacement counts UTF-16 units around the cursor.
+      const std::size_t units = store_.utf16_offset(cursor_);
+      const qsizetype start = static_cast<qsizetype>(units) + event->replacementStart();
+      begin = store_.position_of_utf16(static_cast<std::size_t>(std::max<qsizetype>(0, start)));
+      end = store_.position_of_utf16(static_cast<std::size_t>(std::max<qsizetype>(0, start + event->replacementLength())));
     }
+    replace(begin, end, TextStore(from_qstring(event->commitString())), Change::Typing);
+  }
+  preedit_ = event->preeditString();
+  viewport()->update();
+  event->accept();
+}
+
+QVariant TextBox::inputMethodQuery(Qt::InputMethodQuery query) const {
+  switch (query) {
+    case Qt::ImEnabled: return !read_only_ && !busy_;
+    case Qt::ImCursorRectangle: return cursor_rect().toRect();
+    case Qt::ImFont: return font();
+    case Qt::ImCursorPosition: {
+      const std::size_t start = store_.line_start(cursor_);
+      return static_cast<int>(store_.counts(start, cursor_).utf16_units);
+    }
+    case Qt::ImAnchorPosition: {
+      const std::size_t start = store_.line_start(cursor_);
+      const std::size_t anchor = std::clamp(anchor_, start, store_.line_end(cursor_));
+      return static_cast<int>(store_.counts(start, anchor).utf16_units);
+    }
+    case Qt::ImSurroundingText: {
+      const std::size_t start = store_.line_start(cursor_);
+      const std::size_t end = std::min(store_.line_end(cursor_), start + 4096);
+      if (cursor_ > end) return QString();
+      return to_qstring(store_.text(start, end));
+    }
+    case Qt::ImCurrentSelection: return to_qstring(selection_end() - selection_start() < 4096 ? selected_text() : std::string());
+    default: return QAbstractScrollArea::inputMethodQuery(query);
+  }
+}
+
+void TextBox::paintEvent(QPaintEvent*) {
+  // Keep the layouts of what is on screen and those used last.
+  if (cached_bytes_ > kCachedLayoutBytes) {
+    std::vector<std::uint64_t> uses;
+    for (const auto& [begin, seg] : segments_) uses.push_back(seg->used);
+    std::nth_element(uses.begin(), uses.begin() + static_cast<std::ptrdiff_t>(uses.size() / 2), uses.end());
+    const std::uint64_t median = uses[uses.size() / 2];
+    for (auto it = segments_.begin(); it != segments_.end();) {
+      if (it->second->used < median) {
+        cached_bytes_ -= it->second->end - it->second->begin;
+        it = segments_.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+
+  QPainter painter(viewport());
+  const QPalette& pal = palette();
+  painter.setPen(pal.color(QPalette::Text));
+  const qreal bottom = viewport()->height();
+  const std::size_t sel_begin = selection_start(), sel_end = selection_end();
+  QTextCharFormat selected;
+  selected.setBackground(pal.color(QPalette::Highlight));
+  selected.setForeground(pal.color(QPalette::HighlightedText));
+  const bool show_cursor = hasFocus() && cursor_shown_ && !read_only_;
+  const std::size_t cursor_segment = segment_span(cursor_).first;
+
+  Row row = row_of(top_);
+  qreal y = kMargin;
+  while (y < bottom) {
+    const Segment& s = segment(row.segment);
+    const QPointF origin(kMargin, y - s.layout.lineAt(row.line).y());
+    int last = row.line;
+    qreal row_bottom = y + s.layout.lineAt(last).height();
+    while (last + 1 < s.layout.lineCount() && row_bottom < bottom) {
+      ++last;
+      row_bottom += s.layout.lineAt(last).height();
+    }
+    QList<QTextLayout::FormatRange> selections;
+    if (sel_begin < sel_end && sel_begin <= s.end && sel_end > s.begin) {
+      const int from = s.index_of(std::max(sel_begin, s.begin));
+      const int to = s.index_of(std::min(sel_end, s.end));
+      if (to > from) selections.append(QTextLayout::FormatRange{from, to - from, selected});
+      // A selected line feed shows as a little block after the line.
+      if (sel_end > s.end && s.end < store_.size() && store_.byte(s.end) == '\n') {
+        const QTextLine line = s.layout.lineAt(s.layout.lineCount() - 1);
+        if (s.layout.lineCount() - 1 <= last) {
+          const qreal w = QFontMetricsF(font()).horizontalAdvance(QLatin1Char(' '));
+          painter.fillRect(QRectF(origin.x() + line.naturalTextWidth(), origin.y() + line.y(), w, line.height()),
+                           pal.color(QPalette::Highlight));
+        }
+      }
+    }
+    const QRectF clip(0, y, viewport()->width(), row_bottom - y);
+    s.layout.draw(&painter, origin, selections, clip);
+    if (s.begin == cursor_segment) {
+      const int index = s.index_of(cursor_);
+      const QTextLine line = s.layout.lineForTextPosition(index);
+      if (line.isValid() && line.lineNumber() >= row.line && line.lineNumber() <= last) {
+        if (!preedit_.isEmpty()) {
+          const qreal x = origin.x() + line.cursorToX(index);
+          const QRectF box(x, origin.y() + line.y(), QFontMetricsF(font()).horizontalAdvance(preedit_), line.height());
+          painter.fillRect(box, pal.color(QPalette::Base));
+          QFont underlined = font();
+          underlined.setUnderline(true);
+          painter.setFont(underlined);
+          painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, preedit_);
+          painter.setFont(font());
+        } else if (show_cursor) {
+          s.layout.drawCursor(&painter, origin, index, 1);
+        }
+      }
+    }
+    y = row_bottom;
+    row = {s.begin, last};
+    if (!next_row(row)) break;
   }
 }
 

@@ -1,88 +1,226 @@
-// The two multi-line text boxes. A box gives back exactly the text it was
-// given or that the user typed, pasted or dropped, code point for code point.
+// The two multi-line text boxes. A box holds its text as the program's own
+// UTF-8 in pieces (TextStore) and gives back exactly what it was given or
+// what the user typed, pasted or dropped, code point for code point: a CR
+// stays a CR, a U+2029 a U+2029, a lone surrogate a lone surrogate.
 //
-// Qt's document can't hold every text as it is: it turns CR LF, a lone CR,
-// LF and U+2029 alike into block breaks (and U+FDD0/U+FDD1, its own frame
-// marks, too). So a small codec sits at the box's edge: while a text is in
-// the document a CR stands as U+FDD2, a real U+2029 as U+FDD3, and the
-// noncharacters U+FDD0..U+FDD4 themselves as U+FDD4 followed by U+FDE0..U+FDE4,
-// and U+FDD4 U+FDE5 keeps a lone high surrogate apart from a lone low one
-// after it. Each block break reads back as LF. The parked characters are drawn as
-// visible marks.
+// It draws only what is visible, so that a text of hundreds of megabytes or
+// a single line of many megabytes scrolls and edits without delay. Each
+// line is wrapped at word boundaries to the box's width; a very long line
+// is laid out in stretches of kSegmentBytes, each starting a new row, so
+// that no layout ever covers more than one stretch. The vertical scroll bar
+// runs over byte positions, which no whole-text layout is needed for.
 #pragma once
 
-#include "core/text.hpp"
-
-#include <QPlainTextEdit>
+#include <QAbstractScrollArea>
+#include <QBasicTimer>
+#include <QElapsedTimer>
 #include <QString>
 #include <QStringView>
 #include <cstddef>
+#include <cstdint>
+#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "core/text_store.hpp"
+
+class QMimeData;
+class QTextLayout;
+class QTextLine;
 
 namespace gw::app {
 
 // Internal text (UTF-8, lone surrogates in their generalized form) to UTF-16
 // and back, code point for code point: a lone surrogate stays a lone
-// surrogate. Not to be used for text that leaves the program.
+// surrogate. Not for text that leaves the program.
 QString to_qstring(std::string_view text);
 std::string from_qstring(QStringView text);
 
-// Internal text to the form a document holds (LF still to be made a block
-// break by the document), and a document's raw text (block breaks as U+2029)
-// back to internal text.
-QString to_document_text(std::string_view text);
-QString to_document_text(QStringView text);
-std::string from_document_text(QStringView raw);
+// Lets assistive technology read and edit the boxes; once per process.
+void install_text_box_accessibility();
 
-// The live statistics of a text: lines by split_lines, words by split_words,
-// characters as code points.
-struct TextStats {
-  std::size_t lines = 1;
-  std::size_t words = 0;
-  std::size_t chars = 0;
-  bool in_word = false;
-
-  void add(char32_t cp) {
-    ++chars;
-    if (cp == U'\n') ++lines;
-    if (gw::is_space(cp)) {
-      in_word = false;
-    } else if (!in_word) {
-      in_word = true;
-      ++words;
-    }
-  }
-};
-TextStats text_stats(std::string_view text);
-// The same for a document's raw text, without converting it first.
-TextStats document_stats(QStringView raw);
-
-class TextBox : public QPlainTextEdit {
+class TextBox : public QAbstractScrollArea {
   Q_OBJECT
 
  public:
   explicit TextBox(QWidget* parent = nullptr);
+  ~TextBox() override;
 
-  // The contents. The box adds no line feed of its own after them, so this is
-  // the whole document and a final line feed in it is the user's.
-  std::string text() const;
+  // --- Contents. The box adds no line feed of its own: a final line feed
+  // in the text is the user's.
+  const TextStore& store() const { return store_; }
+  std::string text() const { return store_.text(); }
+  bool is_empty() const { return store_.empty(); }
+  // Replaces the whole contents as one step that Undo takes back, while
+  // the replaced text is small enough to keep (kUndoLimit); replacing a
+  // bigger one clears the history instead of holding its memory.
+  void set_store(TextStore store);
   void set_text(std::string_view text);
-  bool is_empty() const;
-  // The live statistics of the contents.
-  TextStats stats() const;
+  void clear();
+  // Replaces the selection by `text`, as typing would.
+  void insert_text(std::string_view text);
+
+  // --- Cursor and selection, as byte positions on code point boundaries.
+  std::size_t cursor_position() const { return cursor_; }
+  std::size_t anchor_position() const { return anchor_; }
+  void set_cursor_position(std::size_t pos, bool keep_anchor = false);
+  bool has_selection() const { return cursor_ != anchor_; }
+  std::size_t selection_start() const { return std::min(cursor_, anchor_); }
+  std::size_t selection_end() const { return std::max(cursor_, anchor_); }
+  std::string selected_text() const { return store_.text(selection_start(), selection_end()); }
+
+  bool is_read_only() const { return read_only_; }
+  void set_read_only(bool read_only);
+  bool can_undo() const { return !undo_.empty(); }
+  bool can_redo() const { return !redo_.empty(); }
+  // A big paste or drop is converted on a pool thread; meanwhile the box
+  // takes no edits.
+  bool is_busy() const { return busy_; }
+
+  // The first visible position (the start of a row).
+  std::size_t top_position() const { return top_; }
+
+  // The biggest text a change may replace and still be undone.
+  static constexpr std::size_t kUndoLimit = std::size_t{16} << 20;
+  // The longest stretch of a line laid out at once.
+  static constexpr std::size_t kSegmentBytes = 16 * 1024;
+  // Clipboard texts from this size on are converted off the window's thread.
+  static constexpr qsizetype kBackgroundChars = 1 << 20;
+  // Changes up to this many UTF-16 units are told to assistive technology
+  // with their text; bigger ones only move the cursor there.
+  static constexpr std::size_t kAccessibleChange = 64 * 1024;
+
+ public slots:
+  void select_all();
+  void copy();
+  void cut();
+  void paste();
+  void undo();
+  void redo();
 
  signals:
   // Every key release, whatever the key.
   void key_released();
+  // Any change of the text, by the user or the program.
+  void contents_changed();
+  // A change the user made: typing, deleting, paste, drop, cut, undo, redo.
+  void edited();
+  void busy_changed(bool busy);
+  void cursor_moved();
 
  protected:
+  bool event(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
-  bool canInsertFromMimeData(const QMimeData* source) const override;
-  void insertFromMimeData(const QMimeData* source) override;
-  QMimeData* createMimeDataFromSelection() const override;
-  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void timerEvent(QTimerEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
+  QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+  void scrollContentsBy(int, int) override {}
+
+ private:
+  struct Segment;
+  // A row on screen: line `line` of the segment that starts at `segment`.
+  struct Row {
+    std::size_t segment = 0;
+    int line = 0;
+  };
+  struct Edit {
+    std::size_t at = 0;
+    TextStore removed;
+    TextStore inserted;
+    std::size_t cursor_before = 0;
+    std::size_t anchor_before = 0;
+    bool typing = false;
+  };
+  enum class Change { Program, User, Typing };
+  friend class TextBoxAccessible;
+
+  // --- Layout
+  std::pair<std::size_t, std::size_t> segment_span(std::size_t pos) const;
+  Segment& segment(std::size_t begin) const;
+  Segment& segment_at(std::size_t pos) const;
+  Row row_of(std::size_t pos) const;
+  std::size_t row_start(const Row& row) const;
+  bool next_row(Row& row) const;
+  bool prev_row(Row& row) const;
+  qreal row_height(const Row& row) const;
+  int layout_width() const;
+  void forget_layouts();
+  void forget_layouts(std::size_t from, std::size_t to, std::ptrdiff_t shift);
+  std::size_t position_at(const QPoint& point) const;
+  QRectF cursor_rect() const;
+
+  // --- Scrolling
+  std::size_t max_top() const;
+  void set_top(std::size_t pos);
+  void scroll_rows(int rows);
+  int page_rows() const;
+  void ensure_cursor_visible();
+  void sync_scroll_bar();
+  void on_scroll_action(int action);
+  void on_scroll_value(int value);
+
+  // --- Editing
+  void replace(std::size_t begin, std::size_t end, TextStore inserted, Change change);
+  void record(Edit edit);
+  void clear_history();
+  void insert_from(const QMimeData* data, std::size_t begin, std::size_t end);
+  void move_cursor(std::size_t pos, bool keep_anchor, bool keep_column = false);
+  std::size_t next_character(std::size_t pos) const;
+  std::size_t previous_character(std::size_t pos) const;
+  std::size_t word_boundary(std::size_t pos, bool forward) const;
+  std::size_t row_edge(std::size_t pos, bool end) const;
+  std::size_t vertical_move(std::size_t pos, int rows);
+  void select_word_at(std::size_t pos);
+  void set_busy(bool busy);
+  void restart_blink();
+  void notify_accessibility_text(std::size_t at_units, const QString& removed, std::size_t removed_units,
+                                 const TextStore& inserted);
+  void notify_accessibility_cursor();
+
+  TextStore store_;
+  std::size_t cursor_ = 0;
+  std::size_t anchor_ = 0;
+  std::size_t top_ = 0;
+  qreal desired_x_ = -1;  // the column kept by up and down moves
+  bool read_only_ = false;
+  bool busy_ = false;
+  bool syncing_scroll_bar_ = false;
+  bool cursor_shown_ = true;
+  bool selecting_ = false;
+  std::uint64_t revision_ = 0;
+  QString preedit_;
+
+  std::vector<Edit> undo_;
+  std::vector<Edit> redo_;
+  bool typing_open_ = false;  // the last undo step may take more typed text
+
+  mutable std::map<std::size_t, std::unique_ptr<Segment>> segments_;
+  mutable std::uint64_t segment_clock_ = 0;
+  mutable std::size_t cached_bytes_ = 0;
+  mutable std::size_t max_top_ = 0;
+  mutable bool max_top_valid_ = false;
+
+  QElapsedTimer double_clicked_;
+  QBasicTimer blink_timer_;
+  QBasicTimer drag_scroll_timer_;
+  QPoint last_mouse_;
 };
 
 }  // namespace gw::app

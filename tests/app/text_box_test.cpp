@@ -7,6 +7,7 @@
 
 #include "app/text_box.hpp"
 #include "core/text.hpp"
+#include "core/text_counts.hpp"
 
 using gw::app::TextBox;
 
@@ -80,8 +81,7 @@ class TextBoxTest : public QObject {
       qWarning("first difference at byte %zu", i);
       QCOMPARE(bytes(back.substr(i > 8 ? i - 8 : 0, 24)), bytes(text.substr(i > 8 ? i - 8 : 0, 24)));
     }
-    // Without the document's codec a lone high surrogate pairs up with a
-    // lone low one after it.
+    // UTF-16 pairs a lone high surrogate up with a lone low one after it.
     if (!has_surrogate_lookalike_pair(text))
       QCOMPARE(bytes(gw::app::from_qstring(gw::app::to_qstring(text))), bytes(text));
   }
@@ -92,9 +92,7 @@ class TextBoxTest : public QObject {
     if (has_surrogate_lookalike_pair(text)) QSKIP("the clipboard pairs lone surrogates up");
     TextBox box;
     box.set_text("[]");
-    QTextCursor cursor = box.textCursor();
-    cursor.setPosition(1);
-    box.setTextCursor(cursor);
+    box.set_cursor_position(1);
     QApplication::clipboard()->setText(gw::app::to_qstring(text));
     box.paste();
     QCOMPARE(bytes(box.text()), bytes("[" + text + "]"));
@@ -108,7 +106,7 @@ class TextBoxTest : public QObject {
     if (text.empty()) QSKIP("nothing to select");
     TextBox box;
     box.set_text(text);
-    box.selectAll();
+    box.select_all();
     box.copy();
     QCOMPARE(bytes(gw::app::from_qstring(QApplication::clipboard()->text())), bytes(text));
   }
@@ -161,16 +159,12 @@ class TextBoxTest : public QObject {
     QFETCH(int, lines);
     QFETCH(int, words);
     QFETCH(int, chars);
-    const gw::app::TextStats s = gw::app::text_stats(text);
-    QCOMPARE(int(s.lines), lines);
-    QCOMPARE(int(s.words), words);
-    QCOMPARE(int(s.chars), chars);
     TextBox box;
     box.set_text(text);
-    const gw::app::TextStats d = box.stats();
-    QCOMPARE(int(d.lines), lines);
-    QCOMPARE(int(d.words), words);
-    QCOMPARE(int(d.chars), chars);
+    const gw::TextCounts c = box.store().counts();
+    QCOMPARE(int(c.lines()), lines);
+    QCOMPARE(int(c.words), words);
+    QCOMPARE(int(c.chars), chars);
   }
 };
 

@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <functional>
 #include <QFile>
 #include <QFrame>
 #include <QGuiApplication>
@@ -66,6 +67,16 @@ void type(QWidget* widget, const QString& text) {
   }
 }
 
+// The status line's timers, fired by hand in the order they fall due.
+struct ManualTimers {
+  std::vector<std::pair<std::chrono::milliseconds, std::function<void()>>> pending;
+  void fire_next() {
+    auto [delay, then] = pending.front();
+    pending.erase(pending.begin());
+    then();
+  }
+};
+
 }  // namespace
 
 class WindowTest : public QObject {
@@ -102,7 +113,7 @@ class WindowTest : public QObject {
   // The input box holds `text`, with the cursor at its end.
   void set_input(const std::string& text) {
     window_->input_text->set_text(text);
-    window_->input_text->moveCursor(QTextCursor::End);
+    window_->input_text->set_cursor_position(text.size());
   }
 
   // Lets Qt show and lay out the widgets that a panel just built.
@@ -373,6 +384,7 @@ class WindowTest : public QObject {
     QTest::keyClicks(w.option_entry("prefix_entry"), "> ");
     QTest::keyClicks(w.option_entry("suffix_entry"), ";");
     QTest::mouseClick(w.process_btn, Qt::LeftButton);
+    w.wait_until_idle();
     QCOMPARE(w.output_text->text(), std::string("> one;\n> two;"));
     QCOMPARE(status(), QStringLiteral("Operation 'Add Prefix/Suffix' completed successfully"));
     // The cycle leaves the document state alone.
@@ -386,12 +398,14 @@ class WindowTest : public QObject {
       w.output_text->set_text("old output");
       set_input(blank);
       w.process_text();
+      window_->wait_until_idle();
       QCOMPARE(w.output_text->text(), std::string());
       QCOMPARE(status(), QStringLiteral("No input text to process"));
     }
     // Zero-width spaces are not blank.
     set_input("\u200B\u200B");
     w.process_text();
+    window_->wait_until_idle();
     QCOMPARE(status(), QStringLiteral("Operation 'Add Prefix/Suffix' completed successfully"));
     QCOMPARE(w.output_text->text(), std::string("\u200B\u200B"));
   }
@@ -402,12 +416,14 @@ class WindowTest : public QObject {
     type(w.input_text, QStringLiteral("  a\nb\n"));
     QCOMPARE(w.input_text->text(), std::string("  a\nb\n"));
     QTest::keyClick(w.input_text, Qt::Key_Return, Qt::ControlModifier);  // the Process shortcut
+    window_->wait_until_idle();
     QCOMPARE(w.output_text->text(), std::string("\nb\n  a"));
     QCOMPARE(status(), QStringLiteral("Operation 'Reverse Lines' completed successfully"));
 
     QTest::keyClick(w.input_text, Qt::Key_Backspace);
     QCOMPARE(w.input_text->text(), std::string("  a\nb"));
     w.process_text();
+    window_->wait_until_idle();
     QCOMPARE(w.output_text->text(), std::string("b\n  a"));
   }
 
@@ -421,6 +437,7 @@ class WindowTest : public QObject {
     choose("JSON Minify");
     set_input("{not json");
     w.process_text();
+    window_->wait_until_idle();
     QVERIFY(w.output_text->text().starts_with("Error: "));
     QCOMPARE(status(), QStringLiteral("Operation 'JSON Minify' completed successfully"));
 
@@ -429,6 +446,7 @@ class WindowTest : public QObject {
     set_input("a");
     w.output_text->set_text("kept until the failure is shown");
     w.process_text();
+    window_->wait_until_idle();
     QVERIFY(w.output_text->text().starts_with("Error: "));
     QVERIFY(status().startsWith(QStringLiteral("Error processing text: ")));
     QVERIFY(status().contains(QStringLiteral("4300")));
@@ -439,35 +457,33 @@ class WindowTest : public QObject {
 
   void a_status_message_returns_to_ready_after_3000_ms() {
     MainWindow& w = open_window();
-    QElapsedTimer clock;
-    clock.start();
+    ManualTimers timers;
+    w.set_status_timer([&](std::chrono::milliseconds delay, std::function<void()> then) {
+      timers.pending.emplace_back(delay, std::move(then));
+    });
     w.update_status(QStringLiteral("Text cleared"));
-    while (status() != QStringLiteral("Ready") && clock.elapsed() < 8000) QTest::qWait(5);
+    QCOMPARE(status(), QStringLiteral("Text cleared"));
+    QCOMPARE(timers.pending.size(), std::size_t(1));
+    QCOMPARE(timers.pending[0].first.count(), 3000);
+    timers.fire_next();
     QCOMPARE(status(), QStringLiteral("Ready"));
-    QVERIFY(clock.elapsed() >= 3000);
   }
 
   void an_earlier_timer_resets_a_later_message_early() {
     MainWindow& w = open_window();
-    QElapsedTimer clock;
-    clock.start();
+    ManualTimers timers;
+    w.set_status_timer([&](std::chrono::milliseconds delay, std::function<void()> then) {
+      timers.pending.emplace_back(delay, std::move(then));
+    });
     w.update_status(QStringLiteral("first"));
-    QTest::qWait(2000);
-    const qint64 second_shown = clock.elapsed();
     w.update_status(QStringLiteral("second"));
+    // Each message has its own timer; none is cancelled or restarted.
+    QCOMPARE(timers.pending.size(), std::size_t(2));
     QCOMPARE(status(), QStringLiteral("second"));
-    while (status() == QStringLiteral("second") && clock.elapsed() < 8000) QTest::qWait(5);
-    const qint64 reset = clock.elapsed();
+    timers.fire_next();  // the first message's timer falls due first
     QCOMPARE(status(), QStringLiteral("Ready"));
-    // The first message's timer, about 1000 ms after the second appeared;
-    // well before the second's own 3000 ms.
-    QVERIFY2(reset >= 3000, qPrintable(QString::number(reset)));
-    QVERIFY2(reset - second_shown < 2500, qPrintable(QString::number(reset - second_shown)));
-    // The second's own timer sets "Ready" once more; nothing else shows.
     w.update_status(QStringLiteral("third"));
-    QTest::qWait(10);
-    QCOMPARE(status(), QStringLiteral("third"));
-    while (clock.elapsed() < second_shown + 3300) QTest::qWait(20);
+    timers.fire_next();  // the second's own timer: "Ready" once more
     QCOMPARE(status(), QStringLiteral("Ready"));
   }
 
@@ -490,25 +506,36 @@ class WindowTest : public QObject {
     QVERIFY(w.text_modified());
   }
 
-  void statistics_follow_key_releases_only() {
+  // The statistics always describe what the input box holds, however it
+  // changed: typed, set by the program, cleared.
+  void statistics_always_describe_the_input() {
     MainWindow& w = open_window();
     type(w.input_text, QStringLiteral(" "));
     QCOMPARE(w.stats_label->text(), QStringLiteral("Lines: 1 | Words: 0 | Characters: 1"));
     QTest::keyClick(w.input_text, Qt::Key_Backspace);
     QCOMPARE(w.stats_label->text(), QString());
 
-    // Replacing the contents without a key release leaves the label alone.
     type(w.input_text, QStringLiteral("abc"));
     set_input("x y z w");
-    QCOMPARE(w.stats_label->text(), QStringLiteral("Lines: 1 | Words: 1 | Characters: 3"));
-    QTest::keyClick(w.input_text, Qt::Key_Shift);
     QCOMPARE(w.stats_label->text(), QStringLiteral("Lines: 1 | Words: 4 | Characters: 7"));
+
+    // An edit in the middle joins two words.
+    w.input_text->set_cursor_position(2);
+    QTest::keyClick(w.input_text, Qt::Key_Backspace);
+    QCOMPARE(w.input_text->text(), std::string("xy z w"));
+    QCOMPARE(w.stats_label->text(), QStringLiteral("Lines: 1 | Words: 3 | Characters: 6"));
+
+    // Pasting without a key release counts too.
+    QGuiApplication::clipboard()->setText(QStringLiteral("\nnew line"));
+    w.input_text->paste();
+    QCOMPARE(w.stats_label->text(), QStringLiteral("Lines: 2 | Words: 5 | Characters: 15"));
 
     // Key releases in the output box do nothing.
     w.clear_text();
+    QCOMPARE(w.stats_label->text(), QString());
     type(w.output_text, QStringLiteral("typed into the output"));
     QVERIFY(!w.text_modified());
-    QCOMPARE(w.stats_label->text(), QStringLiteral("Lines: 1 | Words: 4 | Characters: 7"));
+    QCOMPARE(w.stats_label->text(), QString());
   }
 
   void an_arrow_key_sets_the_modified_flag() {
@@ -532,6 +559,7 @@ class WindowTest : public QObject {
     type(w.input_text, QStringLiteral("!"));
     dialogs_->file_answers = {std::nullopt};
     w.open_file();
+    window_->wait_until_idle();
     QCOMPARE(dialogs_->asked.size(), std::size_t(1));
     QCOMPARE(dialogs_->asked[0].title, QStringLiteral("Open Text File"));
     QCOMPARE(dialogs_->asked[0].filters,
@@ -554,6 +582,7 @@ class WindowTest : public QObject {
     QVERIFY(w.text_modified());
     dialogs_->file_answers = {file};
     w.open_file();
+    window_->wait_until_idle();
     QCOMPARE(w.input_text->text(), std::string("first\nsecond\u00A0\u2028third\u2029 \xF0\x9F\x98\x80\n"));
     QCOMPARE(w.output_text->text(), std::string("output stays"));
     QCOMPARE(status(), QStringLiteral("Opened: notes.txt"));
@@ -562,8 +591,8 @@ class WindowTest : public QObject {
     const gw::json::Value recent = stored("recent_files");
     QVERIFY(recent.is_array());
     QCOMPARE(recent.as_array().front().as_string(), file.toStdString());
-    // The statistics wait for the next key release.
-    QCOMPARE(w.stats_label->text(), QStringLiteral("Lines: 1 | Words: 1 | Characters: 5"));
+    // The statistics describe the opened text at once.
+    QCOMPARE(w.stats_label->text(), QStringLiteral("Lines: 3 | Words: 4 | Characters: 23"));
     // Closing right away asks nothing.
     QVERIFY(w.close());
     QVERIFY(dialogs_->kinds() == QStringList{QStringLiteral("open")});
@@ -574,6 +603,7 @@ class WindowTest : public QObject {
     set_input("as it was");
     dialogs_->file_answers = {path(QStringLiteral("missing.txt"))};
     w.open_file();
+    window_->wait_until_idle();
     QCOMPARE(dialogs_->kinds(), (QStringList{"open", "error"}));
     QCOMPARE(dialogs_->asked[1].title, QStringLiteral("Error"));
     QVERIFY(dialogs_->asked[1].message.startsWith(QStringLiteral("Error reading file: ")));
@@ -587,6 +617,7 @@ class WindowTest : public QObject {
     w.output_text->set_text("result");
     dialogs_->file_answers = {std::nullopt};
     w.save_file();
+    window_->wait_until_idle();
     QCOMPARE(dialogs_->asked.size(), std::size_t(1));
     QCOMPARE(dialogs_->asked[0].kind, QStringLiteral("save"));
     QCOMPARE(dialogs_->asked[0].title, QStringLiteral("Save Text File"));
@@ -605,6 +636,7 @@ class WindowTest : public QObject {
     w.output_text->set_text("line one\nline two\u00A0\r");
     dialogs_->file_answers = {file};
     w.save_file_as();
+    window_->wait_until_idle();
     QCOMPARE(read_bytes(file), QByteArray("line one\nline two\xC2\xA0\r"));
     QCOMPARE(w.current_file(), std::optional<QString>(file));
     QCOMPARE(status(), QStringLiteral("Saved: result.txt"));
@@ -617,12 +649,15 @@ class WindowTest : public QObject {
     w.output_text->set_text("changed");
     type(w.input_text, QStringLiteral("y"));
     QTest::keyClick(w.input_text, Qt::Key_S, Qt::ControlModifier);  // the Save shortcut
+    window_->wait_until_idle();
     QCOMPARE(read_bytes(file), QByteArray("changed"));
     QCOMPARE(dialogs_->kinds(), QStringList{QStringLiteral("save")});
     QCOMPARE(read_bytes(config_path()), config_before);
-    // The shortcut's own key releases in the input box count as edits.
+    QVERIFY(!w.text_modified());
+    type(w.input_text, QStringLiteral("z"));
     QVERIFY(w.text_modified());
     QTest::mouseClick(w.save_btn, Qt::LeftButton);
+    window_->wait_until_idle();
     QVERIFY(!w.text_modified());
     QCOMPARE(dialogs_->kinds(), QStringList{QStringLiteral("save")});
   }
@@ -635,6 +670,7 @@ class WindowTest : public QObject {
     type(w.input_text, QStringLiteral("x"));
     dialogs_->file_answers = {file};
     w.save_file_as();
+    window_->wait_until_idle();
     QCOMPARE(dialogs_->kinds(), (QStringList{"save", "error"}));
     QCOMPARE(dialogs_->asked[1].title, QStringLiteral("Error"));
     QVERIFY(dialogs_->asked[1].message.startsWith(QStringLiteral("Error writing file: ")));
@@ -644,22 +680,22 @@ class WindowTest : public QObject {
     QCOMPARE(status(), QStringLiteral("Ready"));
   }
 
-  void clear_forgets_the_file_and_keeps_the_statistics() {
+  void clear_forgets_the_file_and_empties_the_statistics() {
     MainWindow& w = open_window();
     const QString file = path(QStringLiteral("a.txt"));
     write_bytes(file, "content");
     dialogs_->file_answers = {file};
     w.open_file();
+    window_->wait_until_idle();
     type(w.input_text, QStringLiteral("!"));
     w.output_text->set_text("out");
-    const QString stats = w.stats_label->text();
     QTest::mouseClick(w.clear_btn, Qt::LeftButton);
     QCOMPARE(w.input_text->text(), std::string());
     QCOMPARE(w.output_text->text(), std::string());
     QVERIFY(!w.current_file().has_value());
     QVERIFY(!w.text_modified());
     QCOMPARE(status(), QStringLiteral("Text cleared"));
-    QCOMPARE(w.stats_label->text(), stats);
+    QCOMPARE(w.stats_label->text(), QString());
     QCOMPARE(dialogs_->kinds(), QStringList{QStringLiteral("open")});
   }
 
@@ -711,6 +747,7 @@ class WindowTest : public QObject {
       write_bytes(file, "on disk");
       dialogs_->file_answers.push_back(file);
       w.open_file();
+      window_->wait_until_idle();
       dialogs_->asked.clear();
     }
     w.output_text->set_text("the output");
