@@ -140,6 +140,8 @@ std::string help_text(const Page& page) {
 std::string manual_page(const Page& page, std::string_view extra) {
   std::string out = ".TH " + roff_escape(upper(page.program)) + " 1 \"\" \"" +
                     roff_escape(version_line(page)) + "\" \"User Commands\"\n";
+  // Program, option and operation names read wrongly when hyphenated.
+  out += ".nh\n";
   out += ".SH NAME\n" + roff_escape(page.program) + " \\- " + roff_escape(page.summary) + "\n";
   out += ".SH SYNOPSIS\n.nf\n";
   for (std::string_view form : page.synopsis)
