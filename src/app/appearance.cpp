@@ -71,7 +71,7 @@ QString style_sheet(AppearanceMode mode) {
            "QLineEdit:focus { border-color: %4; }\n")
            .arg(css(c.box), css(c.text), css(c.box_border), css(c.accent));
   s += QStringLiteral(
-           "QPlainTextEdit { background: %1; color: %2; border: 1px solid %3; border-radius: 6px;"
+           "gw--app--TextBox { background: %1; color: %2; border: 1px solid %3; border-radius: 6px;"
            " padding: 4px; selection-background-color: %4; selection-color: %5; }\n")
            .arg(css(c.box), css(c.text), css(c.box_border), css(c.accent), css(c.button_text));
   s += QStringLiteral(

@@ -1,28 +1,71 @@
-// glyphwise-screenshot THEME OUTPUT.png: starts the application's window on
-// the X display in $DISPLAY (tools/screenshot runs it under Xvfb), fills it
-// with a small example, lets the X server draw it and saves the screen.
+// glyphwise-screenshot THEME OUTPUT.png [options]: starts the application's
+// window on the X display in $DISPLAY (tools/screenshot runs it under Xvfb),
+// fills it with an example, lets the X server draw it and saves the screen.
+//
+//   --size WxH        the window's size (default 1200x800)
+//   --input FILE      open FILE into the input box instead of the example
+//   --marks           an input with the characters drawn as marks (CR, tab,
+//                     paragraph separator, controls) and a long line
+//   --category KEY    show this category (before --operation)
+//   --operation NAME  choose this operation
+//   --focus NAME      give the keyboard focus to the widget of this name
+//   --no-process      leave the output box empty
+#include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
-#include <QCheckBox>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "app/glyphwise_tools_app.hpp"
 #include "app/main_window.hpp"
 #include "app/text_box.hpp"
 
+namespace {
+
+int usage() {
+  std::fprintf(stderr,
+               "usage: glyphwise-screenshot dark|light OUTPUT.png [--size WxH] [--input FILE] [--marks]\n"
+               "       [--category KEY] [--operation NAME] [--focus NAME] [--no-process]\n");
+  return 2;
+}
+
+std::string marks_sample() {
+  std::string s = "Windows line\r\nold Mac line\rtab\tseparated\tcolumns\n";
+  s += "no-break\u00A0space, line\u2028separator, paragraph\u2029separator\n";
+  s += "controls: \x01\x1B\x7F and a lone surrogate: \xED\xA0\x80\n";
+  s += "emoji 😀👍🏽🇩🇪, Greek λόγος, Arabic مرحبا, CJK 漢字\n";
+  for (int i = 0; i < 400; ++i) s += "long_line_without_spaces_";
+  s += "\nthe end\n";
+  return s;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  if (argc != 3 || (std::strcmp(argv[1], "dark") != 0 && std::strcmp(argv[1], "light") != 0)) {
-    std::fprintf(stderr, "usage: glyphwise-screenshot dark|light OUTPUT.png\n");
-    return 2;
-  }
+  if (argc < 3 || (std::strcmp(argv[1], "dark") != 0 && std::strcmp(argv[1], "light") != 0)) return usage();
   const std::string theme = argv[1];
   const QString output = QDir::current().absoluteFilePath(QString::fromLocal8Bit(argv[2]));
+  std::string size = "1200x800", input, category, operation, focus;
+  bool marks = false, process = true;
+  for (int i = 3; i < argc; ++i) {
+    const std::string arg = argv[i];
+    const auto value = [&]() -> std::string { return i + 1 < argc ? argv[++i] : std::string(); };
+    if (arg == "--size") size = value();
+    else if (arg == "--input") input = value();
+    else if (arg == "--marks") marks = true;
+    else if (arg == "--category") category = value();
+    else if (arg == "--operation") operation = value();
+    else if (arg == "--focus") focus = value();
+    else if (arg == "--no-process") process = false;
+    else return usage();
+  }
   qputenv("QT_QPA_PLATFORM", "xcb");
 
   QTemporaryDir dir;
@@ -30,30 +73,43 @@ int main(int argc, char** argv) {
   {
     QFile f(config);
     if (!f.open(QIODevice::WriteOnly)) return 1;
-    f.write(("{\"theme\": \"" + theme + "\", \"window_size\": \"1200x800+0+0\"}").c_str());
+    f.write(("{\"theme\": \"" + theme + "\", \"window_size\": \"" + size + "+0+0\"}").c_str());
   }
 
   int qt_argc = 1;
   gw::app::GlyphwiseToolsApp app(qt_argc, argv, config.toStdString());
   gw::app::MainWindow& w = *app.root;
-  if (theme == "dark") {
-    w.choose_operation("Sort Lines");
-    w.option_check_box("natural_var")->setChecked(true);
-    w.input_text->set_text("chapter 10: the river\nchapter 2: the bridge\nchapter 1: the road\n"
-                           "chapter 21: the sea\nchapter 3: the forest");
-  } else {
-    w.show_category("sorting");
-    w.choose_operation("Filter Lines (Pattern)");
-    w.option_entry("pattern_entry")->setText(QStringLiteral("error"));
-    w.input_text->set_text("09:12 info  service started\n09:13 error disk nearly full\n"
-                           "09:15 info  backup done\n09:20 error timeout on /api/items\n"
-                           "09:21 warn  retrying");
+  if (!category.empty()) w.show_category(category);
+  if (!operation.empty()) w.choose_operation(operation);
+  if (!input.empty()) {
+    w.open_path(QString::fromLocal8Bit(input.c_str()));
+  } else if (marks) {
+    w.input_text->set_text(marks_sample());
+  } else if (category.empty() && operation.empty()) {
+    if (theme == "dark") {
+      w.choose_operation("Sort Lines");
+      w.option_check_box("natural_var")->setChecked(true);
+      w.input_text->set_text("chapter 10: the river\nchapter 2: the bridge\nchapter 1: the road\n"
+                             "chapter 21: the sea\nchapter 3: the forest");
+    } else {
+      w.show_category("sorting");
+      w.choose_operation("Filter Lines (Pattern)");
+      w.option_entry("pattern_entry")->setText(QStringLiteral("error"));
+      w.input_text->set_text("09:12 info  service started\n09:13 error disk nearly full\n"
+                             "09:15 info  backup done\n09:20 error timeout on /api/items\n"
+                             "09:21 warn  retrying");
+    }
   }
-  w.process_text();
-  w.update_text_stats();
+  w.wait_until_idle();
+  if (process && input.empty()) w.process_text();
 
   int status = 1;
   QTimer::singleShot(2500, &w, [&] {
+    if (!focus.empty()) {
+      if (auto* target = w.findChild<QWidget*>(QString::fromStdString(focus))) target->setFocus(Qt::TabFocusReason);
+    }
+  });
+  QTimer::singleShot(3000, &w, [&] {
     QScreen* screen = QGuiApplication::primaryScreen();
     const QPixmap shot = screen->grabWindow(0, 0, 0, w.frameGeometry().width(), w.frameGeometry().height());
     status = shot.save(output) ? 0 : 1;

@@ -25,6 +25,12 @@ namespace gw::app {
 namespace {
 
 constexpr int kMargin = 4;
+// How far back from a stretch's nominal end a space is looked for.
+constexpr std::size_t kSpaceSearch = 256;
+// A run of characters without a space longer than this is broken anywhere:
+// looking for a word boundary in it would take time that grows with the
+// square of its length, and find none.
+constexpr int kLongestWord = 160;
 // Segments kept laid out beyond those on screen, by their bytes.
 constexpr std::size_t kCachedLayoutBytes = std::size_t{2} << 20;
 
@@ -58,15 +64,26 @@ void decode_utf16(QStringView s, Sink&& sink) {
 
 std::size_t utf8_length(char32_t cp) { return cp < 0x80 ? 1 : cp < 0x800 ? 2 : cp < 0x10000 ? 3 : 4; }
 
-// What the box shows for a code point that has no glyph of its own, or
-// whose glyph would hide it; 0 for one shown as it is.
-char32_t mark_for(char32_t cp) {
-  if (cp == U'\r') return 0x240D;  // SYMBOL FOR CARRIAGE RETURN
-  if (cp == 0x2029) return 0x00B6;  // pilcrow
-  if (cp >= 0xD800 && cp <= 0xDFFF) return 0xFFFD;
-  if (cp < 0x20 && cp != U'\t') return 0x2400 + cp;  // control pictures
-  if (cp == 0x7F) return 0x2421;
-  return 0;
+// How the box shows a code point that has no glyph of its own, or whose
+// glyph would hide it: as another character, or as a small label drawn
+// over a figure space that holds its place.
+struct Mark {
+  char32_t shown = 0;  // 0: the code point is shown as it is
+  const char* label = nullptr;
+};
+
+Mark mark_for(char32_t cp) {
+  // Caret notation, two characters that fit one cell in a small font.
+  static const char* const kControls[32] = {"^@", "^A", "^B", "^C", "^D", "^E", "^F", "^G",
+                                            "^H", "^I", "^J", "^K", "^L", "CR", "^N", "^O",
+                                            "^P", "^Q", "^R", "^S", "^T", "^U", "^V", "^W",
+                                            "^X", "^Y", "^Z", "^[", "^\\", "^]", "^^", "^_"};
+  constexpr char32_t kFigureSpace = 0x2007;
+  if (cp == 0x2029) return {0x00B6, nullptr};  // pilcrow
+  if (cp >= 0xD800 && cp <= 0xDFFF) return {0xFFFD, nullptr};
+  if (cp < 0x20 && cp != U'\t') return {kFigureSpace, kControls[cp]};
+  if (cp == 0x7F) return {kFigureSpace, "^?"};
+  return {};
 }
 
 bool is_word_character(QChar c) {
@@ -112,6 +129,7 @@ struct TextBox::Segment {
   std::size_t end = 0;
   std::vector<std::uint32_t> byte_at;
   QTextLayout layout;
+  std::vector<std::pair<int, const char*>> labels;  // (index, label) drawn over a place holder
   std::uint64_t used = 0;
 
   int index_of(std::size_t pos) const {
@@ -147,10 +165,17 @@ std::pair<std::size_t, std::size_t> TextBox::segment_span(std::size_t pos) const
   if (end - start <= kSegmentBytes) return {start, end};
   // A position at the line's end belongs to its last stretch.
   const std::size_t probe = pos >= end ? end - 1 : pos;
+  // Stretches end after a space near their nominal end where there is one,
+  // so that the forced row break falls between words.
   const auto cut = [&](std::size_t k) {
     if (k == 0) return start;
     const std::size_t nominal = start + k * kSegmentBytes;
-    return nominal >= end ? end : store_.floor_boundary(nominal);
+    if (nominal >= end) return end;
+    for (std::size_t p = nominal; p + kSpaceSearch > nominal && p > start; --p) {
+      const unsigned char b = store_.byte(p - 1);
+      if (b == ' ' || b == '\t') return p;
+    }
+    return store_.floor_boundary(nominal);
   };
   std::size_t k = (probe - start) / kSegmentBytes;
   std::size_t b = cut(k);
@@ -180,16 +205,20 @@ TextBox::Segment& TextBox::segment(std::size_t begin) const {
   char16_t* p = first;
   seg->byte_at.reserve(bytes.size() + 1);
   QList<QTextLayout::FormatRange> marks;
+  int run = 0, longest_run = 0;
   QTextCharFormat mark_format;
   mark_format.setForeground(palette().color(QPalette::PlaceholderText));
   for (std::size_t i = 0; i < bytes.size();) {
     const auto at = static_cast<std::uint32_t>(i);
     const char32_t cp = next_code_point(bytes, i);
-    const char32_t mark = mark_for(cp);
+    const Mark mark = mark_for(cp);
     const int index = static_cast<int>(p - first);
-    p = put_utf16(p, mark != 0 ? mark : cp);
+    run = is_space(cp) ? 0 : run + 1;
+    longest_run = std::max(longest_run, run);
+    p = put_utf16(p, mark.shown != 0 ? mark.shown : cp);
     while (seg->byte_at.size() < static_cast<std::size_t>(p - first)) seg->byte_at.push_back(at);
-    if (mark != 0) {
+    if (mark.label != nullptr) seg->labels.emplace_back(index, mark.label);
+    if (mark.shown != 0) {
       if (!marks.isEmpty() && marks.back().start + marks.back().length == index) {
         ++marks.back().length;
       } else {
@@ -201,7 +230,8 @@ TextBox::Segment& TextBox::segment(std::size_t begin) const {
   seg->byte_at.push_back(static_cast<std::uint32_t>(bytes.size()));
 
   QTextOption option;
-  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  option.setWrapMode(longest_run > kLongestWord ? QTextOption::WrapAnywhere
+                                                : QTextOption::WrapAtWordBoundaryOrAnywhere);
   option.setTabStopDistance(QFontMetricsF(font()).horizontalAdvance(QLatin1Char(' ')) * 8);
   seg->layout.setText(shown);
   seg->layout.setFont(font());
@@ -1065,6 +1095,8 @@ void TextBox::paintEvent(QPaintEvent*) {
   selected.setForeground(pal.color(QPalette::HighlightedText));
   const bool show_cursor = hasFocus() && cursor_shown_ && !read_only_;
   const std::size_t cursor_segment = segment_span(cursor_).first;
+  QFont label_font = font();
+  label_font.setPixelSize(std::max(6, QFontMetrics(font()).height() * 5 / 12));
 
   Row row = row_of(top_);
   qreal y = kMargin;
@@ -1094,6 +1126,20 @@ void TextBox::paintEvent(QPaintEvent*) {
     }
     const QRectF clip(0, y, viewport()->width(), row_bottom - y);
     s.layout.draw(&painter, origin, selections, clip);
+    for (const auto& [index, label] : s.labels) {
+      const QTextLine line = s.layout.lineForTextPosition(index);
+      if (line.lineNumber() < row.line || line.lineNumber() > last) continue;
+      const qreal x1 = line.cursorToX(index), x2 = line.cursorToX(index + 1);
+      const QRectF cell(origin.x() + std::min(x1, x2), origin.y() + line.y(), std::abs(x2 - x1), line.height());
+      const std::size_t at = s.position_of(index);
+      const bool in_selection = at >= sel_begin && at < sel_end;
+      painter.fillRect(cell, pal.color(in_selection ? QPalette::Highlight : QPalette::Base));
+      painter.setPen(pal.color(in_selection ? QPalette::HighlightedText : QPalette::PlaceholderText));
+      painter.setFont(label_font);
+      painter.drawText(cell, Qt::AlignCenter | Qt::TextDontClip, QString::fromLatin1(label));
+    }
+    painter.setFont(font());
+    painter.setPen(pal.color(QPalette::Text));
     if (s.begin == cursor_segment) {
       const int index = s.index_of(cursor_);
       const QTextLine line = s.layout.lineForTextPosition(index);

@@ -7,7 +7,8 @@
 // a single line of many megabytes scrolls and edits without delay. Each
 // line is wrapped at word boundaries to the box's width; a very long line
 // is laid out in stretches of kSegmentBytes, each starting a new row, so
-// that no layout ever covers more than one stretch. The vertical scroll bar
+// that no layout ever covers more than one stretch (a stretch ends after a
+// space near its end where it can). The vertical scroll bar
 // runs over byte positions, which no whole-text layout is needed for.
 #pragma once
 
@@ -85,7 +86,7 @@ class TextBox : public QAbstractScrollArea {
   // The biggest text a change may replace and still be undone.
   static constexpr std::size_t kUndoLimit = std::size_t{16} << 20;
   // The longest stretch of a line laid out at once.
-  static constexpr std::size_t kSegmentBytes = 16 * 1024;
+  static constexpr std::size_t kSegmentBytes = 4 * 1024;
   // Clipboard texts from this size on are converted off the window's thread.
   static constexpr qsizetype kBackgroundChars = 1 << 20;
   // Changes up to this many UTF-16 units are told to assistive technology

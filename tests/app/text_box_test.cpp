@@ -139,6 +139,119 @@ class TextBoxTest : public QObject {
     QCOMPARE(releases, 3);
   }
 
+  void typing_is_undone_in_one_step_and_program_changes_in_another() {
+    TextBox box;
+    box.show();
+    box.set_text("start ");
+    box.set_cursor_position(6);
+    for (const char* key : {"a", "b", "c"})
+      QTest::sendKeyEvent(QTest::Click, &box, Qt::Key_unknown, QString::fromLatin1(key), Qt::NoModifier);
+    QCOMPARE(box.text(), std::string("start abc"));
+    box.set_text("replaced by the program");
+    box.undo();
+    QCOMPARE(box.text(), std::string("start abc"));
+    box.undo();
+    QCOMPARE(box.text(), std::string("start "));
+    box.redo();
+    box.redo();
+    QCOMPARE(box.text(), std::string("replaced by the program"));
+    QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(box.text(), std::string("start abc"));
+  }
+
+  void a_change_too_big_to_keep_clears_the_history() {
+    TextBox box;
+    box.set_text("small");
+    box.set_text(std::string(TextBox::kUndoLimit + 1, 'x'));
+    QVERIFY(box.can_undo());  // the small text was kept
+    box.select_all();
+    box.insert_text("y");  // replaces more than can be kept
+    QVERIFY(!box.can_undo());
+    QCOMPARE(box.text(), std::string("y"));
+  }
+
+  // A big clipboard text is converted off the window's thread; meanwhile
+  // the box takes no edits, and the text arrives whole.
+  void a_big_paste_arrives_exactly() {
+    std::string text;
+    while (text.size() < std::size_t(3 * TextBox::kBackgroundChars))
+      text += "line\r\n\u00A0\xF0\x9F\x98\x80\u2029\t";
+    TextBox box;
+    box.set_text("[]");
+    box.set_cursor_position(1);
+    QApplication::clipboard()->setText(gw::app::to_qstring(text));
+    box.paste();
+    QVERIFY(box.is_busy());
+    QTest::sendKeyEvent(QTest::Click, &box, Qt::Key_unknown, QStringLiteral("q"), Qt::NoModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(!box.is_busy(), 20000);
+    QCOMPARE(box.text().size(), text.size() + 2);
+    QVERIFY(box.text() == "[" + text + "]");
+    QCOMPARE(box.cursor_position(), text.size() + 1);
+  }
+
+  void a_big_copy_arrives_exactly() {
+    std::string text;
+    while (text.size() < std::size_t(3 * TextBox::kBackgroundChars)) text += "copy\r\n\u00A0\xF0\x9F\x98\x80 ";
+    TextBox box;
+    box.set_text(text);
+    box.select_all();
+    box.copy();
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::clipboard()->text().size(), gw::app::to_qstring(text).size(), 20000);
+    QVERIFY(gw::app::from_qstring(QApplication::clipboard()->text()) == text);
+  }
+
+  // An edit in the middle of a big text, undone.
+  void editing_a_big_text() {
+    std::string text;
+    for (int i = 0; text.size() < (6u << 20); ++i) text += "row " + std::to_string(i) + "\n";
+    TextBox box;
+    box.resize(400, 300);
+    box.show();
+    box.set_text(text);
+    const std::size_t begin = text.find("row 100000\n"), end = text.find("row 200000\n");
+    box.set_cursor_position(begin);
+    box.set_cursor_position(end, true);
+    QTest::sendKeyEvent(QTest::Click, &box, Qt::Key_unknown, QStringLiteral("x"), Qt::NoModifier);
+    std::string expected = text;
+    expected.replace(begin, end - begin, "x");
+    QVERIFY(box.text() == expected);
+    QVERIFY(box.top_position() <= begin);  // the edit is on screen
+    box.undo();
+    QVERIFY(box.text() == text);
+  }
+
+  // Moving through a line far longer than a row, and a page of them.
+  void moving_through_a_long_line() {
+    std::string line;
+    for (int i = 0; i < 5000; ++i) line += "word" + std::to_string(i % 10) + " ";
+    TextBox box;
+    box.resize(320, 240);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    box.set_text(line + "\nlast");
+    box.setFocus();
+    QTest::keyClick(&box, Qt::Key_Down);
+    const std::size_t second_row = box.cursor_position();
+    QVERIFY(second_row > 10 && second_row < 100);  // one row down, same column
+    QTest::keyClick(&box, Qt::Key_End);
+    QVERIFY(box.cursor_position() > second_row && box.cursor_position() < 2 * second_row + 10);
+    QTest::keyClick(&box, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(box.cursor_position(), line.size() + 5);
+    QVERIFY(box.top_position() > line.size() / 2);
+    QTest::keyClick(&box, Qt::Key_Up);
+    QVERIFY(box.cursor_position() < line.size() && box.cursor_position() > line.size() - 100);
+    QTest::keyClick(&box, Qt::Key_Home, Qt::ControlModifier);
+    QCOMPARE(box.cursor_position(), std::size_t(0));
+    QCOMPARE(box.top_position(), std::size_t(0));
+    QTest::keyClick(&box, Qt::Key_PageDown);
+    QVERIFY(box.top_position() > 0);
+    QVERIFY(box.cursor_position() >= box.top_position());
+    // Word moves and a double-click select words.
+    QTest::keyClick(&box, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(&box, Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(box.selected_text(), std::string("word0 "));
+  }
+
   void statistics_count_code_points_data() {
     QTest::addColumn<std::string>("text");
     QTest::addColumn<int>("lines");
@@ -151,7 +264,7 @@ class TextBoxTest : public QObject {
     QTest::newRow("CR is not a line end") << std::string("a\rb") << 1 << 2 << 3;
     QTest::newRow("zero-width space is a word") << std::string("\u200B") << 1 << 1 << 1;
     QTest::newRow("ideographic space") << std::string("x\u3000y") << 1 << 2 << 3;
-    QTest::newRow("parked characters") << std::string("a\r\u2029\uFDD0b\n") << 2 << 2 << 6;
+    QTest::newRow("marked characters") << std::string("a\r\u2029\uFDD0b\n") << 2 << 2 << 6;
   }
 
   void statistics_count_code_points() {

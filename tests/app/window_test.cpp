@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 #include <memory>
 
@@ -23,6 +24,7 @@
 #include "app/toggle_switch.hpp"
 #include "core/catalogue.hpp"
 #include "core/json.hpp"
+#include "core/text_counts.hpp"
 #include "scripted_dialogs.hpp"
 
 using gw::app::Dialogs;
@@ -712,6 +714,122 @@ class WindowTest : public QObject {
     QTest::mouseClick(w.copy_btn, Qt::LeftButton);
     QCOMPARE(status(), QStringLiteral("Output copied to clipboard"));
     QCOMPARE(clipboard->text(), QString::fromUtf8(" a\u00A0b\r\n\u2029😀 "));
+  }
+
+  // ------------------------------------------------------------ work off the window's thread
+
+  // An input on which this pattern works for hours: every start position
+  // walks the rest of the run of a's and back.
+  void start_a_long_run(MainWindow& w) {
+    choose("Search & Replace");
+    w.option_entry("search_entry")->setText(QStringLiteral("(?:a|b)*!X"));
+    w.option_entry("replace_entry")->setText(QStringLiteral("-"));
+    w.option_check_box("regex_var")->setChecked(true);
+    set_input(std::string(400'000, 'a') + "!ZX");
+    w.process_text();
+    QVERIFY(w.is_busy());
+  }
+
+  void cancel_leaves_both_boxes_as_they_were() {
+    MainWindow& w = open_window();
+    w.output_text->set_text("the previous output");
+    start_a_long_run(w);
+    QVERIFY(w.output_text->is_read_only());
+    QCOMPARE(w.process_btn->text(), QStringLiteral("⏹\nCancel"));
+    QTest::qWait(50);
+    QTest::mouseClick(w.process_btn, Qt::LeftButton);
+    QVERIFY(!w.is_busy());
+    QCOMPARE(status(), QStringLiteral("Cancelled"));
+    QCOMPARE(w.process_btn->text(), QStringLiteral("➡️\nProcess"));
+    QVERIFY(!w.output_text->is_read_only());
+    // The stopped run's result never arrives.
+    QTest::qWait(300);
+    QCOMPARE(w.output_text->text(), std::string("the previous output"));
+    QCOMPARE(w.input_text->store().size(), std::size_t(400'003));
+  }
+
+  void escape_cancels_and_a_second_process_is_not_queued() {
+    MainWindow& w = open_window();
+    start_a_long_run(w);
+    w.process_text();
+    QVERIFY(status().contains(QStringLiteral("still running")));
+    QTest::keyClick(w.input_text, Qt::Key_Escape);
+    QVERIFY(!w.is_busy());
+    QCOMPARE(status(), QStringLiteral("Cancelled"));
+    QTest::qWait(200);
+    QVERIFY(!w.is_busy());
+  }
+
+  void a_run_after_a_cancelled_one_shows_only_its_own_result() {
+    MainWindow& w = open_window();
+    start_a_long_run(w);
+    w.cancel_task();
+    // The stopped run may still be ending on its thread.
+    choose("Reverse Lines");
+    set_input("one\ntwo");
+    w.process_text();
+    w.wait_until_idle();
+    QCOMPARE(w.output_text->text(), std::string("two\none"));
+    QCOMPARE(status(), QStringLiteral("Operation 'Reverse Lines' completed successfully"));
+    QTest::qWait(300);
+    QCOMPARE(w.output_text->text(), std::string("two\none"));
+  }
+
+  void the_window_answers_while_work_runs() {
+    MainWindow& w = open_window();
+    start_a_long_run(w);
+    bool fired = false;
+    QTimer::singleShot(20, &w, [&] { fired = true; });
+    QTRY_VERIFY_WITH_TIMEOUT(fired, 2000);
+    QVERIFY(w.is_busy());
+    // Switching the category and resizing go on as usual.
+    show("sorting");
+    QCOMPARE(w.shown_category(), std::string("sorting"));
+    w.resize(1000, 700);
+    settle();
+    QVERIFY(w.is_busy());
+    QVERIFY(!w.open_btn->isEnabled());
+    w.cancel_task();
+    QVERIFY(w.open_btn->isEnabled());
+  }
+
+  // The statistics of a big text stay exact through Open, an edit in the
+  // middle, a paste and Clear.
+  void statistics_of_a_big_text() {
+    MainWindow& w = open_window();
+    std::string text;
+    for (int i = 0; text.size() < (3u << 20); ++i)
+      text += "line " + std::to_string(i) + " w\u00E9rds \u3000 \xF0\x9F\x98\x80\r\n";
+    const QString file = path(QStringLiteral("big.txt"));
+    write_bytes(file, QByteArray::fromStdString(text));
+    dialogs_->file_answers = {file};
+    w.open_file();
+    w.wait_until_idle();
+    std::string expected = text;  // CR LF is read as LF
+    for (std::size_t at = expected.find("\r\n"); at != std::string::npos; at = expected.find("\r\n", at))
+      expected.erase(at, 1);
+    QCOMPARE(w.input_text->text(), expected);
+    const auto expect_stats = [&](const std::string& t) {
+      const gw::TextCounts c = gw::count_text(t);
+      QCOMPARE(w.stats_label->text(),
+               QStringLiteral("Lines: %1 | Words: %2 | Characters: %3").arg(c.lines()).arg(c.words).arg(c.chars));
+    };
+    expect_stats(expected);
+
+    const std::size_t middle = expected.find("line 50000 ");
+    w.input_text->set_cursor_position(middle + 4);
+    QTest::keyClick(w.input_text, Qt::Key_Delete);  // "line 50000" becomes "line50000"
+    expected.erase(middle + 4, 1);
+    QCOMPARE(w.input_text->text(), expected);
+    expect_stats(expected);
+
+    QGuiApplication::clipboard()->setText(QStringLiteral(" two words\n"));
+    w.input_text->paste();
+    expected.insert(middle + 4, " two words\n");
+    expect_stats(expected);
+
+    w.clear_text();
+    QCOMPARE(w.stats_label->text(), QString());
   }
 
   // ------------------------------------------------------------ closing

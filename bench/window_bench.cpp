@@ -1,0 +1,293 @@
+// Drives the real window (offscreen) through the actions a user takes on a
+// big text and measures, for each: the longest stall of the window's event
+// loop (the largest gap between ticks of a 10 ms timer), the time the
+// window's thread was busy, the time until the result was on screen, and
+// the peak resident memory.
+//
+// usage: window_bench INPUT_FILE [ACTION...]
+//   actions: open paste type process:NAME cancel memory (default: all)
+//   NAME: sort, upper, base64, regex
+// One line of tab-separated figures per action on standard output:
+//   action  stall_ms  busy_ms  result_ms  peak_mb
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <ctime>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "app/appearance.hpp"
+#include "app/dialogs.hpp"
+#include "app/main_window.hpp"
+#include "app/text_box.hpp"
+
+using gw::app::MainWindow;
+
+namespace {
+
+class FileDialogs final : public gw::app::Dialogs {
+ public:
+  QString path;
+  std::optional<QString> open_filename(QWidget*, const QString&, const std::vector<gw::app::FileFilter>&) override {
+    return path;
+  }
+  std::optional<QString> save_filename(QWidget*, const QString&, const std::vector<gw::app::FileFilter>&,
+                                       const QString&) override {
+    return std::nullopt;
+  }
+  void show_error(QWidget*, const QString&, const QString& message) override {
+    std::fprintf(stderr, "error box: %s\n", qPrintable(message));
+  }
+  Answer ask_yes_no_cancel(QWidget*, const QString&, const QString&) override { return Answer::No; }
+};
+
+long status_kib(const char* field) {
+  std::ifstream in("/proc/self/status");
+  std::string line;
+  const std::string key = std::string(field) + ":";
+  while (std::getline(in, line))
+    if (line.rfind(key, 0) == 0) return std::stol(line.substr(key.size()));
+  return -1;
+}
+
+// Starts a new peak for VmHWM.
+void reset_peak() {
+  std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+struct Figures {
+  double stall_ms = 0;
+  double busy_ms = 0;
+  double result_ms = 0;
+  double peak_mb = 0;
+};
+
+// The processor time of the calling thread.
+qint64 thread_cpu_ns() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return qint64(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+}
+
+// Measures the event loop while an action runs: ticks of a 10 ms timer and
+// the processor time of the window's thread.
+class Probe {
+ public:
+  Probe() {
+    timer_.setTimerType(Qt::PreciseTimer);
+    timer_.setInterval(10);
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      const qint64 now = clock_.nsecsElapsed();
+      max_gap_ = std::max(max_gap_, now - last_tick_);
+      last_tick_ = now;
+    });
+  }
+
+  // Runs start() from the event loop, then the loop until done() holds;
+  // finish() (on screen: a repaint) counts into the result time.
+  Figures run(const std::function<void()>& start, const std::function<bool()>& done,
+              const std::function<void()>& finish = [] {}) {
+    reset_peak();
+    QEventLoop loop;
+    QTimer poll;
+    poll.setInterval(2);
+    Figures f;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      if (!done()) return;
+      finish();
+      f.result_ms = clock_.nsecsElapsed() / 1e6;
+      loop.quit();
+    });
+    clock_.start();
+    last_tick_ = 0;
+    max_gap_ = 0;
+    const qint64 cpu_start = thread_cpu_ns();
+    timer_.start();
+    QTimer::singleShot(0, [&] {
+      start();
+      poll.start();
+    });
+    loop.exec();
+    timer_.stop();
+    const qint64 total = clock_.nsecsElapsed();
+    max_gap_ = std::max(max_gap_, total - last_tick_);
+    f.stall_ms = max_gap_ / 1e6;
+    f.busy_ms = (thread_cpu_ns() - cpu_start) / 1e6;
+    f.peak_mb = status_kib("VmHWM") / 1024.0;
+    return f;
+  }
+
+ private:
+  QTimer timer_;
+  QElapsedTimer clock_;
+  qint64 last_tick_ = 0, max_gap_ = 0;
+};
+
+void print(const std::string& action, const Figures& f) {
+  std::printf("%s\t%.1f\t%.1f\t%.1f\t%.0f\n", action.c_str(), f.stall_ms, f.busy_ms, f.result_ms, f.peak_mb);
+  std::fflush(stdout);
+}
+
+void repaint(MainWindow& w) { w.repaint(); }
+
+struct ProcessCase {
+  const char* name;
+  const char* category;
+  const char* operation;
+  std::function<void(MainWindow&)> options;
+};
+
+const std::vector<ProcessCase>& process_cases() {
+  static const std::vector<ProcessCase> cases = {
+      {"sort", "basic", "Sort Lines", [](MainWindow&) {}},
+      {"upper", "format", "Uppercase", [](MainWindow&) {}},
+      {"base64", "encoding", "Base64 Encode", [](MainWindow&) {}},
+      {"regex", "basic", "Search & Replace",
+       [](MainWindow& w) {
+         w.option_entry("search_entry")->setText(QStringLiteral("(\\w+)=(\\w+)"));
+         w.option_entry("replace_entry")->setText(QStringLiteral("\\2=\\1"));
+         w.option_check_box("regex_var")->setChecked(true);
+       }},
+  };
+  return cases;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: window_bench INPUT_FILE [open|paste|type|process:NAME|cancel|memory]...\n");
+    return 2;
+  }
+  qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+  int qt_argc = 1;
+  QApplication app(qt_argc, argv);
+  gw::app::set_appearance_mode(gw::app::AppearanceMode::Dark);
+  const QString input = QString::fromLocal8Bit(argv[1]);
+  std::vector<std::string> actions;
+  for (int i = 2; i < argc; ++i) actions.emplace_back(argv[i]);
+  if (actions.empty())
+    actions = {"open", "type", "paste", "process:sort", "process:upper", "process:base64", "process:regex",
+               "cancel", "memory"};
+
+  QTemporaryDir dir;
+  FileDialogs dialogs;
+  dialogs.path = input;
+  MainWindow w(dialogs, dir.filePath(QStringLiteral("config.json")).toStdString());
+  w.resize(1200, 800);
+  w.show();
+  QTest::qWait(200);
+  const double empty_mb = status_kib("VmRSS") / 1024.0;
+  std::fprintf(stderr, "empty window: %.0f MB resident\n", empty_mb);
+
+  Probe probe;
+  const auto open = [&] {
+    return probe.run([&] { w.open_file(); }, [&] { return !w.is_busy(); }, [&] { repaint(w); });
+  };
+  for (const std::string& action : actions) {
+    if (action == "open") {
+      w.clear_text();
+      print("open", open());
+    } else if (action == "type") {
+      if (w.input_text->is_empty()) open();
+      w.input_text->setFocus();
+      w.input_text->set_cursor_position(w.input_text->store().size());
+      // Each key on its own, as a person types: the worst and the median
+      // time the window's thread spends on one key, with its repaint.
+      std::vector<double> keys;
+      for (int i = 0; i < 21; ++i) {
+        const qint64 start = thread_cpu_ns();
+        QTest::keyClick(w.input_text, Qt::Key_X);
+        w.input_text->viewport()->repaint();
+        w.stats_label->repaint();
+        keys.push_back((thread_cpu_ns() - start) / 1e6);
+        QTest::qWait(20);
+      }
+      std::sort(keys.begin(), keys.end());
+      std::printf("type\t%.1f\t%.1f\t%.1f\t%.0f\n", keys.back(), keys[keys.size() / 2], keys.back(),
+                  status_kib("VmHWM") / 1024.0);
+      std::fflush(stdout);
+    } else if (action == "paste") {
+      QFile f(input);
+      if (!f.open(QIODevice::ReadOnly)) return 1;
+      QGuiApplication::clipboard()->setText(QString::fromUtf8(f.readAll()));
+      w.clear_text();
+      w.input_text->setFocus();
+      print("paste", probe.run([&] { QTest::keyClick(w.input_text, Qt::Key_V, Qt::ControlModifier); },
+                               [&] { return !w.input_text->is_busy() && !w.input_text->is_empty(); },
+                               [&] { repaint(w); }));
+      QGuiApplication::clipboard()->clear();
+    } else if (action.rfind("process:", 0) == 0) {
+      if (w.input_text->is_empty()) open();
+      const std::string name = action.substr(8);
+      for (const ProcessCase& c : process_cases()) {
+        if (name != c.name) continue;
+        w.show_category(c.category);
+        w.choose_operation(c.operation);
+        c.options(w);
+        print(action, probe.run([&] { w.process_text(); }, [&] { return !w.is_busy(); }, [&] { repaint(w); }));
+      }
+    } else if (action == "cancel") {
+      if (w.input_text->is_empty()) open();
+      // Each benchmarked operation is cancelled 300 ms into its run: the
+      // figure is the time from the click until the window is idle.
+      for (const ProcessCase& c : process_cases()) {
+        w.show_category(c.category);
+        w.choose_operation(c.operation);
+        c.options(w);
+        w.process_text();
+        QTest::qWait(300);
+        const bool running = w.is_busy();
+        Figures f = probe.run([&] { QTest::mouseClick(w.process_btn, Qt::LeftButton); },
+                              [&] { return !w.is_busy(); }, [&] { repaint(w); });
+        print(std::string("cancel:") + c.name + (running ? "" : " (had finished)"), f);
+      }
+    } else if (action == "parts") {
+      // Where the window's thread spends its time on a result: taking the
+      // result over, and drawing the window.
+      if (w.input_text->is_empty()) open();
+      const auto cpu_ms = [](const std::function<void()>& f) {
+        const qint64 start = thread_cpu_ns();
+        f();
+        return (thread_cpu_ns() - start) / 1e6;
+      };
+      const gw::TextStore copy = w.input_text->store();
+      std::printf("parts\tset_store %.1f ms\trepaint window %.1f ms\trepaint output %.1f ms\tscroll to end %.1f ms\n",
+                  cpu_ms([&] { w.output_text->set_store(copy); }), cpu_ms([&] { w.repaint(); }),
+                  cpu_ms([&] { w.output_text->viewport()->repaint(); }),
+                  cpu_ms([&] { w.output_text->set_cursor_position(copy.size()); w.output_text->viewport()->repaint(); }));
+    } else if (action == "memory") {
+      // Both boxes full: the input and an output of its size.
+      if (w.input_text->is_empty()) open();
+      w.show_category("format");
+      w.choose_operation("Uppercase");
+      reset_peak();
+      probe.run([&] { w.process_text(); }, [&] { return !w.is_busy(); }, [&] { repaint(w); });
+      const double held_mb = (w.input_text->store().size() + w.output_text->store().size()) / 1048576.0;
+      const double peak_mb = status_kib("VmHWM") / 1024.0;
+      w.clear_text();
+      QTest::qWait(500);
+      const double after_clear_mb = status_kib("VmRSS") / 1024.0;
+      std::printf("memory\theld %.0f MB\tpeak %.0f MB (%.2fx held + empty %.0f MB)\tafter Clear %.0f MB (+%.0f)\n", held_mb,
+                  peak_mb, (peak_mb - empty_mb) / std::max(held_mb, 1.0), empty_mb, after_clear_mb,
+                  after_clear_mb - empty_mb);
+      std::fflush(stdout);
+    } else {
+      std::fprintf(stderr, "unknown action %s\n", action.c_str());
+      return 2;
+    }
+  }
+  return 0;
+}
