@@ -57,6 +57,7 @@ bool Reader::next(std::vector<std::string_view>& fields) {
   fields.clear();
   const std::size_t n = text_.size();
   if (pos_ >= n) return false;
+  pass_.at(pos_);
   if (text_[pos_] == '\n' || text_[pos_] == '\r') {
     if (!take_line_end()) fail_cr();
     ++records_;
@@ -65,6 +66,7 @@ bool Reader::next(std::vector<std::string_view>& fields) {
   buffer_.clear();
   spans_.clear();
   while (true) {
+    pass_.at(pos_);  // at every field: one record may hold the whole text
     if (pos_ < n && text_[pos_] == '"') {
       // Quoted: the pieces between doubled quotes go to the buffer, unless
       // the field is one piece with nothing after its closing quote.
@@ -133,6 +135,7 @@ Columns columns_of(const std::vector<std::string_view>& header) {
   c.header_size = header.size();
   std::unordered_map<std::string_view, std::size_t> index;
   for (std::size_t k = 0; k < header.size(); ++k) {
+    if ((k & 0xFFFF) == 0xFFFF) check_stop();
     auto [it, added] = index.try_emplace(header[k], c.names.size());
     if (added) {
       c.names.emplace_back(header[k]);

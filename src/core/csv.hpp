@@ -11,6 +11,10 @@
 // record without fields. A field longer than 131072 characters, and a CR
 // outside quotes with more characters after it on its line, end the reading
 // with an error.
+//
+// While a job is current (core/job.hpp), the reader publishes its progress
+// as bytes of the text read; the reader and the writer throw gw::Cancelled
+// when the job is asked to stop.
 #pragma once
 
 #include <cstddef>
@@ -18,6 +22,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "core/job.hpp"
 
 namespace gw::csv {
 
@@ -31,7 +37,7 @@ class Error : public std::runtime_error {
 
 class Reader {
  public:
-  explicit Reader(std::string_view text) : text_(text) {}
+  explicit Reader(std::string_view text) : text_(text), pass_(text.size(), 256u << 10) {}
 
   // Reads the next record into `fields`: views into the text or into the
   // reader's own buffer, valid until the next call. Returns false when there
@@ -55,6 +61,7 @@ class Reader {
   void check_length(std::string_view value) const;
 
   std::string_view text_;
+  Pass pass_;
   std::size_t pos_ = 0;
   std::size_t records_ = 0;
   std::string buffer_;
@@ -83,10 +90,11 @@ void append_record(std::string& out, const Fields& fields) {
   if (fields.size() == 1 && std::string_view(fields[0]).empty()) {
     out.append("\"\"");
   } else {
-    bool first = true;
+    // A record may have millions of fields: a look at the stop flag every 64 Ki.
+    std::size_t k = 0;
     for (const auto& f : fields) {
-      if (!first) out.push_back(',');
-      first = false;
+      if (k != 0) out.push_back(',');
+      if ((++k & 0xFFFF) == 0) check_stop();
       append_field(out, f);
     }
   }

@@ -19,6 +19,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/job.hpp"
 #include "core/json.hpp"
 #include "core/pattern.hpp"
 #include "core/text.hpp"
@@ -46,6 +47,10 @@ constexpr char kPreferredSeparator = '/';
 std::string describe_errno(int err, std::string_view path) {
   return std::string(path) + ": " + std::strerror(err);
 }
+
+// Files are read, decoded and written in pieces of this many bytes, with a
+// look at the current job's stop flag between two pieces.
+constexpr std::size_t kPiece = std::size_t{1} << 20;
 
 // ---------------------------------------------------------------- encodings
 
@@ -94,49 +99,100 @@ Converter open_converter(std::string_view name, bool decoding) {
   return conv;
 }
 
-std::string latin1_to_text(std::string_view bytes) {
+// Reading a file counts for the first half of the progress figure and
+// decoding it for the second: `pass` goes over twice the file's size, and
+// the decoders report their bytes done from `base` on.
+struct Progress {
+  Pass& pass;
+  std::size_t base;
+  void at(std::size_t done) { pass.at(base + done); }
+};
+
+std::string latin1_to_text(std::string_view bytes, Progress progress) {
   std::size_t high = 0;
   for (char c : bytes) high += static_cast<unsigned char>(c) >> 7;
   std::string out;
   out.reserve(bytes.size() + high);
-  for (char c : bytes) append_utf8(out, static_cast<unsigned char>(c));
+  for (std::size_t i = 0; i < bytes.size(); i += kPiece) {
+    progress.at(i);
+    for (char c : bytes.substr(i, kPiece)) append_utf8(out, static_cast<unsigned char>(c));
+  }
   return out;
+}
+
+// Whether the bytes are UTF-8, checked a piece at a time. A piece ends
+// before a byte that starts a character, so that well-formed text is cut
+// only between characters; bytes with no such place near the cut are not
+// UTF-8 at all.
+bool is_utf8_in_pieces(std::string_view bytes, Progress progress) {
+  std::size_t i = 0;
+  while (i < bytes.size()) {
+    progress.at(i);
+    std::size_t end = std::min(bytes.size(), i + kPiece);
+    if (end < bytes.size()) {
+      std::size_t cut = end;
+      while (cut > end - 4 && (static_cast<unsigned char>(bytes[cut]) & 0xC0u) == 0x80u) --cut;
+      if ((static_cast<unsigned char>(bytes[cut]) & 0xC0u) == 0x80u) return false;
+      end = cut;
+    }
+    if (!is_valid_utf8(bytes.substr(i, end - i))) return false;
+    i = end;
+  }
+  return true;
 }
 
 // Decodes strictly; nothing when the bytes are not valid in the encoding.
 // Throws std::runtime_error for an encoding nobody knows.
-std::optional<std::string> decode_strict(std::string&& bytes, std::string_view encoding) {
+std::optional<std::string> decode_strict(std::string&& bytes, std::string_view encoding,
+                                         Progress progress) {
   switch (codec_of(encoding)) {
     case Codec::Utf8:
-      if (is_valid_utf8(bytes)) return std::move(bytes);
+      if (is_utf8_in_pieces(bytes, progress)) return std::move(bytes);
       return std::nullopt;
     case Codec::Latin1:
-      return latin1_to_text(bytes);
+      return latin1_to_text(bytes, progress);
     case Codec::Ascii:
-      for (char c : bytes)
-        if (static_cast<unsigned char>(c) >= 0x80) return std::nullopt;
+      for (std::size_t i = 0; i < bytes.size(); i += kPiece) {
+        progress.at(i);
+        for (char c : std::string_view(bytes).substr(i, kPiece))
+          if (static_cast<unsigned char>(c) >= 0x80) return std::nullopt;
+      }
       return std::move(bytes);
     case Codec::Other:
       break;
   }
   Converter conv = open_converter(encoding, true);
   if (!conv) throw std::runtime_error("unknown encoding: " + std::string(encoding));
+  // A piece of the bytes at a time into a buffer that grows as needed; the
+  // converter keeps what a piece leaves unfinished for the next.
   UErrorCode status = U_ZERO_ERROR;
-  std::u16string units(bytes.size() * 2 + 16, u'\0');
-  int32_t n = ucnv_toUChars(conv.get(), units.data(), static_cast<int32_t>(units.size()),
-                            bytes.data(), static_cast<int32_t>(bytes.size()), &status);
-  if (status == U_BUFFER_OVERFLOW_ERROR) {
-    units.resize(static_cast<std::size_t>(n));
+  std::u16string units(bytes.size() + 16, u'\0');
+  UChar* target = reinterpret_cast<UChar*>(units.data());
+  const char* source = bytes.data();
+  const char* const source_end = bytes.data() + bytes.size();
+  while (true) {
+    progress.at(static_cast<std::size_t>(source - bytes.data()));
+    const char* const piece_end =
+        static_cast<std::size_t>(source_end - source) > kPiece ? source + kPiece : source_end;
+    const bool last = piece_end == source_end;
+    UChar* const target_limit = reinterpret_cast<UChar*>(units.data()) + units.size();
     status = U_ZERO_ERROR;
-    ucnv_resetToUnicode(conv.get());
-    n = ucnv_toUChars(conv.get(), units.data(), n, bytes.data(),
-                      static_cast<int32_t>(bytes.size()), &status);
+    ucnv_toUnicode(conv.get(), &target, target_limit, &source, piece_end, nullptr, last, &status);
+    if (status == U_BUFFER_OVERFLOW_ERROR) {
+      const std::size_t used = static_cast<std::size_t>(target - reinterpret_cast<UChar*>(units.data()));
+      units.resize(units.size() * 2);
+      target = reinterpret_cast<UChar*>(units.data()) + used;
+      continue;
+    }
+    if (U_FAILURE(status)) return std::nullopt;
+    if (last && source == source_end) break;
   }
-  if (U_FAILURE(status)) return std::nullopt;
-  units.resize(static_cast<std::size_t>(n));
+  units.resize(static_cast<std::size_t>(target - reinterpret_cast<UChar*>(units.data())));
   std::string out;
   out.reserve(units.size() * 3);
+  Pass utf8_pass = Pass::quiet();
   for (std::size_t i = 0; i < units.size(); ++i) {
+    utf8_pass.at(i);
     char32_t u = units[i];
     if (u >= 0xD800 && u <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 &&
         units[i + 1] <= 0xDFFF) {
@@ -153,7 +209,9 @@ std::optional<std::string> decode_strict(std::string&& bytes, std::string_view e
 // The first code point the encoding can't hold, when there is one.
 std::optional<char32_t> unencodable(std::string_view text, Codec codec) {
   char32_t limit = codec == Codec::Latin1 ? 0xFF : codec == Codec::Ascii ? 0x7F : 0x10FFFF;
+  Pass pass = Pass::quiet();
   for (std::size_t i = 0; i < text.size();) {
+    pass.at(i);
     const auto b = static_cast<unsigned char>(text[i]);
     if (b < 0x80) {
       ++i;
@@ -181,14 +239,20 @@ std::string encode(std::string_view text, std::string_view encoding) {
     if (codec == Codec::Utf8 || codec == Codec::Ascii) return std::string(text);
     std::string out;
     out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) out.push_back(static_cast<char>(next_code_point(text, i)));
+    Pass pass = Pass::quiet();
+    for (std::size_t i = 0; i < text.size();) {
+      pass.at(i);
+      out.push_back(static_cast<char>(next_code_point(text, i)));
+    }
     return out;
   }
   Converter conv = open_converter(encoding, false);
   if (!conv) throw std::runtime_error("unknown encoding: " + std::string(encoding));
   std::u16string units;
   units.reserve(text.size());
+  Pass pass = Pass::quiet();
   for (std::size_t i = 0; i < text.size();) {
+    pass.at(i);
     char32_t cp = next_code_point(text, i);
     if (cp >= 0xD800 && cp <= 0xDFFF)
       throw std::runtime_error("the text holds " + code_point_name(cp) + ", which " +
@@ -200,21 +264,31 @@ std::string encode(std::string_view text, std::string_view encoding) {
       units.push_back(static_cast<char16_t>(cp));
     }
   }
-  std::string out(units.size() * 4 + 16, '\0');
-  UErrorCode status = U_ZERO_ERROR;
-  int32_t n = ucnv_fromUChars(conv.get(), out.data(), static_cast<int32_t>(out.size()),
-                              units.data(), static_cast<int32_t>(units.size()), &status);
-  if (status == U_BUFFER_OVERFLOW_ERROR) {
-    out.resize(static_cast<std::size_t>(n));
-    status = U_ZERO_ERROR;
-    ucnv_resetFromUnicode(conv.get());
-    n = ucnv_fromUChars(conv.get(), out.data(), n, units.data(),
-                        static_cast<int32_t>(units.size()), &status);
+  // A piece of the units at a time into a buffer that grows as needed.
+  std::string out(units.size() + 16, '\0');
+  char* target = out.data();
+  const UChar* source = reinterpret_cast<const UChar*>(units.data());
+  const UChar* const source_end = source + units.size();
+  while (true) {
+    pass.at(static_cast<std::size_t>(source - reinterpret_cast<const UChar*>(units.data())));
+    const UChar* const piece_end =
+        static_cast<std::size_t>(source_end - source) > kPiece ? source + kPiece : source_end;
+    const bool last = piece_end == source_end;
+    UErrorCode status = U_ZERO_ERROR;
+    ucnv_fromUnicode(conv.get(), &target, out.data() + out.size(), &source, piece_end, nullptr, last,
+                     &status);
+    if (status == U_BUFFER_OVERFLOW_ERROR) {
+      const std::size_t used = static_cast<std::size_t>(target - out.data());
+      out.resize(out.size() * 2);
+      target = out.data() + used;
+      continue;
+    }
+    if (U_FAILURE(status))
+      throw std::runtime_error("the text holds a character that " + std::string(encoding) +
+                               " can't encode");
+    if (last && source == source_end) break;
   }
-  if (U_FAILURE(status))
-    throw std::runtime_error("the text holds a character that " + std::string(encoding) +
-                             " can't encode");
-  out.resize(static_cast<std::size_t>(n));
+  out.resize(static_cast<std::size_t>(target - out.data()));
   return out;
 }
 
@@ -225,7 +299,9 @@ void translate_line_ends(std::string& s) {
   char* d = s.data();
   std::size_t w = first;
   const std::size_t n = s.size();
+  Pass pass = Pass::quiet();
   for (std::size_t r = first; r < n; ++r) {
+    pass.at(r);
     const char c = d[r];
     if (c == '\r') {
       d[w++] = '\n';
@@ -237,21 +313,36 @@ void translate_line_ends(std::string& s) {
   s.resize(w);
 }
 
-// Reads the whole file; the reason on failure.
-std::optional<std::string> read_all(const std::string& path, std::string& bytes) {
+// Reads the whole file; the reason on failure. Makes `pass` go over twice
+// the size of a regular file (reading, then decoding); for anything else,
+// whose size is not known beforehand, it only checks for a stop.
+std::optional<std::string> read_all(const std::string& path, std::string& bytes,
+                                    std::optional<Pass>& pass) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return describe_errno(errno, path);
   struct stat st {};
-  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) bytes.reserve(static_cast<std::size_t>(st.st_size));
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+    bytes.reserve(static_cast<std::size_t>(st.st_size));
+    pass.emplace(2 * static_cast<std::uint64_t>(st.st_size));
+  } else {
+    pass.emplace(Pass::quiet());
+  }
   char buf[1 << 16];
   for (;;) {
-    // Read straight into the string while it has room.
+    try {
+      pass->at(bytes.size());
+    } catch (...) {
+      ::close(fd);
+      throw;
+    }
+    // Read straight into the string while it has room, a piece at a time.
     std::size_t room = bytes.capacity() - bytes.size();
     ssize_t got;
     if (room >= sizeof buf) {
       const std::size_t old = bytes.size();
-      bytes.resize(bytes.capacity());
-      got = ::read(fd, bytes.data() + old, room);
+      const std::size_t take = std::min(room, kPiece);
+      bytes.resize(old + take);
+      got = ::read(fd, bytes.data() + old, take);
       bytes.resize(old + static_cast<std::size_t>(std::max<ssize_t>(got, 0)));
     } else {
       got = ::read(fd, buf, sizeof buf);
@@ -303,11 +394,13 @@ mode_t current_umask() {
   return mask;
 }
 
-bool write_fully(int fd, std::string_view bytes) {
+// Writes a piece at a time; the pass shows the bytes written.
+bool write_fully(int fd, std::string_view bytes, Pass& pass) {
   const char* p = bytes.data();
   std::size_t left = bytes.size();
   while (left > 0) {
-    const ssize_t n = ::write(fd, p, left);
+    pass.at(bytes.size() - left);
+    const ssize_t n = ::write(fd, p, std::min(left, kPiece));
     if (n < 0) {
       if (errno == EINTR) continue;
       return false;
@@ -352,8 +445,18 @@ std::optional<std::string> replace_file_atomically(std::string_view path_in, std
       // Not allowed to give the file away: it stays ours.
     }
   if (::fchmod(fd, mode) != 0) return give_up(errno, temp);
-  if (!write_fully(fd, bytes)) return give_up(errno, path);
-  if (::fsync(fd) != 0) return give_up(errno, path);
+  // A stop while the text is written, or before the new file takes the
+  // old one's place, removes the temporary file and leaves the target be.
+  try {
+    Pass pass(bytes.size());
+    if (!write_fully(fd, bytes, pass)) return give_up(errno, path);
+    if (::fsync(fd) != 0) return give_up(errno, path);
+    check_stop();
+  } catch (const Cancelled&) {
+    ::close(fd);
+    ::unlink(temp.c_str());
+    throw;
+  }
   if (::close(fd) != 0) {
     const int err = errno;
     ::unlink(temp.c_str());
@@ -374,28 +477,37 @@ std::optional<std::string> replace_file_atomically(std::string_view path_in, std
 }
 
 Result read_text_file(std::string_view filepath, std::string_view encoding) {
+  check_stop();
   const std::string path(filepath);
   std::string bytes;
-  if (auto reason = read_all(path, bytes)) return {false, "Error reading file: " + *reason};
+  std::optional<Pass> pass;
+  if (auto reason = read_all(path, bytes, pass)) return {false, "Error reading file: " + *reason};
+  const Progress decoding{*pass, bytes.size()};
+  // A second try after the first failed shows no progress of its own.
+  Pass again = Pass::quiet();
+  const Progress quietly{again, 0};
   std::optional<std::string> text;
   try {
     if (codec_of(encoding) == Codec::Utf8) {
-      if (is_valid_utf8(bytes)) text = std::move(bytes);
+      if (is_utf8_in_pieces(bytes, decoding)) text = std::move(bytes);
     } else {
-      text = decode_strict(std::string(bytes), encoding);
-      if (!text && is_valid_utf8(bytes)) text = std::move(bytes);
+      text = decode_strict(std::string(bytes), encoding, decoding);
+      if (!text && is_utf8_in_pieces(bytes, quietly)) text = std::move(bytes);
     }
+  } catch (const Cancelled&) {
+    throw;
   } catch (const std::exception& e) {
     return {false, "Error reading file: " + std::string(e.what())};
   }
   // Latin-1 decodes every byte sequence.
-  if (!text) text = latin1_to_text(bytes);
+  if (!text) text = latin1_to_text(bytes, quietly);
   translate_line_ends(*text);
   return {true, std::move(*text)};
 }
 
 Result write_text_file(std::string_view filepath, std::string_view content,
                        std::string_view encoding) {
+  check_stop();
   const std::string path(filepath);
   std::error_code ec;
   const fs::path parent = fs::path(path).parent_path();
@@ -406,6 +518,8 @@ Result write_text_file(std::string_view filepath, std::string_view content,
   std::string bytes;
   try {
     bytes = encode(content, encoding);
+  } catch (const Cancelled&) {
+    throw;
   } catch (const std::exception& e) {
     return {false, "Error writing file: " + std::string(e.what())};
   }

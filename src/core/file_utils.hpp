@@ -2,6 +2,11 @@
 //
 // None of these throws for a failure of the file system: each reports by its
 // result (a success flag with a message, an empty record, a fallback value).
+//
+// Reading and writing a text file may run on a worker thread with a job
+// current (core/job.hpp): they go in pieces of 1 MiB, publish their progress
+// to the job and throw gw::Cancelled, which passes through, once the job is
+// asked to stop.
 #pragma once
 
 #include <cstdint>
@@ -20,7 +25,8 @@ struct Result {
 // Reads the whole file, decoded with `encoding` (UTF-8 by default); bytes not
 // valid in it are read as UTF-8, else the whole file as Latin-1. CR LF and a
 // lone CR become LF; a byte-order mark stays. A failure gives (false,
-// "Error reading file: " and the reason).
+// "Error reading file: " and the reason). With a job current, reading shows
+// as the first half of its progress and decoding as the second.
 Result read_text_file(std::string_view filepath, std::string_view encoding = "utf-8");
 
 // Creates the missing directories, then replaces the file with `content`
@@ -28,7 +34,9 @@ Result read_text_file(std::string_view filepath, std::string_view encoding = "ut
 // platform's line end. The old file stays whole when the write fails: the
 // text goes to a temporary file in the same directory first. Symbolic links
 // are followed; the target keeps its permissions. Gives (true, "File saved
-// successfully") or (false, "Error writing file: " and the reason).
+// successfully") or (false, "Error writing file: " and the reason). A stop
+// of the current job throws gw::Cancelled; the temporary file is removed
+// and the target left as it was (directories made for it stay).
 Result write_text_file(std::string_view filepath, std::string_view content,
                        std::string_view encoding = "utf-8");
 
@@ -70,7 +78,10 @@ std::string_view path_extension(std::string_view path);
 // Replaces `path` (or, for a symbolic link, the file it leads to) with
 // `bytes`: written to a temporary file in the same directory, flushed to the
 // disk, then renamed over the target, keeping the target's permissions.
-// Returns the reason on failure, nothing on success.
+// Returns the reason on failure, nothing on success. Publishes the bytes
+// written to the current job; when it is asked to stop before the rename,
+// the temporary file is removed, the target stays and gw::Cancelled is
+// thrown.
 std::optional<std::string> replace_file_atomically(std::string_view path, std::string_view bytes);
 
 }  // namespace gw::file_utils

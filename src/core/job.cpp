@@ -49,7 +49,7 @@ Pass::Pass(std::uint64_t total, std::uint64_t stride) noexcept
 
 void Pass::step(std::uint64_t done) {
   if (job_->stop_requested()) throw Cancelled();
-  job_->set_progress(done, total_);
+  if (publish_) job_->set_progress(done, total_);
   next_ = done + stride_;
 }
 

@@ -66,10 +66,22 @@ void check_stop();
 // the pass goes; every `stride` units it publishes the progress and checks
 // for a stop. A pass shorter than one stride publishes nothing, so that a
 // small pass nested in a long one (a line inside the whole text) leaves the
-// outer figure alone.
+// outer figure alone. Without a current job at() is one compare that never
+// holds; loops that do little per unit call it once per block of units.
 class Pass {
  public:
   explicit Pass(std::uint64_t total, std::uint64_t stride = kDefaultStride) noexcept;
+
+  // A pass that checks for a stop just as often but publishes nothing: for
+  // the steps that prepare or finish the pass whose progress is shown
+  // (cutting a text into lines, joining sorted lines), so that the figure
+  // runs from 0 to 1 once, or stays unknown where nothing can tell.
+  static Pass quiet(std::uint64_t stride = kDefaultStride) noexcept {
+    Pass p(0, stride);
+    p.publish_ = false;
+    return p;
+  }
+
   void at(std::uint64_t done) {
     if (done >= next_) [[unlikely]] step(done);
   }
@@ -82,6 +94,7 @@ class Pass {
   std::uint64_t total_;
   std::uint64_t stride_;
   std::uint64_t next_;
+  bool publish_ = true;
 };
 
 // For loops without a measure of their own (sort comparisons, generated
@@ -101,5 +114,22 @@ class StopPoll {
   std::uint32_t every_;
   std::uint32_t left_;
 };
+
+// Calls run(compare) with `less` as it is when no job is current, and with
+// `less` behind a StopPoll tick when one is: a sort takes the comparison it
+// is handed, so that the command-line filter sorts with no check at all.
+//   with_stop_checks(less, [&](auto compare) { std::sort(b, e, compare); });
+template <typename Less, typename Run>
+void with_stop_checks(Less less, Run run) {
+  if (current_job() == nullptr) {
+    run(less);
+    return;
+  }
+  StopPoll poll;
+  run([&poll, &less](const auto& a, const auto& b) {
+    poll.tick();
+    return less(a, b);
+  });
+}
 
 }  // namespace gw

@@ -8,6 +8,7 @@
 #include <functional>
 #include <limits>
 
+#include "core/job.hpp"
 #include "core/text.hpp"
 
 namespace gw::json {
@@ -542,7 +543,8 @@ struct Failed {
 class Reader {
  public:
   explicit Reader(std::string_view text)
-      : p_(text.data()), begin_(text.data()), end_(text.data() + text.size()) {}
+      : p_(text.data()), begin_(text.data()), end_(text.data() + text.size()),
+        pass_(text.size(), 256u << 10) {}
 
   Value run() {
     // A container under construction: where its elements start on the
@@ -555,6 +557,7 @@ class Reader {
     skip_space();
     Value v;
     for (;;) {
+      pass_.at(static_cast<std::size_t>(p_ - begin_));
       // Read one value, or open a container and go round for its first element.
       if (p_ == end_) fail();
       const char c = *p_;
@@ -651,8 +654,11 @@ class Reader {
   Value close_object(std::size_t start) {
     Object o;
     o.reserve(members_.size() - start);
-    for (std::size_t i = start; i < members_.size(); ++i)
+    // An object of millions of members takes a while to index.
+    for (std::size_t i = start; i < members_.size(); ++i) {
+      if (((i - start) & 0xFFFF) == 0xFFFF) check_stop();
       o.set(std::move(members_[i].first), std::move(members_[i].second));
+    }
     members_.resize(start);
     return Value(std::move(o));
   }
@@ -800,6 +806,7 @@ class Reader {
         return s;
       }
       if (c < 0x20) fail();
+      pass_.at(static_cast<std::size_t>(p_ - begin_));  // a string may be the whole text
       if (c != '\\') {
         const char* from = p_;
         while (p_ < end_ && *p_ != '"' && *p_ != '\\' && static_cast<unsigned char>(*p_) >= 0x20)
@@ -854,6 +861,7 @@ class Reader {
   const char* p_;
   const char* begin_;
   const char* end_;
+  Pass pass_;
   // Elements of the open arrays and members of the open objects, innermost
   // last; a container takes its own when it closes, at its exact size.
   std::vector<Value> values_;
@@ -1093,8 +1101,10 @@ class Writer {
     std::vector<Frame> stack;
     const bool pretty = options.indent > 0;
     const std::size_t indent = pretty ? static_cast<std::size_t>(options.indent) : 0;
+    StopPoll poll(1u << 14);
     const Value* v = &root;
     for (;;) {
+      poll.tick();
       // Write v, or open it.
       switch (v->type_) {
         case Type::Null: emit.raw("null", 4); break;

@@ -11,6 +11,10 @@
 // copying, comparing and destroying all use explicit stacks, so the depth of
 // a document is limited only by memory. Code that walks values should do the
 // same, or set its own limit.
+//
+// While a job is current (core/job.hpp), reading publishes its progress as
+// bytes of the text read; reading and writing throw gw::Cancelled when the
+// job is asked to stop (read() too: a stop is not a ReadError).
 #pragma once
 
 #include <cstddef>

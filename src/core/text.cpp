@@ -9,20 +9,44 @@ namespace gw {
 std::u32string to_code_points(std::string_view s) {
   std::u32string out;
   out.reserve(s.size());
-  for (std::size_t i = 0; i < s.size();) out.push_back(next_code_point(s, i));
+  Pass pass = Pass::quiet();
+  for (std::size_t i = 0; i < s.size();) {
+    const std::size_t end = std::min(s.size(), i + kCheckBlock);
+    while (i < end) out.push_back(next_code_point(s, i));
+    pass.at(i);
+  }
   return out;
 }
 
 std::string from_code_points(std::u32string_view cps) {
   std::string out;
   out.reserve(cps.size());
-  for (char32_t c : cps) append_utf8(out, c);
+  Pass pass = Pass::quiet();
+  for (std::size_t i = 0; i < cps.size();) {
+    const std::size_t end = std::min(cps.size(), i + kCheckBlock);
+    for (; i < end; ++i) append_utf8(out, cps[i]);
+    pass.at(i);
+  }
   return out;
 }
 
-std::size_t count_code_points(std::string_view s) {
+namespace {
+std::size_t count_lead_bytes(std::string_view s) {
   std::size_t n = 0;
   for (unsigned char c : s) n += (c & 0xC0u) != 0x80u;
+  return n;
+}
+}  // namespace
+
+std::size_t count_code_points(std::string_view s) {
+  // Mostly called on one line or one field: a short text needs no check.
+  if (s.size() <= kCheckBlock) return count_lead_bytes(s);
+  std::size_t n = 0;
+  Pass pass = Pass::quiet();
+  for (std::size_t i = 0; i < s.size(); i += kCheckBlock) {
+    n += count_lead_bytes(s.substr(i, kCheckBlock));
+    pass.at(i);
+  }
   return n;
 }
 
@@ -54,7 +78,9 @@ std::vector<std::string_view> split_lines(std::string_view s) {
   std::vector<std::string_view> lines;
   std::size_t start = 0;
   const char* base = s.data();
+  Pass pass = Pass::quiet();
   while (true) {
+    pass.at(start);
     const void* hit = std::memchr(base + start, '\n', s.size() - start);
     if (!hit) break;
     std::size_t pos = static_cast<const char*>(hit) - base;
@@ -68,7 +94,9 @@ std::vector<std::string_view> split_lines(std::string_view s) {
 std::vector<std::string_view> split_words(std::string_view s) {
   std::vector<std::string_view> words;
   std::size_t i = 0, word_start = std::string_view::npos;
+  Pass pass = Pass::quiet();
   while (i < s.size()) {
+    pass.at(i);
     std::size_t j = i;
     bool space = is_space(next_code_point(s, j));
     if (space && word_start != std::string_view::npos) {
@@ -137,7 +165,9 @@ bool is_valid_utf8(std::string_view bytes) {
   const std::size_t n = bytes.size();
   std::size_t i = 0;
   std::uint64_t state = 0;
+  Pass pass = Pass::quiet();
   while (i < n) {
+    pass.at(i);
     if ((state & 63) == kAccept) i = skip_ascii(p, i, n);
     const std::size_t end = std::min(n, i + 64);
     for (; i < end; ++i) state = kUtf8Rows[p[i]] >> (state & 63);
@@ -150,17 +180,27 @@ std::string decode_utf8_or_latin1(std::string bytes) {
   if (is_valid_utf8(bytes)) return bytes;
   std::string out;
   out.reserve(bytes.size() * 2);
-  for (unsigned char c : bytes) append_utf8(out, c);
+  Pass pass = Pass::quiet();
+  for (std::size_t i = 0; i < bytes.size();) {
+    const std::size_t end = std::min(bytes.size(), i + kCheckBlock);
+    for (; i < end; ++i) append_utf8(out, static_cast<unsigned char>(bytes[i]));
+    pass.at(i);
+  }
   return out;
 }
 
 std::string to_external_utf8(std::string_view s) {
   std::string out;
   out.reserve(s.size());
+  Pass pass = Pass::quiet();
   std::size_t i = 0, run = 0;
   while (i < s.size()) {
-    const auto c = static_cast<unsigned char>(s[i]);
-    if (c == 0xED && i + 1 < s.size() && static_cast<unsigned char>(s[i + 1]) >= 0xA0) {
+    // Only a lone surrogate's lead byte, ED A0..BF, needs a look.
+    const void* hit = std::memchr(s.data() + i, 0xED, s.size() - i);
+    if (!hit) break;
+    i = static_cast<std::size_t>(static_cast<const char*>(hit) - s.data());
+    pass.at(i);
+    if (i + 1 < s.size() && static_cast<unsigned char>(s[i + 1]) >= 0xA0) {
       out.append(s.substr(run, i - run));
       out.append("\xEF\xBF\xBD");
       i += 3;

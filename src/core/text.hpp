@@ -4,6 +4,12 @@
 // surrogate (U+D800..U+DFFF) may appear in its generalized three-byte form
 // (ED A0 80 .. ED BF BF). Such code points only arise from escapes that name
 // them; they are written as U+FFFD wherever text leaves the program.
+//
+// Stopping: while a job is current (core/job.hpp) and asked to stop, the
+// helpers below that walk a whole text throw gw::Cancelled, which passes
+// through to the processing cycle. for_each_line, map_lines_into and
+// filter_lines publish their progress as bytes of the text done; the others
+// only check for a stop, being the preparation or the end of another pass.
 #pragma once
 
 #include <cstdint>
@@ -12,7 +18,18 @@
 #include <string_view>
 #include <vector>
 
+#include "core/job.hpp"
+
 namespace gw {
+
+// How often the line helpers check for a stop, in bytes of their text: a
+// line's own work may cost tens of nanoseconds a byte.
+inline constexpr std::uint64_t kLineStride = 256u << 10;
+
+// Tight loops over the bytes or characters of a text go in blocks of this
+// many bytes and call Pass::at between blocks, so that the check costs
+// nothing per byte.
+inline constexpr std::size_t kCheckBlock = 64u << 10;
 
 // Decodes the code point that starts at byte `i` and moves `i` past it.
 // `s` must hold internal text; a truncated sequence yields its lead byte.
@@ -109,8 +126,12 @@ std::string join_lines(const Lines& lines) {
   for (const auto& l : lines) total += std::string_view(l).size() + 1;
   std::string out;
   out.reserve(total);
+  // Lines taken in another order than the text's (sorted, shuffled) are
+  // copied from all over memory: a check every 64 KiB of output.
+  Pass pass = Pass::quiet(64u << 10);
   bool first = true;
   for (const auto& l : lines) {
+    pass.at(out.size());
     if (!first) out.push_back('\n');
     first = false;
     out.append(std::string_view(l));
@@ -121,8 +142,10 @@ std::string join_lines(const Lines& lines) {
 // Calls visit(line) for each line of split_lines(text), without building the list.
 template <typename Visit>
 void for_each_line(std::string_view text, Visit visit) {
+  Pass pass(text.size(), kLineStride);
   std::size_t start = 0;
   while (true) {
+    pass.at(start);
     const std::size_t end = text.find('\n', start);
     if (end == std::string_view::npos) {
       visit(text.substr(start));

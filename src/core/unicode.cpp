@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "core/failure.hpp"
+#include "core/job.hpp"
 #include "core/text.hpp"
 
 namespace gw::unicode {
@@ -152,10 +153,18 @@ void append_upper(std::string& out, char32_t c) { append_mapped(out, c, Mapping:
 void append_lower(std::string& out, char32_t c) { append_mapped(out, c, Mapping::Lower); }
 void append_title(std::string& out, char32_t c) { append_mapped(out, c, Mapping::Title); }
 
+// Whole texts go through the library one code point at a time, tens of
+// nanoseconds each: a look at the stop flag every 64 KiB.
+constexpr std::uint64_t kStride = 64u << 10;
+
 std::string to_upper(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size();) append_upper(out, next_code_point(text, i));
+  Pass pass = Pass::quiet(kStride);
+  for (std::size_t i = 0; i < text.size();) {
+    pass.at(i);
+    append_upper(out, next_code_point(text, i));
+  }
   return out;
 }
 
@@ -181,7 +190,9 @@ bool is_final_sigma(std::string_view text, std::size_t pos) {
 std::string to_lower(std::string_view text) {
   std::string out;
   out.reserve(text.size());
+  Pass pass = Pass::quiet(kStride);
   for (std::size_t i = 0; i < text.size();) {
+    pass.at(i);
     std::size_t at = i;
     char32_t c = next_code_point(text, i);
     if (c == 0x03A3) {
@@ -212,8 +223,10 @@ std::string nfd(std::string_view text) {
     pending.remove();
   };
   constexpr int32_t kLongRun = 4096;  // UTF-16 units before a run is cut at a boundary
+  Pass pass(text.size(), kStride);
   std::size_t i = 0;
   while (i < text.size()) {
+    pass.at(i);
     std::size_t run = i;
     while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80) ++i;
     if (i != run) {

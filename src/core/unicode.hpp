@@ -38,6 +38,9 @@ void append_lower(std::string& out, char32_t c);
 void append_title(std::string& out, char32_t c);
 
 // Whole texts: full mappings; lower-casing applies Final_Sigma.
+//
+// The functions on whole texts throw gw::Cancelled when the current job
+// (core/job.hpp) is asked to stop.
 std::string to_upper(std::string_view text);
 std::string to_lower(std::string_view text);
 
@@ -46,7 +49,7 @@ std::string to_lower(std::string_view text);
 // case-ignorable characters skipped.
 bool is_final_sigma(std::string_view text, std::size_t pos);
 
-// Canonical decomposition.
+// Canonical decomposition. Publishes its progress to the current job.
 std::string nfd(std::string_view text);
 
 // The code point with that character name (or alias), or -1.

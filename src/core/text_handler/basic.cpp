@@ -12,6 +12,7 @@
 
 #include "core/failure.hpp"
 #include "core/integer.hpp"
+#include "core/job.hpp"
 #include "core/pattern.hpp"
 #include "core/text.hpp"
 #include "core/unicode.hpp"
@@ -25,13 +26,13 @@ std::string join_stripped_lines(std::string_view text, std::string_view separato
   std::string out;
   out.reserve(text.size());
   bool first = true;
-  for (std::string_view line : split_lines(text)) {
+  for_each_line(text, [&](std::string_view line) {
     std::string_view stripped = strip_ws(line);
-    if (stripped.empty()) continue;
+    if (stripped.empty()) return;
     if (!first) out.append(separator);
     first = false;
     out.append(stripped);
-  }
+  });
   return out;
 }
 
@@ -90,6 +91,19 @@ int compare_prefixed(const PrefixedLine& a, const PrefixedLine& b) {
   return a.line.substr(8).compare(b.line.substr(8));
 }
 
+// Items between two looks at the stop flag in the passes of the radix sort.
+constexpr std::size_t kSortBlock = std::size_t{1} << 16;
+
+// Calls visit(item) for each item, checking for a stop between blocks.
+template <typename Item, typename Visit>
+void each_in_blocks(const std::vector<Item>& items, Visit visit) {
+  for (std::size_t start = 0; start < items.size(); start += kSortBlock) {
+    check_stop();
+    const std::size_t end = std::min(items.size(), start + kSortBlock);
+    for (std::size_t k = start; k < end; ++k) visit(items[k]);
+  }
+}
+
 // Stable LSD radix sort on the prefixes (descending: on their complements),
 // then each run of equal prefixes ordered by the rest of the line.
 void sort_prefixed(std::vector<PrefixedLine>& items, bool reverse) {
@@ -97,32 +111,36 @@ void sort_prefixed(std::vector<PrefixedLine>& items, bool reverse) {
   std::vector<std::array<std::size_t, 256>> counts(8);
   for (auto& c : counts) c.fill(0);
   const std::uint64_t flip = reverse ? ~std::uint64_t{0} : 0;
-  for (const auto& item : items) {
+  each_in_blocks(items, [&](const PrefixedLine& item) {
     std::uint64_t key = item.prefix ^ flip;
     for (int d = 0; d < 8; ++d) ++counts[d][(key >> (8 * d)) & 0xFF];
-  }
+  });
   std::vector<PrefixedLine> buffer(n);
   for (int d = 0; d < 8; ++d) {
     auto& count = counts[d];
     if (std::find(count.begin(), count.end(), n) != count.end()) continue;  // one bucket: nothing moves
     std::size_t sum = 0;
     for (auto& c : count) sum += std::exchange(c, sum);
-    for (const auto& item : items) buffer[count[((item.prefix ^ flip) >> (8 * d)) & 0xFF]++] = item;
+    each_in_blocks(items, [&](const PrefixedLine& item) {
+      buffer[count[((item.prefix ^ flip) >> (8 * d)) & 0xFF]++] = item;
+    });
     items.swap(buffer);
   }
-  for (std::size_t start = 0; start < n;) {
-    std::size_t end = start + 1;
-    while (end < n && items[end].prefix == items[start].prefix) ++end;
-    if (end - start > 1) {
-      std::sort(items.begin() + start, items.begin() + end,
-                [reverse](const PrefixedLine& a, const PrefixedLine& b) {
-                  int c = compare_prefixed(a, b);
-                  if (c != 0) return reverse ? c > 0 : c < 0;
-                  return a.line.data() < b.line.data();
-                });
+  const auto less = [reverse](const PrefixedLine& a, const PrefixedLine& b) {
+    int c = compare_prefixed(a, b);
+    if (c != 0) return reverse ? c > 0 : c < 0;
+    return a.line.data() < b.line.data();
+  };
+  with_stop_checks(less, [&](auto compare) {
+    Pass pass = Pass::quiet(kSortBlock);
+    for (std::size_t start = 0; start < n;) {
+      pass.at(start);
+      std::size_t end = start + 1;
+      while (end < n && items[end].prefix == items[start].prefix) ++end;
+      if (end - start > 1) std::sort(items.begin() + start, items.begin() + end, compare);
+      start = end;
     }
-    start = end;
-  }
+  });
 }
 
 std::uint64_t prefix_key(std::string_view line) {
@@ -152,17 +170,14 @@ int compare_natural(const NaturalKey& a, const NaturalKey& b) {
 
 std::string add_prefix_suffix(std::string_view text, std::string_view prefix,
                               std::string_view suffix) {
-  auto lines = split_lines(text);
+  const std::size_t lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
   std::string out;
-  out.reserve(text.size() + lines.size() * (prefix.size() + suffix.size()));
-  bool first = true;
-  for (std::string_view line : lines) {
-    if (!first) out.push_back('\n');
-    first = false;
+  out.reserve(text.size() + lines * (prefix.size() + suffix.size()));
+  map_lines_into(out, text, [&](std::string_view line) {
     out.append(prefix);
     out.append(line);
     out.append(suffix);
-  }
+  });
   return out;
 }
 
@@ -177,7 +192,9 @@ std::string remove_duplicate_lines(std::string_view text, bool case_sensitive) {
   std::deque<std::string> lowered;
   std::vector<std::string_view> kept;
   kept.reserve(lines.size());
+  Pass pass(text.size(), kLineStride);
   for (std::string_view line : lines) {
+    pass.at(static_cast<std::size_t>(line.data() - text.data()));
     std::string_view value = line;
     if (!case_sensitive) {
       lowered.push_back(unicode::to_lower(line));
@@ -193,9 +210,10 @@ std::string sort_lines(std::string_view text, bool reverse, bool natural) {
   if (!natural) {
     // Byte order is code point order in UTF-8. The first eight bytes, packed
     // big-endian, decide most comparisons without touching the lines.
+    // A sort's progress can't be told: every step only checks for a stop.
     std::vector<PrefixedLine> keyed;
     keyed.reserve(lines.size());
-    for (std::string_view line : lines) keyed.push_back({prefix_key(line), line});
+    each_in_blocks(lines, [&](std::string_view line) { keyed.push_back({prefix_key(line), line}); });
     sort_prefixed(keyed, reverse);
     for (std::size_t k = 0; k < keyed.size(); ++k) lines[k] = keyed[k].line;
     return join_lines(lines);
@@ -203,11 +221,17 @@ std::string sort_lines(std::string_view text, bool reverse, bool natural) {
   NaturalKeys maker;
   std::vector<std::pair<NaturalKey, std::string_view>> keyed;
   keyed.reserve(lines.size());
-  for (std::string_view line : lines) keyed.emplace_back(maker.make(line), line);
-  std::stable_sort(keyed.begin(), keyed.end(), [reverse](const auto& a, const auto& b) {
-    int c = compare_natural(a.first, b.first);
-    return reverse ? c > 0 : c < 0;
-  });
+  Pass pass = Pass::quiet(kLineStride);
+  for (std::string_view line : lines) {
+    pass.at(static_cast<std::size_t>(line.data() - text.data()));
+    keyed.emplace_back(maker.make(line), line);
+  }
+  with_stop_checks(
+      [reverse](const auto& a, const auto& b) {
+        int c = compare_natural(a.first, b.first);
+        return reverse ? c > 0 : c < 0;
+      },
+      [&](auto compare) { std::stable_sort(keyed.begin(), keyed.end(), compare); });
   for (std::size_t k = 0; k < keyed.size(); ++k) lines[k] = keyed[k].second;
   return join_lines(lines);
 }
@@ -215,8 +239,11 @@ std::string sort_lines(std::string_view text, bool reverse, bool natural) {
 std::string randomize_lines(std::string_view text) {
   auto lines = split_lines(text);
   auto& gen = random_generator();
-  // Fisher-Yates, drawing each position uniformly.
+  // Fisher-Yates, drawing each position uniformly; each swap may touch
+  // memory far away, so a look at the stop flag every few thousand.
+  StopPoll poll;
   for (std::size_t i = lines.size(); i > 1; --i) {
+    poll.tick();
     std::uniform_int_distribution<std::size_t> pick(0, i - 1);
     std::swap(lines[i - 1], lines[pick(gen)]);
   }
@@ -241,8 +268,10 @@ std::string split_text(std::string_view text, std::string_view delimiter) {
   if (delimiter.empty()) throw Failure("Empty delimiter");
   std::string out;
   out.reserve(text.size());
+  Pass pass(text.size());
   std::size_t start = 0;
   while (true) {
+    pass.at(start);
     std::size_t hit = text.find(delimiter, start);
     std::string_view piece = text.substr(start, hit == std::string_view::npos ? hit : hit - start);
     out.append(strip_ws(piece));
@@ -268,7 +297,9 @@ std::string search_replace(std::string_view text, std::string_view search,
     std::size_t n = count_code_points(text);
     out.reserve(text.size() + (n + 1) * replace.size());
     out.append(replace);
+    Pass pass(text.size(), 64u << 10);  // the output may be far larger than the text
     for (std::size_t i = 0; i < text.size();) {
+      pass.at(i);
       std::size_t start = i;
       next_code_point(text, i);
       out.append(text.substr(start, i - start));
@@ -277,8 +308,10 @@ std::string search_replace(std::string_view text, std::string_view search,
     return out;
   }
   out.reserve(text.size());
+  Pass pass(text.size());
   std::size_t start = 0;
   while (true) {
+    pass.at(start);
     std::size_t hit = text.find(search, start);
     if (hit == std::string_view::npos) break;
     out.append(text.substr(start, hit - start));

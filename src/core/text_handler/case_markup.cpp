@@ -10,6 +10,7 @@
 
 #include "core/html_entities.hpp"
 #include "core/integer.hpp"
+#include "core/job.hpp"
 #include "core/text.hpp"
 #include "core/unicode.hpp"
 
@@ -99,9 +100,8 @@ void append_mapped(std::string& out, char32_t c, MapKind kind) {
 
 inline bool is_ascii_letter(unsigned char b) { return static_cast<unsigned>((b | 0x20) - 'a') < 26u; }
 
-// The end of the run of ASCII bytes that starts at `i`.
-inline std::size_t ascii_run_end(std::string_view s, std::size_t i) {
-  const std::size_t n = s.size();
+// The end of the run of ASCII bytes that starts at `i`, at most `n`.
+inline std::size_t ascii_run_end(std::string_view s, std::size_t i, std::size_t n) {
   while (i + 8 <= n) {
     std::uint64_t w;
     std::memcpy(&w, s.data() + i, 8);
@@ -133,40 +133,49 @@ void append_ascii(std::string& out, std::string_view run, MapKind kind) {
 
 std::size_t output_reserve(std::string_view text) { return text.size() + text.size() / 16 + 16; }
 
-// Upper-cases `text`, appending to `out`.
-void append_upper_text(std::string& out, std::string_view text) {
+// Upper-cases `text`, appending to `out`; `text` starts at byte `base` of
+// the text that `pass` goes over.
+void append_upper_text(std::string& out, std::string_view text, Pass& pass, std::size_t base) {
   const std::size_t n = text.size();
   std::size_t i = 0;
   while (i < n) {
-    const std::size_t j = ascii_run_end(text, i);
-    if (j > i) {
-      append_ascii(out, text.substr(i, j - i), kUpper);
-      i = j;
-      if (i == n) break;
+    const std::size_t block_end = std::min(n, i + kCheckBlock);
+    while (i < block_end) {
+      const std::size_t j = ascii_run_end(text, i, block_end);
+      if (j > i) {
+        append_ascii(out, text.substr(i, j - i), kUpper);
+        i = j;
+        if (i == block_end) break;
+      }
+      append_mapped(out, next_code_point(text, i), kUpper);
     }
-    append_mapped(out, next_code_point(text, i), kUpper);
+    pass.at(base + i);
   }
 }
 
 // Lower-cases `text` as a text of its own: Final_Sigma looks no further
-// than its ends.
-void append_lower_text(std::string& out, std::string_view text) {
+// than its ends. `text` starts at byte `base` of the text `pass` goes over.
+void append_lower_text(std::string& out, std::string_view text, Pass& pass, std::size_t base) {
   const std::size_t n = text.size();
   std::size_t i = 0;
   while (i < n) {
-    const std::size_t j = ascii_run_end(text, i);
-    if (j > i) {
-      append_ascii(out, text.substr(i, j - i), kLower);
-      i = j;
-      if (i == n) break;
+    const std::size_t block_end = std::min(n, i + kCheckBlock);
+    while (i < block_end) {
+      const std::size_t j = ascii_run_end(text, i, block_end);
+      if (j > i) {
+        append_ascii(out, text.substr(i, j - i), kLower);
+        i = j;
+        if (i == block_end) break;
+      }
+      const std::size_t at = i;
+      const char32_t c = next_code_point(text, i);
+      if (c == kCapitalSigma) {
+        append_utf8(out, unicode::is_final_sigma(text, at) ? 0x03C2 : 0x03C3);
+      } else {
+        append_mapped(out, c, kLower);
+      }
     }
-    const std::size_t at = i;
-    const char32_t c = next_code_point(text, i);
-    if (c == kCapitalSigma) {
-      append_utf8(out, unicode::is_final_sigma(text, at) ? 0x03C2 : 0x03C3);
-    } else {
-      append_mapped(out, c, kLower);
-    }
+    pass.at(base + i);
   }
 }
 
@@ -175,32 +184,37 @@ std::string title_case(std::string_view text) {
   out.reserve(output_reserve(text));
   bool previous_cased = false;
   const std::size_t n = text.size();
+  Pass pass(n);
   std::size_t i = 0;
   while (i < n) {
-    const auto b = static_cast<unsigned char>(text[i]);
-    if (b < 0x80) {
-      const bool letter = is_ascii_letter(b);
-      out.push_back(static_cast<char>(letter ? (previous_cased ? (b | 0x20) : (b & ~0x20)) : b));
-      previous_cased = letter;
-      ++i;
-      continue;
+    const std::size_t block_end = std::min(n, i + kCheckBlock);
+    while (i < block_end) {
+      const auto b = static_cast<unsigned char>(text[i]);
+      if (b < 0x80) {
+        const bool letter = is_ascii_letter(b);
+        out.push_back(static_cast<char>(letter ? (previous_cased ? (b | 0x20) : (b & ~0x20)) : b));
+        previous_cased = letter;
+        ++i;
+        continue;
+      }
+      const std::size_t at = i;
+      const char32_t c = next_code_point(text, i);
+      if (c > 0x10FFFF) {
+        append_utf8(out, c);
+        previous_cased = false;
+        continue;
+      }
+      const CaseEntry& e = case_entry(c);
+      if (!previous_cased) {
+        append_mapped(out, c, e, kTitle);
+      } else if (c == kCapitalSigma) {
+        append_utf8(out, unicode::is_final_sigma(text, at) ? 0x03C2 : 0x03C3);
+      } else {
+        append_mapped(out, c, e, kLower);
+      }
+      previous_cased = e.cased;
     }
-    const std::size_t at = i;
-    const char32_t c = next_code_point(text, i);
-    if (c > 0x10FFFF) {
-      append_utf8(out, c);
-      previous_cased = false;
-      continue;
-    }
-    const CaseEntry& e = case_entry(c);
-    if (!previous_cased) {
-      append_mapped(out, c, e, kTitle);
-    } else if (c == kCapitalSigma) {
-      append_utf8(out, unicode::is_final_sigma(text, at) ? 0x03C2 : 0x03C3);
-    } else {
-      append_mapped(out, c, e, kLower);
-    }
-    previous_cased = e.cased;
+    pass.at(i);
   }
   return out;
 }
@@ -209,14 +223,16 @@ inline bool ends_sentence(char c) { return c == '.' || c == '!' || c == '?'; }
 
 // One piece between punctuation runs: its first non-whitespace character
 // upper-cased, the rest lower-cased on its own; whitespace kept as it is.
-void append_sentence_piece(std::string& out, std::string_view piece) {
+// The piece starts at byte `base` of the text that `pass` goes over.
+void append_sentence_piece(std::string& out, std::string_view piece, Pass& pass, std::size_t base) {
   for (std::size_t k = 0; k < piece.size();) {
+    pass.at(base + k);
     std::size_t next = k;
     const char32_t c = next_code_point(piece, next);
     if (!is_space(c)) {
       out.append(piece.substr(0, k));
       append_mapped(out, c, kUpper);
-      append_lower_text(out, piece.substr(next));
+      append_lower_text(out, piece.substr(next), pass, base + next);
       return;
     }
     k = next;
@@ -228,11 +244,13 @@ std::string sentence_case(std::string_view text) {
   std::string out;
   out.reserve(output_reserve(text));
   const std::size_t n = text.size();
+  Pass pass(n);
   std::size_t i = 0;
   while (true) {
+    pass.at(i);
     std::size_t run = i;
     while (run < n && !ends_sentence(text[run])) ++run;
-    append_sentence_piece(out, text.substr(i, run - i));
+    append_sentence_piece(out, text.substr(i, run - i), pass, i);
     if (run == n) break;
     std::size_t end = run;
     while (end < n && ends_sentence(text[end])) ++end;
@@ -404,13 +422,15 @@ std::string convert_case(std::string_view text, std::string_view case_type) {
   if (case_type == "upper") {
     std::string out;
     out.reserve(output_reserve(text));
-    append_upper_text(out, text);
+    Pass pass(text.size());
+    append_upper_text(out, text, pass, 0);
     return out;
   }
   if (case_type == "lower") {
     std::string out;
     out.reserve(output_reserve(text));
-    append_lower_text(out, text);
+    Pass pass(text.size());
+    append_lower_text(out, text, pass, 0);
     return out;
   }
   if (case_type == "title") return title_case(text);
@@ -420,30 +440,39 @@ std::string convert_case(std::string_view text, std::string_view case_type) {
 
 std::string html_escape(std::string_view text) {
   std::size_t extra = 0;
-  for (char c : text) {
-    switch (c) {
-      case '&': extra += 4; break;
-      case '<': case '>': extra += 3; break;
-      case '"': case '\'': extra += 5; break;
-      default: break;
+  Pass measure = Pass::quiet();
+  for (std::size_t b = 0; b < text.size(); b += kCheckBlock) {
+    for (char c : text.substr(b, kCheckBlock)) {
+      switch (c) {
+        case '&': extra += 4; break;
+        case '<': case '>': extra += 3; break;
+        case '"': case '\'': extra += 5; break;
+        default: break;
+      }
     }
+    measure.at(b);
   }
   std::string out;
   out.reserve(text.size() + extra);
+  Pass pass(text.size());
   std::size_t start = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    std::string_view replacement;
-    switch (text[i]) {
-      case '&': replacement = "&amp;"; break;
-      case '<': replacement = "&lt;"; break;
-      case '>': replacement = "&gt;"; break;
-      case '"': replacement = "&quot;"; break;
-      case '\'': replacement = "&#x27;"; break;
-      default: continue;
+  for (std::size_t b = 0; b < text.size(); b += kCheckBlock) {
+    const std::size_t end = std::min(text.size(), b + kCheckBlock);
+    for (std::size_t i = b; i < end; ++i) {
+      std::string_view replacement;
+      switch (text[i]) {
+        case '&': replacement = "&amp;"; break;
+        case '<': replacement = "&lt;"; break;
+        case '>': replacement = "&gt;"; break;
+        case '"': replacement = "&quot;"; break;
+        case '\'': replacement = "&#x27;"; break;
+        default: continue;
+      }
+      out.append(text.substr(start, i - start));
+      out.append(replacement);
+      start = i + 1;
     }
-    out.append(text.substr(start, i - start));
-    out.append(replacement);
-    start = i + 1;
+    pass.at(end);
   }
   out.append(text.substr(start));
   return out;
@@ -453,11 +482,13 @@ std::string html_unescape(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   const char* base = text.data();
+  Pass pass(text.size());
   std::size_t i = 0;
   while (i < text.size()) {
     const void* hit = std::memchr(base + i, '&', text.size() - i);
     if (!hit) break;
     const std::size_t amp = static_cast<const char*>(hit) - base;
+    pass.at(amp);
     out.append(text.substr(i, amp - i));
     i = decode_reference(out, text, amp);
   }
@@ -478,7 +509,9 @@ std::string detect_duplicate_lines(std::string_view text) {
   std::vector<std::size_t> next_same(lines.size(), SIZE_MAX);
   std::unordered_map<std::string_view, std::size_t> group_of;
   group_of.reserve(lines.size());
+  Pass pass(text.size(), kLineStride);
   for (std::size_t k = 0; k < lines.size(); ++k) {
+    pass.at(static_cast<std::size_t>(lines[k].data() - text.data()));
     auto [it, added] = group_of.try_emplace(lines[k], groups.size());
     if (added) {
       groups.push_back({k, k, 1});
@@ -490,7 +523,9 @@ std::string detect_duplicate_lines(std::string_view text) {
     }
   }
   std::string out;
+  Pass report = Pass::quiet(64u << 10);
   for (const Group& g : groups) {
+    report.at(out.size());
     if (g.count < 2) continue;
     if (!out.empty()) out.push_back('\n');  // report lines never are empty
     out.append("Line '");
@@ -499,6 +534,7 @@ std::string detect_duplicate_lines(std::string_view text) {
     out.append(std::to_string(g.count));
     out.append(" times at positions: ");
     for (std::size_t k = g.first; k != SIZE_MAX; k = next_same[k]) {
+      report.at(out.size());
       if (k != g.first) out.append(", ");
       out.append(std::to_string(k + 1));
     }

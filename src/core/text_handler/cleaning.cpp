@@ -1,5 +1,6 @@
 #include "core/text_handler/cleaning.hpp"
 
+#include <algorithm>
 #include <cstring>
 
 #include "core/text.hpp"
@@ -14,14 +15,19 @@ template <typename Drop>
 std::string remove_code_points(std::string_view text, Drop drop) {
   std::string out;
   out.reserve(text.size());
+  Pass pass(text.size());
   std::size_t run = 0;
   for (std::size_t i = 0; i < text.size();) {
-    const std::size_t at = i;
-    const char32_t c = next_code_point(text, i);
-    if (drop(c)) {
-      out.append(text.substr(run, at - run));
-      run = i;
+    const std::size_t block_end = std::min(text.size(), i + kCheckBlock);
+    while (i < block_end) {
+      const std::size_t at = i;
+      const char32_t c = next_code_point(text, i);
+      if (drop(c)) {
+        out.append(text.substr(run, at - run));
+        run = i;
+      }
     }
+    pass.at(i);
   }
   out.append(text.substr(run));
   return out;
@@ -36,9 +42,13 @@ bool is_ascii_word_char(char32_t c) {
 std::string remove_line_breaks(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  for (char c : text) {
-    if (c == '\n') out.push_back(' ');
-    else if (c != '\r') out.push_back(c);
+  Pass pass(text.size());
+  for (std::size_t i = 0; i < text.size(); i += kCheckBlock) {
+    for (char c : text.substr(i, kCheckBlock)) {
+      if (c == '\n') out.push_back(' ');
+      else if (c != '\r') out.push_back(c);
+    }
+    pass.at(i);
   }
   return out;
 }
@@ -49,18 +59,23 @@ std::string remove_extra_spaces(std::string_view text) {
   bool gap = false;
   std::size_t word_start = 0;
   bool in_word = false;
+  Pass pass(text.size());
   for (std::size_t i = 0; i < text.size();) {
-    const std::size_t at = i;
-    const bool space = is_space(next_code_point(text, i));
-    if (space && in_word) {
-      out.append(text.substr(word_start, at - word_start));
-      in_word = false;
-      gap = true;
-    } else if (!space && !in_word) {
-      if (gap && !out.empty()) out.push_back(' ');
-      in_word = true;
-      word_start = at;
+    const std::size_t block_end = std::min(text.size(), i + kCheckBlock);
+    while (i < block_end) {
+      const std::size_t at = i;
+      const bool space = is_space(next_code_point(text, i));
+      if (space && in_word) {
+        out.append(text.substr(word_start, at - word_start));
+        in_word = false;
+        gap = true;
+      } else if (!space && !in_word) {
+        if (gap && !out.empty()) out.push_back(' ');
+        in_word = true;
+        word_start = at;
+      }
     }
+    pass.at(i);
   }
   if (in_word) out.append(text.substr(word_start));
   return out;
@@ -90,8 +105,12 @@ std::string remove_punctuation(std::string_view text) {
 std::string remove_non_ascii(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  for (char c : text)
-    if (static_cast<unsigned char>(c) < 0x80) out.push_back(c);
+  Pass pass(text.size());
+  for (std::size_t i = 0; i < text.size(); i += kCheckBlock) {
+    for (char c : text.substr(i, kCheckBlock))
+      if (static_cast<unsigned char>(c) < 0x80) out.push_back(c);
+    pass.at(i);
+  }
   return out;
 }
 
@@ -107,7 +126,9 @@ std::string strip_html_tags(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   std::size_t copied = 0, from = 0;
+  Pass pass(text.size());
   while (true) {
+    pass.at(from);
     const std::size_t open = text.find('<', from);
     if (open == std::string_view::npos) break;
     const std::size_t close = text.find('>', open + 1);

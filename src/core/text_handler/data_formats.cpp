@@ -9,6 +9,7 @@
 
 #include "core/csv.hpp"
 #include "core/integer.hpp"
+#include "core/job.hpp"
 #include "core/text.hpp"
 #include "core/unicode.hpp"
 
@@ -119,8 +120,10 @@ void append_nested(std::string& out, const json::Value& root) {
     out.push_back(v.is_array() ? '[' : '{');
     stack.push_back({&v, 0});
   };
+  StopPoll poll(1u << 14);
   open(root);
   while (!stack.empty()) {
+    poll.tick();
     Frame& top = stack.back();
     const json::Value& container = *top.container;
     const std::size_t size =
@@ -171,7 +174,9 @@ void append_row(std::string& out, const csv::Columns& columns,
                 const std::vector<std::string_view>& fields) {
   out.append("  {");
   bool first = true;
+  // A header may have millions of columns: a look at the stop flag every 64 Ki.
   for (std::size_t k = 0; k < columns.names.size(); ++k) {
+    if ((k & 0xFFFF) == 0xFFFF) check_stop();
     out.append(first ? "\n    " : ",\n    ");
     first = false;
     out.append(quoted_keys[k]);
@@ -186,6 +191,7 @@ void append_row(std::string& out, const csv::Columns& columns,
     out.append(first ? "\n    \"null\": [" : ",\n    \"null\": [");
     first = false;
     for (std::size_t k = columns.header_size; k < fields.size(); ++k) {
+      if ((k & 0xFFFF) == 0xFFFF) check_stop();
       out.append(k == columns.header_size ? "\n      " : ",\n      ");
       json::append_quoted(out, fields[k], true);
     }
@@ -214,10 +220,14 @@ std::size_t estimate_json_size(std::string_view text, const std::vector<std::str
     return t;
   }();
   std::size_t escaped = 0, separators = 0, lines = 0;
-  for (unsigned char b : text) {
-    escaped += escaped_size[b];
-    separators += b == ',';
-    lines += b == '\n';
+  Pass pass = Pass::quiet();  // the reading of the records shows the progress
+  for (std::size_t i = 0; i < text.size(); i += kCheckBlock) {
+    for (unsigned char b : text.substr(i, kCheckBlock)) {
+      escaped += escaped_size[b];
+      separators += b == ',';
+      lines += b == '\n';
+    }
+    pass.at(i);
   }
   std::size_t keys = 0;
   for (const auto& k : quoted_keys) keys += k.size();
@@ -308,7 +318,10 @@ std::string json_to_csv(std::string_view text) {
   csv::append_record(out, header);
 
   std::vector<std::string> fields(first.size());
+  // The reading showed the progress; the rows only check for a stop.
+  Pass pass = Pass::quiet(64u << 10);
   for (std::size_t e = 0; e < elements.size(); ++e) {
+    pass.at(out.size());
     const json::Value& element = elements[e];
     if (!element.is_object()) {
       return "Error converting JSON to CSV: element " + std::to_string(e + 1) + " is " +
@@ -317,6 +330,7 @@ std::string json_to_csv(std::string_view text) {
     const json::Object& object = element.as_object();
     std::size_t found = 0;
     for (std::size_t k = 0; k < header.size(); ++k) {
+      if ((k & 0xFFFF) == 0xFFFF) check_stop();
       fields[k].clear();
       if (const json::Value* v = object.find(header[k])) {
         ++found;

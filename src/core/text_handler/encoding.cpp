@@ -25,10 +25,12 @@ const std::string kInvalidBase64 = "Error: Invalid base64 input";
 std::size_t find_surrogate(std::string_view text) {
   const char* base = text.data();
   std::size_t i = 0;
+  Pass pass = Pass::quiet();
   while (i < text.size()) {
     const void* hit = std::memchr(base + i, 0xED, text.size() - i);
     if (!hit) break;
     i = static_cast<std::size_t>(static_cast<const char*>(hit) - base);
+    pass.at(i);
     if (i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0xA0) return i;
     ++i;
   }
@@ -191,7 +193,9 @@ bool for_each_digit_run(std::string_view text, OnRun on_run) {
     significant.clear();
     return go_on;
   };
+  Pass pass(text.size());
   for (std::size_t i = 0; i < text.size();) {
+    pass.at(i);
     const auto b = static_cast<unsigned char>(text[i]);
     int digit;
     if (b < 0x80) {
@@ -257,8 +261,10 @@ std::string base64_encode(std::string_view text) {
   // memory of the result is written once rather than zeroed and rewritten.
   char block[16384];
   constexpr std::size_t kBlockInput = sizeof block / 4 * 3;
+  Pass pass(n);
   std::size_t i = 0;
   while (n - i >= 3) {
+    pass.at(i);
     const std::size_t take = std::min((n - i) / 3 * 3, kBlockInput);
     encode_base64_groups(in + i, take, block);
     out.append(block, take / 3 * 4);
@@ -289,12 +295,17 @@ std::string base64_decode(std::string_view text) {
   std::uint32_t bits = 0;   // the data characters of the current group, 6 bits each
   int held = 0;             // how many data characters the group holds
   bool first_pad = false;   // a group of two has seen one "=" and waits for the second
+  Pass pass(n);
   std::size_t i = 0;
   while (i < n) {
+    pass.at(i);
     if (held == 0) {
       // Whole groups of data characters, the bulk of any real input: eight
-      // characters give six bytes, stored as one big-endian word.
-      while (i + 8 <= n) {
+      // characters give six bytes, stored as one big-endian word. A block
+      // at a time, between two looks at the stop flag; the characters left
+      // before the block's end go one by one below, as after any other.
+      const std::size_t limit = std::min(n, i + kCheckBlock);
+      while (i + 8 <= limit) {
         std::uint64_t v = 0, classes = 0;
         for (int k = 0; k < 8; ++k) {
           const std::uint64_t c = kBase64Classes[in[i + k]];
@@ -306,7 +317,7 @@ std::string base64_decode(std::string_view text) {
         written += 6;
         i += 8;
       }
-      while (i + 4 <= n) {
+      while (i + 4 <= limit) {
         const std::uint32_t a = kBase64Classes[in[i]], b = kBase64Classes[in[i + 1]],
                             c = kBase64Classes[in[i + 2]], d = kBase64Classes[in[i + 3]];
         if ((a | b | c | d) & 0xC0u) break;
@@ -372,20 +383,29 @@ std::string url_encode(std::string_view text) {
                   std::to_string(count_code_points(text.substr(0, at))) +
                   ": it has no UTF-8 form");
   }
+  // The measure only checks for a stop; the writing shows the progress.
   std::size_t size = 0;
-  for (unsigned char c : text) size += kUrlKept[c] ? 1 : 3;
+  Pass measure = Pass::quiet();
+  for (std::size_t i = 0; i < text.size(); i += kCheckBlock) {
+    for (unsigned char c : text.substr(i, kCheckBlock)) size += kUrlKept[c] ? 1 : 3;
+    measure.at(i);
+  }
   std::string out(size, '\0');
   char* o = out.data();
   static constexpr char kHex[] = "0123456789ABCDEF";
-  for (unsigned char c : text) {
-    if (kUrlKept[c]) {
-      *o++ = static_cast<char>(c);
-    } else {
-      o[0] = '%';
-      o[1] = kHex[c >> 4];
-      o[2] = kHex[c & 15];
-      o += 3;
+  Pass pass(text.size());
+  for (std::size_t i = 0; i < text.size(); i += kCheckBlock) {
+    for (unsigned char c : text.substr(i, kCheckBlock)) {
+      if (kUrlKept[c]) {
+        *o++ = static_cast<char>(c);
+      } else {
+        o[0] = '%';
+        o[1] = kHex[c >> 4];
+        o[2] = kHex[c & 15];
+        o += 3;
+      }
     }
+    pass.at(i);
   }
   return out;
 }
@@ -396,8 +416,10 @@ std::string url_decode(std::string_view text) {
   out.reserve(text.size());
   Utf8Replacer decoder(out);
   const std::size_t n = text.size();
+  Pass pass(n);
   std::size_t i = 0;
   while (i < n) {
+    pass.at(i);
     const auto c = static_cast<unsigned char>(text[i]);
     if (c >= 0x80) {
       // A run of other characters is copied; it also ends the ASCII run
@@ -426,43 +448,65 @@ std::string url_decode(std::string_view text) {
 
 void append_utf8_replacing_errors(std::string& out, std::string_view bytes) {
   Utf8Replacer decoder(out);
-  for (char b : bytes) decoder.feed(static_cast<unsigned char>(b));
+  Pass pass = Pass::quiet();
+  for (std::size_t i = 0; i < bytes.size(); i += kCheckBlock) {
+    for (char b : bytes.substr(i, kCheckBlock)) decoder.feed(static_cast<unsigned char>(b));
+    pass.at(i);
+  }
   decoder.finish();
 }
 
 std::string rot13_cipher(std::string_view text) {
   std::string out(text.size(), '\0');
-  for (std::size_t i = 0; i < text.size(); ++i) out[i] = kRot13[static_cast<unsigned char>(text[i])];
+  Pass pass(text.size());
+  for (std::size_t start = 0; start < text.size(); start += kCheckBlock) {
+    const std::size_t end = std::min(text.size(), start + kCheckBlock);
+    for (std::size_t i = start; i < end; ++i) out[i] = kRot13[static_cast<unsigned char>(text[i])];
+    pass.at(end);
+  }
   return out;
 }
 
 std::string text_to_binary(std::string_view text) {
   std::string out;
   out.reserve(text.size() * 9);
+  Pass pass(text.size(), kLineStride);  // nine bytes and more of output for each
   for (std::size_t i = 0; i < text.size();) {
-    const char32_t cp = next_code_point(text, i);
-    if (!out.empty()) out.push_back(' ');
-    const int width = cp < 256 ? 8 : std::bit_width(static_cast<std::uint32_t>(cp));
-    for (int bit = width - 1; bit >= 0; --bit) out.push_back(((cp >> bit) & 1u) ? '1' : '0');
+    const std::size_t block_end = std::min(text.size(), i + kCheckBlock);
+    while (i < block_end) {
+      const char32_t cp = next_code_point(text, i);
+      if (!out.empty()) out.push_back(' ');
+      const int width = cp < 256 ? 8 : std::bit_width(static_cast<std::uint32_t>(cp));
+      for (int bit = width - 1; bit >= 0; --bit) out.push_back(((cp >> bit) & 1u) ? '1' : '0');
+    }
+    pass.at(i);
   }
   return out;
 }
 
 std::string binary_to_text(std::string_view binary) {
-  for (char c : binary)
-    if (c != ' ' && c != '0' && c != '1') return "Error: Invalid binary input";
+  Pass check = Pass::quiet();
+  for (std::size_t i = 0; i < binary.size(); i += kCheckBlock) {
+    for (char c : binary.substr(i, kCheckBlock))
+      if (c != ' ' && c != '0' && c != '1') return "Error: Invalid binary input";
+    check.at(i);
+  }
   std::string out;
   out.reserve(binary.size() / 8 * 2);
   unsigned value = 0;
   int digits = 0;
-  for (char c : binary) {
-    if (c == ' ') continue;
-    value = (value << 1) | static_cast<unsigned>(c - '0');
-    if (++digits == 8) {
-      append_utf8(out, value);
-      value = 0;
-      digits = 0;
+  Pass pass(binary.size());
+  for (std::size_t i = 0; i < binary.size(); i += kCheckBlock) {
+    for (char c : binary.substr(i, kCheckBlock)) {
+      if (c == ' ') continue;
+      value = (value << 1) | static_cast<unsigned>(c - '0');
+      if (++digits == 8) {
+        append_utf8(out, value);
+        value = 0;
+        digits = 0;
+      }
     }
+    pass.at(i);
   }
   return out;
 }
@@ -470,11 +514,16 @@ std::string binary_to_text(std::string_view binary) {
 std::string text_to_ascii(std::string_view text) {
   std::string out;
   out.reserve(text.size() * 4);
+  Pass pass(text.size(), kLineStride);
   for (std::size_t i = 0; i < text.size();) {
-    const char32_t cp = next_code_point(text, i);
-    if (!out.empty()) out.push_back(' ');
-    if (cp > 127) out.append("Non-ASCII: ");
-    append_decimal(out, cp);
+    const std::size_t block_end = std::min(text.size(), i + kCheckBlock);
+    while (i < block_end) {
+      const char32_t cp = next_code_point(text, i);
+      if (!out.empty()) out.push_back(' ');
+      if (cp > 127) out.append("Non-ASCII: ");
+      append_decimal(out, cp);
+    }
+    pass.at(i);
   }
   return out;
 }
@@ -502,12 +551,17 @@ std::string text_to_unicode(std::string_view text) {
   std::string out;
   out.reserve(text.size() * 7);
   static constexpr char kHex[] = "0123456789ABCDEF";
+  Pass pass(text.size(), kLineStride);
   for (std::size_t i = 0; i < text.size();) {
-    const char32_t cp = next_code_point(text, i);
-    if (!out.empty()) out.push_back(' ');
-    out.append("U+");
-    const int width = cp > 0xFFFF ? (cp > 0xFFFFF ? 6 : 5) : 4;
-    for (int k = width - 1; k >= 0; --k) out.push_back(kHex[(cp >> (4 * k)) & 15u]);
+    const std::size_t block_end = std::min(text.size(), i + kCheckBlock);
+    while (i < block_end) {
+      const char32_t cp = next_code_point(text, i);
+      if (!out.empty()) out.push_back(' ');
+      out.append("U+");
+      const int width = cp > 0xFFFF ? (cp > 0xFFFFF ? 6 : 5) : 4;
+      for (int k = width - 1; k >= 0; --k) out.push_back(kHex[(cp >> (4 * k)) & 15u]);
+    }
+    pass.at(i);
   }
   return out;
 }
@@ -517,8 +571,10 @@ std::string unicode_to_text(std::string_view text) {
   std::string out;
   if (text.find("U+") != std::string_view::npos) {
     // Every "U+" followed by hexadecimal digits, each code taking all of them.
+    Pass pass(text.size());
     std::size_t pos = 0;
     while ((pos = text.find("U+", pos)) != std::string_view::npos) {
+      pass.at(pos);
       std::size_t start = pos + 2, end = start;
       while (end < text.size() && is_ascii_hex(text[end])) ++end;
       pos = end;
@@ -531,8 +587,10 @@ std::string unicode_to_text(std::string_view text) {
   }
   if (text.find("\\u") != std::string_view::npos) {
     // Exactly four digits; whatever follows them is ignored.
+    Pass pass(text.size());
     std::size_t pos = 0;
     while ((pos = text.find("\\u", pos)) != std::string_view::npos) {
+      pass.at(pos);
       std::size_t start = pos + 2;
       pos = start;
       if (start + 4 > text.size()) break;

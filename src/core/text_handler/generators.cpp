@@ -8,6 +8,7 @@
 #include <random>
 #include <vector>
 
+#include "core/job.hpp"
 #include "core/text.hpp"
 #include "core/text_handler/special.hpp"
 #include "core/unicode.hpp"
@@ -37,8 +38,10 @@ bool within_limit(const Integer& characters) { return characters <= kMaxOutputCh
 // order, at most `wanted` of them (the rest of the input is not read).
 std::vector<std::string_view> word_list(std::string_view text, std::size_t wanted) {
   std::vector<std::string_view> items;
+  Pass pass = Pass::quiet(kLineStride);
   std::size_t start = 0;
   while (items.size() < wanted) {
+    pass.at(start);
     std::size_t end = text.find('\n', start);
     std::string_view line = text.substr(start, end == std::string_view::npos ? text.size() - start
                                                                              : end - start);
@@ -221,11 +224,16 @@ char* away_from_zero(char* p, DecimalCounter& counter, std::uint64_t terms) {
 // The sequence in machine words, written into one buffer of the exact size:
 // first the terms that move towards zero, if any, then those that move away
 // from it, each run with one sign.
+// Terms written between two looks at the stop flag: a multiple of ten, so
+// that the ten-term steps stay in step.
+constexpr std::uint64_t kTermsPerCheck = 1'000'000;
+
 std::string machine_word_sequence(std::int64_t first, std::int64_t step, std::uint64_t count,
                                   std::size_t characters) {
   std::string out;
   out.resize(characters + DecimalCounter::kCopy);  // room for the last fixed-size copy
   char* p = out.data();
+  Pass pass(count, kTermsPerCheck);
   DecimalCounter counter(magnitude(step));
   counter.set(magnitude(first));
   std::int64_t value = first;
@@ -235,10 +243,14 @@ std::string machine_word_sequence(std::int64_t first, std::int64_t step, std::ui
     const std::uint64_t side = std::min(magnitude(value) / magnitude(step) + 1, remaining);
     const bool ends_at_zero = side <= magnitude(value) / magnitude(step) ? false
                               : magnitude(value) % magnitude(step) == 0;
-    for (std::uint64_t k = 0; k < side; ++k) {
-      if (value < 0 && !(ends_at_zero && k + 1 == side)) *p++ = '-';
-      p = counter.write(p);
-      if (k + 1 < side) counter.subtract();
+    for (std::uint64_t from = 0; from < side; from += kTermsPerCheck) {
+      pass.at(from);
+      const std::uint64_t to = std::min(side, from + kTermsPerCheck);
+      for (std::uint64_t k = from; k < to; ++k) {
+        if (value < 0 && !(ends_at_zero && k + 1 == side)) *p++ = '-';
+        p = counter.write(p);
+        if (k + 1 < side) counter.subtract();
+      }
     }
     remaining -= side;
     if (remaining > 0) {
@@ -254,8 +266,12 @@ std::string machine_word_sequence(std::int64_t first, std::int64_t step, std::ui
       counter.add();
       --remaining;
     }
-    p = step < 0 ? away_from_zero<true>(p, counter, remaining)
-                 : away_from_zero<false>(p, counter, remaining);
+    while (remaining > 0) {
+      pass.at(count - remaining);
+      const std::uint64_t terms = std::min(remaining, kTermsPerCheck);
+      p = step < 0 ? away_from_zero<true>(p, counter, terms) : away_from_zero<false>(p, counter, terms);
+      remaining -= terms;
+    }
   }
   out.resize(characters);  // drops the last line feed
   return out;
@@ -267,7 +283,9 @@ std::string big_sequence(const Integer& start, const Integer& step, std::uint64_
   out.reserve(characters);
   std::vector<char> digits(widest + 2);
   Integer value = start;
+  Pass pass(count, 1u << 14);
   for (std::uint64_t k = 0; k < count; ++k) {
+    pass.at(k);
     if (k != 0) {
       out.push_back('\n');
       value += step;
@@ -346,7 +364,11 @@ std::string generate_lorem_ipsum(const Integer& paragraphs, const Integer& words
   {
     std::mt19937_64 probe = generator;
     std::uniform_int_distribution<std::size_t> pick(0, kLoremWords.size() - 1);
-    for (std::uint64_t n = p_count * w_count; n > 0; --n) letters += kLoremWords[pick(probe)].size();
+    Pass measure = Pass::quiet();
+    for (std::uint64_t n = 0, words = p_count * w_count; n < words; ++n) {
+      measure.at(n);
+      letters += kLoremWords[pick(probe)].size();
+    }
   }
   const std::uint64_t per_paragraph_extra = (w_count > 0 ? w_count - 1 : 0) + 1;  // spaces, "."
   const std::uint64_t length = letters + p_count * per_paragraph_extra + 2 * (p_count - 1);
@@ -355,9 +377,11 @@ std::string generate_lorem_ipsum(const Integer& paragraphs, const Integer& words
   std::string out;
   out.reserve(length);
   std::uniform_int_distribution<std::size_t> pick(0, kLoremWords.size() - 1);
+  Pass pass(p_count * w_count);
   for (std::uint64_t p = 0; p < p_count; ++p) {
     if (p != 0) out.append("\n\n");
     for (std::uint64_t w = 0; w < w_count; ++w) {
+      pass.at(p * w_count + w);
       std::string_view word = kLoremWords[pick(generator)];
       if (w == 0) {
         out.push_back(static_cast<char>(word[0] - 'a' + 'A'));
@@ -387,7 +411,12 @@ std::string generate_random_string(const Integer& length, bool include_uppercase
   std::string out(length.get_ui(), '\0');
   auto& generator = random_generator();
   std::uniform_int_distribution<std::size_t> pick(0, pool.size() - 1);
-  for (char& c : out) c = pool[pick(generator)];
+  Pass pass(out.size());
+  for (std::size_t i = 0; i < out.size(); i += kCheckBlock) {
+    const std::size_t end = std::min(out.size(), i + kCheckBlock);
+    for (std::size_t k = i; k < end; ++k) out[k] = pool[pick(generator)];
+    pass.at(end);
+  }
   return out;
 }
 
@@ -416,7 +445,10 @@ std::string generate_word_combinations(std::string_view text, const Integer& max
   std::string out;
   out.reserve(total_bytes);
   bool first = true;
+  // A line of up to four items, each up to a whole line of the input.
+  Pass pass(total_bytes, 64u << 10);
   for_each_combination(items.size(), limit, [&](const std::size_t* pos, std::size_t r) {
+    pass.at(out.size());
     if (!first) out.push_back('\n');
     first = false;
     for (std::size_t j = 0; j < r; ++j) {
@@ -447,7 +479,9 @@ std::string generate_permutations(std::string_view text, const Integer& max_perm
   out.reserve(lines * (line_bytes + 1));
   std::vector<std::size_t> order(items.size());
   std::iota(order.begin(), order.end(), 0);
+  Pass pass(lines * (line_bytes + 1), 64u << 10);
   for (std::uint64_t n = 0; n < lines; ++n) {
+    pass.at(out.size());
     if (n != 0) out.push_back('\n');
     for (std::size_t j = 0; j < order.size(); ++j) {
       if (j != 0) out.push_back(' ');
@@ -476,6 +510,8 @@ std::string generate_number_sequence(const Integer& start, const Integer& end, c
     const std::size_t widest = std::max(mpz_sizeinbase(start.get_mpz_t(), 10),
                                         mpz_sizeinbase(last.get_mpz_t(), 10));
     return big_sequence(start, step, n, size, widest);
+  } catch (const Cancelled&) {
+    throw;
   } catch (const std::exception& e) {
     return "Error: " + std::string(e.what());
   }
@@ -486,7 +522,11 @@ std::string generate_regex_pattern(std::string_view text) {
   std::size_t decimal_digits = 0;
   std::size_t escapes = 0;
   UrlHint url;
+  // Twice over the text: the survey shows the progress up to one half, the
+  // escaped copy the rest.
+  Pass pass(2 * text.size());
   for (std::size_t i = 0; i < text.size();) {
+    pass.at(i);
     char32_t c = next_code_point(text, i);
     url.feed(c);
     if (escaped_in_literal(c)) ++escapes;
@@ -520,12 +560,16 @@ std::string generate_regex_pattern(std::string_view text) {
   if (letter) line(R"(Word pattern: r'[a-zA-Z]+')");
   out.append("Literal match: r'");
   std::size_t run = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    // Every escaped character is ASCII, so bytes can be tested one by one.
-    if (escaped_in_literal(static_cast<unsigned char>(text[i]))) {
-      out.append(text.substr(run, i - run));
-      out.push_back('\\');
-      run = i;
+  for (std::size_t b = 0; b < text.size(); b += kCheckBlock) {
+    pass.at(text.size() + b);
+    const std::size_t end = std::min(text.size(), b + kCheckBlock);
+    for (std::size_t i = b; i < end; ++i) {
+      // Every escaped character is ASCII, so bytes can be tested one by one.
+      if (escaped_in_literal(static_cast<unsigned char>(text[i]))) {
+        out.append(text.substr(run, i - run));
+        out.push_back('\\');
+        run = i;
+      }
     }
   }
   out.append(text.substr(run));

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/job.hpp"
 #include "core/text.hpp"
 #include "core/unicode.hpp"
 
@@ -157,7 +158,10 @@ std::string sort_numbers(std::string_view text, bool reverse) {
   numbers.reserve(lines.size());
   std::vector<std::string_view> nans, others;
   NumberReader reader;
+  // A sort's progress can't be told: every step only checks for a stop.
+  Pass pass = Pass::quiet(kLineStride);
   for (std::string_view line : lines) {
+    pass.at(static_cast<std::size_t>(line.data() - text.data()));
     const std::string_view stripped = strip_ws(line);
     const std::optional<double> value = reader.read(stripped);
     if (!value) others.push_back(stripped);
@@ -166,17 +170,18 @@ std::string sort_numbers(std::string_view text, bool reverse) {
   }
   lines.clear();
   lines.shrink_to_fit();
+  auto sort = [&](auto compare) { std::stable_sort(numbers.begin(), numbers.end(), compare); };
   if (reverse) {
-    std::stable_sort(numbers.begin(), numbers.end(),
-                     [](const Number& a, const Number& b) { return a.value > b.value; });
+    with_stop_checks([](const Number& a, const Number& b) { return a.value > b.value; }, sort);
   } else {
-    std::stable_sort(numbers.begin(), numbers.end(),
-                     [](const Number& a, const Number& b) { return a.value < b.value; });
+    with_stop_checks([](const Number& a, const Number& b) { return a.value < b.value; }, sort);
   }
   std::string out;
   out.reserve(text.size());
   bool first = true;
+  Pass put_pass = Pass::quiet(64u << 10);
   auto put = [&](std::string_view line) {
+    put_pass.at(out.size());
     if (!first) out.push_back('\n');
     first = false;
     out.append(line);
@@ -191,14 +196,16 @@ std::string sort_by_length(std::string_view text, bool by_words, bool reverse) {
   std::vector<std::string_view> lines = split_lines(text);
   std::vector<std::pair<std::size_t, std::string_view>> keyed;
   keyed.reserve(lines.size());
-  for (std::string_view line : lines)
+  Pass pass = Pass::quiet(kLineStride);
+  for (std::string_view line : lines) {
+    pass.at(static_cast<std::size_t>(line.data() - text.data()));
     keyed.emplace_back(by_words ? count_words(line) : count_code_points(line), line);
+  }
+  auto sort = [&](auto compare) { std::stable_sort(keyed.begin(), keyed.end(), compare); };
   if (reverse) {
-    std::stable_sort(keyed.begin(), keyed.end(),
-                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    with_stop_checks([](const auto& a, const auto& b) { return a.first > b.first; }, sort);
   } else {
-    std::stable_sort(keyed.begin(), keyed.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    with_stop_checks([](const auto& a, const auto& b) { return a.first < b.first; }, sort);
   }
   for (std::size_t k = 0; k < keyed.size(); ++k) lines[k] = keyed[k].second;
   return join_lines(lines);

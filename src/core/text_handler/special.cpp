@@ -6,6 +6,7 @@
 #include <cstring>
 #include <utility>
 
+#include "core/job.hpp"
 #include "core/text.hpp"
 #include "core/unicode.hpp"
 
@@ -43,37 +44,46 @@ class BracketWalker {
     std::string line;
     std::uint64_t position = 0;
     const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
-    for (std::size_t i = 0, n = text.size(); i < n; ++i) {
-      const std::uint8_t k = kByteClass[bytes[i]];
-      if (k >= kOpen0) {
-        if (k <= kOpen2) {
-          // Position and bracket kind in one word keeps a deep stack small.
-          stack_.push_back(position << 2 | (k - kOpen0));
-        } else if (stack_.empty()) {
-          line.assign("Unmatched closing bracket '");
-          line.push_back(kClosing[k - kClose0]);
-          line.append("' at position ");
-          append_number(line, position);
-          emit(line);
-        } else {
-          const std::uint64_t top = stack_.back();
-          stack_.pop_back();
-          if ((top & 3u) != static_cast<std::uint64_t>(k - kClose0)) {
-            line.assign("Mismatched brackets: '");
-            line.push_back(kOpening[top & 3u]);
-            line.append("' at ");
-            append_number(line, top >> 2);
-            line.append(" and '");
+    const std::size_t n = text.size();
+    // Every byte may be a finding: a look at the stop flag every 64 KiB.
+    Pass pass(n, kCheckBlock);
+    for (std::size_t b = 0; b < n; b += kCheckBlock) {
+      pass.at(b);
+      for (std::size_t i = b, end = std::min(n, b + kCheckBlock); i < end; ++i) {
+        const std::uint8_t k = kByteClass[bytes[i]];
+        if (k >= kOpen0) {
+          if (k <= kOpen2) {
+            // Position and bracket kind in one word keeps a deep stack small.
+            stack_.push_back(position << 2 | (k - kOpen0));
+          } else if (stack_.empty()) {
+            line.assign("Unmatched closing bracket '");
             line.push_back(kClosing[k - kClose0]);
-            line.append("' at ");
+            line.append("' at position ");
             append_number(line, position);
             emit(line);
+          } else {
+            const std::uint64_t top = stack_.back();
+            stack_.pop_back();
+            if ((top & 3u) != static_cast<std::uint64_t>(k - kClose0)) {
+              line.assign("Mismatched brackets: '");
+              line.push_back(kOpening[top & 3u]);
+              line.append("' at ");
+              append_number(line, top >> 2);
+              line.append(" and '");
+              line.push_back(kClosing[k - kClose0]);
+              line.append("' at ");
+              append_number(line, position);
+              emit(line);
+            }
           }
         }
+        position += k != kContinuation;
       }
-      position += k != kContinuation;
     }
-    for (std::uint64_t open : stack_) {
+    Pass rest = Pass::quiet(1u << 16);
+    for (std::size_t k = 0; k < stack_.size(); ++k) {
+      rest.at(k);
+      const std::uint64_t open = stack_[k];
       line.assign("Unmatched opening bracket '");
       line.push_back(kOpening[open & 3u]);
       line.append("' at position ");
@@ -139,16 +149,21 @@ std::string remove_diacritics(std::string_view text) {
   std::string out = unicode::nfd(text);
   // Drop the nonspacing marks in place: the kept bytes only move forward.
   std::size_t write = 0;
+  Pass pass = Pass::quiet();
   for (std::size_t read = 0; read < out.size();) {
-    if (static_cast<unsigned char>(out[read]) < 0x80) {
-      out[write++] = out[read++];
-      continue;
+    const std::size_t block_end = std::min(out.size(), read + kCheckBlock);
+    while (read < block_end) {
+      if (static_cast<unsigned char>(out[read]) < 0x80) {
+        out[write++] = out[read++];
+        continue;
+      }
+      std::size_t at = read;
+      char32_t c = next_code_point(out, read);
+      if (unicode::general_category(c) == unicode::Category::Mn) continue;
+      std::memmove(out.data() + write, out.data() + at, read - at);
+      write += read - at;
     }
-    std::size_t at = read;
-    char32_t c = next_code_point(out, read);
-    if (unicode::general_category(c) == unicode::Category::Mn) continue;
-    std::memmove(out.data() + write, out.data() + at, read - at);
-    write += read - at;
+    pass.at(read);
   }
   out.resize(write);
   return out;
@@ -174,7 +189,9 @@ std::string diff_text(std::string_view text1, std::string_view text2) {
     out.append(": ");
     out.append(line);
   };
+  Pass pass(count, 1u << 16);
   for (std::size_t i = 0; i < count; ++i) {
+    pass.at(i);
     std::string_view line1 = i < lines1.size() ? lines1[i] : std::string_view();
     std::string_view line2 = i < lines2.size() ? lines2[i] : std::string_view();
     if (line1 == line2) {
@@ -190,8 +207,10 @@ std::string diff_text(std::string_view text1, std::string_view text2) {
 std::string filter_palindromic_lines(std::string_view text) {
   std::string out, key;
   bool any = false;
+  Pass pass(text.size(), kLineStride);
   std::size_t start = 0;
   while (true) {
+    pass.at(start);
     std::size_t end = text.find('\n', start);
     std::string_view line =
         text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);

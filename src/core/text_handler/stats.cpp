@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <unordered_map>
 
+#include "core/job.hpp"
 #include "core/text.hpp"
 #include "core/unicode.hpp"
 
@@ -186,11 +187,12 @@ class WordCounter {
       if (slot.entry != 0) used.push_back(&slot);
     const std::size_t keep = std::min(n, used.size());
     // Count first, then first appearance: a total order, so the partial sort is stable.
-    std::partial_sort(used.begin(), used.begin() + keep, used.end(),
-                      [](const Slot* a, const Slot* b) {
-                        if (a->count != b->count) return a->count > b->count;
-                        return a->entry < b->entry;
-                      });
+    with_stop_checks(
+        [](const Slot* a, const Slot* b) {
+          if (a->count != b->count) return a->count > b->count;
+          return a->entry < b->entry;
+        },
+        [&](auto compare) { std::partial_sort(used.begin(), used.begin() + keep, used.end(), compare); });
     std::vector<std::pair<std::string, std::size_t>> out;
     out.reserve(keep);
     for (std::size_t k = 0; k < keep; ++k)
@@ -259,14 +261,19 @@ class WordCounter {
 
   void grow() {
     std::vector<Slot> bigger(slots_.size() * 2);
-    --shift_;
+    const unsigned shift = shift_ - 1;
     const std::size_t mask = bigger.size() - 1;
-    for (const Slot& slot : slots_) {
+    // The largest tables take a while to move: a look at the stop flag
+    // every 64 Ki slots.
+    for (std::size_t k = 0; k < slots_.size(); ++k) {
+      if ((k & 0xFFFF) == 0) check_stop();
+      const Slot& slot = slots_[k];
       if (slot.entry == 0) continue;
-      std::size_t s = slot.hash >> shift_;
+      std::size_t s = slot.hash >> shift;
       while (bigger[s].entry != 0) s = (s + 1) & mask;
       bigger[s] = slot;
     }
+    shift_ = shift;
     slots_.swap(bigger);
   }
 
@@ -290,61 +297,66 @@ class Analyser {
     std::size_t spaces = 0;
     bool in_word = false, clean = true;
     std::size_t word_start = 0;
+    Pass pass(n);
     for (std::size_t i = 0; i < n;) {
-      const unsigned char b = p[i];
-      if (b < 0x80) {
-        ++characters_;
-        const unsigned char cls = kAscii.c[b];
-        if (cls == kSpace) {
-          if (b == '\n') ++lines_;
-          if (b == ' ') ++spaces;
-          if (in_word) {
-            finish_word(word_start, i, clean);
-            in_word = false;
+      const std::size_t block_end = std::min(n, i + kCheckBlock);
+      while (i < block_end) {
+        const unsigned char b = p[i];
+        if (b < 0x80) {
+          ++characters_;
+          const unsigned char cls = kAscii.c[b];
+          if (cls == kSpace) {
+            if (b == '\n') ++lines_;
+            if (b == ' ') ++spaces;
+            if (in_word) {
+              finish_word(word_start, i, clean);
+              in_word = false;
+            }
+            ++i;
+            continue;
+          }
+          if (!in_word) {
+            in_word = true;
+            clean = true;
+            word_start = i;
+            ++words_;
+          }
+          if (cls == kLower) {
+            letters_.add(b);
+          } else if (cls == kUpper) {
+            letters_.add(b | 0x20);
+            clean = false;
+          } else if (cls == 0) {
+            clean = false;
           }
           ++i;
           continue;
         }
+        const std::size_t at = i;
+        const char32_t c = next_code_point(text_, i);
+        ++characters_;
+        if (is_space(c)) {
+          if (in_word) {
+            finish_word(word_start, at, clean);
+            in_word = false;
+          }
+          continue;
+        }
         if (!in_word) {
           in_word = true;
-          clean = true;
-          word_start = i;
+          word_start = at;
           ++words_;
         }
-        if (cls == kLower) {
-          letters_.add(b);
-        } else if (cls == kUpper) {
-          letters_.add(b | 0x20);
-          clean = false;
-        } else if (cls == 0) {
-          clean = false;
+        clean = false;
+        if (c == kCapitalSigma) {
+          letters_.add(unicode::is_final_sigma(text_, at) ? kFinalSigma : kSmallSigma);
+          continue;
         }
-        ++i;
-        continue;
+        const LowerCache::Entry& e = lower_.get(c);
+        for (unsigned k = 0; k < e.size; ++k)
+          if (e.letters & (1u << k)) letters_.add(e.cps[k]);
       }
-      const std::size_t at = i;
-      const char32_t c = next_code_point(text_, i);
-      ++characters_;
-      if (is_space(c)) {
-        if (in_word) {
-          finish_word(word_start, at, clean);
-          in_word = false;
-        }
-        continue;
-      }
-      if (!in_word) {
-        in_word = true;
-        word_start = at;
-        ++words_;
-      }
-      clean = false;
-      if (c == kCapitalSigma) {
-        letters_.add(unicode::is_final_sigma(text_, at) ? kFinalSigma : kSmallSigma);
-        continue;
-      }
-      const LowerCache::Entry& e = lower_.get(c);
-      for (unsigned k = 0; k < e.size; ++k)
-        if (e.letters & (1u << k)) letters_.add(e.cps[k]);
+      pass.at(i);
     }
     if (in_word) finish_word(word_start, n, clean);
 
@@ -404,36 +416,54 @@ class Analyser {
 }  // namespace
 
 std::size_t count_lines(std::string_view text) {
-  return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+  std::size_t lines = 1;
+  Pass pass(text.size());
+  for (std::size_t i = 0; i < text.size(); i += kCheckBlock) {
+    const std::string_view block = text.substr(i, kCheckBlock);
+    lines += static_cast<std::size_t>(std::count(block.begin(), block.end(), '\n'));
+    pass.at(i);
+  }
+  return lines;
 }
 
 std::size_t count_words(std::string_view text) {
   const auto* p = reinterpret_cast<const unsigned char*>(text.data());
   std::size_t words = 0;
   bool in_word = false;
+  Pass pass(text.size());
   for (std::size_t i = 0; i < text.size();) {
-    bool space;
-    if (p[i] < 0x80) {
-      space = kAscii.c[p[i]] == kSpace;
-      ++i;
-    } else {
-      space = is_space(next_code_point(text, i));
+    const std::size_t block_end = std::min(text.size(), i + kCheckBlock);
+    while (i < block_end) {
+      bool space;
+      if (p[i] < 0x80) {
+        space = kAscii.c[p[i]] == kSpace;
+        ++i;
+      } else {
+        space = is_space(next_code_point(text, i));
+      }
+      if (!space && !in_word) ++words;
+      in_word = !space;
     }
-    if (!space && !in_word) ++words;
-    in_word = !space;
+    pass.at(i);
   }
   return words;
 }
 
 std::size_t count_characters(std::string_view text, bool include_spaces) {
   std::size_t n = 0;
-  for (unsigned char c : text) n += (c & 0xC0u) != 0x80u && (include_spaces || c != ' ');
+  Pass pass(text.size());
+  for (std::size_t i = 0; i < text.size(); i += kCheckBlock) {
+    for (unsigned char c : text.substr(i, kCheckBlock)) n += (c & 0xC0u) != 0x80u && (include_spaces || c != ' ');
+    pass.at(i);
+  }
   return n;
 }
 
 std::size_t count_paragraphs(std::string_view text) {
   std::size_t count = 0, start = 0;
+  Pass pass = Pass::quiet();
   while (true) {
+    pass.at(start);
     std::size_t cut = text.find("\n\n", start);
     std::string_view piece = text.substr(start, cut == std::string_view::npos ? cut : cut - start);
     if (!is_blank(piece)) ++count;
