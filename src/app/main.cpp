@@ -3,9 +3,11 @@
 #include <exception>
 #include <memory>
 
+#include "app/about.hpp"
 #include "app/glyphwise_tools_app.hpp"
 
 int main(int argc, char** argv) {
+  if (auto status = gw::app::answer_command_line(argc, argv)) return *status;
   gw::app::install_process_handlers();
   std::fputs("Starting Glyphwise Tools...\n", stdout);
   std::fflush(stdout);

@@ -1,0 +1,84 @@
+#include "app/about.hpp"
+
+#include <cstdio>
+#include <string_view>
+
+#include "version.hpp"
+
+namespace gw::app {
+
+namespace {
+
+enum class AppFlag { Version, Help, Manual };
+
+struct FlagEntry {
+  AppFlag id;
+  help::Flag doc;
+};
+
+const FlagEntry kFlags[] = {
+    {AppFlag::Version, {"--version", "", "", "print the version"}},
+    {AppFlag::Help, {"--help", "-h", "", "show this help"}},
+    {AppFlag::Manual, {"--manpage", "", "", "print the manual page (roff)", true}},
+};
+
+std::vector<help::Flag> documented_flags() {
+  std::vector<help::Flag> out;
+  for (const FlagEntry& flag : kFlags) out.push_back(flag.doc);
+  return out;
+}
+
+void print(const std::string& text) {
+  std::fwrite(text.data(), 1, text.size(), stdout);
+  std::fflush(stdout);
+}
+
+}  // namespace
+
+std::string about_text() {
+  return "Glyphwise Tools " + std::string(kVersion) + "\n\n" + std::string(kDescription) +
+         ".\n\nThe same operations run as a Unix filter: glyphwise-cli --help.";
+}
+
+const help::Page& command_line_page() {
+  static const help::Page page{
+      "glyphwise",
+      "transform plain text in a desktop window",
+      {"", "--version | --help"},
+      "Opens the Glyphwise Tools window: a sidebar of nine categories of text operations, an "
+      "input box and an output box. Pick a category and one of its operations, fill in the "
+      "options the operation shows, type, paste or open a text into the input box and press "
+      "Process (Ctrl+Return); the result replaces the output box. Open File (Ctrl+O) reads a "
+      "text file into the input box; Save (Ctrl+S) and Save As (Ctrl+Shift+S) write the output "
+      "box.\n\n"
+      "The same operations, with their options, run as a filter with glyphwise-cli(1).",
+      documented_flags(),
+      {{"Files",
+        "config.json in the directory the application was started from keeps the appearance "
+        "mode (dark or light), the window geometry, the recent files and the font of the text "
+        "boxes."},
+       {"Exit status",
+        "0 when the window was closed, 1 when the application could not start (no display, or "
+        "a config.json that cannot be read)."}},
+      {"glyphwise-cli(1)"},
+  };
+  return page;
+}
+
+std::optional<int> answer_command_line(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    std::string_view arg = argv[i];
+    for (const FlagEntry& flag : kFlags) {
+      if (arg != flag.doc.name && (flag.doc.alias.empty() || arg != flag.doc.alias)) continue;
+      switch (flag.id) {
+        case AppFlag::Version: print(help::version_line(command_line_page()) + "\n"); break;
+        case AppFlag::Help: print(help::help_text(command_line_page())); break;
+        case AppFlag::Manual: print(help::manual_page(command_line_page())); break;
+      }
+      return 0;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace gw::app
