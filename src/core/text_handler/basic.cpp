@@ -170,14 +170,19 @@ int compare_natural(const NaturalKey& a, const NaturalKey& b) {
 
 std::string add_prefix_suffix(std::string_view text, std::string_view prefix,
                               std::string_view suffix) {
-  const std::size_t lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+  auto lines = split_lines(text);
   std::string out;
-  out.reserve(text.size() + lines * (prefix.size() + suffix.size()));
-  map_lines_into(out, text, [&](std::string_view line) {
+  out.reserve(text.size() + lines.size() * (prefix.size() + suffix.size()));
+  Pass pass(text.size(), kLineStride);
+  bool first = true;
+  for (std::string_view line : lines) {
+    pass.at(static_cast<std::size_t>(line.data() - text.data()));
+    if (!first) out.push_back('\n');
+    first = false;
     out.append(prefix);
     out.append(line);
     out.append(suffix);
-  });
+  }
   return out;
 }
 

@@ -449,11 +449,24 @@ std::size_t count_words(std::string_view text) {
   return words;
 }
 
+namespace {
+// One loop for each case, each simple enough for the compiler to vectorize.
+std::size_t count_characters_in(std::string_view text, bool include_spaces) {
+  std::size_t n = 0;
+  if (include_spaces) {
+    for (unsigned char c : text) n += (c & 0xC0u) != 0x80u;
+  } else {
+    for (unsigned char c : text) n += (c & 0xC0u) != 0x80u && c != ' ';
+  }
+  return n;
+}
+}  // namespace
+
 std::size_t count_characters(std::string_view text, bool include_spaces) {
   std::size_t n = 0;
   Pass pass(text.size());
   for (std::size_t i = 0; i < text.size(); i += kCheckBlock) {
-    for (unsigned char c : text.substr(i, kCheckBlock)) n += (c & 0xC0u) != 0x80u && (include_spaces || c != ' ');
+    n += count_characters_in(text.substr(i, kCheckBlock), include_spaces);
     pass.at(i);
   }
   return n;
