@@ -2,9 +2,12 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPalette>
-#include <QStyle>
+#include <QProxyStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
 
 namespace gw::app {
 
@@ -14,32 +17,70 @@ namespace {
 // accent; the stored mode replaces it before the window is built.
 AppearanceMode g_mode = AppearanceMode::Dark;
 
-struct Colors {
-  QColor window, frame, inner_frame, text, muted_text, box, box_border, accent, accent_hover,
-      accent_pressed, button_text, category_text, switch_off;
-};
-
-Colors colors(AppearanceMode mode) {
-  if (mode == AppearanceMode::Dark) {
-    return {QColor("#232323"), QColor("#2c2c2c"), QColor("#333333"), QColor("#dde3ea"),
-            QColor("#8d949b"), QColor("#1e1e1e"), QColor("#575c60"), QColor("#1f66a8"),
-            QColor("#174e82"), QColor("#123f69"), QColor("#f2f5f8"), QColor("#e3e8ee"),
-            QColor("#5a5f63")};
-  }
-  return {QColor("#ececec"), QColor("#dcdcdc"), QColor("#cfcfcf"), QColor("#1b1b1b"),
-          QColor("#6e757b"), QColor("#fafafa"), QColor("#9aa0a5"), QColor("#3287d2"),
-          QColor("#2a6ea8"), QColor("#225b8b"), QColor("#ffffff"), QColor("#161616"),
-          QColor("#a9aeb2")};
-}
+constexpr qreal kFocusWidth = 2;
 
 QString css(const QColor& c) { return c.name(QColor::HexRgb); }
 
+// Fusion with indicators and focus marks in the window's own colours: its
+// check boxes and radio buttons take their edge from the window colour,
+// too faint on a dark frame, and its focus frame is a dotted hairline.
+class Style : public QProxyStyle {
+ public:
+  Style() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+    const Colors& c = current_colors();
+    switch (element) {
+      case PE_IndicatorCheckBox:
+      case PE_IndicatorRadioButton: {
+        const bool on = option->state & (State_On | State_NoChange);
+        const bool radio = element == PE_IndicatorRadioButton;
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        const QRectF box = QRectF(option->rect).adjusted(1, 1, -1, -1);
+        painter->setPen(QPen(c.border, 2));
+        painter->setBrush(on ? c.accent : c.box);
+        if (radio) {
+          painter->drawEllipse(box);
+          if (on) {
+            painter->setPen(Qt::NoPen);
+            painter->setBrush(c.on_accent);
+            painter->drawEllipse(box.center(), box.width() / 4.5, box.height() / 4.5);
+          }
+        } else {
+          painter->drawRoundedRect(box, 3, 3);
+          if (on) {
+            QPainterPath tick;
+            tick.moveTo(box.left() + box.width() * 0.22, box.top() + box.height() * 0.52);
+            tick.lineTo(box.left() + box.width() * 0.42, box.top() + box.height() * 0.72);
+            tick.lineTo(box.left() + box.width() * 0.78, box.top() + box.height() * 0.30);
+            painter->setBrush(Qt::NoBrush);
+            painter->setPen(QPen(c.on_accent, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            painter->drawPath(tick);
+          }
+        }
+        painter->restore();
+        return;
+      }
+      case PE_FrameFocusRect:
+        draw_focus_mark(*painter, QRectF(option->rect), 4);
+        return;
+      default:
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+  }
+
+  int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+    if (metric == PM_IndicatorWidth || metric == PM_IndicatorHeight || metric == PM_ExclusiveIndicatorWidth ||
+        metric == PM_ExclusiveIndicatorHeight)
+      return 16;
+    return QProxyStyle::pixelMetric(metric, option, widget);
+  }
+};
+
 QString style_sheet(AppearanceMode mode) {
-  const Colors c = colors(mode);
-  const ColorPair shown = kShownCategoryFill;
-  const ColorPair other = kOtherCategoryFill;
-  const QColor shown_fill = mode == AppearanceMode::Dark ? shown.dark : shown.light;
-  const QColor other_fill = mode == AppearanceMode::Dark ? other.dark : other.light;
+  const Colors& c = colors(mode);
   QString s;
   s += QStringLiteral("QWidget#main_window { background: %1; }\n").arg(css(c.window));
   s += QStringLiteral("QFrame#sidebar { background: %1; border: none; border-radius: 0px; }\n")
@@ -50,41 +91,54 @@ QString style_sheet(AppearanceMode mode) {
            .arg(css(c.frame));
   s += QStringLiteral(
            "QFrame#toolbar, QFrame#options_frame, QFrame#text_frame, QFrame#settings_frame,"
-           " QFrame#dynamic_options { background: %1; border: none; border-radius: 6px; }\n")
+           " QFrame#dynamic_options { background: %1; border: none; border-radius: 6px; }\n"
+           "QScrollArea#options_scroll, QWidget#options_page { background: transparent; border: none; }\n")
            .arg(css(c.inner_frame));
   s += QStringLiteral("QLabel { color: %1; background: transparent; }\n").arg(css(c.text));
+  s += QStringLiteral("QCheckBox, QRadioButton { color: %1; spacing: 8px; padding: 2px; }\n").arg(css(c.text));
+  // Buttons keep a frame the width of the focus mark in their own colour,
+  // so that the mark takes no room when it comes.
   s += QStringLiteral(
-           "QPushButton { background: %1; color: %2; border: none; border-radius: 6px;"
-           " padding: 4px 8px; }\n"
-           "QPushButton:hover { background: %3; }\n"
-           "QPushButton:pressed { background: %4; }\n")
-           .arg(css(c.accent), css(c.button_text), css(c.accent_hover), css(c.accent_pressed));
+           "QPushButton { background: %1; color: %2; border: 2px solid %1; border-radius: 6px;"
+           " padding: 2px 6px; }\n"
+           "QPushButton:hover { background: %3; border-color: %3; }\n"
+           "QPushButton:pressed { background: %4; border-color: %4; }\n"
+           "QPushButton:focus { border-color: %5; }\n"
+           "QPushButton:disabled { background: %6; border-color: %6; color: %7; }\n")
+           .arg(css(c.accent), css(c.on_accent), css(c.accent_hover), css(c.accent_pressed), css(c.focus),
+                css(c.border), css(c.box));
   s += QStringLiteral(
-           "QPushButton[category=\"true\"] { background: %1; color: %2; text-align: center; }\n"
-           "QPushButton[category=\"true\"][shown=\"true\"] { background: %3; }\n"
-           "QPushButton[category=\"true\"]:hover { background: %4; color: %5; }\n")
-           .arg(css(other_fill), css(c.category_text), css(shown_fill), css(c.accent_hover),
-                css(c.button_text));
+           "QPushButton[category=\"true\"] { background: %1; color: %2; border-color: %1;"
+           " text-align: center; }\n"
+           "QPushButton[category=\"true\"][shown=\"true\"] { background: %3; border-color: %3;"
+           " border-left: 6px solid %4; }\n"
+           "QPushButton[category=\"true\"]:hover { background: %5; border-color: %5; color: %6; }\n"
+           "QPushButton[category=\"true\"][shown=\"true\"]:hover { border-left: 6px solid %4; }\n"
+           "QPushButton[category=\"true\"]:focus { border-color: %7; }\n"
+           "QPushButton[category=\"true\"][shown=\"true\"]:focus { border-color: %7; border-left: 6px solid %4; }\n")
+           .arg(css(c.category_fill), css(c.category_text), css(c.shown_fill), css(c.shown_mark),
+                css(c.accent_hover), css(c.on_accent), css(c.focus));
   s += QStringLiteral(
            "QLineEdit { background: %1; color: %2; border: 2px solid %3; border-radius: 6px;"
            " padding: 3px 6px; min-height: 20px; }\n"
            "QLineEdit:focus { border-color: %4; }\n")
-           .arg(css(c.box), css(c.text), css(c.box_border), css(c.accent));
+           .arg(css(c.box), css(c.text), css(c.border), css(c.focus));
   s += QStringLiteral(
-           "gw--app--TextBox { background: %1; color: %2; border: 1px solid %3; border-radius: 6px;"
-           " padding: 4px; selection-background-color: %4; selection-color: %5; }\n")
-           .arg(css(c.box), css(c.text), css(c.box_border), css(c.accent), css(c.button_text));
+           "gw--app--TextBox { background: %1; color: %2; border: 2px solid %3; border-radius: 6px;"
+           " padding: 3px; selection-background-color: %4; selection-color: %5; }\n"
+           "gw--app--TextBox:focus { border-color: %6; }\n")
+           .arg(css(c.box), css(c.text), css(c.border), css(c.accent), css(c.on_accent), css(c.focus));
   s += QStringLiteral(
            "QComboBox QAbstractItemView { background: %1; color: %2; border: 1px solid %3;"
            " selection-background-color: %4; selection-color: %5; outline: none; }\n")
-           .arg(css(c.frame), css(c.text), css(c.box_border), css(c.accent), css(c.button_text));
+           .arg(css(c.frame), css(c.text), css(c.border), css(c.accent), css(c.on_accent));
   s += QStringLiteral("QToolTip { background: %1; color: %2; border: 1px solid %3; }\n")
-           .arg(css(c.frame), css(c.text), css(c.box_border));
+           .arg(css(c.frame), css(c.text), css(c.border));
   return s;
 }
 
 QPalette palette(AppearanceMode mode) {
-  const Colors c = colors(mode);
+  const Colors& c = colors(mode);
   QPalette p;
   p.setColor(QPalette::Window, c.window);
   p.setColor(QPalette::WindowText, c.text);
@@ -95,7 +149,7 @@ QPalette palette(AppearanceMode mode) {
   p.setColor(QPalette::ButtonText, c.text);
   p.setColor(QPalette::BrightText, Qt::white);
   p.setColor(QPalette::Highlight, c.accent);
-  p.setColor(QPalette::HighlightedText, c.button_text);
+  p.setColor(QPalette::HighlightedText, c.on_accent);
   p.setColor(QPalette::PlaceholderText, c.muted_text);
   p.setColor(QPalette::ToolTipBase, c.frame);
   p.setColor(QPalette::ToolTipText, c.text);
@@ -108,6 +162,16 @@ QPalette palette(AppearanceMode mode) {
 }
 
 }  // namespace
+
+void draw_focus_mark(QPainter& painter, const QRectF& rect, qreal radius) {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setBrush(Qt::NoBrush);
+  painter.setPen(QPen(current_colors().focus, kFocusWidth));
+  const qreal inset = kFocusWidth / 2;
+  painter.drawRoundedRect(rect.adjusted(inset, inset, -inset, -inset), radius, radius);
+  painter.restore();
+}
 
 void set_appearance_mode(std::string_view mode) {
   set_appearance_mode(mode == "dark" ? AppearanceMode::Dark : AppearanceMode::Light);
@@ -125,12 +189,10 @@ void set_color_theme(std::string_view) { apply_appearance(); }
 void apply_appearance() {
   auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
   if (!app) return;
-  if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) {
-    if (app->style()->name() != fusion->name()) {
-      QApplication::setStyle(fusion);
-    } else {
-      delete fusion;
-    }
+  static bool styled = false;
+  if (!styled) {
+    QApplication::setStyle(new Style);
+    styled = true;
   }
   QApplication::setPalette(palette(g_mode));
   app->setStyleSheet(style_sheet(g_mode));
@@ -152,6 +214,11 @@ QString color_emoji_family() {
 
 QString monospace_family_or_fallback(const QString& family) {
   if (QFontDatabase::hasFamily(family)) return family;
+  // Known fixed-pitch families first: what the system calls its fixed font
+  // may be a family that reports itself as proportional.
+  for (const char* known : {"DejaVu Sans Mono", "Liberation Mono", "Noto Mono"}) {
+    if (QFontDatabase::hasFamily(QLatin1String(known))) return QString::fromLatin1(known);
+  }
   return QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
 }
 

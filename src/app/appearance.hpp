@@ -1,15 +1,18 @@
 // The process-wide appearance: a light or dark mode with a blue accent,
 // settable before any window exists and applied to the whole application at
-// once. Colours that differ by mode come as pairs.
+// once. The colours themselves are in palette.hpp.
 #pragma once
 
 #include <QColor>
+#include <QRectF>
 #include <QString>
 #include <string_view>
 
-namespace gw::app {
+#include "app/palette.hpp"
 
-enum class AppearanceMode { Light, Dark };
+class QPainter;
+
+namespace gw::app {
 
 // "dark" selects the dark mode; every other value the light one, so that the
 // window always agrees with its "Dark Mode" switch (on exactly for "dark").
@@ -25,15 +28,11 @@ void set_color_theme(std::string_view theme);
 // setter above calls it.
 void apply_appearance();
 
-struct ColorPair {
-  QColor light;
-  QColor dark;
-  QColor current() const { return appearance_mode() == AppearanceMode::Dark ? dark : light; }
-};
+// The colours of the current mode.
+inline const Colors& current_colors() { return colors(appearance_mode()); }
 
-// The sidebar's category buttons: the shown category and the others.
-inline const ColorPair kShownCategoryFill{QColor(166, 166, 166), QColor(89, 89, 89)};  // gray65 / gray35
-inline const ColorPair kOtherCategoryFill{QColor(191, 191, 191), QColor(64, 64, 64)};  // gray75 / gray25
+// Draws the focus mark: a rounded frame just inside `rect`.
+void draw_focus_mark(QPainter& painter, const QRectF& rect, qreal radius);
 
 // A family that holds colour emoji, or an empty text when none is installed.
 QString color_emoji_family();

@@ -19,6 +19,14 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QTableWidget>
+#include <QScrollBar>
+#include <QAccessible>
 #include <QScreen>
 #include <QShortcut>
 #include <QStyle>
@@ -50,6 +58,11 @@ namespace {
 
 constexpr int kBaseFontPixels = 13;
 constexpr std::chrono::milliseconds kStatusResetDelay{3000};
+// The window's own shortcuts; text boxes keep their editing keys.
+QKeySequence copy_output_keys() { return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C); }
+QKeySequence clear_keys() { return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete); }
+QKeySequence menu_keys() { return QKeySequence(Qt::ALT | Qt::Key_M); }
+QKeySequence help_keys() { return QKeySequence(Qt::Key_F1); }
 // Texts from this size on are worth handing the freed memory back to the
 // system for when they are dropped.
 constexpr std::size_t kBigText = std::size_t{16} << 20;
@@ -185,6 +198,55 @@ const std::vector<FileFilter>& save_filters() {
   return filters;
 }
 
+// A label's text as a screen reader should say it: without the pictograph
+// in front, the mnemonic marks and the line breaks.
+QString spoken(QString text) {
+  text.replace(QLatin1String("&&"), QString(QChar(0xE000)));
+  text.remove(QLatin1Char('&'));
+  text.replace(QChar(0xE000), QLatin1Char('&'));
+  text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+  qsizetype start = 0;
+  while (start < text.size()) {
+    const char32_t cp = text.at(start).isHighSurrogate() && start + 1 < text.size()
+                            ? QChar::surrogateToUcs4(text.at(start), text.at(start + 1))
+                            : text.at(start).unicode();
+    const bool pictograph = cp >= 0x2190 && cp != 0x3000 && !QChar::isLetterOrNumber(cp);
+    if (!pictograph && cp != 0xFE0F && cp != ' ') break;
+    start += cp >= 0x10000 ? 2 : 1;
+  }
+  return text.mid(start).trimmed();
+}
+
+// `text` with a mnemonic on its first letter not in `taken`, which gets it.
+QString with_mnemonic(const QString& text, QString& taken) {
+  const QString escaped = button_text(text);
+  for (qsizetype i = 0; i < escaped.size(); ++i) {
+    const QChar c = escaped.at(i);
+    if (c == QLatin1Char('&')) {
+      ++i;
+      continue;
+    }
+    if (c.unicode() < 0x80 && c.isLetter() && !taken.contains(c.toUpper())) {
+      taken += c.toUpper();
+      return escaped.left(i) + QLatin1Char('&') + escaped.mid(i);
+    }
+  }
+  return escaped;
+}
+
+// The widest the column of a panel's options grows.
+constexpr int kOptionColumnWidth = 520;
+
+// An integer entry shows its default as its placeholder.
+bool is_number_placeholder(std::string_view placeholder) {
+  if (!placeholder.empty() && placeholder.front() == '-') placeholder.remove_prefix(1);
+  return !placeholder.empty() &&
+         std::all_of(placeholder.begin(), placeholder.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Letters the window's own mnemonics use, which option widgets leave alone.
+const QString kWindowMnemonics = QStringLiteral("OSALPCIUM");
+
 QString with_shortcut(const QString& tip, const QKeySequence& keys) {
   return QStringLiteral("%1 (%2)").arg(tip, keys.toString(QKeySequence::NativeText));
 }
@@ -275,6 +337,9 @@ void MainWindow::build_sidebar() {
     button->setFixedHeight(40);
     button->setFont(button_font);
     button->setCursor(Qt::PointingHandCursor);
+    button->setAccessibleName(spoken(to_qstring(category.label)));
+    button->setToolTip(with_shortcut(QStringLiteral("Show the %1 tools").arg(spoken(to_qstring(category.label))),
+                                     QKeySequence(QStringLiteral("Alt+%1").arg(category_buttons.size() + 1))));
     const std::string key(category.key);
     connect(button, &QPushButton::clicked, this, [this, key] { show_category(key); });
     category_buttons.emplace(key, button);
@@ -293,6 +358,7 @@ void MainWindow::build_sidebar() {
   stack(settings, theme_label, 0, 10, 5, false);
   theme_switch = new ToggleSwitch(QStringLiteral("Dark Mode"), settings_frame);
   theme_switch->setObjectName(QStringLiteral("theme_switch"));
+  theme_switch->setAccessibleDescription(QStringLiteral("Switches between the dark and the light appearance"));
   const json::Value theme = config_->get_theme();
   theme_switch->setChecked(theme.is_string() && theme.as_string() == "dark");
   connect(theme_switch, &ToggleSwitch::toggled, this, [this] { toggle_theme(); });
@@ -319,6 +385,8 @@ void MainWindow::build_main_area() {
   auto make_button = [&](const QString& text, const char* name, const QString& tip) {
     auto* b = new QPushButton(text, toolbar);
     b->setObjectName(QLatin1String(name));
+    b->setAccessibleName(spoken(text));
+    b->setAccessibleDescription(tip);
     b->setFixedWidth(100);
     b->setFont(icon_font);
     b->setToolTip(tip);
@@ -329,15 +397,16 @@ void MainWindow::build_main_area() {
   const QKeySequence save_keys(QStringLiteral("Ctrl+S"));
   const QKeySequence save_as_keys(QStringLiteral("Ctrl+Shift+S"));
   const QKeySequence process_keys(QStringLiteral("Ctrl+Return"));
-  open_btn = make_button(QStringLiteral("📁 Open File"), "open_btn",
+  open_btn = make_button(QStringLiteral("📁 &Open File"), "open_btn",
                          with_shortcut(QStringLiteral("Open a text file into the input box"), open_keys));
-  save_btn = make_button(QStringLiteral("💾 Save"), "save_btn",
+  save_btn = make_button(QStringLiteral("💾 &Save"), "save_btn",
                          with_shortcut(QStringLiteral("Save the output to the current file"), save_keys));
   save_as_btn = make_button(
-      QStringLiteral("💾 Save As"), "save_as_btn",
+      QStringLiteral("💾 Save &As"), "save_as_btn",
       with_shortcut(QStringLiteral("Save the output to a new file"), save_as_keys));
-  clear_btn = make_button(QStringLiteral("🗑️ Clear"), "clear_btn",
-                          QStringLiteral("Empty both boxes and forget the current file"));
+  clear_btn = make_button(QStringLiteral("🗑️ C&lear"), "clear_btn",
+                          with_shortcut(QStringLiteral("Empty both boxes and forget the current file"),
+                                        clear_keys()));
   connect(open_btn, &QPushButton::clicked, this, [this] { open_file(); });
   connect(save_btn, &QPushButton::clicked, this, [this] { save_file(); });
   connect(save_as_btn, &QPushButton::clicked, this, [this] { save_file_as(); });
@@ -350,11 +419,25 @@ void MainWindow::build_main_area() {
   column->addWidget(toolbar);
 
   // Options area
+  // It keeps one height for every operation, so that the boxes below do
+  // not jump, and scrolls a panel taller than that.
   options_frame = new QFrame(main_frame);
   options_frame->setObjectName(QStringLiteral("options_frame"));
-  options_layout_ = new QVBoxLayout(options_frame);
+  auto* options_column = new QVBoxLayout(options_frame);
+  options_column->setContentsMargins(0, 0, 0, 0);
+  options_scroll_ = new QScrollArea(options_frame);
+  options_scroll_->setObjectName(QStringLiteral("options_scroll"));
+  options_scroll_->setWidgetResizable(true);
+  options_scroll_->setFrameShape(QFrame::NoFrame);
+  options_scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  options_scroll_->setFocusPolicy(Qt::NoFocus);
+  auto* page = new QWidget;
+  page->setObjectName(QStringLiteral("options_page"));
+  options_layout_ = new QVBoxLayout(page);
   options_layout_->setContentsMargins(0, 0, 0, 0);
   options_layout_->setSpacing(0);
+  options_scroll_->setWidget(page);
+  options_column->addWidget(options_scroll_);
   column->addWidget(options_frame);
 
   // Text area
@@ -368,11 +451,11 @@ void MainWindow::build_main_area() {
   grid->setRowStretch(1, 1);
 
   const QFont heading = pixel_font(font(), 16, true);
-  input_label = new QLabel(QStringLiteral("Input Text"), text_frame);
+  input_label = new QLabel(QStringLiteral("&Input Text"), text_frame);
   input_label->setObjectName(QStringLiteral("input_label"));
   input_label->setFont(heading);
   grid->addWidget(with_margins(input_label, 10, 10, 10, 5, Qt::AlignLeft), 0, 0);
-  output_label = new QLabel(QStringLiteral("Output Text"), text_frame);
+  output_label = new QLabel(QStringLiteral("O&utput Text"), text_frame);
   output_label->setObjectName(QStringLiteral("output_label"));
   output_label->setFont(heading);
   grid->addWidget(with_margins(output_label, 10, 10, 10, 5, Qt::AlignLeft), 0, 2);
@@ -380,6 +463,10 @@ void MainWindow::build_main_area() {
   const QFont boxes = box_font();
   input_text = new TextBox(text_frame);
   input_text->setObjectName(QStringLiteral("input_text"));
+  input_label->setBuddy(input_text);
+  input_text->setAccessibleName(QStringLiteral("Input text"));
+  input_text->setAccessibleDescription(QStringLiteral("The text to transform. Tab leaves the box; Ctrl+Tab types a tab."));
+  input_text->setToolTip(QStringLiteral("The text to transform (Alt+I). Tab moves on; Ctrl+Tab types a tab character."));
   input_text->setFont(boxes);
   connect(input_text, &TextBox::key_released, this, [this] { on_text_change(); });
   connect(input_text, &TextBox::contents_changed, this, [this] { update_text_stats(); });
@@ -392,10 +479,15 @@ void MainWindow::build_main_area() {
   grid->addWidget(with_margins(input_text, 10, 10, 10, 10), 1, 0);
   output_text = new TextBox(text_frame);
   output_text->setObjectName(QStringLiteral("output_text"));
+  output_label->setBuddy(output_text);
+  output_text->setAccessibleName(QStringLiteral("Output text"));
+  output_text->setAccessibleDescription(QStringLiteral("The result of the last operation. Tab leaves the box; Ctrl+Tab types a tab."));
+  output_text->setToolTip(QStringLiteral("The result (Alt+U). Tab moves on; Ctrl+Tab types a tab character."));
   output_text->setFont(boxes);
   grid->addWidget(with_margins(output_text, 10, 10, 10, 10), 1, 2);
 
-  process_btn = new QPushButton(QStringLiteral("➡️\nProcess"), text_frame);
+  process_btn = new QPushButton(QStringLiteral("➡️\n&Process"), text_frame);
+  process_btn->setAccessibleName(QStringLiteral("Process"));
   process_btn->setObjectName(QStringLiteral("process_btn"));
   process_btn->setFixedSize(80, 60);
   process_btn->setFont(with_color_icons(pixel_font(font(), 12, true), true));
@@ -405,11 +497,12 @@ void MainWindow::build_main_area() {
   connect(process_btn, &QPushButton::clicked, this, [this] { on_process_button(); });
   grid->addWidget(with_margins(process_btn, 10, 10, 10, 10, Qt::AlignCenter), 1, 1, Qt::AlignCenter);
 
-  copy_btn = new QPushButton(QStringLiteral("📋 Copy Output"), text_frame);
+  copy_btn = new QPushButton(QStringLiteral("📋 &Copy Output"), text_frame);
+  copy_btn->setAccessibleName(QStringLiteral("Copy Output"));
   copy_btn->setObjectName(QStringLiteral("copy_btn"));
   copy_btn->setFixedWidth(120);
   copy_btn->setFont(icon_font);
-  copy_btn->setToolTip(QStringLiteral("Copy the output to the clipboard"));
+  copy_btn->setToolTip(with_shortcut(QStringLiteral("Copy the output to the clipboard"), copy_output_keys()));
   copy_btn->setCursor(Qt::PointingHandCursor);
   connect(copy_btn, &QPushButton::clicked, this, [this] { copy_output(); });
   grid->addWidget(with_margins(copy_btn, 10, 0, 10, 10, Qt::AlignRight), 2, 2);
@@ -427,6 +520,22 @@ void MainWindow::build_main_area() {
   shortcut(save_as_keys, &MainWindow::save_file_as);
   shortcut(process_keys, &MainWindow::process_text);
   shortcut(QKeySequence(QStringLiteral("Ctrl+Enter")), &MainWindow::process_text);
+  shortcut(copy_output_keys(), &MainWindow::copy_output);
+  shortcut(clear_keys(), &MainWindow::clear_text);
+  shortcut(help_keys(), &MainWindow::show_shortcuts);
+  auto* menu_key = new QShortcut(menu_keys(), this);
+  connect(menu_key, &QShortcut::activated, this, [this] {
+    if (operation_menu) operation_menu->setFocus(Qt::ShortcutFocusReason);
+  });
+  int number = 1;
+  for (const Category& category : categories()) {
+    auto* key = new QShortcut(QKeySequence(QStringLiteral("Alt+%1").arg(number++)), this);
+    const std::string name(category.key);
+    connect(key, &QShortcut::activated, this, [this, name] {
+      show_category(name);
+      category_buttons.at(name)->setFocus(Qt::ShortcutFocusReason);
+    });
+  }
   cancel_shortcut_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   cancel_shortcut_->setContext(Qt::WindowShortcut);
   cancel_shortcut_->setEnabled(false);
@@ -443,9 +552,11 @@ void MainWindow::build_status_bar() {
   row->setSpacing(20);
   status_label = new QLabel(QStringLiteral("Ready"), status_frame);
   status_label->setObjectName(QStringLiteral("status_label"));
+  status_label->setAccessibleDescription(QStringLiteral("Status"));
   status_label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   stats_label = new QLabel(QString(), status_frame);
   stats_label->setObjectName(QStringLiteral("stats_label"));
+  stats_label->setAccessibleDescription(QStringLiteral("Statistics of the input"));
   stats_label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   progress_bar = new QProgressBar(status_frame);
   progress_bar->setObjectName(QStringLiteral("progress_bar"));
@@ -484,14 +595,18 @@ void MainWindow::show_category(std::string_view key) {
 }
 
 void MainWindow::build_panel(const Category& category) {
+  dynamic_options = nullptr;
   auto* title = new QLabel(to_qstring(category.panel_title), options_frame);
   title->setObjectName(QStringLiteral("panel_title"));
+  title->setAccessibleName(to_qstring(category.panel_title));
   title->setFont(pixel_font(font(), 16, true));
   stack(options_layout_, title, 0, 10, 10, false);
 
   operation_var_ = std::string(category.operations.front().name);
   auto* menu = new OptionMenu(options_frame);
   menu->setObjectName(QStringLiteral("operation_menu"));
+  menu->setAccessibleName(QStringLiteral("Operation"));
+  menu->setToolTip(with_shortcut(QStringLiteral("The operation Process runs"), menu_keys()));
   for (const Operation& op : category.operations) menu->addItem(to_qstring(op.name));
   menu->setCurrentIndex(0);
   const bool dynamic = category.dynamic_frame;
@@ -512,6 +627,8 @@ void MainWindow::build_panel(const Category& category) {
     stack(options_layout_, frame, 10, 10, 10, true);
     on_operation_change(category.operations.front().name);
   }
+  options_layout_->addStretch(1);
+  update_tab_order();
 }
 
 bool MainWindow::choose_operation(std::string_view operation) {
@@ -530,36 +647,79 @@ void MainWindow::on_operation_change(std::string_view operation) {
   entries_.clear();
   radio_groups_.clear();
   const Operation* op = find_operation(operation);
-  if (!op) return;
-  for (const Widget& w : op->widgets) build_option_widget(layout, w);
+  if (op && !op->widgets.empty()) {
+    // The options stand in a column centred in the frame, on one left edge.
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    auto* column_widget = new QWidget(dynamic_options);
+    column_widget->setObjectName(QStringLiteral("option_column"));
+    column_widget->setMaximumWidth(kOptionColumnWidth);
+    column_widget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    auto* column = new QVBoxLayout(column_widget);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    row->addWidget(column_widget, 100);
+    row->addStretch(1);
+    layout->addLayout(row);
+    QString mnemonics = kWindowMnemonics;
+    QLabel* label = nullptr;
+    for (const Widget& w : op->widgets) label = build_option_widget(column, w, label, mnemonics);
+  }
+  update_tab_order();
 }
 
-void MainWindow::build_option_widget(QVBoxLayout* layout, const Widget& w) {
+// Builds one option widget into `column`. `label` is the label just
+// before it, which names an entry that follows; the result is this
+// widget's own label, if it is one.
+QLabel* MainWindow::build_option_widget(QVBoxLayout* column, const Widget& w, QLabel* label,
+                                        QString& mnemonics) {
   const std::string attribute(w.attribute);
+  const QString name = QString::fromUtf8(attribute.data(), static_cast<qsizetype>(attribute.size()));
+  const auto place = [&](QWidget* widget, bool stretch) {
+    if (w.margin_y > 0) column->addSpacing(w.margin_y);
+    column->addWidget(widget, 0, stretch ? Qt::Alignment() : Qt::AlignLeft);
+    if (w.margin_y > 0) column->addSpacing(w.margin_y);
+  };
   switch (w.kind) {
     case WidgetKind::Label: {
-      auto* label = new QLabel(to_qstring(w.text), dynamic_options);
-      label->setAlignment(Qt::AlignCenter);
-      stack(layout, label, 0, w.margin_y, w.margin_y, false);
-      break;
+      auto* shown = new QLabel(to_qstring(w.text), dynamic_options);
+      shown->setWordWrap(true);
+      place(shown, true);
+      return shown;
     }
     case WidgetKind::Entry: {
       auto* entry = new QLineEdit(dynamic_options);
-      entry->setObjectName(QString::fromUtf8(attribute.data(), static_cast<qsizetype>(attribute.size())));
-      entry->setPlaceholderText(to_qstring(w.placeholder));
+      entry->setObjectName(name);
+      const QString placeholder = to_qstring(w.placeholder);
+      entry->setPlaceholderText(placeholder);
+      const bool number = is_number_placeholder(w.placeholder);
+      if (label != nullptr) {
+        QString text = label->text();
+        entry->setAccessibleName(spoken(text).remove(QRegularExpression(QStringLiteral(":$"))));
+        label->setText(with_mnemonic(text, mnemonics));
+        label->setBuddy(entry);
+      } else {
+        entry->setAccessibleName(placeholder);
+      }
+      entry->setAccessibleDescription(number ? QStringLiteral("A whole number; left empty it is %1").arg(placeholder)
+                                             : placeholder);
+      if (number) {
+        // Wide enough for long numbers, not for the frame's whole width.
+        entry->setFixedWidth(entry->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 16 + 20);
+      }
       entries_[attribute] = entry;
-      stack(layout, entry, 10, w.margin_y, w.margin_y, true);
-      break;
+      place(entry, !number);
+      return nullptr;
     }
     case WidgetKind::CheckBox: {
-      auto* box = new QCheckBox(button_text(to_qstring(w.text)), dynamic_options);
-      box->setObjectName(QString::fromUtf8(attribute.data(), static_cast<qsizetype>(attribute.size())));
+      auto* box = new QCheckBox(with_mnemonic(to_qstring(w.text), mnemonics), dynamic_options);
+      box->setObjectName(name);
       box->setChecked(w.initially_on);
       variables_[attribute] = w.initially_on;
       connect(box, &QCheckBox::toggled, this,
               [this, attribute](bool on) { variables_[attribute] = on; });
-      stack(layout, box, 0, w.margin_y, w.margin_y, false);
-      break;
+      place(box, false);
+      return nullptr;
     }
     case WidgetKind::RadioButton: {
       QPointer<QButtonGroup>& group = radio_groups_[attribute];
@@ -570,7 +730,7 @@ void MainWindow::build_option_widget(QVBoxLayout* layout, const Widget& w) {
         group->setExclusive(true);
         variables_.erase(attribute);
       }
-      auto* button = new QRadioButton(button_text(to_qstring(w.text)), dynamic_options);
+      auto* button = new QRadioButton(with_mnemonic(to_qstring(w.text), mnemonics), dynamic_options);
       button->setObjectName(QString::fromStdString(attribute + "=" + std::string(w.value)));
       group->addButton(button);
       if (w.initially_on) {
@@ -581,10 +741,33 @@ void MainWindow::build_option_widget(QVBoxLayout* layout, const Widget& w) {
       connect(button, &QRadioButton::toggled, this, [this, attribute, value](bool on) {
         if (on) variables_[attribute] = value;
       });
-      stack(layout, button, 0, w.margin_y, w.margin_y, false);
-      break;
+      place(button, false);
+      return nullptr;
     }
   }
+  return nullptr;
+}
+
+// Screen order: the sidebar, the toolbar, the menu and the options in
+// panel order, the input box, Process, the output box, Copy Output, and
+// the theme switch at the sidebar's foot.
+void MainWindow::update_tab_order() {
+  std::vector<QWidget*> chain;
+  for (const Category& category : categories()) chain.push_back(category_buttons.at(std::string(category.key)));
+  for (QWidget* w : {static_cast<QWidget*>(open_btn), static_cast<QWidget*>(save_btn),
+                     static_cast<QWidget*>(save_as_btn), static_cast<QWidget*>(clear_btn)})
+    chain.push_back(w);
+  if (operation_menu) chain.push_back(operation_menu);
+  if (dynamic_options) {
+    for (QWidget* w : dynamic_options->findChildren<QWidget*>()) {
+      if (w->focusPolicy() & Qt::TabFocus) chain.push_back(w);
+    }
+  }
+  for (QWidget* w : {static_cast<QWidget*>(input_text), static_cast<QWidget*>(process_btn),
+                     static_cast<QWidget*>(output_text), static_cast<QWidget*>(copy_btn),
+                     static_cast<QWidget*>(theme_switch)})
+    chain.push_back(w);
+  for (std::size_t k = 1; k < chain.size(); ++k) QWidget::setTabOrder(chain[k - 1], chain[k]);
 }
 
 OptionValues MainWindow::option_values() const {
@@ -702,7 +885,8 @@ void MainWindow::on_process_button() {
 
 void MainWindow::show_busy(bool busy) {
   const bool processing = busy && task_ && task_->kind == TaskKind::Process;
-  process_btn->setText(busy ? QStringLiteral("⏹\nCancel") : QStringLiteral("➡️\nProcess"));
+  process_btn->setText(busy ? QStringLiteral("⏹\nCancel") : QStringLiteral("➡️\n&Process"));
+  process_btn->setAccessibleName(busy ? QStringLiteral("Cancel") : QStringLiteral("Process"));
   process_btn->setToolTip(busy ? QStringLiteral("Stop the running work (Esc)")
                                : with_shortcut(QStringLiteral("Run the chosen operation on the input"),
                                                QKeySequence(QStringLiteral("Ctrl+Return"))));
@@ -775,6 +959,11 @@ void MainWindow::process_text() {
 
 void MainWindow::update_status(const QString& message) {
   status_label->setText(message);
+  if (QAccessible::isActive()) {
+    // Screen readers announce the new message.
+    QAccessibleEvent changed(status_label, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
+  }
   // Each message has its own timer, never cancelled: an earlier message's
   // timer may reset a later message early.
   const auto reset = [this] {
@@ -885,6 +1074,15 @@ void MainWindow::write_file(const QString& path, bool save_as) {
 
 void MainWindow::clear_text() {
   if (task_) return;
+  const std::size_t held = std::max(input_text->store().size(), output_text->store().size());
+  if (held > TextBox::kUndoLimit) {
+    // A text this big is not kept for Undo: its memory goes back at once.
+    const Dialogs::Answer answer = dialogs_.ask_yes_no_cancel(
+        this, QStringLiteral("Clear Text"),
+        QStringLiteral("Clear %1 MB of text? A text this big can't be brought back with Undo.")
+            .arg(static_cast<double>(held) / (1 << 20), 0, 'f', 1));
+    if (answer != Dialogs::Answer::Yes) return;
+  }
   const bool big = input_text->store().size() + output_text->store().size() >= kBigText;
   input_text->clear();
   output_text->clear();
@@ -939,6 +1137,95 @@ bool MainWindow::on_closing() {
   }
   config_->set("window_size", format_geometry(size(), pos()));
   return true;
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  fit_options_area();
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  fit_options_area();
+}
+
+void MainWindow::fit_options_area() {
+  if (tallest_panel_ == 0) {
+    // Every panel's height, estimated from the heights of its kinds of
+    // widget: the area must not change size from one operation to the next.
+    QLabel label(QStringLiteral("Xy"));
+    QLabel title(QStringLiteral("Xy"));
+    title.setFont(pixel_font(font(), 16, true));
+    QLineEdit entry;
+    QCheckBox box(QStringLiteral("Xy"));
+    OptionMenu menu;
+    menu.addItem(QStringLiteral("Xy"));
+    for (QWidget* w : {static_cast<QWidget*>(&label), static_cast<QWidget*>(&title),
+                       static_cast<QWidget*>(&entry), static_cast<QWidget*>(&box), static_cast<QWidget*>(&menu)})
+      w->ensurePolished();
+    const int base = title.sizeHint().height() + 20 + menu.sizeHint().height() + 10;
+    for (const Category& category : categories()) {
+      for (const Operation& op : category.operations) {
+        int height = base;
+        if (!op.widgets.empty()) height += 20;
+        for (const Widget& w : op.widgets) {
+          const int own = w.kind == WidgetKind::Label   ? label.sizeHint().height()
+                          : w.kind == WidgetKind::Entry ? entry.sizeHint().height()
+                                                        : box.sizeHint().height();
+          height += own + 2 * w.margin_y;
+        }
+        tallest_panel_ = std::max(tallest_panel_, height);
+      }
+    }
+  }
+  // The boxes keep at least eight lines; their labels and Copy Output too.
+  const int line = QFontMetrics(input_text->font()).lineSpacing();
+  const int text_area = (input_label->sizeHint().height() + 15) + (8 * line + 2 * 4 + 2 * 5 + 20) +
+                        (copy_btn->sizeHint().height() + 10);
+  const int room = main_frame->height() - 2 * 10 - toolbar->sizeHint().height() - 2 * 20 - text_area;
+  options_frame->setFixedHeight(std::clamp(room, 60, tallest_panel_));
+}
+
+void MainWindow::show_shortcuts() {
+  QDialog dialog(this);
+  dialog.setWindowTitle(QStringLiteral("Keyboard shortcuts"));
+  auto* layout = new QVBoxLayout(&dialog);
+  const std::vector<std::pair<QString, QString>> rows = {
+      {QStringLiteral("Ctrl+Return"), QStringLiteral("Process (Cancel while it runs)")},
+      {QStringLiteral("Esc"), QStringLiteral("Cancel the running work")},
+      {QStringLiteral("Ctrl+O"), QStringLiteral("Open File")},
+      {QStringLiteral("Ctrl+S"), QStringLiteral("Save the output")},
+      {QStringLiteral("Ctrl+Shift+S"), QStringLiteral("Save the output as")},
+      {clear_keys().toString(QKeySequence::NativeText), QStringLiteral("Clear both boxes")},
+      {copy_output_keys().toString(QKeySequence::NativeText), QStringLiteral("Copy Output")},
+      {QStringLiteral("Alt+1 … Alt+9"), QStringLiteral("Show a category, in sidebar order")},
+      {menu_keys().toString(QKeySequence::NativeText), QStringLiteral("Go to the operation menu")},
+      {QStringLiteral("Alt+I / Alt+U"), QStringLiteral("Go to the input box / the output box")},
+      {QStringLiteral("Tab / Shift+Tab"), QStringLiteral("Next / previous control, also from a text box")},
+      {QStringLiteral("Ctrl+Tab"), QStringLiteral("Type a tab character in a text box")},
+      {QStringLiteral("Ctrl+Z / Ctrl+Shift+Z"), QStringLiteral("Undo / redo in a text box, also after Process and Clear")},
+      {QStringLiteral("Alt + underlined letter"), QStringLiteral("The button, box or option with that letter")},
+      {help_keys().toString(QKeySequence::NativeText), QStringLiteral("This list")},
+  };
+  auto* table = new QTableWidget(static_cast<int>(rows.size()), 2, &dialog);
+  table->setObjectName(QStringLiteral("shortcuts_table"));
+  table->setAccessibleName(QStringLiteral("Keyboard shortcuts"));
+  table->setHorizontalHeaderLabels({QStringLiteral("Keys"), QStringLiteral("Action")});
+  table->verticalHeader()->hide();
+  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table->setSelectionBehavior(QAbstractItemView::SelectRows);
+  for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+    table->setItem(r, 0, new QTableWidgetItem(rows[static_cast<std::size_t>(r)].first));
+    table->setItem(r, 1, new QTableWidgetItem(rows[static_cast<std::size_t>(r)].second));
+  }
+  table->resizeColumnsToContents();
+  table->horizontalHeader()->setStretchLastSection(true);
+  layout->addWidget(table);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
+  connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  layout->addWidget(buttons);
+  dialog.resize(560, 480);
+  dialog.exec();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -31,6 +31,7 @@ class QPushButton;
 class QShortcut;
 class QTimer;
 class QRadioButton;
+class QScrollArea;
 class QVBoxLayout;
 
 namespace gw {
@@ -97,6 +98,8 @@ class MainWindow : public QWidget {
   void clear_text();
   void copy_output();
   void toggle_theme();
+  // The "Keyboard shortcuts" list (F1).
+  void show_shortcuts();
   // The close request: true when the window may close (the geometry is then
   // stored), false when the user chose to stay.
   bool on_closing();
@@ -148,6 +151,8 @@ class MainWindow : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void apply_geometry();
@@ -156,7 +161,11 @@ class MainWindow : public QWidget {
   void build_main_area();
   void build_status_bar();
   void build_panel(const Category& category);
-  void build_option_widget(QVBoxLayout* layout, const Widget& widget);
+  QLabel* build_option_widget(QVBoxLayout* column, const Widget& widget, QLabel* label, QString& mnemonics);
+  void update_tab_order();
+  // Gives the options area one height for every operation: the tallest
+  // panel's, unless the boxes would then have less than eight lines.
+  void fit_options_area();
   void write_file(const QString& path, bool remember);
 
   enum class TaskKind { Process, Open, Save };
@@ -190,6 +199,8 @@ class MainWindow : public QWidget {
   std::string shown_category_;
   std::string operation_var_;
   QVBoxLayout* options_layout_ = nullptr;
+  QScrollArea* options_scroll_ = nullptr;
+  int tallest_panel_ = 0;
   // Check box and radio group values by attribute; they outlive their
   // widgets until a panel makes new ones.
   std::map<std::string, OptionValue, std::less<>> variables_;

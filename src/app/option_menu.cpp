@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "app/appearance.hpp"
+
 namespace gw::app {
 
 namespace {
@@ -13,6 +15,7 @@ constexpr int kChevronArea = 26;
 OptionMenu::OptionMenu(QWidget* parent) : QComboBox(parent) {
   setCursor(Qt::PointingHandCursor);
   setAttribute(Qt::WA_Hover, true);
+  setFocusPolicy(Qt::StrongFocus);
 }
 
 QSize OptionMenu::sizeHint() const {
@@ -53,6 +56,7 @@ void OptionMenu::paintEvent(QPaintEvent*) {
   p.setBrush(Qt::NoBrush);
   p.setPen(QPen(ink, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   p.drawPath(chevron);
+  if (hasFocus()) draw_focus_mark(p, QRectF(rect()), 6);
 }
 
 void OptionMenu::enterEvent(QEnterEvent* event) {

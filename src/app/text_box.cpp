@@ -749,17 +749,13 @@ void TextBox::restart_blink() {
 // ---------------------------------------------------------------- events
 
 bool TextBox::event(QEvent* event) {
-  if (event->type() == QEvent::KeyPress) {
-    auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() == Qt::Key_Tab && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) &&
-        !read_only_) {
-      if (!busy_) replace(selection_start(), selection_end(), TextStore(std::string("\t")), Change::Typing);
-      return true;
-    }
-  }
   if (event->type() == QEvent::ShortcutOverride) {
     // Editing keys belong to the box, not to the window's shortcuts.
     auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ControlModifier)) {
+      key->accept();
+      return true;
+    }
     static const QKeySequence::StandardKey kEditing[] = {
         QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Paste, QKeySequence::Undo,
         QKeySequence::Redo, QKeySequence::SelectAll, QKeySequence::DeleteStartOfWord,
@@ -848,6 +844,9 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
     erase(word_boundary(pos, false), pos);
   } else if (event->key() == Qt::Key_Backspace && !(event->modifiers() & ~Qt::ShiftModifier)) {
     erase(store_.prev_boundary(pos), pos);
+  } else if (event->key() == Qt::Key_Tab && (event->modifiers() & Qt::ControlModifier)) {
+    // Tab moves the focus on, as everywhere in the window; Ctrl+Tab types one.
+    if (editable) replace(selection_start(), selection_end(), TextStore(std::string("\t")), Change::Typing);
   } else if (event->matches(QKeySequence::InsertParagraphSeparator) ||
              event->matches(QKeySequence::InsertLineSeparator)) {
     // A typed line break is a line feed, with or without Shift.

@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QStyleOption>
 
+#include "app/appearance.hpp"
+
 namespace gw::app {
 
 ToggleSwitch::ToggleSwitch(const QString& text, QWidget* parent) : QAbstractButton(parent) {
@@ -14,35 +16,32 @@ ToggleSwitch::ToggleSwitch(const QString& text, QWidget* parent) : QAbstractButt
 
 QSize ToggleSwitch::sizeHint() const {
   const QFontMetrics fm(font());
-  return {kTrackWidth + kGap + fm.horizontalAdvance(text()) + 2,
-          std::max(kTrackHeight + 4, fm.height() + 4)};
+  return {2 * kFocusRoom + kTrackWidth + kGap + fm.horizontalAdvance(text()) + 2,
+          std::max(kTrackHeight, fm.height()) + 2 * kFocusRoom};
 }
 
 void ToggleSwitch::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
-  const QPalette& pal = palette();
-  const QRectF track(1, (height() - kTrackHeight) / 2.0, kTrackWidth, kTrackHeight);
+  const Colors& c = current_colors();
+  const QRectF track(kFocusRoom + 1, (height() - kTrackHeight) / 2.0, kTrackWidth, kTrackHeight);
   const qreal radius = kTrackHeight / 2.0;
-  QColor fill = isChecked() ? pal.color(QPalette::Highlight) : pal.color(QPalette::Mid);
-  if (underMouse()) fill = fill.lighter(112);
-  p.setPen(Qt::NoPen);
+  QColor fill = isChecked() ? c.accent : c.switch_off;
+  if (underMouse()) fill = isChecked() ? c.accent_hover : fill.lighter(115);
+  p.setPen(QPen(c.border, 2));
   p.setBrush(fill);
   p.drawRoundedRect(track, radius, radius);
 
-  const qreal knob = kTrackHeight - 6;
-  const qreal knob_x = isChecked() ? track.right() - 3 - knob : track.left() + 3;
-  p.setBrush(QColor(0xf4, 0xf6, 0xf8));
-  p.drawEllipse(QRectF(knob_x, track.top() + 3, knob, knob));
+  const qreal knob = kTrackHeight - 8;
+  const qreal knob_x = isChecked() ? track.right() - 4 - knob : track.left() + 4;
+  p.setPen(Qt::NoPen);
+  p.setBrush(c.knob);
+  p.drawEllipse(QRectF(knob_x, track.top() + 4, knob, knob));
 
-  if (hasFocus()) {
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(pal.color(QPalette::Highlight), 1));
-    p.drawRoundedRect(track.adjusted(-1, -1, 1, 1), radius + 1, radius + 1);
-  }
+  if (hasFocus()) draw_focus_mark(p, QRectF(rect()), 6);
 
-  p.setPen(pal.color(QPalette::WindowText));
-  const QRect text_rect(kTrackWidth + kGap, 0, width() - kTrackWidth - kGap, height());
+  p.setPen(c.text);
+  const QRect text_rect(kFocusRoom + kTrackWidth + kGap, 0, width() - kTrackWidth - kGap - 2 * kFocusRoom, height());
   p.drawText(text_rect, Qt::AlignVCenter | Qt::AlignLeft, text());
 }
 

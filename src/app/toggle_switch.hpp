@@ -21,6 +21,7 @@ class ToggleSwitch : public QAbstractButton {
   static constexpr int kTrackWidth = 36;
   static constexpr int kTrackHeight = 18;
   static constexpr int kGap = 8;
+  static constexpr int kFocusRoom = 4;  // around the switch, for the focus mark
 };
 
 }  // namespace gw::app

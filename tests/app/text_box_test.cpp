@@ -119,7 +119,7 @@ class TextBoxTest : public QObject {
                              QString(QChar(0x2029)), QString(QChar(0xFDD0)), QStringLiteral("b")};
     for (const QString& t : typed) {
       if (t == QLatin1String("\t")) {
-        QTest::keyClick(&box, Qt::Key_Tab);
+        QTest::keyClick(&box, Qt::Key_Tab, Qt::ControlModifier);
       } else {
         QTest::sendKeyEvent(QTest::Click, &box, Qt::Key_unknown, t, Qt::NoModifier);
       }

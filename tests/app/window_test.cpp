@@ -48,6 +48,15 @@ void write_bytes(const QString& path, const QByteArray& bytes) {
 
 QString q(std::string_view s) { return gw::app::to_qstring(s); }
 
+// A widget's text as shown: without its mnemonic mark.
+QString shown(const QString& text) {
+  QString out = text;
+  out.replace(QLatin1String("&&"), QString(QChar(0xE000)));
+  out.remove(QLatin1Char('&'));
+  out.replace(QChar(0xE000), QLatin1Char('&'));
+  return out;
+}
+
 // The fill colour of a button as drawn: a point left of its centred text.
 QColor fill_of(QPushButton* button) {
   const QImage image = button->grab().toImage();
@@ -62,7 +71,7 @@ void type(QWidget* widget, const QString& text) {
     if (unit == QLatin1String("\n")) {
       QTest::keyClick(widget, Qt::Key_Return);
     } else if (unit == QLatin1String("\t")) {
-      QTest::keyClick(widget, Qt::Key_Tab);
+      QTest::keyClick(widget, Qt::Key_Tab, Qt::ControlModifier);
     } else {
       QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, unit, Qt::NoModifier);
     }
@@ -95,6 +104,9 @@ class WindowTest : public QObject {
   MainWindow& open_window(const QByteArray& config = {}) {
     if (!config.isNull()) write_bytes(config_path(), config);
     window_ = std::make_unique<MainWindow>(*dialogs_, config_path().toStdString());
+    // "Ready" comes back only when a test fires the timers, so that a slow
+    // machine can't replace a message before the test reads it.
+    window_->set_status_timer([](std::chrono::milliseconds, std::function<void()>) {});
     window_->show();
     window_->activateWindow();
     if (!QTest::qWaitForWindowActive(window_.get())) qWarning("the window did not become active");
@@ -171,17 +183,17 @@ class WindowTest : public QObject {
                                   "🔧 Special Tools"}));
     QCOMPARE(w.theme_label->text(), QStringLiteral("Theme:"));
     QCOMPARE(w.theme_switch->text(), QStringLiteral("Dark Mode"));
-    QCOMPARE(w.open_btn->text(), QStringLiteral("📁 Open File"));
-    QCOMPARE(w.save_btn->text(), QStringLiteral("💾 Save"));
-    QCOMPARE(w.save_as_btn->text(), QStringLiteral("💾 Save As"));
-    QCOMPARE(w.clear_btn->text(), QString::fromUtf8("\xF0\x9F\x97\x91\xEF\xB8\x8F Clear"));
+    QCOMPARE(shown(w.open_btn->text()), QStringLiteral("📁 Open File"));
+    QCOMPARE(shown(w.save_btn->text()), QStringLiteral("💾 Save"));
+    QCOMPARE(shown(w.save_as_btn->text()), QStringLiteral("💾 Save As"));
+    QCOMPARE(shown(w.clear_btn->text()), QString::fromUtf8("\xF0\x9F\x97\x91\xEF\xB8\x8F Clear"));
     for (QPushButton* b : {w.open_btn, w.save_btn, w.save_as_btn, w.clear_btn}) QCOMPARE(b->width(), 100);
-    QCOMPARE(w.process_btn->text(), QString::fromUtf8("\xE2\x9E\xA1\xEF\xB8\x8F\nProcess"));
+    QCOMPARE(shown(w.process_btn->text()), QString::fromUtf8("\xE2\x9E\xA1\xEF\xB8\x8F\nProcess"));
     QCOMPARE(w.process_btn->size(), QSize(80, 60));
-    QCOMPARE(w.copy_btn->text(), QStringLiteral("📋 Copy Output"));
+    QCOMPARE(shown(w.copy_btn->text()), QStringLiteral("📋 Copy Output"));
     QCOMPARE(w.copy_btn->width(), 120);
-    QCOMPARE(w.input_label->text(), QStringLiteral("Input Text"));
-    QCOMPARE(w.output_label->text(), QStringLiteral("Output Text"));
+    QCOMPARE(shown(w.input_label->text()), QStringLiteral("Input Text"));
+    QCOMPARE(shown(w.output_label->text()), QStringLiteral("Output Text"));
     QCOMPARE(w.status_label->text(), QStringLiteral("Ready"));
     QCOMPARE(w.stats_label->text(), QString());
     QVERIFY(!w.current_file().has_value());
@@ -196,7 +208,7 @@ class WindowTest : public QObject {
     // Both boxes get the stored font; "Consolas" falls back to an installed
     // fixed-pitch family when it is missing.
     QCOMPARE(w.input_text->font().pixelSize(), 12);
-    QVERIFY(QFontInfo(w.input_text->font()).fixedPitch());
+    QVERIFY2(QFontInfo(w.input_text->font()).fixedPitch(), qPrintable(QFontInfo(w.input_text->font()).family() + " / " + w.input_text->font().family()));
     QCOMPARE(w.output_text->font(), w.input_text->font());
 
     // Nothing was written by building the window.
@@ -289,32 +301,48 @@ class WindowTest : public QObject {
           QVERIFY(!w.dynamic_options);
           continue;
         }
-        QList<QWidget*> shown = w.dynamic_options->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-        QCOMPARE(shown.size(), static_cast<qsizetype>(op.widgets.size()));
-        std::sort(shown.begin(), shown.end(),
-                  [](QWidget* a, QWidget* b) { return a->y() < b->y(); });
+        if (op.widgets.empty()) {
+          QVERIFY(w.dynamic_options->findChildren<QWidget*>().isEmpty());
+          QCOMPARE(w.option_values(), gw::initial_option_values(op));
+          continue;
+        }
+        QWidget* column = w.dynamic_options->findChild<QWidget*>(QStringLiteral("option_column"));
+        QVERIFY(column);
+        QList<QWidget*> widgets = column->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        QCOMPARE(widgets.size(), static_cast<qsizetype>(op.widgets.size()));
+        std::sort(widgets.begin(), widgets.end(), [](QWidget* a, QWidget* b) { return a->y() < b->y(); });
         for (std::size_t i = 0; i < op.widgets.size(); ++i) {
           const gw::Widget& wanted = op.widgets[i];
-          QWidget* widget = shown[static_cast<qsizetype>(i)];
+          QWidget* widget = widgets[static_cast<qsizetype>(i)];
+          // One left edge for the whole panel.
+          QCOMPARE(widget->x(), 0);
           switch (wanted.kind) {
             case gw::WidgetKind::Label:
-              QCOMPARE(qobject_cast<QLabel*>(widget)->text(), q(wanted.text));
+              QCOMPARE(shown(qobject_cast<QLabel*>(widget)->text()), q(wanted.text));
               break;
             case gw::WidgetKind::Entry: {
               auto* entry = qobject_cast<QLineEdit*>(widget);
               QVERIFY(entry);
               QCOMPARE(entry->text(), QString());
               QCOMPARE(entry->placeholderText(), q(wanted.placeholder));
-              // Stretched to the frame's width less 10 px on each side.
-              QCOMPARE(entry->width(), w.dynamic_options->width() - 20);
+              // Text entries take the column's width, number entries what a
+              // long number needs.
+              const bool number = !wanted.placeholder.empty() &&
+                                  wanted.placeholder.find_first_not_of("-0123456789") == std::string_view::npos;
+              if (number) {
+                QVERIFY(entry->width() < 200);
+              } else {
+                QCOMPARE(entry->width(), column->width());
+              }
+              QVERIFY(!entry->accessibleName().isEmpty());
               break;
             }
             case gw::WidgetKind::CheckBox:
-              QCOMPARE(qobject_cast<QCheckBox*>(widget)->text(), q(wanted.text));
+              QCOMPARE(shown(qobject_cast<QCheckBox*>(widget)->text()), q(wanted.text));
               QCOMPARE(qobject_cast<QCheckBox*>(widget)->isChecked(), wanted.initially_on);
               break;
             case gw::WidgetKind::RadioButton:
-              QCOMPARE(qobject_cast<QRadioButton*>(widget)->text(), q(wanted.text));
+              QCOMPARE(shown(qobject_cast<QRadioButton*>(widget)->text()), q(wanted.text));
               QCOMPARE(qobject_cast<QRadioButton*>(widget)->isChecked(), wanted.initially_on);
               break;
           }
@@ -450,7 +478,7 @@ class WindowTest : public QObject {
     w.process_text();
     window_->wait_until_idle();
     QVERIFY(w.output_text->text().starts_with("Error: "));
-    QVERIFY(status().startsWith(QStringLiteral("Error processing text: ")));
+    QVERIFY2(status().startsWith(QStringLiteral("Error processing text: ")), qPrintable(status()));
     QVERIFY(status().contains(QStringLiteral("4300")));
     QCOMPARE(w.input_text->text(), std::string("a"));
   }
@@ -735,12 +763,12 @@ class WindowTest : public QObject {
     w.output_text->set_text("the previous output");
     start_a_long_run(w);
     QVERIFY(w.output_text->is_read_only());
-    QCOMPARE(w.process_btn->text(), QStringLiteral("⏹\nCancel"));
+    QCOMPARE(shown(w.process_btn->text()), QStringLiteral("⏹\nCancel"));
     QTest::qWait(50);
     QTest::mouseClick(w.process_btn, Qt::LeftButton);
     QVERIFY(!w.is_busy());
     QCOMPARE(status(), QStringLiteral("Cancelled"));
-    QCOMPARE(w.process_btn->text(), QStringLiteral("➡️\nProcess"));
+    QCOMPARE(shown(w.process_btn->text()), QStringLiteral("➡️\nProcess"));
     QVERIFY(!w.output_text->is_read_only());
     // The stopped run's result never arrives.
     QTest::qWait(300);
