@@ -106,6 +106,7 @@ int main(int argc, char** argv) {
   int status = 1;
   QTimer::singleShot(2500, &w, [&] {
     if (!focus.empty()) {
+      w.activateWindow();
       if (auto* target = w.findChild<QWidget*>(QString::fromStdString(focus))) target->setFocus(Qt::TabFocusReason);
     }
   });

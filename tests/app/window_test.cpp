@@ -1,6 +1,8 @@
 // The main window driven as a user drives it: category buttons, menus,
 // option widgets, Process, the status bar, the file actions with real files,
 // closing and the theme switch. Dialogs are answered by ScriptedDialogs.
+#include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -19,6 +21,7 @@
 #include <memory>
 
 #include "app/appearance.hpp"
+#include "app/palette.hpp"
 #include "app/main_window.hpp"
 #include "app/text_box.hpp"
 #include "app/toggle_switch.hpp"
@@ -858,6 +861,163 @@ class WindowTest : public QObject {
 
     w.clear_text();
     QCOMPARE(w.stats_label->text(), QString());
+  }
+
+  // ------------------------------------------------------------ keyboard and screen readers
+
+  void tab_follows_the_screen_order() {
+    MainWindow& w = open_window();
+    show("generators");
+    choose("Random String");
+    std::vector<QWidget*> expected;
+    for (const gw::Category& c : gw::categories()) expected.push_back(w.category_buttons.at(std::string(c.key)));
+    for (QWidget* b : {w.open_btn, w.save_btn, w.save_as_btn, w.clear_btn}) expected.push_back(b);
+    expected.push_back(w.operation_menu);
+    QList<QWidget*> options;
+    for (QWidget* o : w.dynamic_options->findChildren<QWidget*>())
+      if (o->focusPolicy() & Qt::TabFocus) options.push_back(o);
+    std::stable_sort(options.begin(), options.end(), [](QWidget* a, QWidget* b) { return a->y() < b->y(); });
+    QVERIFY(options.size() >= 4);
+    for (QWidget* o : options) expected.push_back(o);
+    for (QWidget* b : std::initializer_list<QWidget*>{w.input_text, w.process_btn, w.output_text, w.copy_btn,
+                                                      w.theme_switch})
+      expected.push_back(b);
+
+    expected.front()->setFocus(Qt::TabFocusReason);
+    for (std::size_t k = 1; k < expected.size(); ++k) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QVERIFY2(QApplication::focusWidget() == expected[k],
+               qPrintable(QStringLiteral("step %1: %2 instead of %3")
+                              .arg(k)
+                              .arg(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : "none",
+                                   expected[k]->objectName())));
+    }
+    // And back, out of a text box with Shift+Tab.
+    w.output_text->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(w.output_text, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.process_btn));
+  }
+
+  void every_control_has_a_name_and_a_role() {
+    MainWindow& w = open_window();
+    const auto check = [&](const QString& where) {
+      for (QWidget* widget : w.findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(&w) || !(widget->focusPolicy() & Qt::TabFocus)) continue;
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(widget);
+        QVERIFY(a);
+        const QString name = a->text(QAccessible::Name);
+        const QString what = where + QLatin1Char('/') + widget->objectName();
+        QVERIFY2(!name.isEmpty(), qPrintable(what));
+        // Read without pictographs or mnemonic marks (a menu's name is its
+        // chosen entry, which may hold an "&" of its own).
+        const bool menu = a->role() == QAccessible::ComboBox;
+        for (QChar c : name)
+          QVERIFY2(c.unicode() < 0x2190 && !c.isSurrogate() && (menu || c != QLatin1Char('&')),
+                   qPrintable(what + ": " + name));
+        static const QList<QAccessible::Role> kRoles = {QAccessible::Button, QAccessible::PushButton,
+                                                         QAccessible::CheckBox, QAccessible::RadioButton,
+                                                         QAccessible::ComboBox, QAccessible::EditableText};
+        QVERIFY2(kRoles.contains(a->role()), qPrintable(what + QStringLiteral(": role %1").arg(a->role())));
+      }
+    };
+    for (const gw::Category& c : gw::categories()) {
+      show(c.key);
+      for (const gw::Operation& op : c.operations) {
+        choose(op.name);
+        check(q(op.name));
+      }
+    }
+    // The text boxes give their text exactly: a CR is a CR.
+    w.input_text->set_text("a\r\nb\u2029c");
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(w.input_text);
+    QCOMPARE(box->textInterface()->text(0, box->textInterface()->characterCount()),
+             QString::fromUtf8("a\r\nb\u2029c"));
+    QCOMPARE(box->textInterface()->characterCount(), 6);
+  }
+
+  void colours_meet_the_contrast_they_need_data() {
+    QTest::addColumn<int>("mode");
+    QTest::newRow("dark") << int(gw::app::AppearanceMode::Dark);
+    QTest::newRow("light") << int(gw::app::AppearanceMode::Light);
+  }
+
+  void colours_meet_the_contrast_they_need() {
+    QFETCH(int, mode);
+    for (const gw::app::ContrastPair& pair : gw::app::contrast_pairs(gw::app::AppearanceMode(mode))) {
+      const double ratio = gw::app::contrast_ratio(pair.foreground, pair.background);
+      QVERIFY2(ratio >= pair.minimum, qPrintable(QStringLiteral("%1: %2 on %3 is %4:1, needs %5:1")
+                                                     .arg(QString::fromLatin1(pair.what), pair.foreground.name(),
+                                                          pair.background.name())
+                                                     .arg(ratio, 0, 'f', 2)
+                                                     .arg(pair.minimum)));
+    }
+    QCOMPARE(gw::app::contrast_ratio(Qt::white, Qt::black), 21.0);
+  }
+
+  // At 900x600 the boxes keep eight lines whatever the operation, and do
+  // not change height from one operation to the next.
+  void boxes_keep_their_height_in_a_small_window() {
+    MainWindow& w = open_window();
+    w.resize(900, 600);
+    settle();
+    const int line = QFontMetrics(w.input_text->font()).lineSpacing();
+    int height = -1;
+    for (const gw::Category& c : gw::categories()) {
+      show(c.key);
+      for (const gw::Operation& op : c.operations) {
+        choose(op.name);
+        const int now = w.input_text->viewport()->height();
+        QVERIFY2(now >= 8 * line, qPrintable(q(op.name) + QStringLiteral(": %1 px").arg(now)));
+        if (height < 0) height = now;
+        QCOMPARE(now, height);
+      }
+    }
+  }
+
+  void undo_brings_back_what_clear_and_process_replaced() {
+    MainWindow& w = open_window();
+    choose("Reverse Lines");
+    set_input("one\ntwo");
+    w.output_text->set_text("earlier output");
+    w.process_text();
+    w.wait_until_idle();
+    QCOMPARE(w.output_text->text(), std::string("two\none"));
+    QTest::keyClick(w.output_text, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(w.output_text->text(), std::string("earlier output"));
+
+    w.clear_text();
+    QCOMPARE(w.input_text->text(), std::string());
+    QTest::keyClick(w.input_text, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(w.input_text->text(), std::string("one\ntwo"));
+    QVERIFY(dialogs_->asked.empty());
+  }
+
+  void clearing_a_text_too_big_to_undo_asks_first() {
+    MainWindow& w = open_window();
+    set_input(std::string(TextBox::kUndoLimit + 1, 'x'));
+    dialogs_->question_answers = {Dialogs::Answer::No};
+    w.clear_text();
+    QCOMPARE(w.input_text->store().size(), TextBox::kUndoLimit + 1);
+    dialogs_->question_answers = {Dialogs::Answer::Yes};
+    w.clear_text();
+    QVERIFY(w.input_text->is_empty());
+    QCOMPARE(dialogs_->kinds(), (QStringList{"question", "question"}));
+  }
+
+  void shortcuts_reach_categories_and_actions() {
+    MainWindow& w = open_window();
+    QTest::keyClick(&w, Qt::Key_3, Qt::AltModifier);
+    QCOMPARE(w.shown_category(), std::string("cleaning"));
+    settle();
+    QTest::keyClick(&w, Qt::Key_M, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.operation_menu.data()));
+    w.output_text->set_text("copied");
+    QTest::keyClick(&w, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("copied"));
+    QTest::keyClick(&w, Qt::Key_Delete, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(status(), QStringLiteral("Text cleared"));
+    QVERIFY(w.copy_btn->toolTip().contains(QStringLiteral("Ctrl+Shift+C")));
+    QVERIFY(w.category_buttons.at("cleaning")->toolTip().contains(QStringLiteral("Alt+3")));
   }
 
   // ------------------------------------------------------------ closing
