@@ -1,5 +1,8 @@
 #include "core/catalogue.hpp"
 
+#include <algorithm>
+#include <cctype>
+
 #include "core/text_handler/basic.hpp"
 #include "core/text_handler/cleaning.hpp"
 #include "core/text_handler/lines.hpp"
@@ -172,7 +175,99 @@ std::vector<Category> build() {
        special::run_text_diff_compare},
       {"Filter Palindromes", {}, special::run_filter_palindromes},
   }});
+  // Words users type for what an operation does, when its name says it
+  // otherwise.
+  static constexpr std::pair<std::string_view, std::string_view> kKeywords[] = {
+      {"Add Prefix/Suffix", "prepend append wrap quote each line"},
+      {"Remove Empty Lines", "blank delete strip squeeze"},
+      {"Remove Duplicate Lines", "unique dedupe dedup distinct uniq"},
+      {"Sort Lines", "alphabetize order arrange ascending descending natural"},
+      {"Randomize Lines", "shuffle random mix"},
+      {"Reverse Lines", "flip upside down tac backwards"},
+      {"Merge Lines", "join unwrap one line"},
+      {"Split Text", "explode delimiter separator break"},
+      {"Search & Replace", "find substitute regex sed"},
+      {"Remove Lines Containing", "delete grep exclude filter"},
+      {"Word List to Phrase", "join words sentence"},
+      {"Line Count", "count lines wc"},
+      {"Word Count", "count words wc"},
+      {"Character Count", "count characters length wc"},
+      {"Full Analysis", "statistics frequency report"},
+      {"Remove Line Breaks", "unwrap join newlines"},
+      {"Remove Extra Spaces", "collapse whitespace squeeze"},
+      {"Trim Lines", "strip whitespace spaces"},
+      {"Remove Punctuation", "strip symbols"},
+      {"Remove Non-ASCII", "ascii strip unicode"},
+      {"Remove Numbers", "digits strip"},
+      {"Strip HTML Tags", "html markup tags"},
+      {"Normalize Whitespace", "whitespace collapse tidy"},
+      {"Base64 Encode", "encode base64"},
+      {"Base64 Decode", "decode base64"},
+      {"URL Encode", "percent escape encode uri"},
+      {"URL Decode", "percent unescape decode uri"},
+      {"ROT13 Cipher", "rot13 caesar obfuscate"},
+      {"Text to Binary", "bits binary encode"},
+      {"Binary to Text", "bits binary decode"},
+      {"Decimal to Hex", "hexadecimal base convert"},
+      {"Hex to Decimal", "hexadecimal base convert"},
+      {"Decimal to Octal", "octal base convert"},
+      {"Octal to Decimal", "octal base convert"},
+      {"Text to ASCII", "codes code points ord"},
+      {"ASCII to Text", "codes code points chr"},
+      {"Text to Unicode", "escape code points"},
+      {"Unicode to Text", "unescape code points"},
+      {"Add Line Numbers", "number lines enumerate nl"},
+      {"Remove Line Numbers", "unnumber strip numbers"},
+      {"Extract Every Nth Line", "every nth sample"},
+      {"Remove Line Ranges", "delete lines range"},
+      {"Sort Numbers", "numeric order numbers"},
+      {"Sort by Length", "order length shortest longest"},
+      {"Filter Lines (Pattern)", "grep keep matching contains starts ends"},
+      {"Keep/Remove Matching Lines", "grep regex filter"},
+      {"Uppercase", "capitals upper caps"},
+      {"Lowercase", "lower small letters"},
+      {"Title Case", "capitalize words"},
+      {"Sentence Case", "capitalize sentences"},
+      {"JSON Pretty Print", "format beautify indent json"},
+      {"JSON Minify", "compact compress json"},
+      {"HTML Escape", "escape entities encode html"},
+      {"HTML Unescape", "unescape entities decode html"},
+      {"Duplicate Line Detector", "duplicates repeated find"},
+      {"CSV to JSON", "convert table"},
+      {"JSON to CSV", "convert table"},
+      {"Extract CSV Column", "cut column field"},
+      {"Lorem Ipsum", "placeholder dummy filler text"},
+      {"Random String", "password token random"},
+      {"Word Combinations", "combinations pairs"},
+      {"All Permutations", "permutations orders"},
+      {"Number Sequence", "range seq count numbers"},
+      {"Regex Patterns", "regular expressions cheat sheet"},
+      {"Remove Diacritics", "accents strip normalize ascii"},
+      {"Check Bracket Balance", "parentheses braces matching"},
+      {"Text Diff Compare", "diff compare differences"},
+      {"Filter Palindromes", "palindromes"},
+  };
+  for (Category& category : c)
+    for (Operation& op : category.operations)
+      for (const auto& [name, words] : kKeywords)
+        if (name == op.name) op.keywords = words;
   return c;
+}
+
+// How well `word` (lower case) matches `target`, 0 for not at all: the
+// start of one of its words, then a part of one, then its letters in order.
+int match_score(std::string_view word, std::string_view target) {
+  std::string lower(target);
+  for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  for (std::size_t at = lower.find(word); at != std::string::npos; at = lower.find(word, at + 1)) {
+    const bool word_start = at == 0 || !std::isalnum(static_cast<unsigned char>(lower[at - 1]));
+    if (word_start) return at == 0 ? 100 : 90;
+  }
+  if (lower.find(word) != std::string::npos) return 60;
+  std::size_t i = 0;
+  for (char ch : lower)
+    if (i < word.size() && ch == word[i]) ++i;
+  return i == word.size() ? 30 : 0;
 }
 
 const std::vector<Category>& table() {
@@ -202,6 +297,43 @@ const Category* category_of(std::string_view operation_name) {
     for (const auto& op : c.operations)
       if (op.name == operation_name) return &c;
   return nullptr;
+}
+
+std::vector<const Operation*> search_operations(std::string_view query) {
+  std::vector<std::string> words;
+  std::string word;
+  for (char ch : query) {
+    if (std::isspace(static_cast<unsigned char>(ch))) {
+      if (!word.empty()) words.push_back(std::move(word));
+      word.clear();
+    } else {
+      word += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    }
+  }
+  if (!word.empty()) words.push_back(std::move(word));
+  std::vector<std::pair<int, const Operation*>> found;
+  if (words.empty()) return {};
+  for (const Category& category : table()) {
+    const std::string_view category_name = category.panel_title;
+    for (const Operation& op : category.operations) {
+      int total = 0;
+      for (const std::string& w : words) {
+        // The name counts most, then keywords, then the category.
+        const int best = std::max({match_score(w, op.name) * 3, match_score(w, op.keywords) * 2,
+                                   match_score(w, category_name) + match_score(w, category.key)});
+        if (best == 0) {
+          total = 0;
+          break;
+        }
+        total += best;
+      }
+      if (total > 0) found.emplace_back(total, &op);
+    }
+  }
+  std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  std::vector<const Operation*> out;
+  for (const auto& [score, op] : found) out.push_back(op);
+  return out;
 }
 
 OptionValues initial_option_values(const Operation& operation) {

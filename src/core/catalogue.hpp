@@ -35,6 +35,9 @@ struct Operation {
   std::string_view name;
   std::vector<Widget> widgets;
   Runner run = nullptr;  // nullptr: not built yet, the input passes through
+  // Words a user may type to find the operation, besides its name and
+  // category ("alphabetize" for Sort Lines), separated by spaces.
+  std::string_view keywords = {};
 };
 
 struct Category {
@@ -51,6 +54,12 @@ std::span<const Category> categories();
 const Category* find_category(std::string_view key);
 const Operation* find_operation(std::string_view name);
 const Category* category_of(std::string_view operation_name);
+
+// The operations that `query` finds, best first: every word of it must
+// match, by name, category or keyword, as a word start, a part of a word or
+// a subsequence of letters ("alph" finds Sort Lines by "alphabetize",
+// "rmdup" Remove Duplicate Lines). An empty query finds nothing.
+std::vector<const Operation*> search_operations(std::string_view query);
 
 // The option values of a freshly built panel: entries empty, check boxes and
 // radio groups at their initial state.

@@ -1,0 +1,47 @@
+// Finding an operation by what a user types: names, categories, keywords.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/catalogue.hpp"
+
+namespace {
+
+std::string first(std::string_view query) {
+  const auto found = gw::search_operations(query);
+  return found.empty() ? std::string("(none)") : std::string(found.front()->name);
+}
+
+TEST(SearchOperations, FindsByNameKeywordAndSubsequence) {
+  const struct {
+    const char* query;
+    const char* first;
+  } cases[] = {
+      {"alph", "Sort Lines"},          // a keyword's start
+      {"sort", "Sort Lines"},          // a name's start
+      {"SORT NUM", "Sort Numbers"},    // every word, any case
+      {"dedupe", "Remove Duplicate Lines"},
+      {"unique", "Remove Duplicate Lines"},
+      {"rmdup", "Remove Duplicate Lines"},  // letters in order
+      {"base64 dec", "Base64 Decode"},
+      {"percent", "URL Encode"},
+      {"entities", "HTML Escape"},
+      {"pretty", "JSON Pretty Print"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(first(c.query), c.first) << c.query;
+}
+
+TEST(SearchOperations, CategoriesFindTheirOperationsAndNonsenseFindsNothing) {
+  const auto generators = gw::search_operations("generators");
+  EXPECT_EQ(generators.size(), gw::find_category("generators")->operations.size());
+  EXPECT_TRUE(gw::search_operations("").empty());
+  EXPECT_TRUE(gw::search_operations("   ").empty());
+  EXPECT_TRUE(gw::search_operations("qqqzzz").empty());
+}
+
+TEST(SearchOperations, EveryOperationHasKeywords) {
+  for (const gw::Category& c : gw::categories())
+    for (const gw::Operation& op : c.operations) EXPECT_FALSE(op.keywords.empty()) << op.name;
+}
+
+}  // namespace
