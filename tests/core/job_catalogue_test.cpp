@@ -208,10 +208,10 @@ std::pair<gw::CycleResult, std::chrono::milliseconds> stop_after(std::chrono::mi
 }
 
 TEST(JobSort, LongSortStopsWhileRunning) {
-  // Natural order over two million lines: seconds of work.
+  // Natural order over a million lines: a second or more of work.
   std::string input;
-  input.reserve(40u << 20);
-  for (unsigned k = 0; k < 2'000'000; ++k) input += "file" + std::to_string((k * 2654435761u) % 1000003u) + ".txt\n";
+  input.reserve(20u << 20);
+  for (unsigned k = 0; k < 1'000'000; ++k) input += "file" + std::to_string((k * 2654435761u) % 1000003u) + ".txt\n";
   const auto [r, latency] = stop_after(100ms, "Sort Lines", {{"natural_var", true}}, input);
   EXPECT_TRUE(r.cancelled);
   EXPECT_TRUE(r.output.empty());
