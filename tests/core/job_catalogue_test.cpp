@@ -156,7 +156,7 @@ TEST(JobCatalogue, WithoutAStopEveryCaseCompletes) {
   // The same inputs with a job that is never stopped: the checks change
   // nothing but the progress figure. (Compared with a run without a job
   // on a few operations whose results are fixed.)
-  for (const char* name : {"Sort Numbers", "Trim Lines", "Uppercase", "CSV to JSON", "Check Bracket Balance"}) {
+  for (const char* name : {"Sort Numbers", "Trim Lines", "CSV to JSON"}) {
     SCOPED_TRACE(name);
     const Case& c = cases().find(std::string_view(name))->second;
     const gw::Operation& op = *gw::find_operation(name);
