@@ -44,13 +44,13 @@ const help::Page& command_line_page() {
   static const help::Page page{
       "glyphwise",
       "transform plain text in a desktop window",
-      {"", "--version | --help"},
+      {"[FILE]", "--version | --help"},
       "Opens the Glyphwise Tools window: a sidebar of nine categories of text operations, an "
       "input box and an output box. Pick a category and one of its operations, fill in the "
       "options the operation shows, type, paste or open a text into the input box and press "
       "Process (Ctrl+Return); the result replaces the output box. Open File (Ctrl+O) reads a "
       "text file into the input box; Save (Ctrl+S) and Save As (Ctrl+Shift+S) write the output "
-      "box.\n\n"
+      "box. With FILE, the window starts with that file opened into the input box.\n\n"
       "The same operations, with their options, run as a filter with glyphwise-cli(1).",
       documented_flags(),
       {{"Files",

@@ -104,7 +104,12 @@ QString style_sheet(AppearanceMode mode) {
            "QPushButton:hover { background: %3; border-color: %3; }\n"
            "QPushButton:pressed { background: %4; border-color: %4; }\n"
            "QPushButton:focus { border-color: %5; }\n"
-           "QPushButton:disabled { background: %6; border-color: %6; color: %7; }\n")
+           "QPushButton:disabled { background: %6; border-color: %6; color: %7; }\n"
+           "QToolButton { background: %1; color: %2; border: 2px solid %1; border-radius: 6px; }\n"
+           "QToolButton:hover { background: %3; border-color: %3; }\n"
+           "QToolButton:pressed { background: %4; border-color: %4; }\n"
+           "QToolButton:focus { border-color: %5; }\n"
+           "QToolButton::menu-indicator { image: none; }\n")
            .arg(css(c.accent), css(c.on_accent), css(c.accent_hover), css(c.accent_pressed), css(c.focus),
                 css(c.border), css(c.box));
   s += QStringLiteral(
@@ -132,6 +137,12 @@ QString style_sheet(AppearanceMode mode) {
            "QComboBox QAbstractItemView { background: %1; color: %2; border: 1px solid %3;"
            " selection-background-color: %4; selection-color: %5; outline: none; }\n")
            .arg(css(c.frame), css(c.text), css(c.border), css(c.accent), css(c.on_accent));
+  s += QStringLiteral(
+           "QFrame#command_palette { background: %1; border: 2px solid %2; border-radius: 8px; }\n"
+           "QListWidget#palette_list { background: %3; color: %4; border: 1px solid %2; outline: none; }\n"
+           "QListWidget#palette_list::item { padding: 3px; }\n"
+           "QListWidget#palette_list::item:selected { background: %5; color: %6; }\n")
+           .arg(css(c.frame), css(c.border), css(c.box), css(c.text), css(c.accent), css(c.on_accent));
   s += QStringLiteral("QToolTip { background: %1; color: %2; border: 1px solid %3; }\n")
            .arg(css(c.frame), css(c.text), css(c.border));
   return s;

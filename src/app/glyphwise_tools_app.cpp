@@ -154,6 +154,14 @@ int GlyphwiseToolsApp::run() {
       });
     }
     root->show();
+    // `glyphwise FILE` starts with FILE open, as Open File would open it.
+    const QStringList arguments = QCoreApplication::arguments();
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+      if (!arguments[i].startsWith(QLatin1Char('-'))) {
+        root->open_path(arguments[i]);
+        break;
+      }
+    }
     QApplication::exec();
   } catch (const std::exception& e) {
     report_failure("An error occurred: ", e, "a failure escaped the event loop");

@@ -20,6 +20,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QDialog>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QToolButton>
+#include <QUrl>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QRegularExpression>
@@ -35,7 +41,9 @@
 
 #include "app/app_icon.hpp"
 #include "app/appearance.hpp"
+#include "app/about.hpp"
 #include "app/background.hpp"
+#include "app/command_palette.hpp"
 #include "app/dialogs.hpp"
 #include "app/geometry.hpp"
 #include "app/option_menu.hpp"
@@ -63,6 +71,17 @@ QKeySequence copy_output_keys() { return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt:
 QKeySequence clear_keys() { return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete); }
 QKeySequence menu_keys() { return QKeySequence(Qt::ALT | Qt::Key_M); }
 QKeySequence help_keys() { return QKeySequence(Qt::Key_F1); }
+QKeySequence palette_keys() { return QKeySequence(Qt::CTRL | Qt::Key_K); }
+QKeySequence to_input_keys() { return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I); }
+
+// Local files among dropped URLs, in their order.
+QStringList local_files(const QMimeData* data) {
+  QStringList files;
+  if (data == nullptr || !data->hasUrls()) return files;
+  for (const QUrl& url : data->urls())
+    if (url.isLocalFile()) files << url.toLocalFile();
+  return files;
+}
 // Texts from this size on are worth handing the freed memory back to the
 // system for when they are dropped.
 constexpr std::size_t kBigText = std::size_t{16} << 20;
@@ -411,8 +430,27 @@ void MainWindow::build_main_area() {
   connect(save_btn, &QPushButton::clicked, this, [this] { save_file(); });
   connect(save_as_btn, &QPushButton::clicked, this, [this] { save_file_as(); });
   connect(clear_btn, &QPushButton::clicked, this, [this] { clear_text(); });
+  // The recent files, in a menu of the arrow beside Open File.
+  recent_btn = new QToolButton(toolbar);
+  recent_btn->setObjectName(QStringLiteral("recent_btn"));
+  recent_btn->setText(QStringLiteral("▾"));
+  recent_btn->setAccessibleName(QStringLiteral("Recent files"));
+  recent_btn->setToolTip(QStringLiteral("Open a recent file"));
+  recent_btn->setPopupMode(QToolButton::InstantPopup);
+  recent_btn->setFixedWidth(24);
+  recent_btn->setCursor(Qt::PointingHandCursor);
+  recent_menu = new QMenu(recent_btn);
+  recent_menu->setObjectName(QStringLiteral("recent_menu"));
+  recent_btn->setMenu(recent_menu);
+  connect(recent_menu, &QMenu::aboutToShow, this, [this] { fill_recent_menu(); });
+  // Gaps between the buttons only, so that the toolbar still fits the
+  // narrowest window with the arrow beside Open File.
+  row->setSpacing(0);
   row->addWidget(open_btn);
+  row->addWidget(recent_btn);
+  row->addSpacing(10);
   row->addWidget(save_btn);
+  row->addSpacing(10);
   row->addWidget(save_as_btn);
   row->addStretch(1);
   row->addWidget(clear_btn);
@@ -505,7 +543,24 @@ void MainWindow::build_main_area() {
   copy_btn->setToolTip(with_shortcut(QStringLiteral("Copy the output to the clipboard"), copy_output_keys()));
   copy_btn->setCursor(Qt::PointingHandCursor);
   connect(copy_btn, &QPushButton::clicked, this, [this] { copy_output(); });
-  grid->addWidget(with_margins(copy_btn, 10, 0, 10, 10, Qt::AlignRight), 2, 2);
+  to_input_btn = new QPushButton(QStringLiteral("⤴️ To Input"), text_frame);
+  to_input_btn->setObjectName(QStringLiteral("to_input_btn"));
+  to_input_btn->setAccessibleName(QStringLiteral("Output to input"));
+  to_input_btn->setFixedWidth(110);
+  to_input_btn->setFont(icon_font);
+  to_input_btn->setToolTip(
+      with_shortcut(QStringLiteral("Move the output into the input box, to run another operation on it"),
+                    to_input_keys()));
+  to_input_btn->setCursor(Qt::PointingHandCursor);
+  connect(to_input_btn, &QPushButton::clicked, this, [this] { output_to_input(); });
+  auto* output_buttons = new QWidget(text_frame);
+  auto* output_row = new QHBoxLayout(output_buttons);
+  output_row->setContentsMargins(10, 0, 10, 10);
+  output_row->setSpacing(10);
+  output_row->addStretch(1);
+  output_row->addWidget(to_input_btn);
+  output_row->addWidget(copy_btn);
+  grid->addWidget(output_buttons, 2, 2);
 
   column->addWidget(text_frame, 1);
 
@@ -521,6 +576,13 @@ void MainWindow::build_main_area() {
   shortcut(process_keys, &MainWindow::process_text);
   shortcut(QKeySequence(QStringLiteral("Ctrl+Enter")), &MainWindow::process_text);
   shortcut(copy_output_keys(), &MainWindow::copy_output);
+  shortcut(to_input_keys(), &MainWindow::output_to_input);
+  shortcut(palette_keys(), &MainWindow::open_palette);
+  shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), &MainWindow::open_palette);
+  command_palette = new CommandPalette(this);
+  connect(command_palette, &CommandPalette::chosen, this,
+          [this](const QString& name) { go_to_operation(from_qstring(name)); });
+  setAcceptDrops(true);
   shortcut(clear_keys(), &MainWindow::clear_text);
   shortcut(help_keys(), &MainWindow::show_shortcuts);
   auto* menu_key = new QShortcut(menu_keys(), this);
@@ -615,7 +677,21 @@ void MainWindow::build_panel(const Category& category) {
     if (dynamic) on_operation_change(operation_var_);
   });
   operation_menu = menu;
-  stack(options_layout_, menu, 0, 5, 5, false);
+  find_btn = new QPushButton(QStringLiteral("🔎"), options_frame);
+  find_btn->setObjectName(QStringLiteral("find_btn"));
+  find_btn->setAccessibleName(QStringLiteral("Find an operation"));
+  find_btn->setToolTip(with_shortcut(QStringLiteral("Find an operation by what it does"), palette_keys()));
+  find_btn->setFont(with_color_icons(font()));
+  find_btn->setFixedSize(32, menu->sizeHint().height());
+  find_btn->setCursor(Qt::PointingHandCursor);
+  connect(find_btn, &QPushButton::clicked, this, [this] { open_palette(); });
+  auto* menu_row = new QWidget(options_frame);
+  auto* menu_layout = new QHBoxLayout(menu_row);
+  menu_layout->setContentsMargins(0, 0, 0, 0);
+  menu_layout->setSpacing(6);
+  menu_layout->addWidget(menu);
+  menu_layout->addWidget(find_btn);
+  stack(options_layout_, menu_row, 0, 5, 5, false);
 
   if (dynamic) {
     auto* frame = new QFrame(options_frame);
@@ -754,17 +830,19 @@ QLabel* MainWindow::build_option_widget(QVBoxLayout* column, const Widget& w, QL
 void MainWindow::update_tab_order() {
   std::vector<QWidget*> chain;
   for (const Category& category : categories()) chain.push_back(category_buttons.at(std::string(category.key)));
-  for (QWidget* w : {static_cast<QWidget*>(open_btn), static_cast<QWidget*>(save_btn),
+  for (QWidget* w : {static_cast<QWidget*>(open_btn), static_cast<QWidget*>(recent_btn), static_cast<QWidget*>(save_btn),
                      static_cast<QWidget*>(save_as_btn), static_cast<QWidget*>(clear_btn)})
     chain.push_back(w);
   if (operation_menu) chain.push_back(operation_menu);
+  if (find_btn) chain.push_back(find_btn);
   if (dynamic_options) {
     for (QWidget* w : dynamic_options->findChildren<QWidget*>()) {
       if (w->focusPolicy() & Qt::TabFocus) chain.push_back(w);
     }
   }
   for (QWidget* w : {static_cast<QWidget*>(input_text), static_cast<QWidget*>(process_btn),
-                     static_cast<QWidget*>(output_text), static_cast<QWidget*>(copy_btn),
+                     static_cast<QWidget*>(output_text), static_cast<QWidget*>(to_input_btn),
+                     static_cast<QWidget*>(copy_btn),
                      static_cast<QWidget*>(theme_switch)})
     chain.push_back(w);
   for (std::size_t k = 1; k < chain.size(); ++k) QWidget::setTabOrder(chain[k - 1], chain[k]);
@@ -838,6 +916,8 @@ void MainWindow::start_task(TaskKind kind, const QString& label, std::function<R
       this,
       [job, work] {
         std::optional<Result> result;
+        // File reads and writes see the stop flag and report progress too.
+        JobScope scope(job.get());
         try {
           result = work(*job);
         } catch (...) {
@@ -928,6 +1008,7 @@ void MainWindow::process_text() {
   }
   const std::string operation = operation_var_;
   const OptionValues values = option_values();
+  remember_operation(operation);
   const TextStore input = input_text->store();
   start_task<ProcessResult>(
       TaskKind::Process, QStringLiteral("Running '%1'").arg(to_qstring(operation)),
@@ -1004,7 +1085,7 @@ void MainWindow::open_file() {
   open_path(*path);
 }
 
-void MainWindow::open_path(const QString& path) {
+void MainWindow::open_path(const QString& path, const QString& note) {
   if (task_) return;
   const std::string file = file_system_path(path);
   start_task<OpenResult>(
@@ -1019,7 +1100,7 @@ void MainWindow::open_path(const QString& path) {
         }
         return r;
       },
-      [this, path](OpenResult r) {
+      [this, path, note](OpenResult r) {
         if (r.error) {
           dialogs_.show_error(this, QStringLiteral("Error"), *r.error);
           return;
@@ -1029,7 +1110,7 @@ void MainWindow::open_path(const QString& path) {
         if (big) release_free_memory();
         current_file_ = path;
         config_->add_recent_file(from_qstring(path));
-        update_status(QStringLiteral("Opened: ") + file_name(path));
+        update_status(QStringLiteral("Opened: ") + file_name(path) + note);
         text_modified_ = false;
       });
 }
@@ -1139,6 +1220,101 @@ bool MainWindow::on_closing() {
   return true;
 }
 
+void MainWindow::remember_operation(const std::string& operation) {
+  std::erase(recent_operations_, operation);
+  recent_operations_.insert(recent_operations_.begin(), operation);
+  if (recent_operations_.size() > 10) recent_operations_.pop_back();
+}
+
+void MainWindow::output_to_input() {
+  if (task_) return;
+  input_text->set_store(output_text->store());
+  output_text->clear();
+  text_modified_ = true;
+  input_text->setFocus(Qt::ShortcutFocusReason);
+  update_status(QStringLiteral("Output moved to the input"));
+}
+
+void MainWindow::open_palette() { command_palette->open(recent_operations_); }
+
+void MainWindow::go_to_operation(std::string_view operation) {
+  const Category* category = category_of(operation);
+  if (category == nullptr) return;
+  if (shown_category_ != category->key) show_category(category->key);
+  choose_operation(operation);
+  remember_operation(std::string(operation));
+  if (operation_menu) operation_menu->setFocus(Qt::ShortcutFocusReason);
+}
+
+void MainWindow::open_dropped(const QStringList& paths) {
+  if (paths.isEmpty() || task_) return;
+  if (text_modified_) {
+    const Dialogs::Answer answer = dialogs_.ask_yes_no_cancel(
+        this, QStringLiteral("Unsaved Changes"),
+        QStringLiteral("You have unsaved changes. Do you want to save before opening %1?").arg(file_name(paths.front())));
+    if (answer == Dialogs::Answer::Cancel) return;
+    if (answer == Dialogs::Answer::Yes) {
+      save_file();
+      wait_until_idle();
+    }
+  }
+  open_path(paths.front(), paths.size() > 1 ? QStringLiteral(" (%1 more dropped; only the first is opened)")
+                                                   .arg(paths.size() - 1)
+                                             : QString());
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+  if (!local_files(event->mimeData()).isEmpty() && !task_) {
+    event->acceptProposedAction();
+  } else {
+    event->ignore();
+  }
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+  const QStringList files = local_files(event->mimeData());
+  if (files.isEmpty()) {
+    event->ignore();
+    return;
+  }
+  event->acceptProposedAction();
+  open_dropped(files);
+}
+
+void MainWindow::fill_recent_menu() {
+  recent_menu->clear();
+  const json::Value stored = config_->get_recent_files();
+  std::vector<QString> paths;
+  if (stored.is_array()) {
+    for (const json::Value& v : stored.as_array())
+      if (v.is_string()) paths.push_back(to_qstring(v.as_string()));
+  }
+  if (paths.empty()) {
+    recent_menu->addAction(QStringLiteral("No recent files"))->setEnabled(false);
+    return;
+  }
+  for (const QString& path : paths) {
+    if (QFileInfo::exists(path)) {
+      QAction* open = recent_menu->addAction(file_name(path), this, [this, path] { open_path(path); });
+      open->setToolTip(path);
+      open->setStatusTip(path);
+    } else {
+      // A file that is gone says so; choosing it takes it off the list.
+      QAction* gone = recent_menu->addAction(QStringLiteral("%1 (missing: remove from the list)").arg(file_name(path)),
+                                             this, [this, path] {
+        json::Array kept;
+        const json::Value now = config_->get_recent_files();
+        if (now.is_array())
+          for (const json::Value& v : now.as_array())
+            if (!(v.is_string() && to_qstring(v.as_string()) == path)) kept.push_back(v);
+        config_->set("recent_files", json::Value(std::move(kept)));
+        update_status(QStringLiteral("Removed from the recent files: ") + file_name(path));
+      });
+      gone->setToolTip(path);
+    }
+  }
+}
+
 void MainWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   fit_options_area();
@@ -1190,10 +1366,18 @@ void MainWindow::show_shortcuts() {
   QDialog dialog(this);
   dialog.setWindowTitle(QStringLiteral("Keyboard shortcuts"));
   auto* layout = new QVBoxLayout(&dialog);
+  auto* about = new QLabel(to_qstring(about_text()), &dialog);
+  about->setObjectName(QStringLiteral("about_label"));
+  about->setWordWrap(true);
+  about->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  layout->addWidget(about);
   const std::vector<std::pair<QString, QString>> rows = {
       {QStringLiteral("Ctrl+Return"), QStringLiteral("Process (Cancel while it runs)")},
       {QStringLiteral("Esc"), QStringLiteral("Cancel the running work")},
-      {QStringLiteral("Ctrl+O"), QStringLiteral("Open File")},
+      {QStringLiteral("Ctrl+O"), QStringLiteral("Open File (the arrow beside it lists recent files)")},
+      {palette_keys().toString(QKeySequence::NativeText) + QStringLiteral(" / Ctrl+Shift+P"),
+       QStringLiteral("Find an operation by what it does")},
+      {to_input_keys().toString(QKeySequence::NativeText), QStringLiteral("Move the output into the input box")},
       {QStringLiteral("Ctrl+S"), QStringLiteral("Save the output")},
       {QStringLiteral("Ctrl+Shift+S"), QStringLiteral("Save the output as")},
       {clear_keys().toString(QKeySequence::NativeText), QStringLiteral("Clear both boxes")},

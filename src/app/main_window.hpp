@@ -30,6 +30,8 @@ class QProgressBar;
 class QPushButton;
 class QShortcut;
 class QTimer;
+class QToolButton;
+class QMenu;
 class QRadioButton;
 class QScrollArea;
 class QVBoxLayout;
@@ -40,6 +42,7 @@ class Job;
 
 namespace gw::app {
 
+class CommandPalette;
 class Dialogs;
 class TextBox;
 class ToggleSwitch;
@@ -91,8 +94,9 @@ class MainWindow : public QWidget {
 
   // --- Actions
   void open_file();
-  // Reads `path` into the input box, as Open File does after its dialog.
-  void open_path(const QString& path);
+  // Reads `path` into the input box, as Open File does after its dialog;
+  // `note` follows "Opened: NAME" in the status.
+  void open_path(const QString& path, const QString& note = QString());
   void save_file();
   void save_file_as();
   void clear_text();
@@ -100,6 +104,16 @@ class MainWindow : public QWidget {
   void toggle_theme();
   // The "Keyboard shortcuts" list (F1).
   void show_shortcuts();
+  // Moves the output box's text into the input box, to chain by hand.
+  void output_to_input();
+  // The command palette (Ctrl+K); choosing an operation shows it.
+  void open_palette();
+  void go_to_operation(std::string_view operation);
+  // Opens the first of dropped or named files as Open File does, asking
+  // first about unsaved input.
+  void open_dropped(const QStringList& paths);
+  // Fills the recent-files menu from the settings.
+  void fill_recent_menu();
   // The close request: true when the window may close (the geometry is then
   // stored), false when the user chose to stay.
   bool on_closing();
@@ -137,6 +151,11 @@ class MainWindow : public QWidget {
   TextBox* output_text = nullptr;
   QPushButton* process_btn = nullptr;
   QPushButton* copy_btn = nullptr;
+  QPushButton* to_input_btn = nullptr;
+  QToolButton* recent_btn = nullptr;
+  QMenu* recent_menu = nullptr;
+  QPushButton* find_btn = nullptr;
+  CommandPalette* command_palette = nullptr;
   QFrame* status_frame = nullptr;
   QLabel* status_label = nullptr;
   QLabel* stats_label = nullptr;
@@ -151,6 +170,8 @@ class MainWindow : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
@@ -163,6 +184,7 @@ class MainWindow : public QWidget {
   void build_panel(const Category& category);
   QLabel* build_option_widget(QVBoxLayout* column, const Widget& widget, QLabel* label, QString& mnemonics);
   void update_tab_order();
+  void remember_operation(const std::string& operation);
   // Gives the options area one height for every operation: the tallest
   // panel's, unless the boxes would then have less than eight lines.
   void fit_options_area();
@@ -196,6 +218,7 @@ class MainWindow : public QWidget {
   QShortcut* cancel_shortcut_ = nullptr;
   StatusTimer status_timer_;
 
+  std::vector<std::string> recent_operations_;  // most recent first
   std::string shown_category_;
   std::string operation_var_;
   QVBoxLayout* options_layout_ = nullptr;

@@ -1192,7 +1192,9 @@ class StartWindow {
   }
 
  private:
-  static constexpr PCRE2_SIZE kLargestWindow = PCRE2_SIZE{1} << 24;
+  // Small enough that one call over an expensive stretch stays short, even
+  // when the stretch before it was cheap; a call costs about a microsecond.
+  static constexpr PCRE2_SIZE kLargestWindow = 1024;
   PCRE2_SIZE size_limit_;
   bool active_;
   // One start position at first: a single one may already take the

@@ -17,10 +17,17 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
+#include <QMenu>
+#include <QMimeData>
+#include <QUrl>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QTest>
 #include <memory>
 
 #include "app/appearance.hpp"
+#include "app/command_palette.hpp"
 #include "app/palette.hpp"
 #include "app/main_window.hpp"
 #include "app/text_box.hpp"
@@ -871,16 +878,19 @@ class WindowTest : public QObject {
     choose("Random String");
     std::vector<QWidget*> expected;
     for (const gw::Category& c : gw::categories()) expected.push_back(w.category_buttons.at(std::string(c.key)));
-    for (QWidget* b : {w.open_btn, w.save_btn, w.save_as_btn, w.clear_btn}) expected.push_back(b);
+    for (QWidget* b : std::initializer_list<QWidget*>{w.open_btn, w.recent_btn, w.save_btn, w.save_as_btn,
+                                                      w.clear_btn})
+      expected.push_back(b);
     expected.push_back(w.operation_menu);
+    expected.push_back(w.find_btn);
     QList<QWidget*> options;
     for (QWidget* o : w.dynamic_options->findChildren<QWidget*>())
       if (o->focusPolicy() & Qt::TabFocus) options.push_back(o);
     std::stable_sort(options.begin(), options.end(), [](QWidget* a, QWidget* b) { return a->y() < b->y(); });
     QVERIFY(options.size() >= 4);
     for (QWidget* o : options) expected.push_back(o);
-    for (QWidget* b : std::initializer_list<QWidget*>{w.input_text, w.process_btn, w.output_text, w.copy_btn,
-                                                      w.theme_switch})
+    for (QWidget* b : std::initializer_list<QWidget*>{w.input_text, w.process_btn, w.output_text, w.to_input_btn,
+                                                      w.copy_btn, w.theme_switch})
       expected.push_back(b);
 
     expected.front()->setFocus(Qt::TabFocusReason);
@@ -915,6 +925,7 @@ class WindowTest : public QObject {
           QVERIFY2(c.unicode() < 0x2190 && !c.isSurrogate() && (menu || c != QLatin1Char('&')),
                    qPrintable(what + ": " + name));
         static const QList<QAccessible::Role> kRoles = {QAccessible::Button, QAccessible::PushButton,
+                                                         QAccessible::ButtonMenu,
                                                          QAccessible::CheckBox, QAccessible::RadioButton,
                                                          QAccessible::ComboBox, QAccessible::EditableText};
         QVERIFY2(kRoles.contains(a->role()), qPrintable(what + QStringLiteral(": role %1").arg(a->role())));
@@ -1018,6 +1029,116 @@ class WindowTest : public QObject {
     QCOMPARE(status(), QStringLiteral("Text cleared"));
     QVERIFY(w.copy_btn->toolTip().contains(QStringLiteral("Ctrl+Shift+C")));
     QVERIFY(w.category_buttons.at("cleaning")->toolTip().contains(QStringLiteral("Alt+3")));
+  }
+
+  // ------------------------------------------------------------ finding, chaining, dropping
+
+  void the_palette_finds_and_shows_an_operation() {
+    MainWindow& w = open_window();
+    show("generators");
+    QTest::keyClick(&w, Qt::Key_K, Qt::ControlModifier);
+    QVERIFY(w.command_palette->isVisible());
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.command_palette->field()));
+    QTest::keyClicks(w.command_palette->field(), QStringLiteral("alph"));
+    QCOMPARE(w.command_palette->listed().front(), std::string("Sort Lines"));
+    QTest::keyClick(w.command_palette->field(), Qt::Key_Return);
+    settle();
+    QVERIFY(!w.command_palette->isVisible());
+    QCOMPARE(w.shown_category(), std::string("basic"));
+    QCOMPARE(w.operation_var(), std::string("Sort Lines"));
+    QVERIFY(w.option_check_box("natural_var"));
+
+    // Arrows move; an empty field lists what was used last.
+    w.open_palette();
+    QTest::keyClicks(w.command_palette->field(), QStringLiteral("json"));
+    QTest::keyClick(w.command_palette->field(), Qt::Key_Down);
+    const std::string second = w.command_palette->listed().at(1);
+    QTest::keyClick(w.command_palette->field(), Qt::Key_Return);
+    settle();
+    QCOMPARE(w.operation_var(), second);
+    w.open_palette();
+    QCOMPARE(w.command_palette->listed(), (std::vector<std::string>{second, "Sort Lines"}));
+    QTest::keyClick(w.command_palette->field(), Qt::Key_Escape);
+    QVERIFY(!w.command_palette->isVisible());
+    QCOMPARE(w.operation_var(), second);
+  }
+
+  void output_to_input_chains_by_hand() {
+    MainWindow& w = open_window();
+    choose("Reverse Lines");
+    set_input("a\nb");
+    w.process_text();
+    w.wait_until_idle();
+    QTest::keyClick(&w, Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(w.input_text->text(), std::string("b\na"));
+    QCOMPARE(w.output_text->text(), std::string());
+    QVERIFY(w.text_modified());
+    QTest::keyClick(w.input_text, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(w.input_text->text(), std::string("a\nb"));
+  }
+
+  void dropping_files_opens_the_first() {
+    MainWindow& w = open_window();
+    const QString first = path(QStringLiteral("first.txt")), second = path(QStringLiteral("second.txt"));
+    write_bytes(first, "caf\xE9 latin-1\r\n");  // read as Open File reads it
+    write_bytes(second, "other");
+    auto* data = new QMimeData;
+    data->setUrls({QUrl::fromLocalFile(first), QUrl::fromLocalFile(second)});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&w, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&w, &drop);
+    w.wait_until_idle();
+    QCOMPARE(w.input_text->text(), std::string("caf\u00E9 latin-1\n"));
+    QCOMPARE(w.current_file(), std::optional<QString>(first));
+    QCOMPARE(status(), QStringLiteral("Opened: first.txt (1 more dropped; only the first is opened)"));
+    QCOMPARE(stored("recent_files").as_array().front().as_string(), first.toStdString());
+    delete data;
+
+    // Unsaved input is not replaced without a question.
+    type(w.input_text, QStringLiteral("!"));
+    dialogs_->question_answers = {Dialogs::Answer::Cancel};
+    w.open_dropped({second});
+    QCOMPARE(dialogs_->kinds(), QStringList{QStringLiteral("question")});
+    QCOMPARE(w.input_text->text(), std::string("!caf\u00E9 latin-1\n"));
+    dialogs_->question_answers = {Dialogs::Answer::No};
+    w.open_dropped({second});
+    w.wait_until_idle();
+    QCOMPARE(w.input_text->text(), std::string("other"));
+  }
+
+  void dropping_text_on_a_box_inserts_it() {
+    MainWindow& w = open_window();
+    set_input("[]");
+    auto* data = new QMimeData;
+    data->setText(QStringLiteral("dropped"));
+    const QPoint at = w.input_text->viewport()->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w.input_text->viewport(), &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w.input_text->viewport(), &drop);
+    QCOMPARE(w.input_text->text(), std::string("dropped[]"));
+    QVERIFY(w.text_modified());
+    delete data;
+  }
+
+  void the_recent_files_menu() {
+    const QString kept = path(QStringLiteral("kept.txt")), gone = path(QStringLiteral("gone.txt"));
+    write_bytes(kept, "kept");
+    MainWindow& w = open_window(QStringLiteral(R"({"recent_files": ["%1", "%2"]})").arg(gone, kept).toUtf8());
+    w.fill_recent_menu();
+    const QList<QAction*> actions = w.recent_menu->actions();
+    QCOMPARE(actions.size(), 2);
+    QVERIFY(actions[0]->text().contains(QStringLiteral("missing")));
+    QCOMPARE(actions[1]->text(), QStringLiteral("kept.txt"));
+    actions[0]->trigger();
+    QCOMPARE(stored("recent_files").as_array().size(), std::size_t(1));
+    actions[1]->trigger();
+    w.wait_until_idle();
+    QCOMPARE(w.input_text->text(), std::string("kept"));
+    QCOMPARE(status(), QStringLiteral("Opened: kept.txt"));
   }
 
   // ------------------------------------------------------------ closing

@@ -1,0 +1,121 @@
+#include "app/command_palette.hpp"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QVBoxLayout>
+
+#include "app/text_box.hpp"
+#include "core/catalogue.hpp"
+
+namespace gw::app {
+
+namespace {
+constexpr int kWidth = 460;
+constexpr int kRows = 10;
+}  // namespace
+
+CommandPalette::CommandPalette(QWidget* window) : QFrame(window) {
+  setObjectName(QStringLiteral("command_palette"));
+  setFrameShape(QFrame::StyledPanel);
+  setAutoFillBackground(true);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(8, 8, 8, 8);
+  field_ = new QLineEdit(this);
+  field_->setObjectName(QStringLiteral("palette_field"));
+  field_->setPlaceholderText(QStringLiteral("Find an operation: sort, dedupe, escape…"));
+  field_->setAccessibleName(QStringLiteral("Find an operation"));
+  field_->setAccessibleDescription(QStringLiteral("Type to filter; arrows move, Enter chooses, Esc closes"));
+  list_ = new QListWidget(this);
+  list_->setObjectName(QStringLiteral("palette_list"));
+  list_->setAccessibleName(QStringLiteral("Operations found"));
+  list_->setFocusPolicy(Qt::NoFocus);
+  list_->setUniformItemSizes(true);
+  layout->addWidget(field_);
+  layout->addWidget(list_);
+  field_->installEventFilter(this);
+  connect(field_, &QLineEdit::textChanged, this, [this] { refill(); });
+  connect(list_, &QListWidget::itemActivated, this, [this] { choose_current(); });
+  hide();
+}
+
+void CommandPalette::open(const std::vector<std::string>& recent) {
+  recent_ = recent;
+  field_->clear();
+  refill();
+  QWidget* window = parentWidget();
+  const int row = list_->fontMetrics().height() + 8;
+  resize(std::min(kWidth, window->width() - 40), field_->sizeHint().height() + kRows * row + 28);
+  move((window->width() - width()) / 2, std::min(120, window->height() / 6));
+  show();
+  raise();
+  field_->setFocus(Qt::ShortcutFocusReason);
+}
+
+std::vector<std::string> CommandPalette::listed() const {
+  std::vector<std::string> names;
+  for (int i = 0; i < list_->count(); ++i) names.push_back(from_qstring(list_->item(i)->data(Qt::UserRole).toString()));
+  return names;
+}
+
+void CommandPalette::refill() {
+  list_->clear();
+  const std::string query = from_qstring(field_->text());
+  std::vector<const Operation*> found;
+  if (query.find_first_not_of(' ') == std::string::npos) {
+    for (const std::string& name : recent_)
+      if (const Operation* op = find_operation(name)) found.push_back(op);
+  } else {
+    found = search_operations(query);
+  }
+  for (const Operation* op : found) {
+    const Category* category = category_of(op->name);
+    auto* item = new QListWidgetItem(QStringLiteral("%1    —  %2").arg(to_qstring(op->name),
+                                                                     to_qstring(category->panel_title)));
+    item->setData(Qt::UserRole, to_qstring(op->name));
+    list_->addItem(item);
+  }
+  if (list_->count() > 0) list_->setCurrentRow(0);
+}
+
+void CommandPalette::choose_current() {
+  QListWidgetItem* item = list_->currentItem();
+  if (item == nullptr) return;
+  const QString name = item->data(Qt::UserRole).toString();
+  hide();
+  emit chosen(name);
+}
+
+bool CommandPalette::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == field_ && event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    const int rows = list_->count();
+    switch (key->key()) {
+      case Qt::Key_Down:
+      case Qt::Key_Up:
+        if (rows > 0) {
+          const int step = key->key() == Qt::Key_Down ? 1 : -1;
+          list_->setCurrentRow((list_->currentRow() + step + rows) % rows);
+        }
+        return true;
+      case Qt::Key_Return:
+      case Qt::Key_Enter:
+        choose_current();
+        return true;
+      case Qt::Key_Escape:
+        hide();
+        if (parentWidget()) parentWidget()->setFocus();
+        return true;
+      default:
+        break;
+    }
+  }
+  if (watched == field_ && event->type() == QEvent::FocusOut && isVisible() && !field_->hasFocus()) {
+    // Clicking elsewhere closes it, as a menu would.
+    hide();
+  }
+  return QFrame::eventFilter(watched, event);
+}
+
+}  // namespace gw::app
