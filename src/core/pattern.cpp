@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstring>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -1242,6 +1243,9 @@ struct Regex::Impl {
   std::uint32_t groups = 0;
   bool jit = false;
   std::unordered_map<std::string, std::uint32_t> names;
+  // A code unit that every match holds, in each case when it is a letter:
+  // what the engine itself looks for before it tries a start position.
+  std::string required;
 
   ~Impl() { pcre2_code_free(code); }
 
@@ -1255,8 +1259,21 @@ struct Regex::Impl {
     StartWindow window(subject);
     const auto* subj = reinterpret_cast<PCRE2_SPTR>(subject.data());
     PCRE2_SIZE start = 0;
+    PCRE2_SIZE required_at = 0;  // where a code unit every match holds comes next
     std::uint32_t options = 0;  // the first call checks the whole subject's UTF-8 once
     for (;;) {
+      if (window.active() && !required.empty() && start >= required_at) {
+        // The engine skips a subject without a unit that every match holds,
+        // but a call that may start only within a window can't: look
+        // for it here, or a hopeless search takes every start position.
+        required_at = subject.size();
+        for (char unit : required) {
+          const auto* hit = static_cast<const char*>(
+              std::memchr(subject.data() + start, unit, std::min(required_at, subject.size()) - start));
+          if (hit != nullptr) required_at = static_cast<PCRE2_SIZE>(hit - subject.data());
+        }
+        if (required_at == subject.size()) return;
+      }
       const PCRE2_SIZE limit = window.limit(start);
       pcre2_set_offset_limit(s->context, limit);
       // After the first call has checked the subject, the JIT entry point
@@ -1316,6 +1333,14 @@ Regex::Regex(std::string_view pattern) : impl_(std::make_unique<Impl>()) {
   impl_->jit = pcre2_jit_compile(impl_->code, PCRE2_JIT_COMPLETE) == 0;
   impl_->groups = t.groups;
   impl_->names = std::move(t.names);
+  std::uint32_t has_required = 0, unit = 0;
+  if (pcre2_pattern_info(impl_->code, PCRE2_INFO_LASTCODETYPE, &has_required) == 0 && has_required == 1 &&
+      pcre2_pattern_info(impl_->code, PCRE2_INFO_LASTCODEUNIT, &unit) == 0 && unit < 0x80) {
+    const char c = static_cast<char>(unit);
+    impl_->required.push_back(c);
+    if (c >= 'a' && c <= 'z') impl_->required.push_back(static_cast<char>(c - 32));
+    if (c >= 'A' && c <= 'Z') impl_->required.push_back(static_cast<char>(c + 32));
+  }
 }
 
 Regex::~Regex() = default;

@@ -70,3 +70,23 @@ TEST(Job, StepsScaleTheProgressOfAChain) {
 }
 
 }  // namespace
+
+namespace {
+
+// With a job current, a search runs in windows of start positions and
+// looks for a unit every match needs on its own; the matches stay the same.
+TEST(Job, SearchesWithAJobFindWhatSearchesWithoutOneFind) {
+  const std::string subject = "key=Value k2=v2 ab ac xz yz café B=b b=B\n" + std::string(5000, 'q') + "x=y";
+  for (const char* pattern : {"(\\w+)=(\\w+)", "(?i)b=", "(?i:B)=", "(?<=a)b", "a(?=c)", "[xy]z", "é", "=", "q*",
+                              "(?m)^x"}) {
+    const gw::OptionValues options{{"search_entry", std::string(pattern)},
+                                   {"replace_entry", std::string("<\\g<0>>")},
+                                   {"regex_var", true}};
+    gw::Job job;
+    EXPECT_EQ(gw::run_cycle("Search & Replace", options, subject, &job).output,
+              gw::run_cycle("Search & Replace", options, subject).output)
+        << pattern;
+  }
+}
+
+}  // namespace
