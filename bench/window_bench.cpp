@@ -50,7 +50,8 @@ class FileDialogs final : public gw::app::Dialogs {
   void show_error(QWidget*, const QString&, const QString& message) override {
     std::fprintf(stderr, "error box: %s\n", qPrintable(message));
   }
-  Answer ask_yes_no_cancel(QWidget*, const QString&, const QString&) override { return Answer::No; }
+  // Clearing a big text asks first: the benchmark says yes.
+  Answer ask_yes_no_cancel(QWidget*, const QString&, const QString&) override { return Answer::Yes; }
 };
 
 long status_kib(const char* field) {

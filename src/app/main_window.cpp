@@ -94,19 +94,6 @@ void release_free_memory() {
 #endif
 }
 
-// The whole of a store, without a copy when it is one stretch already.
-struct WholeText {
-  explicit WholeText(const TextStore& store) {
-    if (auto view = store.contiguous()) {
-      text = *view;
-    } else {
-      owned = store.text();
-      text = owned;
-    }
-  }
-  std::string owned;
-  std::string_view text;
-};
 
 bool is_blank_text(const TextStore& store) {
   bool blank = true;
@@ -1016,8 +1003,8 @@ void MainWindow::process_text() {
         ProcessResult r;
         CycleResult c;
         {
-          const WholeText whole(input);
-          c = run_cycle(operation, values, whole.text, &job);
+          const TextStore::Flat whole(input);
+          c = run_cycle(operation, values, whole.text(), &job);
         }
         if (c.cancelled) {
           r.cancelled = true;
@@ -1136,8 +1123,8 @@ void MainWindow::write_file(const QString& path, bool save_as) {
   start_task<file_utils::Result>(
       TaskKind::Save, QStringLiteral("Saving %1").arg(file_name(path)),
       [file, output](Job&) {
-        const WholeText whole(output);
-        return file_utils::write_text_file(file, whole.text);
+        const TextStore::Flat whole(output);
+        return file_utils::write_text_file(file, whole.text());
       },
       [this, path, save_as](file_utils::Result written) {
         if (!written.success) {
@@ -1190,7 +1177,7 @@ void MainWindow::copy_output() {
     return;
   }
   run_in_background(
-      this, [output] { return to_qstring(to_external_utf8(WholeText(output).text)); }, put);
+      this, [output] { return to_qstring(to_external_utf8(TextStore::Flat(output).text())); }, put);
 }
 
 void MainWindow::toggle_theme() {

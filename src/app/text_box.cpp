@@ -558,7 +558,7 @@ void TextBox::record(Edit edit) {
   // goes first, oldest steps first.
   std::size_t held = 0;
   for (const Edit& e : undo_) held += e.removed.size();
-  while (undo_.size() > 1 && (undo_.size() > 1000 || held > 2 * kUndoLimit)) {
+  while (undo_.size() > 1 && (undo_.size() > 1000 || held > kUndoLimit)) {
     held -= undo_.front().removed.size();
     undo_.erase(undo_.begin());
   }

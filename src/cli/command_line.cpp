@@ -1,6 +1,6 @@
 #include "cli/command_line.hpp"
 
-#include "cli/operation_options.hpp"
+#include "core/operation_options.hpp"
 #include "core/catalogue.hpp"
 
 namespace gw::cli {

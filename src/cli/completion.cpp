@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "cli/command_line.hpp"
-#include "cli/operation_options.hpp"
+#include "core/operation_options.hpp"
 #include "core/catalogue.hpp"
 
 namespace gw::cli {

@@ -17,7 +17,7 @@
 
 #include "cli/command_line.hpp"
 #include "cli/completion.hpp"
-#include "cli/operation_options.hpp"
+#include "core/operation_options.hpp"
 #include "core/catalogue.hpp"
 #include "core/cycle.hpp"
 #include "core/text.hpp"
@@ -199,42 +199,19 @@ bool apply_option(const gw::Operation& op, std::string_view assignment, gw::Opti
     error = "option '" + std::string(assignment) + "' is not of the form ATTR=VALUE";
     return false;
   }
-  std::string key(assignment.substr(0, eq));
-  std::string_view value = assignment.substr(eq + 1);
-  std::vector<gw::cli::OperationOption> options = gw::cli::options_of(op);
-  auto found = std::find_if(options.begin(), options.end(),
-                            [&](const gw::cli::OperationOption& o) { return o.attribute == key; });
-  if (found == options.end()) {
-    std::string known;
-    for (const auto& option : options) known.append(known.empty() ? "" : ", ").append(option.attribute);
-    error = "operation '" + std::string(op.name) + "' has no option '" + key + "'" +
-            (known.empty() ? " (it has no options)" : " (its options: " + known + ")");
+  const std::string key(assignment.substr(0, eq));
+  const std::string_view text = assignment.substr(eq + 1);
+  // A check box's value comes as the word true or false.
+  gw::OptionValue value = gw::decode_utf8_or_latin1(std::string(text));
+  for (const gw::OperationOption& option : gw::options_of(op))
+    if (option.attribute == key && option.kind == gw::WidgetKind::CheckBox && (text == "true" || text == "false"))
+      value = text == "true";
+  if (auto problem = gw::option_error(op, key, value)) {
+    error = *problem;
     return false;
   }
-  switch (found->kind) {
-    case gw::WidgetKind::Entry:
-      values[key] = gw::decode_utf8_or_latin1(std::string(value));
-      return true;
-    case gw::WidgetKind::CheckBox:
-      if (value == "true" || value == "false") {
-        values[key] = value == "true";
-        return true;
-      }
-      error = "option '" + key + "' is a check box: use true or false, not '" + std::string(value) + "'";
-      return false;
-    case gw::WidgetKind::RadioButton:
-      if (std::find(found->values.begin(), found->values.end(), value) != found->values.end()) {
-        values[key] = std::string(value);
-        return true;
-      } else {
-        std::string choices;
-        for (auto v : found->values) choices += (choices.empty() ? "" : ", ") + std::string(v);
-        error = "option '" + key + "' takes one of: " + choices + " (not '" + std::string(value) + "')";
-        return false;
-      }
-    case gw::WidgetKind::Label: break;
-  }
-  return false;
+  values[key] = std::move(value);
+  return true;
 }
 
 bool parse_seed(std::string_view text, std::uint64_t& seed) {
@@ -278,8 +255,8 @@ void write_external(std::string_view s) {
 // --list-options: ATTR<TAB>KIND<TAB>INITIAL<TAB>LABEL, one option a line.
 std::string option_list(const gw::Operation& op) {
   std::string out;
-  for (const auto& option : gw::cli::options_of(op)) {
-    out.append(option.attribute).append("\t").append(gw::cli::kind_text(option)).append("\t");
+  for (const auto& option : gw::options_of(op)) {
+    out.append(option.attribute).append("\t").append(gw::kind_text(option)).append("\t");
     out.append(option.initial).append("\t").append(option.label).append("\n");
   }
   return out;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <future>
 
 #include "core/job.hpp"
 #include "core/text.hpp"
@@ -11,6 +12,8 @@ namespace gw {
 namespace {
 constexpr std::size_t kSmallPiece = TextStore::kPieceSize / 4;
 constexpr std::size_t kLargePiece = TextStore::kPieceSize * 2;
+// Texts from this size on are counted and copied by two threads.
+constexpr std::size_t kParallelBytes = std::size_t{8} << 20;
 
 bool is_continuation(unsigned char b) { return (b & 0xC0u) == 0x80u; }
 }  // namespace
@@ -19,16 +22,67 @@ TextStore::TextStore(std::string text) {
   if (text.empty()) return;
   auto storage = std::make_shared<const std::string>(std::move(text));
   const std::string_view all(*storage);
-  Pass pass(all.size(), 4 * kPieceSize);
   for (std::size_t at = 0; at < all.size();) {
     std::size_t end = std::min(all.size(), at + kPieceSize);
     while (end < all.size() && end > at + 1 && is_continuation(static_cast<unsigned char>(all[end]))) --end;
-    Piece p{storage, at, end - at, count_text(all.substr(at, end - at))};
-    pieces_.push_back(std::move(p));
+    pieces_.push_back(Piece{storage, at, end - at, {}});
     at = end;
-    pass.at(at);
+  }
+  // Counting is most of the work: a big text is counted in two halves at
+  // once, the second on a thread of its own under the same job.
+  const auto count = [this](std::size_t first, std::size_t last, std::uint64_t done, std::uint64_t total) {
+    Pass pass(total, 4 * kPieceSize);
+    for (std::size_t k = first; k < last; ++k) {
+      pieces_[k].counts = count_text(pieces_[k].bytes());
+      done += pieces_[k].size;
+      pass.at(done);
+    }
+  };
+  const std::size_t half = pieces_.size() / 2;
+  if (all.size() >= kParallelBytes) {
+    Job* job = current_job();
+    auto second = std::async(std::launch::async, [&, job] {
+      JobScope scope(job);
+      Pass quiet = Pass::quiet(4 * kPieceSize);
+      std::uint64_t done = 0;
+      for (std::size_t k = half; k < pieces_.size(); ++k) {
+        pieces_[k].counts = count_text(pieces_[k].bytes());
+        done += pieces_[k].size;
+        quiet.at(done);
+      }
+    });
+    count(0, half, 0, all.size() / 2);
+    second.get();
+  } else {
+    count(0, pieces_.size(), 0, all.size());
   }
   reindex();
+}
+
+TextStore::Flat::Flat(const TextStore& store) {
+  if (auto view = store.contiguous()) {
+    text_ = *view;
+    return;
+  }
+  owned_.reset(new char[store.size()]);
+  char* const out = owned_.get();
+  const auto copy = [&store, out](std::size_t first, std::size_t last) {
+    for (std::size_t k = first; k < last; ++k) {
+      const std::string_view bytes = store.pieces_[k].bytes();
+      std::memcpy(out + store.starts_[k], bytes.data(), bytes.size());
+    }
+  };
+  const std::size_t half = store.pieces_.size() / 2;
+  if (store.size() >= kParallelBytes) {
+    // Much of a copy's time is the first touch of new memory, which two
+    // threads share.
+    auto second = std::async(std::launch::async, copy, half, store.pieces_.size());
+    copy(0, half);
+    second.get();
+  } else {
+    copy(0, store.pieces_.size());
+  }
+  text_ = std::string_view(out, store.size());
 }
 
 void TextStore::reindex() {

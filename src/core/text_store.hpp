@@ -36,6 +36,18 @@ class TextStore {
   // it does until it is changed), else nothing.
   std::optional<std::string_view> contiguous() const;
   std::string text() const { return text(0, size_); }
+
+  // The whole text as one stretch: a view of the storage when it already
+  // is one, else a copy, made by two threads for a big text.
+  class Flat {
+   public:
+    explicit Flat(const TextStore& store);
+    std::string_view text() const { return text_; }
+
+   private:
+    std::unique_ptr<char[]> owned_;
+    std::string_view text_;
+  };
   std::string text(std::size_t begin, std::size_t end) const;
   // [begin, end) as a store of its own, sharing this one's storage.
   TextStore sub(std::size_t begin, std::size_t end) const;

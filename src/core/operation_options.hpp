@@ -1,15 +1,18 @@
-// An operation's options as the command line sees them: one per attribute,
-// the buttons of a radio group gathered into one option with its values.
-// Checking -o, --list-options, the manual page and completion all read them.
+// An operation's options as a command line or a recipe file sees them: one
+// per attribute, the buttons of a radio group gathered into one option with
+// its values. Checking -o and recipe steps, --list-options, the manual page
+// and completion all read them.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/catalogue.hpp"
+#include "core/options.hpp"
 
-namespace gw::cli {
+namespace gw {
 
 struct OperationOption {
   std::string_view attribute;
@@ -24,4 +27,10 @@ std::vector<OperationOption> options_of(const Operation& operation);
 // "entry", "check box", "radio group (both, left, right)"
 std::string kind_text(const OperationOption& option);
 
-}  // namespace gw::cli
+// Nothing when `value` may be set for `attribute` of `operation` (a text
+// for an entry, true or false for a check box, one of its values for a
+// radio group), else why not.
+std::optional<std::string> option_error(const Operation& operation, std::string_view attribute,
+                                        const OptionValue& value);
+
+}  // namespace gw
