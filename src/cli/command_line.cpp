@@ -15,6 +15,13 @@ const CliFlag kFlags[] = {
       "of their values. Options not given keep the initial state of the operation's panel."}},
     {FlagId::Input, {"-i", "", "FILE", "read FILE instead of standard input"}},
     {FlagId::Seed, {"--seed", "", "N", "seed the random generator (for reproducible output)"}},
+    {FlagId::Then,
+     {"--then", "", "",
+      "start the next step of a chain: the output of the operation before it is the input of the "
+      "one after it; each step takes its own -o options"}},
+    {FlagId::Recipe, {"--recipe", "", "FILE", "run the steps of the recipe FILE (written by the window or --print-recipe)"}},
+    {FlagId::PrintRecipe,
+     {"--print-recipe", "", "", "print the operations of the command line as a recipe file instead of running them"}},
     {FlagId::List, {"--list", "", "", "print every operation, one a line: CATEGORY<TAB>NAME"}},
     {FlagId::ListOptions,
      {"--list-options", "", "OPERATION",
@@ -76,7 +83,9 @@ const help::Page& page() {
   static const help::Page p{
       "glyphwise-cli",
       "run one text operation as a Unix filter",
-      {"[--seed N] [-o ATTR=VALUE]... [-i FILE] OPERATION", "--list", "--list-options OPERATION",
+      {"[--seed N] [-o ATTR=VALUE]... [-i FILE] OPERATION [--then [-o ATTR=VALUE]... OPERATION]...",
+       "[--seed N] [-i FILE] --recipe FILE", "[-o ATTR=VALUE]... OPERATION [--then ...]... --print-recipe", "--list",
+       "--list-options OPERATION",
        "--version | --help"},
       "Runs one text operation on standard input (or FILE) and writes the result to standard "
       "output, exactly, with no line end added. The status message goes to standard error as one "
@@ -89,14 +98,24 @@ const help::Page& page() {
         "a byte-order mark are kept."},
        {"Exit status",
         "0 when the operation completed (error texts and \"No input text to process\" included), "
-        "1 when it failed (\"Error: ...\" on standard output), 2 for usage errors."},
+        "1 when it failed (\"Error: ...\" on standard output), 2 for usage errors, among them a "
+        "recipe that can't be used (the message names its step)."},
+       {"Recipes",
+        "A chain of steps, each an operation with its options, runs the same in the window and here. "
+        "A recipe file is a JSON object {\"recipe\": 1, \"steps\": [...]}; each step is "
+        "{\"operation\": NAME} with optional \"options\": {ATTR: VALUE, ...} (entries and radio "
+        "groups take a text, check boxes true or false) and \"enabled\": false. A step that fails "
+        "stops the chain, and the status names it."},
        {"Examples",
         "glyphwise-cli 'Sort Lines' < in.txt > out.txt\n"
         "glyphwise-cli -o reverse_var=true -o natural_var=true 'Sort Lines' < in.txt\n"
         "glyphwise-cli -o search_entry='(\\w+)=(\\w+)' -o replace_entry='\\2=\\1' \\\n"
         "              -o regex_var=true 'Search & Replace' -i in.txt\n"
         "glyphwise-cli --seed 42 'Randomize Lines' < in.txt\n"
-        "glyphwise-cli --list-options 'Trim Lines'",
+        "glyphwise-cli --list-options 'Trim Lines'\n"
+        "glyphwise-cli 'Trim Lines' --then 'Remove Duplicate Lines' --then 'Add Line Numbers' < in.txt\n"
+        "glyphwise-cli 'Trim Lines' --then 'Sort Lines' --print-recipe > tidy.json\n"
+        "glyphwise-cli --recipe tidy.json -i in.txt",
         true}},
       {"glyphwise(1)"},
   };

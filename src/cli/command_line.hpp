@@ -10,7 +10,7 @@
 
 namespace gw::cli {
 
-enum class FlagId { Option, Input, Seed, List, ListOptions, Version, Help, Complete, Manual };
+enum class FlagId { Option, Input, Seed, Then, Recipe, PrintRecipe, List, ListOptions, Version, Help, Complete, Manual };
 
 struct CliFlag {
   FlagId id;

@@ -148,6 +148,13 @@ std::string complete(std::string_view index_text, std::span<const std::string_vi
       continue;
     }
     std::string word = shell_unquote(words[i]);
+    if (!pending && !after_dashes && word == "--then") {
+      // Each step of a chain names its own operation.
+      if (i > index) break;
+      operation = nullptr;
+      names_an_operation = false;
+      continue;
+    }
     if (pending) {
       if (pending->id == FlagId::ListOptions && !operation) operation = find_operation(word);
       pending = nullptr;
@@ -164,7 +171,8 @@ std::string complete(std::string_view index_text, std::span<const std::string_vi
   if (owner) {
     switch (owner->id) {
       case FlagId::Option: return complete_option(operation, typed);
-      case FlagId::Input: return "files\n";
+      case FlagId::Input:
+      case FlagId::Recipe: return "files\n";
       case FlagId::ListOptions: return complete_operation(typed);
       default: return "words\n";
     }

@@ -20,6 +20,7 @@
 #include "core/operation_options.hpp"
 #include "core/catalogue.hpp"
 #include "core/cycle.hpp"
+#include "core/recipe.hpp"
 #include "core/text.hpp"
 
 namespace {
@@ -264,21 +265,29 @@ std::string option_list(const gw::Operation& op) {
 
 }  // namespace
 
+// One step of the command line: its -o options and its operation.
+struct Step {
+  std::vector<std::string_view> assignments;
+  std::optional<std::string_view> operation;
+};
+
 int main(int argc, char** argv) {
   using gw::cli::FlagId;
   std::vector<std::string_view> args(argv + 1, argv + argc);
   std::optional<std::string> input_path;
-  std::vector<std::string_view> assignments;
-  std::optional<std::string_view> operation_name;
+  std::optional<std::string> recipe_path;
+  std::vector<Step> steps(1);
   std::optional<std::string_view> options_of_operation;
   std::optional<std::uint64_t> seed;
   bool list = false;
+  bool print_recipe = false;
 
   for (std::size_t k = 0; k < args.size(); ++k) {
     std::string_view a = args[k];
+    Step& step = steps.back();
     if (a == "--") {
-      if (k + 1 < args.size() && !operation_name && k + 2 == args.size()) {
-        operation_name = args[k + 1];
+      if (k + 1 < args.size() && !step.operation && k + 2 == args.size()) {
+        step.operation = args[k + 1];
         break;
       }
       return usage_error("expected one operation name after --");
@@ -286,10 +295,10 @@ int main(int argc, char** argv) {
     const gw::cli::CliFlag* flag = gw::cli::find_flag(a);
     if (!flag) {
       if (a.size() > 1 && a[0] == '-') return usage_error("unknown flag '" + std::string(a) + "' (see --help)");
-      if (operation_name)
-        return usage_error("only one operation may be given (got '" + std::string(*operation_name) +
-                           "' and '" + std::string(a) + "'); quote names with spaces");
-      operation_name = a;
+      if (step.operation)
+        return usage_error("only one operation may be given (got '" + std::string(*step.operation) + "' and '" +
+                           std::string(a) + "'); quote names with spaces, and chain steps with --then");
+      step.operation = a;
       continue;
     }
     if (flag->id == FlagId::Complete) {
@@ -304,7 +313,7 @@ int main(int argc, char** argv) {
       value = args[++k];
     }
     switch (flag->id) {
-      case FlagId::Option: assignments.push_back(value); break;
+      case FlagId::Option: step.assignments.push_back(value); break;
       case FlagId::Input: input_path = std::string(value); break;
       case FlagId::Seed: {
         std::uint64_t s;
@@ -313,6 +322,12 @@ int main(int argc, char** argv) {
         seed = s;
         break;
       }
+      case FlagId::Then:
+        if (!step.operation) return usage_error("--then follows a step that names no operation");
+        steps.emplace_back();
+        break;
+      case FlagId::Recipe: recipe_path = std::string(value); break;
+      case FlagId::PrintRecipe: print_recipe = true; break;
       case FlagId::List: list = true; break;
       case FlagId::ListOptions: options_of_operation = value; break;
       case FlagId::Version:
@@ -327,9 +342,10 @@ int main(int argc, char** argv) {
       case FlagId::Complete: break;
     }
   }
+  const bool named = steps.size() > 1 || steps.front().operation || !steps.front().assignments.empty();
 
   if (list || options_of_operation) {
-    if ((list && options_of_operation) || operation_name || !assignments.empty() || input_path)
+    if ((list && options_of_operation) || named || input_path || recipe_path || print_recipe)
       return usage_error(std::string(list ? "--list" : "--list-options OPERATION") +
                          " takes no other arguments");
     if (list) {
@@ -346,26 +362,68 @@ int main(int argc, char** argv) {
     write_all(option_list(*op));
     return 0;
   }
-  if (!operation_name) return usage_error("no operation given (see --help, or --list for the names)");
 
+  // The steps: from a recipe file, or from the command line.
+  gw::Recipe recipe;
   std::string error;
-  const gw::Operation* op = find_operation_or_explain(*operation_name, error);
-  if (!op) return usage_error(error);
-
-  gw::OptionValues values = gw::initial_option_values(*op);
-  for (auto assignment : assignments) {
-    if (!apply_option(*op, assignment, values, error)) return usage_error(error);
+  if (recipe_path) {
+    if (named) return usage_error("--recipe takes no operations or -o options of its own");
+    auto bytes = read_input(recipe_path, error);
+    if (!bytes) return usage_error(error);
+    try {
+      recipe = gw::read_recipe(gw::decode_utf8_or_latin1(std::move(*bytes)));
+    } catch (const gw::RecipeError& e) {
+      return usage_error(*recipe_path + ": " + e.what());
+    }
+  } else {
+    if (!steps.back().operation) {
+      if (steps.size() > 1) return usage_error("the last --then names no operation");
+      return usage_error("no operation given (see --help, or --list for the names)");
+    }
+    for (std::size_t k = 0; k < steps.size(); ++k) {
+      const gw::Operation* op = find_operation_or_explain(*steps[k].operation, error);
+      gw::RecipeStep step;
+      if (op) {
+        step.operation = std::string(op->name);
+        for (auto assignment : steps[k].assignments)
+          if (!apply_option(*op, assignment, step.options, error)) op = nullptr;
+      }
+      if (!op) return usage_error(steps.size() > 1 ? "step " + std::to_string(k + 1) + ": " + error : error);
+      recipe.steps.push_back(std::move(step));
+    }
+  }
+  if (print_recipe) {
+    if (input_path || seed) return usage_error("--print-recipe takes no -i or --seed");
+    write_all(gw::write_recipe(recipe));
+    return 0;
   }
 
   auto bytes = read_input(input_path, error);
   if (!bytes) return usage_error(error);
   std::string input = gw::decode_utf8_or_latin1(std::move(*bytes));
-
   if (seed) gw::seed_random_generator(*seed);
-  gw::CycleResult result = gw::run_cycle(*op, values, input);
+
+  // One operation named on the line runs as the cycle does; chains and
+  // recipe files as a recipe.
+  std::string output, status;
+  bool failed = false;
+  if (!recipe_path && recipe.steps.size() == 1) {
+    const gw::Operation& op = *gw::find_operation(recipe.steps.front().operation);
+    gw::OptionValues values = gw::initial_option_values(op);
+    for (const auto& [attribute, value] : recipe.steps.front().options) values[attribute] = value;
+    gw::CycleResult result = gw::run_cycle(op, values, input);
+    output = std::move(result.output);
+    status = std::move(result.status);
+    failed = result.failed;
+  } else {
+    gw::RecipeResult result = gw::run_recipe(recipe, input);
+    output = std::move(result.output);
+    status = std::move(result.status);
+    failed = result.failed;
+  }
   input.clear();
   input.shrink_to_fit();
-  write_external(result.output);
-  std::cerr << gw::to_external_utf8(result.status) << "\n";
-  return result.failed ? 1 : 0;
+  write_external(output);
+  std::cerr << gw::to_external_utf8(status) << "\n";
+  return failed ? 1 : 0;
 }
