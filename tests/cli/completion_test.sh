@@ -50,7 +50,7 @@ check() {
 # Flags, none of the hidden ones.
 check '--list|--list-options' -- --li
 check '--version' -- --v
-check '-o|-i|--seed|--list|--list-options|--version|-h|--help' -- -
+check '-o|-i|--seed|--then|--recipe|--print-recipe|--list|--list-options|--version|-h|--help' -- -
 # Operation names, quoted as the shell needs them.
 check "'Search & Replace'" -- Sea
 check 'Search & Replace' -- "'Search & R"
@@ -73,6 +73,9 @@ check 'true' -- "'Search & Replace'" -o regex_var = t
 check 'starts_with' -- -o filter_type = s
 check '' -- -o prefix_entry = ''
 check '' -- --seed ''
+# Each step of a chain has its own operation and options.
+check 'trim_mode=' nospace -- "'Sort Lines'" --then "'Trim Lines'" -o ''
+check "'Sort Lines'|'Sort Numbers'|'Sort by Length'" -- "'Trim Lines'" --then So
 
 # File names after -i, from the shell's own file completion.
 dir=$(mktemp -d)
