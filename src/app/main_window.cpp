@@ -73,6 +73,7 @@ QKeySequence menu_keys() { return QKeySequence(Qt::ALT | Qt::Key_M); }
 QKeySequence help_keys() { return QKeySequence(Qt::Key_F1); }
 QKeySequence palette_keys() { return QKeySequence(Qt::CTRL | Qt::Key_K); }
 QKeySequence to_input_keys() { return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I); }
+QKeySequence recipe_keys() { return QKeySequence(Qt::CTRL | Qt::Key_R); }
 
 // Local files among dropped URLs, in their order.
 QStringList local_files(const QMimeData* data) {
@@ -448,8 +449,9 @@ void MainWindow::build_main_area() {
   // not jump, and scrolls a panel taller than that.
   options_frame = new QFrame(main_frame);
   options_frame->setObjectName(QStringLiteral("options_frame"));
-  auto* options_column = new QVBoxLayout(options_frame);
+  auto* options_column = new QHBoxLayout(options_frame);
   options_column->setContentsMargins(0, 0, 0, 0);
+  options_column->setSpacing(0);
   options_scroll_ = new QScrollArea(options_frame);
   options_scroll_->setObjectName(QStringLiteral("options_scroll"));
   options_scroll_->setWidgetResizable(true);
@@ -462,7 +464,9 @@ void MainWindow::build_main_area() {
   options_layout_->setContentsMargins(0, 0, 0, 0);
   options_layout_->setSpacing(0);
   options_scroll_->setWidget(page);
-  options_column->addWidget(options_scroll_);
+  options_column->addWidget(options_scroll_, 1);
+  build_recipe_area();
+  options_column->addWidget(recipe_frame);
   column->addWidget(options_frame);
 
   // Text area
@@ -565,6 +569,7 @@ void MainWindow::build_main_area() {
   shortcut(copy_output_keys(), &MainWindow::copy_output);
   shortcut(to_input_keys(), &MainWindow::output_to_input);
   shortcut(palette_keys(), &MainWindow::open_palette);
+  shortcut(recipe_keys(), &MainWindow::toggle_recipe_area);
   shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), &MainWindow::open_palette);
   command_palette = new CommandPalette(this);
   connect(command_palette, &CommandPalette::chosen, this,
@@ -678,6 +683,18 @@ void MainWindow::build_panel(const Category& category) {
   menu_layout->setSpacing(6);
   menu_layout->addWidget(menu);
   menu_layout->addWidget(find_btn);
+  recipe_btn = new QPushButton(QStringLiteral("🧾"), options_frame);
+  recipe_btn->setObjectName(QStringLiteral("recipe_btn"));
+  recipe_btn->setAccessibleName(QStringLiteral("Recipe"));
+  recipe_btn->setToolTip(with_shortcut(QStringLiteral("Show or hide the recipe: steps run one after the other"),
+                                       recipe_keys()));
+  recipe_btn->setFont(with_color_icons(font()));
+  recipe_btn->setFixedSize(32, menu->sizeHint().height());
+  recipe_btn->setCheckable(true);
+  recipe_btn->setChecked(recipe_frame->isVisibleTo(this));
+  recipe_btn->setCursor(Qt::PointingHandCursor);
+  connect(recipe_btn, &QPushButton::clicked, this, [this] { toggle_recipe_area(); });
+  menu_layout->addWidget(recipe_btn);
   stack(options_layout_, menu_row, 0, 5, 5, false);
 
   if (dynamic) {
@@ -822,10 +839,15 @@ void MainWindow::update_tab_order() {
     chain.push_back(w);
   if (operation_menu) chain.push_back(operation_menu);
   if (find_btn) chain.push_back(find_btn);
+  if (recipe_btn) chain.push_back(recipe_btn);
   if (dynamic_options) {
     for (QWidget* w : dynamic_options->findChildren<QWidget*>()) {
       if (w->focusPolicy() & Qt::TabFocus) chain.push_back(w);
     }
+  }
+  if (recipe_frame->isVisibleTo(this)) {
+    for (QWidget* w : recipe_frame->findChildren<QWidget*>())
+      if (w->focusPolicy() & Qt::TabFocus) chain.push_back(w);
   }
   for (QWidget* w : {static_cast<QWidget*>(input_text), static_cast<QWidget*>(process_btn),
                      static_cast<QWidget*>(output_text), static_cast<QWidget*>(to_input_btn),
@@ -986,6 +1008,37 @@ void MainWindow::show_progress() {
     progress_bar->setRange(0, 0);
   }
   status_label->setText(text);
+}
+
+// A recipe's result, taken over on the worker.
+struct RecipeRun {
+  TextStore output;
+  RecipeResult result;
+};
+
+void MainWindow::run_recipe() {
+  if (task_) {
+    update_status(QStringLiteral("%1 is still running: press Cancel or Esc to stop it").arg(task_->label));
+    return;
+  }
+  const Recipe recipe = recipe_;
+  const TextStore input = input_text->store();
+  start_task<RecipeRun>(
+      TaskKind::Process, QStringLiteral("Running the recipe"),
+      [recipe, input](Job& job) {
+        RecipeRun run;
+        {
+          const TextStore::Flat whole(input);
+          run.result = gw::run_recipe(recipe, whole.text(), &job);
+        }
+        if (!run.result.cancelled) run.output = TextStore(std::move(run.result.output));
+        return run;
+      },
+      [this](RecipeRun run) {
+        if (run.result.cancelled) return;
+        output_text->set_store(std::move(run.output));
+        update_status(to_qstring(run.result.status));
+      });
 }
 
 void MainWindow::process_text() {
@@ -1376,6 +1429,7 @@ void MainWindow::show_shortcuts() {
       {QStringLiteral("Ctrl+Tab"), QStringLiteral("Type a tab character in a text box")},
       {QStringLiteral("Ctrl+Z / Ctrl+Shift+Z"), QStringLiteral("Undo / redo in a text box, also after Process and Clear")},
       {QStringLiteral("Alt + underlined letter"), QStringLiteral("The button, box or option with that letter")},
+      {recipe_keys().toString(QKeySequence::NativeText), QStringLiteral("Show or hide the recipe")},
       {help_keys().toString(QKeySequence::NativeText), QStringLiteral("This list")},
   };
   auto* table = new QTableWidget(static_cast<int>(rows.size()), 2, &dialog);

@@ -19,6 +19,7 @@
 #include "core/catalogue.hpp"
 #include "core/config_manager.hpp"
 #include "core/options.hpp"
+#include "core/recipe.hpp"
 
 class QButtonGroup;
 class QCheckBox;
@@ -32,6 +33,7 @@ class QShortcut;
 class QTimer;
 class QToolButton;
 class QMenu;
+class QListWidget;
 class QRadioButton;
 class QScrollArea;
 class QVBoxLayout;
@@ -114,6 +116,21 @@ class MainWindow : public QWidget {
   void open_dropped(const QStringList& paths);
   // Fills the recent-files menu from the settings.
   void fill_recent_menu();
+
+  // --- The recipe: steps run one after the other (recipe_area.cpp).
+  const Recipe& recipe() const { return recipe_; }
+  void toggle_recipe_area();
+  // Appends the current operation with the values now in its panel.
+  void add_step();
+  // Puts the current operation and values in place of the selected step.
+  void replace_step();
+  void remove_step();
+  void move_step(int by);
+  // Shows step `index`'s operation with its values.
+  void show_step(int index);
+  void run_recipe();
+  void open_recipe();
+  void save_recipe();
   // The close request: true when the window may close (the geometry is then
   // stored), false when the user chose to stay.
   bool on_closing();
@@ -156,6 +173,9 @@ class MainWindow : public QWidget {
   QMenu* recent_menu = nullptr;
   QPushButton* find_btn = nullptr;
   CommandPalette* command_palette = nullptr;
+  QPushButton* recipe_btn = nullptr;
+  QFrame* recipe_frame = nullptr;
+  QListWidget* recipe_list = nullptr;
   QFrame* status_frame = nullptr;
   QLabel* status_label = nullptr;
   QLabel* stats_label = nullptr;
@@ -184,6 +204,9 @@ class MainWindow : public QWidget {
   void build_panel(const Category& category);
   QLabel* build_option_widget(QVBoxLayout* column, const Widget& widget, QLabel* label, QString& mnemonics);
   void update_tab_order();
+  void build_recipe_area();
+  void refresh_recipe_list(int select);
+  RecipeStep current_step() const;
   void remember_operation(const std::string& operation);
   // Gives the options area one height for every operation: the tallest
   // panel's, unless the boxes would then have less than eight lines.
@@ -219,6 +242,7 @@ class MainWindow : public QWidget {
   StatusTimer status_timer_;
 
   std::vector<std::string> recent_operations_;  // most recent first
+  Recipe recipe_;
   std::string shown_category_;
   std::string operation_var_;
   QVBoxLayout* options_layout_ = nullptr;

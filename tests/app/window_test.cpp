@@ -15,6 +15,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QListWidget>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -883,6 +885,7 @@ class WindowTest : public QObject {
       expected.push_back(b);
     expected.push_back(w.operation_menu);
     expected.push_back(w.find_btn);
+    expected.push_back(w.recipe_btn);
     QList<QWidget*> options;
     for (QWidget* o : w.dynamic_options->findChildren<QWidget*>())
       if (o->focusPolicy() & Qt::TabFocus) options.push_back(o);
@@ -1139,6 +1142,106 @@ class WindowTest : public QObject {
     w.wait_until_idle();
     QCOMPARE(w.input_text->text(), std::string("kept"));
     QCOMPARE(status(), QStringLiteral("Opened: kept.txt"));
+  }
+
+  // ------------------------------------------------------------ recipes
+
+  void building_saving_and_reopening_a_recipe() {
+    MainWindow& w = open_window();
+    QTest::keyClick(&w, Qt::Key_R, Qt::ControlModifier);
+    settle();
+    QVERIFY(w.recipe_frame->isVisible());
+    show("cleaning");
+    choose("Trim Lines");
+    w.option_radio_button("trim_mode", "left")->setChecked(true);
+    w.add_step();
+    show("basic");
+    choose("Sort Lines");
+    w.option_check_box("reverse_var")->setChecked(true);
+    w.add_step();
+    choose("Remove Empty Lines");
+    w.add_step();
+    QCOMPARE(w.recipe().steps.size(), std::size_t(3));
+    QCOMPARE(std::get<std::string>(w.recipe().steps[0].options.at("trim_mode")), std::string("left"));
+    QCOMPARE(w.recipe().steps[1].options.size(), std::size_t(1));  // only what differs from a fresh panel
+
+    // Reorder, disable, edit by selecting a step.
+    w.recipe_list->setCurrentRow(2);
+    w.move_step(-1);
+    QCOMPARE(w.recipe().steps[1].operation, std::string("Remove Empty Lines"));
+    w.recipe_list->item(1)->setCheckState(Qt::Unchecked);
+    QVERIFY(!w.recipe().steps[1].enabled);
+    w.recipe_list->setCurrentRow(0);
+    QCOMPARE(w.operation_var(), std::string("Trim Lines"));
+    QVERIFY(w.option_radio_button("trim_mode", "left")->isChecked());
+    w.option_radio_button("trim_mode", "right")->setChecked(true);
+    w.replace_step();
+    QCOMPARE(std::get<std::string>(w.recipe().steps[0].options.at("trim_mode")), std::string("right"));
+
+    set_input("  b  \n\n a \n");
+    w.run_recipe();
+    w.wait_until_idle();
+    QCOMPARE(w.output_text->text(), std::string(" a\n  b\n\n"));
+    QCOMPARE(status(), QStringLiteral("Recipe completed: 2 steps"));
+
+    const QString file = path(QStringLiteral("tidy.json"));
+    dialogs_->file_answers = {file};
+    w.save_recipe();
+    w.remove_step();
+    dialogs_->file_answers = {file};
+    w.open_recipe();
+    QCOMPARE(w.recipe().steps.size(), std::size_t(3));
+    QVERIFY(!w.recipe().steps[1].enabled);
+  }
+
+  void a_recipe_that_cant_be_used_keeps_the_current_one() {
+    MainWindow& w = open_window();
+    choose("Reverse Lines");
+    w.add_step();
+    const QString file = path(QStringLiteral("bad.json"));
+    write_bytes(file, R"({"recipe": 1, "steps": [{"operation": "Reverse Lines"}, {"operation": "Sort Lnes"}]})");
+    dialogs_->file_answers = {file};
+    w.open_recipe();
+    QCOMPARE(dialogs_->kinds(), (QStringList{"open", "error"}));
+    QVERIFY(dialogs_->asked[1].message.contains(QStringLiteral("step 2: operation 'Sort Lnes' does not exist")));
+    QCOMPARE(w.recipe().steps.size(), std::size_t(1));
+  }
+
+  // One recipe file, the same bytes out of the window and the command line.
+  void a_recipe_gives_the_same_output_in_the_window_and_the_cli() {
+    MainWindow& w = open_window();
+    const QString recipe = path(QStringLiteral("chain.json"));
+    write_bytes(recipe, R"({"recipe": 1, "steps": [
+        {"operation": "Trim Lines"},
+        {"operation": "Remove Duplicate Lines"},
+        {"operation": "Sort Lines", "options": {"natural_var": true}},
+        {"operation": "HTML Escape", "enabled": false},
+        {"operation": "Add Line Numbers", "options": {"start_num_entry": "7"}},
+        {"operation": "Uppercase"}]})");
+    const std::string input = " item 10 \r\nitem 2\n\u00E9t\u00E9 \xF0\x9F\x98\x80\nitem 2\n  <b>&</b>\n stra\u00DFe";
+    const QString input_file = path(QStringLiteral("input.txt"));
+    write_bytes(input_file, QByteArray::fromStdString(input));
+    dialogs_->file_answers = {recipe, input_file};
+    w.open_recipe();
+    w.open_file();
+    w.wait_until_idle();
+    w.run_recipe();
+    w.wait_until_idle();
+    QProcess cli;
+    cli.start(QStringLiteral(GLYPHWISE_CLI), {QStringLiteral("--recipe"), recipe, QStringLiteral("-i"), input_file});
+    QVERIFY(cli.waitForFinished(30000));
+    QCOMPARE(cli.exitCode(), 0);
+    const QByteArray from_cli = cli.readAllStandardOutput();
+    QVERIFY(from_cli.contains("STRASSE"));
+    // The window reads the file as Open File does (CR LF as LF), the
+    // command line as it is; compare what each made of the same text.
+    QProcess plain;
+    plain.start(QStringLiteral(GLYPHWISE_CLI), {QStringLiteral("--recipe"), recipe});
+    plain.write(QByteArray::fromStdString(w.input_text->text()));
+    plain.closeWriteChannel();
+    QVERIFY(plain.waitForFinished(30000));
+    QCOMPARE(QByteArray::fromStdString(w.output_text->text()), plain.readAllStandardOutput());
+    QCOMPARE(status(), QStringLiteral("Recipe completed: 5 steps"));
   }
 
   // ------------------------------------------------------------ closing
