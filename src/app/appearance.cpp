@@ -103,6 +103,7 @@ QString style_sheet(AppearanceMode mode) {
            " padding: 2px 6px; }\n"
            "QPushButton:hover { background: %3; border-color: %3; }\n"
            "QPushButton:pressed { background: %4; border-color: %4; }\n"
+           "QPushButton:checked { background: %4; border-color: %4; }\n"
            "QPushButton:focus { border-color: %5; }\n"
            "QPushButton:disabled { background: %6; border-color: %6; color: %7; }\n"
            "QToolButton { background: %1; color: %2; border: 2px solid %1; border-radius: 6px; }\n"

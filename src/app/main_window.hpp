@@ -130,6 +130,9 @@ class MainWindow : public QWidget {
   void show_step(int index);
   void run_recipe();
   void open_recipe();
+  // Reads a recipe file in place of the recipe; one that can't be used is
+  // refused with an error box, and the recipe stays as it was.
+  void open_recipe_file(const QString& path);
   void save_recipe();
   // The close request: true when the window may close (the geometry is then
   // stored), false when the user chose to stay.

@@ -199,7 +199,11 @@ void MainWindow::show_step(int index) {
 void MainWindow::open_recipe() {
   const std::optional<QString> path = dialogs_.open_filename(this, QStringLiteral("Open Recipe"), recipe_filters());
   if (!path || path->isEmpty()) return;
-  const file_utils::Result read = file_utils::read_text_file(QFile::encodeName(*path).toStdString());
+  open_recipe_file(*path);
+}
+
+void MainWindow::open_recipe_file(const QString& path) {
+  const file_utils::Result read = file_utils::read_text_file(QFile::encodeName(path).toStdString());
   if (!read.success) {
     dialogs_.show_error(this, QStringLiteral("Error"), to_qstring(to_external_utf8(read.text)));
     return;

@@ -10,6 +10,8 @@
 //   --operation NAME  choose this operation
 //   --focus NAME      give the keyboard focus to the widget of this name
 //   --no-process      leave the output box empty
+//   --recipe FILE     open the recipe FILE and show the recipe area
+//   --palette QUERY   open the command palette with QUERY typed
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -26,6 +28,9 @@
 #include "app/glyphwise_tools_app.hpp"
 #include "app/main_window.hpp"
 #include "app/text_box.hpp"
+#include "app/command_palette.hpp"
+#include <QListWidget>
+#include <optional>
 
 namespace {
 
@@ -53,6 +58,7 @@ int main(int argc, char** argv) {
   const std::string theme = argv[1];
   const QString output = QDir::current().absoluteFilePath(QString::fromLocal8Bit(argv[2]));
   std::string size = "1200x800", input, category, operation, focus;
+  std::string recipe, palette;
   bool marks = false, process = true;
   for (int i = 3; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -64,6 +70,8 @@ int main(int argc, char** argv) {
     else if (arg == "--operation") operation = value();
     else if (arg == "--focus") focus = value();
     else if (arg == "--no-process") process = false;
+    else if (arg == "--recipe") recipe = value();
+    else if (arg == "--palette") palette = value();
     else return usage();
   }
   qputenv("QT_QPA_PLATFORM", "xcb");
@@ -85,6 +93,8 @@ int main(int argc, char** argv) {
     w.open_path(QString::fromLocal8Bit(input.c_str()));
   } else if (marks) {
     w.input_text->set_text(marks_sample());
+  } else if (!recipe.empty()) {
+    w.input_text->set_text("  banana 10\napple 2\n\n banana 10 \ncherry 1\napple 2\n");
   } else if (category.empty() && operation.empty()) {
     if (theme == "dark") {
       w.choose_operation("Sort Lines");
@@ -101,7 +111,13 @@ int main(int argc, char** argv) {
     }
   }
   w.wait_until_idle();
-  if (process && input.empty()) w.process_text();
+  if (!recipe.empty()) {
+    w.open_recipe_file(QString::fromLocal8Bit(recipe.c_str()));
+    w.recipe_list->setCurrentRow(0);
+    w.run_recipe();
+  } else if (process && input.empty()) {
+    w.process_text();
+  }
 
   int status = 1;
   QTimer::singleShot(2500, &w, [&] {
@@ -110,6 +126,12 @@ int main(int argc, char** argv) {
       if (auto* target = w.findChild<QWidget*>(QString::fromStdString(focus))) target->setFocus(Qt::TabFocusReason);
     }
   });
+  if (!palette.empty()) {
+    QTimer::singleShot(2600, &w, [&] {
+      w.open_palette();
+      w.command_palette->field()->setText(QString::fromStdString(palette));
+    });
+  }
   QTimer::singleShot(3000, &w, [&] {
     QScreen* screen = QGuiApplication::primaryScreen();
     const QPixmap shot = screen->grabWindow(0, 0, 0, w.frameGeometry().width(), w.frameGeometry().height());
