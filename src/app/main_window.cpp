@@ -669,31 +669,33 @@ void MainWindow::build_panel(const Category& category) {
     if (dynamic) on_operation_change(operation_var_);
   });
   operation_menu = menu;
-  find_btn = new QPushButton(QStringLiteral("🔎"), options_frame);
-  find_btn->setObjectName(QStringLiteral("find_btn"));
-  find_btn->setAccessibleName(QStringLiteral("Find an operation"));
-  find_btn->setToolTip(with_shortcut(QStringLiteral("Find an operation by what it does"), palette_keys()));
-  find_btn->setFont(with_color_icons(font()));
-  find_btn->setFixedSize(32, menu->sizeHint().height());
-  find_btn->setCursor(Qt::PointingHandCursor);
+  // Two small buttons beside the menu: the palette and the recipe area.
+  const auto icon_button = [&](const QString& icon, const char* name, const QString& spoken_name,
+                               const QString& tip) {
+    auto* b = new QPushButton(icon, options_frame);
+    b->setObjectName(QLatin1String(name));
+    b->setAccessibleName(spoken_name);
+    b->setToolTip(tip);
+    b->setFont(with_color_icons(font()));
+    b->setFixedSize(32, menu->sizeHint().height());
+    b->setCursor(Qt::PointingHandCursor);
+    return b;
+  };
+  find_btn = icon_button(QStringLiteral("🔎"), "find_btn", QStringLiteral("Find an operation"),
+                         with_shortcut(QStringLiteral("Find an operation by what it does"), palette_keys()));
   connect(find_btn, &QPushButton::clicked, this, [this] { open_palette(); });
+  recipe_btn = icon_button(QStringLiteral("🧾"), "recipe_btn", QStringLiteral("Recipe"),
+                           with_shortcut(QStringLiteral("Show or hide the recipe: steps run one after the other"),
+                                         recipe_keys()));
+  recipe_btn->setCheckable(true);
+  recipe_btn->setChecked(recipe_frame->isVisibleTo(this));
+  connect(recipe_btn, &QPushButton::clicked, this, [this] { toggle_recipe_area(); });
   auto* menu_row = new QWidget(options_frame);
   auto* menu_layout = new QHBoxLayout(menu_row);
   menu_layout->setContentsMargins(0, 0, 0, 0);
   menu_layout->setSpacing(6);
   menu_layout->addWidget(menu);
   menu_layout->addWidget(find_btn);
-  recipe_btn = new QPushButton(QStringLiteral("🧾"), options_frame);
-  recipe_btn->setObjectName(QStringLiteral("recipe_btn"));
-  recipe_btn->setAccessibleName(QStringLiteral("Recipe"));
-  recipe_btn->setToolTip(with_shortcut(QStringLiteral("Show or hide the recipe: steps run one after the other"),
-                                       recipe_keys()));
-  recipe_btn->setFont(with_color_icons(font()));
-  recipe_btn->setFixedSize(32, menu->sizeHint().height());
-  recipe_btn->setCheckable(true);
-  recipe_btn->setChecked(recipe_frame->isVisibleTo(this));
-  recipe_btn->setCursor(Qt::PointingHandCursor);
-  connect(recipe_btn, &QPushButton::clicked, this, [this] { toggle_recipe_area(); });
   menu_layout->addWidget(recipe_btn);
   stack(options_layout_, menu_row, 0, 5, 5, false);
 

@@ -129,13 +129,9 @@ std::string TextStore::text(std::size_t begin, std::size_t end) const {
 
 TextStore TextStore::sub(std::size_t begin, std::size_t end) const {
   TextStore s;
-  end = std::min(end, size_);
-  if (begin >= end) return s;
-  for (std::size_t k = piece_at(begin); k < pieces_.size() && starts_[k] < end; ++k) {
-    const std::size_t from = begin > starts_[k] ? begin - starts_[k] : 0;
-    const std::size_t to = std::min(pieces_[k].size, end - starts_[k]);
-    s.pieces_.push_back(view(pieces_[k], from, to));
-  }
+  each_part(begin, end, [&](const Piece& piece, std::size_t from, std::size_t to) {
+    s.pieces_.push_back(view(piece, from, to));
+  });
   s.reindex();
   return s;
 }
@@ -208,14 +204,9 @@ std::size_t TextStore::line_end(std::size_t pos) const {
 
 TextCounts TextStore::counts(std::size_t begin, std::size_t end) const {
   TextCounts c;
-  end = std::min(end, size_);
-  if (begin >= end) return c;
-  for (std::size_t k = piece_at(begin); k < pieces_.size() && starts_[k] < end; ++k) {
-    const std::size_t from = begin > starts_[k] ? begin - starts_[k] : 0;
-    const std::size_t to = std::min(pieces_[k].size, end - starts_[k]);
-    c += (from == 0 && to == pieces_[k].size) ? pieces_[k].counts
-                                              : count_text(pieces_[k].bytes().substr(from, to - from));
-  }
+  each_part(begin, end, [&](const Piece& piece, std::size_t from, std::size_t to) {
+    c += (from == 0 && to == piece.size) ? piece.counts : count_text(piece.bytes().substr(from, to - from));
+  });
   return c;
 }
 

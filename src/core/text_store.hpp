@@ -10,6 +10,7 @@
 // on code point boundaries.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -55,13 +56,9 @@ class TextStore {
   // Calls visit(bytes) for the bytes of [begin, end), piece by piece in order.
   template <typename Visit>
   void visit(std::size_t begin, std::size_t end, Visit&& visit) const {
-    if (begin >= end) return;
-    for (std::size_t k = piece_at(begin); k < pieces_.size() && starts_[k] < end; ++k) {
-      const std::string_view bytes = pieces_[k].bytes();
-      const std::size_t from = begin > starts_[k] ? begin - starts_[k] : 0;
-      const std::size_t to = std::min(bytes.size(), end - starts_[k]);
-      visit(bytes.substr(from, to - from));
-    }
+    each_part(begin, end, [&](const Piece& piece, std::size_t from, std::size_t to) {
+      visit(piece.bytes().substr(from, to - from));
+    });
   }
 
   unsigned char byte(std::size_t pos) const;
@@ -102,6 +99,16 @@ class TextStore {
   };
 
   static Piece view(const Piece& p, std::size_t from, std::size_t to);
+  // Calls part(piece, from, to) for the bytes [from, to) of each piece
+  // that [begin, end) touches, in order.
+  template <typename Part>
+  void each_part(std::size_t begin, std::size_t end, Part&& part) const {
+    end = std::min(end, size_);
+    for (std::size_t k = begin < end ? piece_at(begin) : pieces_.size(); k < pieces_.size() && starts_[k] < end; ++k) {
+      const std::size_t from = begin > starts_[k] ? begin - starts_[k] : 0;
+      part(pieces_[k], from, std::min(pieces_[k].size, end - starts_[k]));
+    }
+  }
   // The index of the piece that holds byte `pos`; pieces_.size() at the end.
   std::size_t piece_at(std::size_t pos) const;
   void merge_small_pieces(std::size_t first, std::size_t last);
