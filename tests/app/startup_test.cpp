@@ -24,8 +24,9 @@ QProcessEnvironment offscreen() {
   return env;
 }
 
-void start(QProcess& p, const QString& dir, const QProcessEnvironment& env) {
+void start(QProcess& p, const QString& dir, const QProcessEnvironment& env, const QStringList& arguments = {}) {
   p.setProgram(QStringLiteral(GLYPHWISE_APP));
+  p.setArguments(arguments);
   p.setWorkingDirectory(dir);
   p.setProcessEnvironment(env);
   p.start();
@@ -120,6 +121,22 @@ class StartupTest : public QObject {
     const Run r = run_to_end(dir.path(), offscreen());
     QCOMPARE(r.exit_code, 1);
     QVERIFY2(r.out.startsWith(QByteArray(kStarting) + "Failed to start application: "), r.out.constData());
+  }
+
+  // `glyphwise FILE` opens FILE as Open File would: it goes on the recent
+  // files at once.
+  void a_file_named_on_the_command_line_is_opened() {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("notes.txt"));
+    write_bytes(file, "some notes\n");
+    QProcess p;
+    start(p, dir.path(), offscreen(), {file});
+    const QString config = dir.filePath(QStringLiteral("config.json"));
+    for (int i = 0; i < 300 && !read_bytes(config).contains("notes.txt"); ++i) QTest::qWait(50);
+    QVERIFY(read_bytes(config).contains(file.toUtf8()));
+    ::kill(static_cast<pid_t>(p.processId()), SIGINT);
+    const Run r = finish(p);
+    QCOMPARE(r.exit_code, 0);
   }
 
   void interrupt_ends_the_loop_without_the_close_handler_data() {
