@@ -235,21 +235,7 @@ void write_all(std::string_view bytes) {
 
 // Writes internal text as UTF-8, lone surrogates as U+FFFD, without copying it.
 void write_external(std::string_view s) {
-  std::size_t run = 0, i = 0;
-  while (true) {
-    const void* hit = std::memchr(s.data() + i, 0xED, s.size() - i);
-    if (!hit) break;
-    i = static_cast<const char*>(hit) - s.data();
-    if (i + 2 < s.size() && static_cast<unsigned char>(s[i + 1]) >= 0xA0) {
-      std::fwrite(s.data() + run, 1, i - run, stdout);
-      std::fwrite("\xEF\xBF\xBD", 1, 3, stdout);
-      i += 3;
-      run = i;
-    } else {
-      ++i;
-    }
-  }
-  std::fwrite(s.data() + run, 1, s.size() - run, stdout);
+  gw::for_each_external_run(s, [](std::string_view run) { std::fwrite(run.data(), 1, run.size(), stdout); });
   std::fflush(stdout);
 }
 

@@ -189,27 +189,22 @@ std::string decode_utf8_or_latin1(std::string bytes) {
   return out;
 }
 
-std::string to_external_utf8(std::string_view s) {
-  std::string out;
-  out.reserve(s.size());
+std::size_t find_lone_surrogate(std::string_view s, std::size_t from) {
   Pass pass = Pass::quiet();
-  std::size_t i = 0, run = 0;
-  while (i < s.size()) {
-    // Only a lone surrogate's lead byte, ED A0..BF, needs a look.
+  for (std::size_t i = from; i < s.size(); ++i) {
     const void* hit = std::memchr(s.data() + i, 0xED, s.size() - i);
     if (!hit) break;
     i = static_cast<std::size_t>(static_cast<const char*>(hit) - s.data());
     pass.at(i);
-    if (i + 1 < s.size() && static_cast<unsigned char>(s[i + 1]) >= 0xA0) {
-      out.append(s.substr(run, i - run));
-      out.append("\xEF\xBF\xBD");
-      i += 3;
-      run = i;
-    } else {
-      ++i;
-    }
+    if (i + 1 < s.size() && static_cast<unsigned char>(s[i + 1]) >= 0xA0) return i;
   }
-  out.append(s.substr(std::min(run, s.size())));
+  return std::string_view::npos;
+}
+
+std::string to_external_utf8(std::string_view s) {
+  std::string out;
+  out.reserve(s.size());
+  for_each_external_run(s, [&out](std::string_view run) { out.append(run); });
   return out;
 }
 

@@ -12,6 +12,7 @@
 // only check for a stop, being the preparation or the end of another pass.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -190,6 +191,25 @@ std::vector<std::string_view> split_words(std::string_view s);
 // well-formed UTF-8, else Latin-1. Line ends and a byte-order mark stay.
 std::string decode_utf8_or_latin1(std::string bytes);
 bool is_valid_utf8(std::string_view bytes);
+
+// The byte offset of the first lone surrogate at or after `from`, or npos.
+// A lone surrogate sits in internal text in its generalized three-byte form
+// ED A0..BF xx; in well-formed UTF-8 an ED is always followed by 80..9F.
+std::size_t find_lone_surrogate(std::string_view s, std::size_t from = 0);
+
+// Hands `sink` internal text as UTF-8 for the outside world, in order and
+// without copying: runs of `s` as they are, U+FFFD for each lone surrogate.
+template <typename Sink>
+void for_each_external_run(std::string_view s, Sink&& sink) {
+  std::size_t run = 0;
+  for (std::size_t at = find_lone_surrogate(s); at != std::string_view::npos;
+       at = find_lone_surrogate(s, run)) {
+    if (at > run) sink(s.substr(run, at - run));
+    sink(std::string_view("\xEF\xBF\xBD"));
+    run = std::min(at + 3, s.size());
+  }
+  if (run < s.size()) sink(s.substr(run));
+}
 
 // Internal text to UTF-8 for the outside world: lone surrogates become U+FFFD.
 std::string to_external_utf8(std::string_view s);

@@ -25,12 +25,6 @@ std::string all_code_points_sample(bool with_surrogates) {
   return s;
 }
 
-bool has_lone_surrogate(const std::string& s) {
-  for (std::size_t i = 0; i + 1 < s.size(); ++i)
-    if (static_cast<unsigned char>(s[i]) == 0xED && static_cast<unsigned char>(s[i + 1]) >= 0xA0) return true;
-  return false;
-}
-
 // A lone high surrogate right before a lone low one: UTF-16 outside the
 // box's codec (the clipboard, QString) reads the two as one pair.
 bool has_surrogate_lookalike_pair(const std::string& s) {
@@ -101,7 +95,7 @@ class TextBoxTest : public QObject {
   void copied_text_is_kept_data() { round_trip_data(); }
   void copied_text_is_kept() {
     QFETCH(std::string, text);
-    if (has_lone_surrogate(text))
+    if (gw::find_lone_surrogate(text) != std::string_view::npos)
       QSKIP("lone surrogates leave the program as U+FFFD");
     if (text.empty()) QSKIP("nothing to select");
     TextBox box;

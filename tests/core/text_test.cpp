@@ -83,6 +83,29 @@ TEST(Text, LoneSurrogatesLeaveAsReplacementCharacter) {
   EXPECT_EQ(gw::to_external_utf8("\xED\x9F\xBF"), "\xED\x9F\xBF");  // U+D7FF stays
 }
 
+TEST(Text, LoneSurrogateScanFindsEveryOneAndNothingElse) {
+  constexpr auto npos = std::string_view::npos;
+  const std::string high = "\xED\xA0\x80", low = "\xED\xBF\xBF";
+  struct Case {
+    std::string text;
+    std::size_t first;
+    std::string external;
+  } cases[] = {
+      {"", npos, ""},
+      {"plain \xED\x9F\xBF \xEE\x80\x80", npos, "plain \xED\x9F\xBF \xEE\x80\x80"},  // U+D7FF, U+E000
+      {high, 0, "\xEF\xBF\xBD"},
+      {"ab" + low, 2, "ab\xEF\xBF\xBD"},
+      {high + low, 0, "\xEF\xBF\xBD\xEF\xBF\xBD"},  // two lone ones, not a pair
+      {"\xED\x9F\xBF" + high + "x", 3, "\xED\x9F\xBF\xEF\xBF\xBDx"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(gw::find_lone_surrogate(c.text), c.first) << c.text;
+    EXPECT_EQ(gw::to_external_utf8(c.text), c.external) << c.text;
+  }
+  EXPECT_EQ(gw::find_lone_surrogate(high + "x" + high, 1), 4u);
+  EXPECT_EQ(gw::find_lone_surrogate(high, 3), npos);
+}
+
 TEST(Text, Utf8CheckAgreesWithADecoderOnEveryShortSequence) {
   // Every sequence of up to three bytes drawn from boundary values, inside
   // runs of ASCII long enough to exercise the fast path.

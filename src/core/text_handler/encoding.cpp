@@ -20,23 +20,6 @@ namespace {
 
 const std::string kInvalidBase64 = "Error: Invalid base64 input";
 
-// A lone surrogate sits in the text in its generalized three-byte form, ED A0..BF xx;
-// inside well-formed text ED is always a lead byte.
-std::size_t find_surrogate(std::string_view text) {
-  const char* base = text.data();
-  std::size_t i = 0;
-  Pass pass = Pass::quiet();
-  while (i < text.size()) {
-    const void* hit = std::memchr(base + i, 0xED, text.size() - i);
-    if (!hit) break;
-    i = static_cast<std::size_t>(static_cast<const char*>(hit) - base);
-    pass.at(i);
-    if (i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0xA0) return i;
-    ++i;
-  }
-  return std::string_view::npos;
-}
-
 constexpr char kBase64Alphabet[] =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
@@ -252,7 +235,7 @@ void encode_base64_groups(const unsigned char* in, std::size_t size, char* o) {
 }  // namespace
 
 std::string base64_encode(std::string_view text) {
-  if (find_surrogate(text) != std::string_view::npos) return "Error: Invalid input for base64 encoding";
+  if (find_lone_surrogate(text) != std::string_view::npos) return "Error: Invalid input for base64 encoding";
   const auto* in = reinterpret_cast<const unsigned char*>(text.data());
   const std::size_t n = text.size();
   std::string out;
@@ -374,7 +357,7 @@ std::string base64_decode(std::string_view text) {
 }
 
 std::string url_encode(std::string_view text) {
-  if (std::size_t at = find_surrogate(text); at != std::string_view::npos) {
+  if (std::size_t at = find_lone_surrogate(text); at != std::string_view::npos) {
     std::size_t i = at;
     char32_t cp = next_code_point(text, i);
     char name[16];
