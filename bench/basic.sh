@@ -10,6 +10,9 @@ header
 measure "$input" "$CLI" "Sort Lines"; o=$MEDIAN p=$PEAK
 measure "$input" env LC_ALL=C sort; report "Sort Lines" "$input" "$o" "$p" "$MEDIAN" "LC_ALL=C sort"
 
+measure "$input" "$CLI" -o natural_var=true "Sort Lines"; o=$MEDIAN p=$PEAK
+measure "$input" env LC_ALL=C sort -V; report "Sort Lines (natural)" "$input" "$o" "$p" "$MEDIAN" "LC_ALL=C sort -V"
+
 measure "$input" "$CLI" "Remove Duplicate Lines"; o=$MEDIAN p=$PEAK
 measure "$input" gawk '!seen[$0]++'; report "Remove Duplicate Lines" "$input" "$o" "$p" "$MEDIAN" "gawk '!seen[\$0]++'"
 

@@ -187,9 +187,7 @@ bool is_final_sigma(std::string_view text, std::size_t pos) {
   return true;
 }
 
-std::string to_lower(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
+void append_lower(std::string& out, std::string_view text) {
   Pass pass = Pass::quiet(kStride);
   for (std::size_t i = 0; i < text.size();) {
     pass.at(i);
@@ -201,6 +199,12 @@ std::string to_lower(std::string_view text) {
       append_lower(out, c);
     }
   }
+}
+
+std::string to_lower(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  append_lower(out, text);
   return out;
 }
 

@@ -43,6 +43,7 @@ void append_title(std::string& out, char32_t c);
 // (core/job.hpp) is asked to stop.
 std::string to_upper(std::string_view text);
 std::string to_lower(std::string_view text);
+void append_lower(std::string& out, std::string_view text);
 
 // Whether the capital sigma at byte offset `pos` of `text` meets the
 // Final_Sigma condition: a cased letter before it and none after it,

@@ -4,7 +4,9 @@
 #include <array>
 #include <utility>
 #include <cstdint>
+#include <cstring>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <random>
 #include <unordered_set>
@@ -36,48 +38,6 @@ std::string join_stripped_lines(std::string_view text, std::string_view separato
   return out;
 }
 
-// Natural-order key: text pieces (lower-cased) alternating with runs of ASCII
-// digits, compared by value. A run's value is compared as its digits without
-// leading zeros: first by length, then digit by digit.
-struct NaturalKey {
-  std::vector<std::string_view> elements;  // even: text piece, odd: digit run
-};
-
-class NaturalKeys {
- public:
-  NaturalKey make(std::string_view line) {
-    NaturalKey key;
-    std::size_t i = 0, piece_start = 0;
-    while (true) {
-      while (i < line.size() && !(line[i] >= '0' && line[i] <= '9')) ++i;
-      key.elements.push_back(lowered(line.substr(piece_start, i - piece_start)));
-      if (i == line.size()) break;
-      std::size_t run_start = i;
-      while (i < line.size() && line[i] >= '0' && line[i] <= '9') ++i;
-      std::string_view run = line.substr(run_start, i - run_start);
-      if (run.size() > kMaxDecimalDigits) throw DigitLimitExceeded();
-      std::size_t z = run.find_first_not_of('0');
-      key.elements.push_back(z == std::string_view::npos ? std::string_view() : run.substr(z));
-      piece_start = i;
-    }
-    return key;
-  }
-
- private:
-  std::string_view lowered(std::string_view piece) {
-    bool plain = true;
-    for (char c : piece)
-      if ((c >= 'A' && c <= 'Z') || (c & 0x80)) {
-        plain = false;
-        break;
-      }
-    if (plain) return piece;
-    store_.push_back(unicode::to_lower(piece));
-    return store_.back();
-  }
-  std::deque<std::string> store_;
-};
-
 // Lines are slices of one text, so their addresses give their input order:
 // breaking ties by address makes an unstable sort stable.
 struct PrefixedLine {
@@ -105,8 +65,10 @@ void each_in_blocks(const std::vector<Item>& items, Visit visit) {
 }
 
 // Stable LSD radix sort on the prefixes (descending: on their complements),
-// then each run of equal prefixes ordered by the rest of the line.
-void sort_prefixed(std::vector<PrefixedLine>& items, bool reverse) {
+// then each run of equal prefixes ordered by the rest of the line; equal
+// lines keep their input order, which `earlier` tells.
+template <typename Earlier>
+void sort_prefixed(std::vector<PrefixedLine>& items, bool reverse, Earlier earlier) {
   const std::size_t n = items.size();
   std::vector<std::array<std::size_t, 256>> counts(8);
   for (auto& c : counts) c.fill(0);
@@ -126,10 +88,10 @@ void sort_prefixed(std::vector<PrefixedLine>& items, bool reverse) {
     });
     items.swap(buffer);
   }
-  const auto less = [reverse](const PrefixedLine& a, const PrefixedLine& b) {
+  const auto less = [reverse, &earlier](const PrefixedLine& a, const PrefixedLine& b) {
     int c = compare_prefixed(a, b);
     if (c != 0) return reverse ? c > 0 : c < 0;
-    return a.line.data() < b.line.data();
+    return earlier(a, b);
   };
   with_stop_checks(less, [&](auto compare) {
     Pass pass = Pass::quiet(kSortBlock);
@@ -150,21 +112,107 @@ std::uint64_t prefix_key(std::string_view line) {
   return key;
 }
 
-int compare_natural(const NaturalKey& a, const NaturalKey& b) {
-  std::size_t n = std::min(a.elements.size(), b.elements.size());
-  for (std::size_t k = 0; k < n; ++k) {
-    std::string_view x = a.elements[k], y = b.elements[k];
-    int c;
-    if (k % 2 == 1 && x.size() != y.size()) {
-      c = x.size() < y.size() ? -1 : 1;
-    } else {
-      c = x.compare(y);
+// Natural order compares keys that alternate text pieces (lower-cased, by
+// code point) and runs of ASCII digits (by value). Each line's key is written
+// out as bytes whose plain byte order is that order, so natural sorting is
+// the plain sort over the keys:
+// - a text piece is its lower-cased bytes, with 00 and 01 written as 01 01
+//   and 01 02, then a 00: of two pieces, one a prefix of the other, the
+//   shorter ends first;
+// - a digit run is the count of its digits without leading zeros (two bytes,
+//   big-endian: at most 4300) and then those digits, so a longer value is
+//   larger and equal lengths compare digit by digit.
+// Each key sits in an arena of blocks after the offset of its line in the
+// text, which tells the line and breaks ties by input order.
+class NaturalKeys {
+ public:
+  explicit NaturalKeys(std::string_view text) : text_(text) {}
+
+  // Adds the key of `line` (a slice of the text) to `items`.
+  void add(std::string_view line, std::vector<PrefixedLine>& items) {
+    scratch_.clear();
+    const auto offset = static_cast<std::uint64_t>(line.data() - text_.data());
+    scratch_.append(reinterpret_cast<const char*>(&offset), sizeof offset);
+    std::size_t i = 0;
+    while (true) {
+      const std::size_t piece_start = i;
+      while (i < line.size() && !is_ascii_digit(line[i])) ++i;
+      append_piece(line.substr(piece_start, i - piece_start));
+      if (i == line.size()) break;
+      const std::size_t run_start = i;
+      while (i < line.size() && is_ascii_digit(line[i])) ++i;
+      std::string_view run = line.substr(run_start, i - run_start);
+      if (run.size() > kMaxDecimalDigits) throw DigitLimitExceeded();
+      run.remove_prefix(std::min(run.find_first_not_of('0'), run.size()));  // leading zeros don't count
+      scratch_.push_back(static_cast<char>(run.size() >> 8));
+      scratch_.push_back(static_cast<char>(run.size() & 0xFF));
+      scratch_.append(run);
     }
-    if (c != 0) return c;
+    const std::string_view key = place(scratch_).substr(sizeof offset);
+    items.push_back({prefix_key(key), key});
   }
-  if (a.elements.size() == b.elements.size()) return 0;
-  return a.elements.size() < b.elements.size() ? -1 : 1;
-}
+
+  // Whether a's line comes before b's in the text.
+  static bool earlier(const PrefixedLine& a, const PrefixedLine& b) { return offset_of(a) < offset_of(b); }
+
+  std::string_view line_of(const PrefixedLine& item) const {
+    const std::size_t start = offset_of(item);
+    const std::size_t end = text_.find('\n', start);
+    return text_.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+  }
+
+ private:
+  static bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
+
+  static std::size_t offset_of(const PrefixedLine& item) {
+    std::uint64_t offset;
+    std::memcpy(&offset, item.line.data() - sizeof offset, sizeof offset);
+    return static_cast<std::size_t>(offset);
+  }
+
+  void append_piece(std::string_view piece) {
+    bool ascii = true, low_bytes = false;
+    for (char c : piece) {
+      ascii = ascii && !(c & 0x80);
+      low_bytes = low_bytes || c == '\0' || c == '\1';
+    }
+    if (ascii) {
+      for (char c : piece) append_escaped(c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c);
+    } else if (!low_bytes) {
+      unicode::append_lower(scratch_, piece);  // lower-casing never makes a 00 or 01
+    } else {
+      for (char c : unicode::to_lower(piece)) append_escaped(c);
+    }
+    scratch_.push_back('\0');
+  }
+
+  void append_escaped(char c) {
+    if (c == '\0' || c == '\1') {
+      scratch_.push_back('\1');
+      c = static_cast<char>(c + 1);
+    }
+    scratch_.push_back(c);
+  }
+
+  // A copy of `bytes` that stays where it is until the keys go.
+  std::string_view place(std::string_view bytes) {
+    if (blocks_.empty() || block_size_ - used_ < bytes.size()) {
+      block_size_ = std::max(kBlockSize, bytes.size());
+      blocks_.push_back(std::make_unique_for_overwrite<char[]>(block_size_));
+      used_ = 0;
+    }
+    char* at = blocks_.back().get() + used_;
+    std::memcpy(at, bytes.data(), bytes.size());
+    used_ += bytes.size();
+    return {at, bytes.size()};
+  }
+
+  static constexpr std::size_t kBlockSize = std::size_t{1} << 20;
+  std::string_view text_;
+  std::string scratch_;
+  std::vector<std::unique_ptr<char[]>> blocks_;
+  std::size_t block_size_ = 0, used_ = 0;
+};
 
 }  // namespace
 
@@ -212,32 +260,27 @@ std::string remove_duplicate_lines(std::string_view text, bool case_sensitive) {
 
 std::string sort_lines(std::string_view text, bool reverse, bool natural) {
   auto lines = split_lines(text);
+  // A sort's progress can't be told: every step only checks for a stop.
+  std::vector<PrefixedLine> keyed;
+  keyed.reserve(lines.size());
   if (!natural) {
     // Byte order is code point order in UTF-8. The first eight bytes, packed
     // big-endian, decide most comparisons without touching the lines.
-    // A sort's progress can't be told: every step only checks for a stop.
-    std::vector<PrefixedLine> keyed;
-    keyed.reserve(lines.size());
+    // Lines are slices of one text, so their addresses give their order.
     each_in_blocks(lines, [&](std::string_view line) { keyed.push_back({prefix_key(line), line}); });
-    sort_prefixed(keyed, reverse);
+    sort_prefixed(keyed, reverse, [](const PrefixedLine& a, const PrefixedLine& b) {
+      return a.line.data() < b.line.data();
+    });
     for (std::size_t k = 0; k < keyed.size(); ++k) lines[k] = keyed[k].line;
     return join_lines(lines);
   }
-  NaturalKeys maker;
-  std::vector<std::pair<NaturalKey, std::string_view>> keyed;
-  keyed.reserve(lines.size());
-  Pass pass = Pass::quiet(kLineStride);
-  for (std::string_view line : lines) {
-    pass.at(static_cast<std::size_t>(line.data() - text.data()));
-    keyed.emplace_back(maker.make(line), line);
+  {
+    NaturalKeys keys(text);
+    each_in_blocks(lines, [&](std::string_view line) { keys.add(line, keyed); });
+    sort_prefixed(keyed, reverse, NaturalKeys::earlier);
+    for (std::size_t k = 0; k < keyed.size(); ++k) lines[k] = keys.line_of(keyed[k]);
   }
-  with_stop_checks(
-      [reverse](const auto& a, const auto& b) {
-        int c = compare_natural(a.first, b.first);
-        return reverse ? c > 0 : c < 0;
-      },
-      [&](auto compare) { std::stable_sort(keyed.begin(), keyed.end(), compare); });
-  for (std::size_t k = 0; k < keyed.size(); ++k) lines[k] = keyed[k].second;
+  std::vector<PrefixedLine>().swap(keyed);  // the keys go before the output comes
   return join_lines(lines);
 }
 
