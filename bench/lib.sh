@@ -1,7 +1,7 @@
 # Shared timing helpers for the benchmark scripts (source it).
 #   bench_cli PATH     -> sets CLI to a Release glyphwise-cli (builds one when PATH is empty)
-#   measure INPUT CMD...   -> runs CMD < INPUT > /dev/null five times; sets MEDIAN (s) and PEAK (MB)
-#   timed FORMAT INPUT CMD...   -> one run under /usr/bin/time -f FORMAT; sets TIMED
+#   measure INPUT CMD...   -> runs CMD < INPUT > /dev/null RUNS (5) times; sets MEDIAN (s) and PEAK (MB)
+#   timed FORMAT INPUT CMD...   -> one run under /usr/bin/time -f FORMAT; sets TIMED and WALL (s)
 #   A run that fails stops the benchmark with a message: its time would mean nothing.
 #   report NAME INPUT OURS_MEDIAN OURS_PEAK BASE_MEDIAN BASE_NAME -> one table row
 set -euo pipefail
@@ -37,7 +37,13 @@ timed() {
   local timing errors
   timing=$(mktemp)
   errors=$(mktemp)
-  if ! /usr/bin/time -o "$timing" -f "$format" "$@" < "$input" > /dev/null 2> "$errors"; then
+  # /usr/bin/time's own clock counts in hundredths, too coarse for runs of a
+  # few hundredths: the wall clock is bash's, in microseconds.
+  local start=$EPOCHREALTIME status=0
+  /usr/bin/time -o "$timing" -f "$format" "$@" < "$input" > /dev/null 2> "$errors" || status=$?
+  local end=$EPOCHREALTIME
+  WALL=$(awk -v a="$start" -v b="$end" 'BEGIN { printf "%.4f", b - a }')
+  if [ "$status" -ne 0 ]; then
     echo "Benchmark stopped: $* < $input failed ($(head -n 1 "$timing"))" >&2
     tail -n 5 "$errors" >&2
     rm -f "$timing" "$errors"
@@ -52,9 +58,9 @@ measure() {
   shift
   local times=() peaks=()
   for _ in $(seq "$RUNS"); do
-    timed '%e %M' "$input" "$@"
-    times+=("${TIMED% *}")
-    peaks+=("${TIMED#* }")
+    timed '%M' "$input" "$@"
+    times+=("$WALL")
+    peaks+=("$TIMED")
   done
   MEDIAN=$(printf '%s\n' "${times[@]}" | sort -g | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}')
   PEAK=$(printf '%s\n' "${peaks[@]}" | sort -g | tail -n 1 | awk '{printf "%.1f", $1/1024}')

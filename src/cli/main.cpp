@@ -1,5 +1,6 @@
 // glyphwise-cli: the text operations as a Unix filter.
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -26,6 +28,12 @@
 namespace {
 
 constexpr int kUsageError = 2;
+
+#ifdef MADV_POPULATE_WRITE
+constexpr int kPopulateWrite = MADV_POPULATE_WRITE;
+#else
+constexpr int kPopulateWrite = 23;  // Linux 5.14; older C libraries lack the name
+#endif
 
 int usage_error(const std::string& message) {
   std::cerr << "glyphwise-cli: " << message << "\n";
@@ -125,52 +133,88 @@ const gw::Operation* find_operation_or_explain(std::string_view name, std::strin
   error += "; did you mean ";
   for (std::size_t i = 0; i < similar.size(); ++i) {
     if (i > 0) error += i + 1 == similar.size() ? " or " : ", ";
-    error += "'" + std::string(similar[i]) + "'";
+    error.append("'").append(similar[i]).append("'");
   }
   error += "?";
   return nullptr;
 }
 
-// Reads everything from `fd` straight into `out`, growing it only when the
-// reserved room runs out (a regular file's size is reserved up front).
-bool read_all(int fd, std::string& out) {
-  std::size_t used = out.size();
-  while (true) {
-    if (used == out.capacity()) {
+// Everything read from a file or standard input, and whether it is UTF-8.
+// The memory is neither cleared before the bytes land in it nor touched page
+// by page, and the bytes are checked a megabyte at a time as they arrive,
+// while still in the cache: for a big input each of these would cost about
+// as much as the reading itself.
+class Bytes {
+ public:
+  std::string_view view() const { return {data_.get(), size_}; }
+  bool is_utf8() const { return utf8_; }
+
+  // Reads `fd` to its end; false with errno set when a read fails.
+  bool read_all(int fd) {
+    struct stat st;
+    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) grow(static_cast<std::size_t>(st.st_size));
+    while (true) {
+      // When full (a regular file read to its size, say), a small read looks
+      // for more before the memory grows.
       char probe[1 << 16];
-      ssize_t n = read(fd, probe, sizeof probe);
+      const bool full = size_ == capacity_;
+      const ssize_t n = full ? read(fd, probe, sizeof probe)
+                             : read(fd, data_.get() + size_, std::min(capacity_ - size_, kChunk));
       if (n < 0 && errno == EINTR) continue;
       if (n < 0) return false;
       if (n == 0) break;
-      out.reserve(std::max<std::size_t>(out.capacity() * 2, used + sizeof probe));
-      out.append(probe, static_cast<std::size_t>(n));
-      used = out.size();
-      continue;
+      if (full) {
+        grow(std::max(capacity_ * 2, size_ + sizeof probe));
+        std::memcpy(data_.get() + size_, probe, static_cast<std::size_t>(n));
+      }
+      size_ += static_cast<std::size_t>(n);
+      check_utf8(false);
     }
-    out.resize(out.capacity());
-    ssize_t n = read(fd, out.data() + used, out.size() - used);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      out.resize(used);
-      return n == 0;
-    }
-    used += static_cast<std::size_t>(n);
+    check_utf8(true);
+    return true;
   }
-  out.resize(used);
-  return true;
-}
 
-void reserve_for(int fd, std::string& bytes) {
-  struct stat st;
-  if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
-    bytes.reserve(static_cast<std::size_t>(st.st_size));
-}
+ private:
+  static constexpr std::size_t kChunk = std::size_t{1} << 20;
 
-std::optional<std::string> read_input(const std::optional<std::string>& path, std::string& error) {
-  std::string bytes;
+  // Checks the bytes not yet checked up to the start of the last character,
+  // which may be incomplete (all of them at the end). UTF-8 cut where a
+  // character starts is UTF-8 exactly when both parts are.
+  void check_utf8(bool at_end) {
+    if (!utf8_) return;
+    std::size_t cut = size_;
+    if (!at_end) {
+      const auto continuation = [this](std::size_t i) { return (static_cast<unsigned char>(data_[i]) & 0xC0) == 0x80; };
+      while (cut > checked_ && size_ - cut < 4 && continuation(cut - 1)) --cut;
+      if (cut > checked_) --cut;  // the last character's first byte
+      if (size_ - cut > 4) utf8_ = false;  // a character has at most three continuation bytes
+    }
+    utf8_ = utf8_ && gw::is_valid_utf8(view().substr(checked_, cut - checked_));
+    checked_ = cut;
+  }
+
+  void grow(std::size_t capacity) {
+    auto data = std::make_unique_for_overwrite<char[]>(capacity);
+    // All the pages at once rather than a fault each on first touch (kernels
+    // before 5.14 refuse, and the pages then come one fault at a time).
+    constexpr std::uintptr_t kPage = 4096;
+    const auto begin = (reinterpret_cast<std::uintptr_t>(data.get()) + kPage - 1) & ~(kPage - 1);
+    const auto end = (reinterpret_cast<std::uintptr_t>(data.get()) + capacity) & ~(kPage - 1);
+    if (capacity >= kChunk && end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, kPopulateWrite);
+    if (size_ > 0) std::memcpy(data.get(), data_.get(), size_);
+    data_ = std::move(data);
+    capacity_ = capacity;
+  }
+
+  std::unique_ptr<char[]> data_;
+  std::size_t size_ = 0, capacity_ = 0, checked_ = 0;
+  bool utf8_ = true;
+};
+
+std::optional<Bytes> read_input(const std::optional<std::string>& path, std::string& error) {
+  Bytes bytes;
   if (!path) {
-    reserve_for(0, bytes);
-    if (!read_all(0, bytes)) {
+    if (!bytes.read_all(0)) {
       error = std::string("cannot read standard input: ") + std::strerror(errno);
       return std::nullopt;
     }
@@ -181,8 +225,7 @@ std::optional<std::string> read_input(const std::optional<std::string>& path, st
     error = "cannot read '" + *path + "': " + std::strerror(errno);
     return std::nullopt;
   }
-  reserve_for(fd, bytes);
-  bool ok = read_all(fd, bytes);
+  bool ok = bytes.read_all(fd);
   int saved = errno;
   close(fd);
   if (!ok) {
@@ -234,8 +277,12 @@ void write_all(std::string_view bytes) {
 }
 
 // Writes internal text as UTF-8, lone surrogates as U+FFFD, without copying it.
-void write_external(std::string_view s) {
+void write_external_piece(std::string_view s) {
   gw::for_each_external_run(s, [](std::string_view run) { std::fwrite(run.data(), 1, run.size(), stdout); });
+}
+
+void write_external(std::string_view s) {
+  write_external_piece(s);
   std::fflush(stdout);
 }
 
@@ -259,6 +306,10 @@ struct Step {
 
 int main(int argc, char** argv) {
   using gw::cli::FlagId;
+  // Outputs of tens of megabytes come in pieces of kilobytes: a write a
+  // megabyte rather than one a piece.
+  static char output_buffer[1 << 20];
+  std::setvbuf(stdout, output_buffer, _IOFBF, sizeof output_buffer);
   std::vector<std::string_view> args(argv + 1, argv + argc);
   std::optional<std::string> input_path;
   std::optional<std::string> recipe_path;
@@ -357,7 +408,7 @@ int main(int argc, char** argv) {
     auto bytes = read_input(recipe_path, error);
     if (!bytes) return usage_error(error);
     try {
-      recipe = gw::read_recipe(gw::decode_utf8_or_latin1(std::move(*bytes)));
+      recipe = gw::read_recipe(gw::decode_utf8_or_latin1(std::string(bytes->view())));
     } catch (const gw::RecipeError& e) {
       return usage_error(*recipe_path + ": " + e.what());
     }
@@ -386,7 +437,10 @@ int main(int argc, char** argv) {
 
   auto bytes = read_input(input_path, error);
   if (!bytes) return usage_error(error);
-  std::string input = gw::decode_utf8_or_latin1(std::move(*bytes));
+  // UTF-8 is used where it lies; anything else is read as Latin-1.
+  std::string decoded;
+  std::string_view input = bytes->view();
+  if (!bytes->is_utf8()) input = decoded = gw::decode_utf8_or_latin1(std::string(input));
   if (seed) gw::seed_random_generator(*seed);
 
   // One operation named on the line runs as the cycle does; chains and
@@ -397,8 +451,9 @@ int main(int argc, char** argv) {
     const gw::Operation& op = *gw::find_operation(recipe.steps.front().operation);
     gw::OptionValues values = gw::initial_option_values(op);
     for (const auto& [attribute, value] : recipe.steps.front().options) values[attribute] = value;
-    gw::CycleResult result = gw::run_cycle(op, values, input);
-    output = std::move(result.output);
+    // Written as it comes: the output need not be held whole, nor its fresh
+    // memory touched, where the operation can hand it on in pieces.
+    gw::CycleResult result = gw::run_cycle(op, values, input, write_external_piece);
     status = std::move(result.status);
     failed = result.failed;
   } else {
@@ -407,8 +462,8 @@ int main(int argc, char** argv) {
     status = std::move(result.status);
     failed = result.failed;
   }
-  input.clear();
-  input.shrink_to_fit();
+  bytes.reset();
+  std::string().swap(decoded);
   write_external(output);
   std::cerr << gw::to_external_utf8(status) << "\n";
   return failed ? 1 : 0;

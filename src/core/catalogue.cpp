@@ -83,7 +83,7 @@ std::vector<Category> build() {
       {"Normalize Whitespace", {}, cleaning::run_normalize_whitespace},
   }});
   c.push_back({"encoding", "\U0001F522 Encoding", "Encoding & Conversion Tools", false, {
-      {"Base64 Encode", {}, encoding::run_base64_encode},
+      {"Base64 Encode", {}, encoding::run_base64_encode, {}, encoding::stream_base64_encode},
       {"Base64 Decode", {}, encoding::run_base64_decode},
       {"URL Encode", {}, encoding::run_url_encode},
       {"URL Decode", {}, encoding::run_url_decode},

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/options.hpp"
+#include "core/output_sink.hpp"
 
 namespace gw {
 
@@ -31,6 +32,11 @@ struct Widget {
 // std::exception) to take the cycle's failure path.
 using Runner = std::string (*)(std::string_view input, const Options& options);
 
+// Runs one operation as its Runner does but hands the output to `sink` as it
+// is made, for operations whose result is one long pass over the input. It
+// takes the failure path only before its first piece.
+using Streamer = void (*)(std::string_view input, const Options& options, const OutputSink& sink);
+
 struct Operation {
   std::string_view name;
   std::vector<Widget> widgets;
@@ -38,6 +44,7 @@ struct Operation {
   // Words a user may type to find the operation, besides its name and
   // category ("alphabetize" for Sort Lines), separated by spaces.
   std::string_view keywords = {};
+  Streamer stream = nullptr;  // the same output in pieces, where it can be made so
 };
 
 struct Category {

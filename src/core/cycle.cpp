@@ -51,6 +51,17 @@ CycleResult run_cycle(const Operation& operation, const OptionValues& options,
   });
 }
 
+CycleResult run_cycle(const Operation& operation, const OptionValues& options,
+                      std::string_view input, const OutputSink& sink, Job* job) {
+  CycleResult r = operation.stream ? guarded(operation.name, input, job, [&] {
+    operation.stream(input, Options(options), sink);
+    return std::string();
+  }) : run_cycle(operation, options, input, job);
+  if (!r.output.empty()) sink(r.output);
+  r.output.clear();
+  return r;
+}
+
 CycleResult run_cycle(std::string_view operation, const OptionValues& options,
                       std::string_view input, Job* job) {
   if (const Operation* op = find_operation(operation)) return run_cycle(*op, options, input, job);

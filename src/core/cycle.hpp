@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/options.hpp"
+#include "core/output_sink.hpp"
 
 namespace gw {
 
@@ -25,6 +26,12 @@ struct CycleResult {
 // to it.
 CycleResult run_cycle(const Operation& operation, const OptionValues& options,
                       std::string_view input, Job* job = nullptr);
+
+// The same, with the output (the failure path's included) handed to `sink`
+// rather than kept in the result: in pieces as it is made where the operation
+// can stream it, else whole at the end.
+CycleResult run_cycle(const Operation& operation, const OptionValues& options,
+                      std::string_view input, const OutputSink& sink, Job* job = nullptr);
 
 // The same by name; a name that selects no operation passes the input through.
 CycleResult run_cycle(std::string_view operation, const OptionValues& options,

@@ -4,6 +4,10 @@
 #include <array>
 #include <cstring>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace gw {
 
 std::u32string to_code_points(std::string_view s) {
@@ -158,22 +162,112 @@ std::size_t skip_ascii(const unsigned char* p, std::size_t i, std::size_t n) {
   return i;
 }
 
-}  // namespace
+constexpr std::uint64_t kAcceptShift = kAccept * 6;
 
-bool is_valid_utf8(std::string_view bytes) {
-  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-  const std::size_t n = bytes.size();
+bool valid_utf8_by_automaton(const unsigned char* p, std::size_t n, Pass& pass) {
   std::size_t i = 0;
-  std::uint64_t state = 0;
-  Pass pass = Pass::quiet();
+  std::uint64_t state = kAcceptShift;
   while (i < n) {
     pass.at(i);
-    if ((state & 63) == kAccept) i = skip_ascii(p, i, n);
+    if ((state & 63) == kAcceptShift) i = skip_ascii(p, i, n);
     const std::size_t end = std::min(n, i + 64);
     for (; i < end; ++i) state = kUtf8Rows[p[i]] >> (state & 63);
     if ((state & 63) == kReject * 6) return false;
   }
-  return (state & 63) == kAccept;
+  return (state & 63) == kAcceptShift;
+}
+
+#if defined(__x86_64__)
+// Thirty-two bytes at a time, byte shuffles serving as table look-ups: every
+// error shows in the first two bytes of a character (the lead byte's high and
+// low nibbles, the next byte's high nibble) except a missing or an extra
+// continuation byte after them, which the bytes two and three back tell.
+namespace utf8_blocks {
+
+constexpr std::uint8_t kTooShort = 1 << 0;      // ASCII or a lead byte where a continuation must be
+constexpr std::uint8_t kTooLong = 1 << 1;       // a continuation byte after ASCII
+constexpr std::uint8_t kOverlong3 = 1 << 2;     // E0 80..9F
+constexpr std::uint8_t kTooLarge = 1 << 3;      // F4 90..BF, F5..FF
+constexpr std::uint8_t kSurrogate = 1 << 4;     // ED A0..BF
+constexpr std::uint8_t kOverlong2 = 1 << 5;     // C0, C1
+constexpr std::uint8_t kTooLarge1000 = 1 << 6;  // F5..FF 80..8F
+constexpr std::uint8_t kOverlong4 = 1 << 6;     // F0 80..8F
+constexpr std::uint8_t kTwoConts = 1 << 7;      // a continuation byte after a continuation byte
+constexpr std::uint8_t kCarry = kTooShort | kTooLong | kTwoConts;
+constexpr std::uint8_t kLarge = kCarry | kTooLarge | kTooLarge1000;
+
+constexpr std::array<std::uint8_t, 16> kLeadHigh = {
+    kTooLong, kTooLong, kTooLong, kTooLong, kTooLong, kTooLong, kTooLong, kTooLong,
+    kTwoConts, kTwoConts, kTwoConts, kTwoConts,
+    kTooShort | kOverlong2, kTooShort, kTooShort | kOverlong3 | kSurrogate,
+    kTooShort | kTooLarge | kTooLarge1000 | kOverlong4};
+constexpr std::array<std::uint8_t, 16> kLeadLow = {
+    kCarry | kOverlong3 | kOverlong2 | kOverlong4, kCarry | kOverlong2, kCarry, kCarry,
+    kCarry | kTooLarge, kLarge, kLarge, kLarge, kLarge, kLarge, kLarge, kLarge, kLarge,
+    kLarge | kSurrogate, kLarge, kLarge};
+constexpr std::array<std::uint8_t, 16> kNextHigh = {
+    kTooShort, kTooShort, kTooShort, kTooShort, kTooShort, kTooShort, kTooShort, kTooShort,
+    kTooLong | kOverlong2 | kTwoConts | kOverlong3 | kTooLarge1000 | kOverlong4,
+    kTooLong | kOverlong2 | kTwoConts | kOverlong3 | kTooLarge,
+    kTooLong | kOverlong2 | kTwoConts | kSurrogate | kTooLarge,
+    kTooLong | kOverlong2 | kTwoConts | kSurrogate | kTooLarge,
+    kTooShort, kTooShort, kTooShort, kTooShort};
+
+__attribute__((target("avx2"))) __m256i table(const std::array<std::uint8_t, 16>& entries) {
+  return _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(entries.data())));
+}
+
+__attribute__((target("avx2"))) bool valid(const unsigned char* p, std::size_t n, Pass& pass) {
+  const __m256i lead_high = table(kLeadHigh), lead_low = table(kLeadLow), next_high = table(kNextHigh);
+  const __m256i low_nibble = _mm256_set1_epi8(0x0F), high_bit = _mm256_set1_epi8(static_cast<char>(0x80));
+  const __m256i third_from = _mm256_set1_epi8(0xE0 - 0x80), fourth_from = _mm256_set1_epi8(0xF0 - 0x80);
+  // Bits set where `in`, after the block `prev`, breaks the rules.
+  const auto errors = [&](__m256i in, __m256i prev) __attribute__((target("avx2"))) {
+    // The bytes before each: the last half of `prev`, then `in`.
+    const __m256i before = _mm256_permute2x128_si256(prev, in, 0x21);
+    const __m256i prev1 = _mm256_alignr_epi8(in, before, 15);
+    const __m256i special = _mm256_and_si256(
+        _mm256_and_si256(_mm256_shuffle_epi8(lead_high, _mm256_and_si256(_mm256_srli_epi16(prev1, 4), low_nibble)),
+                         _mm256_shuffle_epi8(lead_low, _mm256_and_si256(prev1, low_nibble))),
+        _mm256_shuffle_epi8(next_high, _mm256_and_si256(_mm256_srli_epi16(in, 4), low_nibble)));
+    // The third and fourth bytes of a character: two back a lead byte of
+    // three or four (E0..FF), three back one of four (F0..FF); the high bit tells.
+    const __m256i third = _mm256_subs_epu8(_mm256_alignr_epi8(in, before, 14), third_from);
+    const __m256i fourth = _mm256_subs_epu8(_mm256_alignr_epi8(in, before, 13), fourth_from);
+    return _mm256_xor_si256(_mm256_and_si256(_mm256_or_si256(third, fourth), high_bit), special);
+  };
+  __m256i prev = _mm256_setzero_si256(), error = _mm256_setzero_si256();
+  std::size_t i = 0;
+  while (i + 32 <= n) {
+    pass.at(i);
+    if (!_mm256_testz_si256(error, error)) return false;
+    const std::size_t end = std::min(n, i + (std::size_t{1} << 16));
+    for (; i + 32 <= end; i += 32) {
+      const __m256i in = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i));
+      error = _mm256_or_si256(error, errors(in, prev));
+      prev = in;
+    }
+  }
+  // The rest, padded with NULs, which also end any character left open.
+  alignas(32) unsigned char rest[32] = {};
+  std::memcpy(rest, p + i, n - i);
+  error = _mm256_or_si256(error, errors(_mm256_load_si256(reinterpret_cast<const __m256i*>(rest)), prev));
+  return _mm256_testz_si256(error, error);
+}
+
+}  // namespace utf8_blocks
+#endif
+
+}  // namespace
+
+bool is_valid_utf8(std::string_view bytes, Utf8Check check) {
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+  Pass pass = Pass::quiet();
+#if defined(__x86_64__)
+  static const bool blocks = __builtin_cpu_supports("avx2");
+  if (blocks && check == Utf8Check::Blocks) return utf8_blocks::valid(p, bytes.size(), pass);
+#endif
+  return valid_utf8_by_automaton(p, bytes.size(), pass);
 }
 
 std::string decode_utf8_or_latin1(std::string bytes) {
@@ -191,7 +285,22 @@ std::string decode_utf8_or_latin1(std::string bytes) {
 
 std::size_t find_lone_surrogate(std::string_view s, std::size_t from) {
   Pass pass = Pass::quiet();
-  for (std::size_t i = from; i < s.size(); ++i) {
+  std::size_t i = from;
+#if defined(__x86_64__)
+  // Sixteen bytes at a time, each beside the byte after it: scripts written
+  // with ED as a lead byte (Hangul) would stop a search for ED at every
+  // other character.
+  const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+  const __m128i lead = _mm_set1_epi8(static_cast<char>(0xED)), surrogate = _mm_set1_epi8(static_cast<char>(0xA0));
+  for (; i + 17 <= s.size(); i += 16) {
+    pass.at(i);
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+    const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 1));
+    const __m128i hit = _mm_and_si128(_mm_cmpeq_epi8(bytes, lead), _mm_cmpeq_epi8(_mm_max_epu8(next, surrogate), next));
+    if (const int mask = _mm_movemask_epi8(hit)) return i + static_cast<std::size_t>(__builtin_ctz(mask));
+  }
+#endif
+  for (; i < s.size(); ++i) {
     const void* hit = std::memchr(s.data() + i, 0xED, s.size() - i);
     if (!hit) break;
     i = static_cast<std::size_t>(static_cast<const char*>(hit) - s.data());

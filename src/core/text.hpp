@@ -190,7 +190,10 @@ std::vector<std::string_view> split_words(std::string_view s);
 // Bytes from outside (files, standard input): UTF-8 when the bytes are
 // well-formed UTF-8, else Latin-1. Line ends and a byte-order mark stay.
 std::string decode_utf8_or_latin1(std::string bytes);
-bool is_valid_utf8(std::string_view bytes);
+// The ways the UTF-8 check can run: byte by byte, or in blocks where the
+// processor can (the default); both so that tests reach both.
+enum class Utf8Check { Automaton, Blocks };
+bool is_valid_utf8(std::string_view bytes, Utf8Check check = Utf8Check::Blocks);
 
 // The byte offset of the first lone surrogate at or after `from`, or npos.
 // A lone surrogate sits in internal text in its generalized three-byte form

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "run_cli.hpp"
 
 namespace {
@@ -41,6 +43,36 @@ TEST(Cli, InputBytesAreUtf8ElseLatin1AndKeepLineEnds) {
   EXPECT_EQ(latin1.out, "x\ncaf\xC3\xA9\r");
   CliRun bom = run_cli({"Reverse Lines"}, "\xEF\xBB\xBF" "caf\xC3\xA9\r\nx");
   EXPECT_EQ(bom.out, "x\n\xEF\xBB\xBF" "caf\xC3\xA9\r");
+}
+
+TEST(Cli, BigInputsAreUtf8ElseLatin1WhereverTheBytesSit) {
+  // Big inputs are read and checked a mebibyte at a time: characters and
+  // faults on either side of the seams, and at the very end.
+  const std::size_t seam = std::size_t{1} << 20;
+  const std::string emoji = "\xF0\x9F\x98\x80";
+  struct Case {
+    std::string input;
+    bool utf8;
+  } cases[] = {
+      {std::string(seam - 1, 'x') + emoji + "tail", true},
+      {std::string(seam - 3, 'x') + emoji + "tail", true},
+      {std::string(seam - 1, 'x') + "\xE9tail", false},
+      {std::string(seam, 'x') + "\x80tail", false},
+      {std::string(seam - 2, 'x') + "\x80\x80\x80\x80y", false},
+      {std::string(seam - 4, 'x') + emoji + "\x80y", false},
+      {std::string(2 * seam, 'x') + "\xC3", false},
+  };
+  for (const Case& c : cases) {
+    CliRun r = run_cli({"Reverse Lines"}, c.input);
+    ASSERT_EQ(r.exit_code, 0);
+    if (c.utf8) {
+      EXPECT_EQ(r.out, c.input);
+    } else {
+      // Read as Latin-1: each byte above 7F becomes two.
+      const auto high = std::count_if(c.input.begin(), c.input.end(), [](char b) { return b & 0x80; });
+      EXPECT_EQ(r.out.size(), c.input.size() + static_cast<std::size_t>(high));
+    }
+  }
 }
 
 TEST(Cli, BlankInputCompletesWithItsStatus) {

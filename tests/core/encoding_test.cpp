@@ -68,6 +68,34 @@ TEST(Base64Encode, WritesOneLineHoweverLong) {
   EXPECT_EQ(encoded.find('\n'), std::string::npos);
 }
 
+TEST(Base64Encode, AgreesWithTheDefinitionAtEveryLengthAndByte) {
+  // Encoded twelve bytes at a time where the processor can, the rest one
+  // group at a time; every byte value in every position of a group.
+  const auto by_definition = [](const std::string& bytes) {
+    const char* alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    std::uint32_t bits = 0;
+    int count = 0;
+    for (unsigned char b : bytes) {
+      bits = (bits << 8) | b;
+      count += 8;
+      while (count >= 6) out.push_back(alphabet[(bits >> (count -= 6)) & 63]);
+    }
+    if (count > 0) out.push_back(alphabet[(bits << (6 - count)) & 63]);
+    while (out.size() % 4) out.push_back('=');
+    return out;
+  };
+  std::string bytes;
+  for (int k = 0; bytes.size() < 40000; ++k) {
+    const auto b = static_cast<unsigned char>(k * 7 % 256);
+    if (b != 0xED) bytes.push_back(static_cast<char>(b));  // no lone surrogates
+  }
+  for (std::size_t n = 0; n <= 100; ++n)
+    for (std::size_t at : {std::size_t{0}, std::size_t{1}, std::size_t{2}, std::size_t{1000}})
+      ASSERT_EQ(base64_encode(bytes.substr(at, n)), by_definition(bytes.substr(at, n))) << n << " at " << at;
+  EXPECT_EQ(base64_encode(bytes), by_definition(bytes));
+}
+
 TEST(Base64Encode, RefusesLoneSurrogates) {
   EXPECT_EQ(base64_encode("a" + kLoneSurrogate + "b"), "Error: Invalid input for base64 encoding");
   EXPECT_EQ(base64_encode("\xED\xBF\xBF"), "Error: Invalid input for base64 encoding");

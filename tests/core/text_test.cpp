@@ -102,9 +102,44 @@ TEST(Text, LoneSurrogateScanFindsEveryOneAndNothingElse) {
     EXPECT_EQ(gw::find_lone_surrogate(c.text), c.first) << c.text;
     EXPECT_EQ(gw::to_external_utf8(c.text), c.external) << c.text;
   }
+  // Long texts are searched sixteen bytes at a time: Hangul (ED 80..9F xx)
+  // around, the surrogate at every place of a block.
+  std::string hangul;
+  while (hangul.size() < 60) hangul += "\uD55C\uAD6D x";
+  EXPECT_EQ(gw::find_lone_surrogate(hangul), npos);
+  for (std::size_t at = 0; at < 40; ++at) {
+    const std::string text = std::string(at, 'x') + low + hangul;
+    EXPECT_EQ(gw::find_lone_surrogate(text), at);
+    EXPECT_EQ(gw::find_lone_surrogate(text, at + 1), npos);
+    EXPECT_EQ(gw::find_lone_surrogate(hangul + std::string(at, 'x') + high), hangul.size() + at);
+  }
   EXPECT_EQ(gw::find_lone_surrogate(high + "x" + high, 1), 4u);
   EXPECT_EQ(gw::find_lone_surrogate(high, 3), npos);
 }
+
+namespace {
+// Decodes by the definition: code points up to U+10FFFF, shortest form, no surrogates.
+bool utf8_by_definition(const std::string& s) {
+  std::size_t i = 0;
+  while (i < s.size()) {
+    unsigned char c = s[i];
+    int len = c < 0x80 ? 1 : c >= 0xC0 && c < 0xE0 ? 2 : c >= 0xE0 && c < 0xF0 ? 3 : c >= 0xF0 && c < 0xF8 ? 4 : 0;
+    if (len == 0 || i + len > s.size()) return false;
+    char32_t cp = len == 1 ? c : c & (0xFF >> (len + 1));
+    for (int k = 1; k < len; ++k) {
+      unsigned char d = s[i + k];
+      if ((d & 0xC0) != 0x80) return false;
+      cp = (cp << 6) | (d & 0x3F);
+    }
+    const char32_t min[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (cp < min[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+    i += len;
+  }
+  return true;
+}
+
+constexpr gw::Utf8Check kUtf8Checks[] = {gw::Utf8Check::Automaton, gw::Utf8Check::Blocks};
+}  // namespace
 
 TEST(Text, Utf8CheckAgreesWithADecoderOnEveryShortSequence) {
   // Every sequence of up to three bytes drawn from boundary values, inside
@@ -112,32 +147,42 @@ TEST(Text, Utf8CheckAgreesWithADecoderOnEveryShortSequence) {
   const unsigned char values[] = {0x00, 0x41, 0x7F, 0x80, 0x8F, 0x90, 0x9F, 0xA0, 0xBF, 0xC0, 0xC1,
                                   0xC2, 0xDF, 0xE0, 0xE1, 0xEC, 0xED, 0xEE, 0xEF, 0xF0, 0xF1, 0xF3,
                                   0xF4, 0xF5, 0xFF};
-  auto reference = [](const std::string& s) {
-    // Decode by the definition: code points up to U+10FFFF, shortest form, no surrogates.
-    std::size_t i = 0;
-    while (i < s.size()) {
-      unsigned char c = s[i];
-      int len = c < 0x80 ? 1 : c >= 0xC0 && c < 0xE0 ? 2 : c >= 0xE0 && c < 0xF0 ? 3 : c >= 0xF0 && c < 0xF8 ? 4 : 0;
-      if (len == 0 || i + len > s.size()) return false;
-      char32_t cp = len == 1 ? c : c & (0xFF >> (len + 1));
-      for (int k = 1; k < len; ++k) {
-        unsigned char d = s[i + k];
-        if ((d & 0xC0) != 0x80) return false;
-        cp = (cp << 6) | (d & 0x3F);
-      }
-      const char32_t min[] = {0, 0, 0x80, 0x800, 0x10000};
-      if (cp < min[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-      i += len;
-    }
-    return true;
-  };
+  // Text is checked in blocks of thirty-two bytes: the sequence sits inside
+  // one block, across two and at the very end.
   const std::string pad(9, 'x');
   for (unsigned char a : values)
     for (unsigned char b : values)
       for (unsigned char c : values) {
-        std::string s = pad + std::string{char(a), char(b), char(c)} + pad;
-        ASSERT_EQ(gw::is_valid_utf8(s), reference(s)) << int(a) << " " << int(b) << " " << int(c);
+        const std::string seq{char(a), char(b), char(c)};
+        for (std::size_t before : {9, 30, 31})
+          for (const std::string& s : {std::string(before, 'x') + seq + pad, std::string(before, 'x') + seq})
+            for (auto check : kUtf8Checks)
+              ASSERT_EQ(gw::is_valid_utf8(s, check), utf8_by_definition(s))
+                  << int(check) << " " << before << ": " << int(a) << " " << int(b) << " " << int(c);
         std::string four = std::string{char(0xF0), char(a), char(b), char(c)};
-        ASSERT_EQ(gw::is_valid_utf8(four), reference(four)) << "F0 " << int(a) << " " << int(b) << " " << int(c);
+        for (auto check : kUtf8Checks)
+          ASSERT_EQ(gw::is_valid_utf8(four, check), utf8_by_definition(four))
+              << int(check) << " F0 " << int(a) << " " << int(b) << " " << int(c);
       }
+}
+
+TEST(Text, Utf8CheckOfLongTextsFindsErrorsWhereverTheyAre) {
+  // Errors anywhere in a long text, characters of every length straddling
+  // the blocks in which it is checked.
+  std::string base;
+  for (int k = 0; base.size() < 40000; ++k) base += k % 5 == 0 ? "plain ascii text here " : "a\u00e9\u6f22\U0001F600z";
+  const std::string bad[] = {"\xFF", "\x80", "\xE2x", "\xED\xA0\x80", "\xF0\x9F\x98", "\xC0\xAF", "\x80\x80\x80\x80"};
+  for (std::size_t shift = 0; shift < 4; ++shift) {
+    const std::string text = std::string(shift, 'x') + base;
+    for (auto check : kUtf8Checks) ASSERT_TRUE(gw::is_valid_utf8(text, check)) << shift;
+    std::vector<std::size_t> places = {0, text.size() - 1};
+    for (std::size_t at = 7; at < text.size(); at += 997) places.push_back(at);
+    for (std::size_t at : places)
+      for (const std::string& b : bad) {
+        std::string s = text;
+        s.replace(at, b.size(), b);
+        for (auto check : kUtf8Checks)
+          ASSERT_EQ(gw::is_valid_utf8(s, check), utf8_by_definition(s)) << int(check) << " " << shift << " " << at;
+      }
+  }
 }

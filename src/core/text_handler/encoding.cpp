@@ -9,6 +9,10 @@
 #include <cstring>
 #include <optional>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 #include "core/failure.hpp"
 #include "core/integer.hpp"
 #include "core/text.hpp"
@@ -213,9 +217,42 @@ void append_decimal(std::string& out, std::uint32_t v) {
   out.append(buffer, r.ptr);
 }
 
+#if defined(__x86_64__)
+// Twelve bytes to sixteen characters at a time: a shuffle puts each group's
+// three bytes in a 32-bit lane, two multiplications move its four 6-bit
+// values into bytes, and a shuffle adds the offset of each value's range of
+// the alphabet (A-Z, a-z, 0-9, +, /). Returns the bytes encoded, a multiple of
+// twelve, leaving at least four of `size` unread.
+__attribute__((target("ssse3"))) std::size_t encode_base64_blocks(const unsigned char* in, std::size_t size,
+                                                                 char* o) {
+  const __m128i spread = _mm_set_epi8(10, 11, 9, 10, 7, 8, 6, 7, 4, 5, 3, 4, 1, 2, 0, 1);
+  const __m128i offsets = _mm_setr_epi8('a' - 26, '0' - 52, '0' - 52, '0' - 52, '0' - 52, '0' - 52, '0' - 52,
+                                        '0' - 52, '0' - 52, '0' - 52, '0' - 52, '+' - 62, '/' - 63, 'A', 0, 0);
+  std::size_t i = 0;
+  for (; i + 16 <= size; i += 12, o += 16) {
+    const __m128i bytes = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i)), spread);
+    const __m128i high = _mm_mulhi_epu16(_mm_and_si128(bytes, _mm_set1_epi32(0x0FC0FC00)), _mm_set1_epi32(0x04000040));
+    const __m128i low = _mm_mullo_epi16(_mm_and_si128(bytes, _mm_set1_epi32(0x003F03F0)), _mm_set1_epi32(0x01000010));
+    const __m128i values = _mm_or_si128(high, low);
+    // 0..25 -> 13, 26..51 -> 0, 52..63 -> 1..12: the entry of `offsets`.
+    __m128i range = _mm_subs_epu8(values, _mm_set1_epi8(51));
+    range = _mm_or_si128(range, _mm_and_si128(_mm_cmpgt_epi8(_mm_set1_epi8(26), values), _mm_set1_epi8(13)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(o), _mm_add_epi8(_mm_shuffle_epi8(offsets, range), values));
+  }
+  return i;
+}
+#endif
+
 // Encodes whole groups of three bytes; `size` is a multiple of three.
 void encode_base64_groups(const unsigned char* in, std::size_t size, char* o) {
   std::size_t i = 0;
+#if defined(__x86_64__)
+  static const bool by_blocks = __builtin_cpu_supports("ssse3");
+  if (by_blocks) {
+    i = encode_base64_blocks(in, size, o);
+    o += i / 3 * 4;
+  }
+#endif
   // Six bytes, read as one big-endian word, give eight characters by four
   // lookups of two characters each.
   for (; i + 8 <= size; i += 6, o += 8) {
@@ -234,14 +271,15 @@ void encode_base64_groups(const unsigned char* in, std::size_t size, char* o) {
 
 }  // namespace
 
-std::string base64_encode(std::string_view text) {
-  if (find_lone_surrogate(text) != std::string_view::npos) return "Error: Invalid input for base64 encoding";
+void base64_encode(std::string_view text, const OutputSink& sink) {
+  if (find_lone_surrogate(text) != std::string_view::npos) {
+    sink("Error: Invalid input for base64 encoding");
+    return;
+  }
   const auto* in = reinterpret_cast<const unsigned char*>(text.data());
   const std::size_t n = text.size();
-  std::string out;
-  out.reserve((n + 2) / 3 * 4);
-  // Encoded in blocks that stay in the cache and appended, so the fresh
-  // memory of the result is written once rather than zeroed and rewritten.
+  // Encoded in blocks that stay in the cache: a result kept whole has its
+  // fresh memory written once, and one written on never needs any.
   char block[16384];
   constexpr std::size_t kBlockInput = sizeof block / 4 * 3;
   Pass pass(n);
@@ -250,21 +288,20 @@ std::string base64_encode(std::string_view text) {
     pass.at(i);
     const std::size_t take = std::min((n - i) / 3 * 3, kBlockInput);
     encode_base64_groups(in + i, take, block);
-    out.append(block, take / 3 * 4);
+    sink(std::string_view(block, take / 3 * 4));
     i += take;
   }
-  if (n - i == 1) {
-    const std::uint32_t v = std::uint32_t{in[i]} << 16;
-    out.push_back(kBase64Alphabet[v >> 18]);
-    out.push_back(kBase64Alphabet[(v >> 12) & 63]);
-    out.append("==");
-  } else if (n - i == 2) {
-    const std::uint32_t v = (std::uint32_t{in[i]} << 16) | (std::uint32_t{in[i + 1]} << 8);
-    out.push_back(kBase64Alphabet[v >> 18]);
-    out.push_back(kBase64Alphabet[(v >> 12) & 63]);
-    out.push_back(kBase64Alphabet[(v >> 6) & 63]);
-    out.push_back('=');
-  }
+  if (n - i == 0) return;
+  const std::uint32_t v = (std::uint32_t{in[i]} << 16) | (n - i == 2 ? std::uint32_t{in[i + 1]} << 8 : 0);
+  char last[4] = {kBase64Alphabet[v >> 18], kBase64Alphabet[(v >> 12) & 63],
+                  n - i == 2 ? kBase64Alphabet[(v >> 6) & 63] : '=', '='};
+  sink(std::string_view(last, 4));
+}
+
+std::string base64_encode(std::string_view text) {
+  std::string out;
+  out.reserve((text.size() + 2) / 3 * 4);
+  base64_encode(text, [&out](std::string_view piece) { out.append(piece); });
   return out;
 }
 
@@ -597,6 +634,9 @@ std::string unicode_to_text(std::string_view text) {
 }
 
 std::string run_base64_encode(std::string_view input, const Options&) { return base64_encode(input); }
+void stream_base64_encode(std::string_view input, const Options&, const OutputSink& sink) {
+  base64_encode(input, sink);
+}
 std::string run_base64_decode(std::string_view input, const Options&) { return base64_decode(input); }
 std::string run_url_encode(std::string_view input, const Options&) { return url_encode(input); }
 std::string run_url_decode(std::string_view input, const Options&) { return url_decode(input); }

@@ -7,10 +7,13 @@
 #include <string_view>
 
 #include "core/options.hpp"
+#include "core/output_sink.hpp"
 
 namespace gw::encoding {
 
 std::string base64_encode(std::string_view text);
+// The same output handed to `sink` in pieces of a few kilobytes.
+void base64_encode(std::string_view text, const OutputSink& sink);
 std::string base64_decode(std::string_view text);
 // Throws gw::Failure for a text holding a lone surrogate (no UTF-8 form).
 std::string url_encode(std::string_view text);
@@ -30,6 +33,7 @@ void append_utf8_replacing_errors(std::string& out, std::string_view bytes);
 
 // How the processing cycle runs each menu entry: the input, no options.
 std::string run_base64_encode(std::string_view input, const Options& options);
+void stream_base64_encode(std::string_view input, const Options& options, const OutputSink& sink);
 std::string run_base64_decode(std::string_view input, const Options& options);
 std::string run_url_encode(std::string_view input, const Options& options);
 std::string run_url_decode(std::string_view input, const Options& options);
