@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -15,6 +16,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "cli/command_line.hpp"
@@ -141,9 +143,9 @@ const gw::Operation* find_operation_or_explain(std::string_view name, std::strin
 
 // Everything read from a file or standard input, and whether it is UTF-8.
 // The memory is neither cleared before the bytes land in it nor touched page
-// by page, and the bytes are checked a megabyte at a time as they arrive,
-// while still in the cache: for a big input each of these would cost about
-// as much as the reading itself.
+// by page, and the bytes are checked as they arrive, while still in the
+// cache: for a big input each of these would cost about as much as the
+// reading itself.
 class Bytes {
  public:
   std::string_view view() const { return {data_.get(), size_}; }
@@ -152,14 +154,16 @@ class Bytes {
   // Reads `fd` to its end; false with errno set when a read fails.
   bool read_all(int fd) {
     struct stat st;
-    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) grow(static_cast<std::size_t>(st.st_size));
+    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+      grow(static_cast<std::size_t>(st.st_size));
+      if (!read_known_size(fd)) return false;
+    }
     while (true) {
       // When full (a regular file read to its size, say), a small read looks
       // for more before the memory grows.
       char probe[1 << 16];
       const bool full = size_ == capacity_;
-      const ssize_t n = full ? read(fd, probe, sizeof probe)
-                             : read(fd, data_.get() + size_, std::min(capacity_ - size_, kChunk));
+      const ssize_t n = full ? read(fd, probe, sizeof probe) : read(fd, data_.get() + size_, capacity_ - size_);
       if (n < 0 && errno == EINTR) continue;
       if (n < 0) return false;
       if (n == 0) break;
@@ -168,28 +172,63 @@ class Bytes {
         std::memcpy(data_.get() + size_, probe, static_cast<std::size_t>(n));
       }
       size_ += static_cast<std::size_t>(n);
-      check_utf8(false);
+      check_utf8(size_, false);
     }
-    check_utf8(true);
+    check_utf8(size_, true);
     return true;
   }
 
  private:
   static constexpr std::size_t kChunk = std::size_t{1} << 20;
 
-  // Checks the bytes not yet checked up to the start of the last character,
-  // which may be incomplete (all of them at the end). UTF-8 cut where a
-  // character starts is UTF-8 exactly when both parts are.
-  void check_utf8(bool at_end) {
+  // Fills the memory reserved for a file of known size a megabyte at a time,
+  // while a second thread checks each megabyte as UTF-8 right after it
+  // arrives: the reading and the checking take about as long as each other.
+  bool read_known_size(int fd) {
+    std::atomic<std::size_t> arrived = size_;
+    std::atomic<bool> ended = false;
+    std::thread checker([&] {
+      while (utf8_) {
+        const bool last = ended.load(std::memory_order_acquire);
+        const std::size_t upto = arrived.load(std::memory_order_acquire);
+        if (last || upto - checked_ >= kChunk) check_utf8(upto, false);
+        if (last) return;
+        if (upto - checked_ < kChunk) std::this_thread::yield();
+      }
+    });
+    bool ok = true;
+    while (size_ < capacity_) {
+      const ssize_t n = read(fd, data_.get() + size_, std::min(capacity_ - size_, kChunk));
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) {
+        ok = n == 0;
+        break;
+      }
+      size_ += static_cast<std::size_t>(n);
+      arrived.store(size_, std::memory_order_release);
+    }
+    const int saved = errno;
+    ended.store(true, std::memory_order_release);
+    checker.join();
+    errno = saved;
+    return ok;
+  }
+
+  // Checks the bytes from the last check up to the start of the last
+  // character before `upto`, which may be incomplete (up to `upto` at the
+  // end). UTF-8 cut where a character starts is UTF-8 exactly when both
+  // parts are; a part wrongly taken for something else only costs a second
+  // look at the whole, which decides.
+  void check_utf8(std::size_t upto, bool at_end) {
     if (!utf8_) return;
-    std::size_t cut = size_;
+    std::size_t cut = upto;
     if (!at_end) {
       const auto continuation = [this](std::size_t i) { return (static_cast<unsigned char>(data_[i]) & 0xC0) == 0x80; };
-      while (cut > checked_ && size_ - cut < 4 && continuation(cut - 1)) --cut;
+      while (cut > checked_ && upto - cut < 4 && continuation(cut - 1)) --cut;
       if (cut > checked_) --cut;  // the last character's first byte
-      if (size_ - cut > 4) utf8_ = false;  // a character has at most three continuation bytes
+      if (upto - cut > 4) utf8_ = false;  // a character has at most three continuation bytes
     }
-    utf8_ = utf8_ && gw::is_valid_utf8(view().substr(checked_, cut - checked_));
+    utf8_ = utf8_ && gw::is_valid_utf8(std::string_view(data_.get() + checked_, cut - checked_));
     checked_ = cut;
   }
 
