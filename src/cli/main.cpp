@@ -156,7 +156,7 @@ class Bytes {
     struct stat st;
     if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
       grow(static_cast<std::size_t>(st.st_size));
-      if (!read_known_size(fd)) return false;
+      if (capacity_ > kChunk && !read_known_size(fd)) return false;
     }
     while (true) {
       // When full (a regular file read to its size, say), a small read looks
@@ -185,15 +185,16 @@ class Bytes {
   // while a second thread checks each megabyte as UTF-8 right after it
   // arrives: the reading and the checking take about as long as each other.
   bool read_known_size(int fd) {
-    std::atomic<std::size_t> arrived = size_;
-    std::atomic<bool> ended = false;
+    // How much has arrived; the top bit once the reading has ended.
+    constexpr std::uint64_t kEnded = std::uint64_t{1} << 63;
+    std::atomic<std::uint64_t> progress = size_;
     std::thread checker([&] {
       while (utf8_) {
-        const bool last = ended.load(std::memory_order_acquire);
-        const std::size_t upto = arrived.load(std::memory_order_acquire);
-        if (last || upto - checked_ >= kChunk) check_utf8(upto, false);
-        if (last) return;
-        if (upto - checked_ < kChunk) std::this_thread::yield();
+        const std::uint64_t now = progress.load(std::memory_order_acquire);
+        const std::size_t upto = static_cast<std::size_t>(now & ~kEnded);
+        if ((now & kEnded) || upto - checked_ >= kChunk) check_utf8(upto, false);
+        if (now & kEnded) return;
+        if (upto - checked_ < kChunk) progress.wait(now, std::memory_order_acquire);
       }
     });
     bool ok = true;
@@ -205,10 +206,12 @@ class Bytes {
         break;
       }
       size_ += static_cast<std::size_t>(n);
-      arrived.store(size_, std::memory_order_release);
+      progress.store(size_, std::memory_order_release);
+      progress.notify_one();
     }
     const int saved = errno;
-    ended.store(true, std::memory_order_release);
+    progress.store(size_ | kEnded, std::memory_order_release);
+    progress.notify_one();
     checker.join();
     errno = saved;
     return ok;
