@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "core/catalogue.hpp"
 #include "core/cycle.hpp"
@@ -47,6 +48,29 @@ TEST(Cycle, FailuresEndInTheFailurePath) {
   ASSERT_EQ(r.output.rfind("Error: ", 0), 0u);
   EXPECT_EQ(r.status, "Error processing text: " + r.output.substr(7));
   EXPECT_NE(r.output.find("4300"), std::string::npos);
+}
+
+TEST(Cycle, OutputHandedToASinkIsTheSameAsKept) {
+  // Every operation that can stream, and one that can't, on texts that take
+  // each path: blank, ordinary, long, and one its result reports on.
+  std::vector<const gw::Operation*> ops = {gw::find_operation("Sort Lines")};
+  for (const auto& category : gw::categories())
+    for (const auto& op : category.operations)
+      if (op.stream) ops.push_back(&op);
+  ASSERT_GT(ops.size(), 1u);
+  const std::string lone_surrogate = "a\xED\xA0\x80";
+  for (const gw::Operation* op : ops)
+    for (const std::string& input : {std::string(" \n"), std::string("b\na\n\u00e9"), std::string(100000, 'q') + "\U0001F600",
+                                     lone_surrogate, std::string(4301, '1') + "\nx"}) {
+      const gw::OptionValues values = gw::initial_option_values(*op);
+      const auto kept = gw::run_cycle(*op, values, input);
+      std::string streamed;
+      const auto handed = gw::run_cycle(*op, values, input, [&](std::string_view piece) { streamed.append(piece); });
+      EXPECT_EQ(streamed, kept.output) << op->name;
+      EXPECT_EQ(handed.output, "") << op->name;
+      EXPECT_EQ(handed.status, kept.status) << op->name;
+      EXPECT_EQ(handed.failed, kept.failed) << op->name;
+    }
 }
 
 TEST(Cycle, AbsentOptionsTakeTheirFallbacks) {
