@@ -7,6 +7,9 @@
 #include <unicode/ustring.h>
 #include <unicode/utf16.h>
 
+#include <atomic>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 
 #include "core/failure.hpp"
@@ -43,7 +46,7 @@ UCaseMap* title_map() {
   return map;
 }
 
-void append_mapped(std::string& out, char32_t c, Mapping kind) {
+void map_with_library(std::string& out, char32_t c, Mapping kind) {
   if (c < 0x80) {
     char ch = static_cast<char>(c);
     if (kind == Mapping::Lower) {
@@ -74,6 +77,129 @@ void append_mapped(std::string& out, char32_t c, Mapping kind) {
     return;
   }
   append_utf16(out, dst, n);
+}
+
+// Asking the library for one code point's mapping costs a few hundred
+// nanoseconds; a 20 MB text has millions of non-ASCII characters drawn from a
+// handful of scripts. So the mappings are cached in blocks of 256 code
+// points, each block filled from the library the first time a text uses it.
+constexpr std::uint8_t kNotCached = 0xFF;
+
+struct CaseEntry {
+  std::uint8_t length[3];  // by Mapping
+  bool cased;
+  char bytes[3][12];  // a full mapping has at most three code points
+};
+
+struct CaseBlock {
+  CaseEntry entries[256];
+};
+
+constexpr std::size_t kBlockCount = 0x110000 >> 8;
+std::atomic<const CaseBlock*> g_blocks[kBlockCount];
+
+const CaseBlock* install_block(std::size_t index) {
+  auto block = std::make_unique<CaseBlock>();
+  std::string mapped;
+  for (std::size_t k = 0; k < 256; ++k) {
+    const char32_t c = static_cast<char32_t>((index << 8) | k);
+    CaseEntry& e = block->entries[k];
+    e.cased = u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_CASED);
+    for (Mapping kind : {Mapping::Upper, Mapping::Lower, Mapping::Title}) {
+      const auto m = static_cast<int>(kind);
+      mapped.clear();
+      map_with_library(mapped, c, kind);
+      if (mapped.size() > sizeof e.bytes[m]) {
+        e.length[m] = kNotCached;
+      } else {
+        e.length[m] = static_cast<std::uint8_t>(mapped.size());
+        std::memcpy(e.bytes[m], mapped.data(), mapped.size());
+      }
+    }
+  }
+  const CaseBlock* expected = nullptr;
+  // Blocks live as long as the process; a block built twice by racing
+  // threads is dropped by the loser.
+  if (g_blocks[index].compare_exchange_strong(expected, block.get(), std::memory_order_acq_rel))
+    return block.release();
+  return expected;
+}
+
+// `c` must be a code point (at most U+10FFFF).
+const CaseEntry& case_entry(char32_t c) {
+  const CaseBlock* block = g_blocks[c >> 8].load(std::memory_order_acquire);
+  if (!block) block = install_block(c >> 8);
+  return block->entries[c & 0xFF];
+}
+
+void append_mapped(std::string& out, char32_t c, Mapping kind) {
+  if (c < 0x80 || c > 0x10FFFF) return map_with_library(out, c, kind);
+  const CaseEntry& e = case_entry(c);
+  const auto m = static_cast<int>(kind);
+  if (e.length[m] != kNotCached) {
+    out.append(e.bytes[m], e.length[m]);
+  } else {
+    map_with_library(out, c, kind);
+  }
+}
+
+// The end of the run of ASCII bytes that starts at `i`, at most `n`.
+std::size_t ascii_run_end(std::string_view s, std::size_t i, std::size_t n) {
+  while (i + 8 <= n) {
+    std::uint64_t w;
+    std::memcpy(&w, s.data() + i, 8);
+    if (w & 0x8080808080808080ull) break;
+    i += 8;
+  }
+  while (i < n && static_cast<unsigned char>(s[i]) < 0x80) ++i;
+  return i;
+}
+
+// Appends an ASCII run upper- or lower-cased.
+void append_ascii(std::string& out, std::string_view run, Mapping kind) {
+  const std::size_t at = out.size();
+  out.append(run);
+  char* p = out.data() + at;
+  const std::size_t n = run.size();
+  if (kind == Mapping::Lower) {
+    for (std::size_t k = 0; k < n; ++k) {
+      const auto b = static_cast<unsigned char>(p[k]);
+      p[k] = static_cast<char>(static_cast<unsigned>(b - 'A') < 26u ? b + 32 : b);
+    }
+  } else {
+    for (std::size_t k = 0; k < n; ++k) {
+      const auto b = static_cast<unsigned char>(p[k]);
+      p[k] = static_cast<char>(static_cast<unsigned>(b - 'a') < 26u ? b - 32 : b);
+    }
+  }
+}
+
+// Upper- or lower-cases `text` onto `out`, ASCII runs a word at a time;
+// lower-casing applies Final_Sigma within `text`.
+void append_text(std::string& out, std::string_view text, Mapping kind, Pass* pass, std::size_t base) {
+  Pass quiet = Pass::quiet();
+  Pass& progress = pass ? *pass : quiet;
+  const std::size_t n = text.size();
+  std::size_t i = 0;
+  while (i < n) {
+    const std::size_t block_end = std::min(n, i + kCheckBlock);
+    while (i < block_end) {
+      const std::size_t j = ascii_run_end(text, i, block_end);
+      if (j > i) {
+        append_ascii(out, text.substr(i, j - i), kind);
+        i = j;
+        if (i == block_end) break;
+      }
+      const std::size_t at = i;
+      const char32_t c = next_code_point(text, i);
+      if (kind == Mapping::Lower && c == 0x03A3) {
+        append_utf8(out, is_final_sigma(text, at) ? 0x03C2 : 0x03C3);
+      } else {
+        append_mapped(out, c, kind);
+      }
+    }
+    progress.at(base + i);
+  }
 }
 
 }  // namespace
@@ -142,7 +268,7 @@ NumericType numeric_type(char32_t c) {
 
 bool is_cased(char32_t c) {
   if (c < 0x80) return (c | 0x20) >= 'a' && (c | 0x20) <= 'z';
-  return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_CASED);
+  return c <= 0x10FFFF && case_entry(c).cased;
 }
 
 bool is_case_ignorable(char32_t c) {
@@ -153,18 +279,18 @@ void append_upper(std::string& out, char32_t c) { append_mapped(out, c, Mapping:
 void append_lower(std::string& out, char32_t c) { append_mapped(out, c, Mapping::Lower); }
 void append_title(std::string& out, char32_t c) { append_mapped(out, c, Mapping::Title); }
 
-// Whole texts go through the library one code point at a time, tens of
-// nanoseconds each: a look at the stop flag every 64 KiB.
-constexpr std::uint64_t kStride = 64u << 10;
+void append_upper_text(std::string& out, std::string_view text, Pass* pass, std::size_t base) {
+  append_text(out, text, Mapping::Upper, pass, base);
+}
+
+void append_lower_text(std::string& out, std::string_view text, Pass* pass, std::size_t base) {
+  append_text(out, text, Mapping::Lower, pass, base);
+}
 
 std::string to_upper(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  Pass pass = Pass::quiet(kStride);
-  for (std::size_t i = 0; i < text.size();) {
-    pass.at(i);
-    append_upper(out, next_code_point(text, i));
-  }
+  append_upper_text(out, text);
   return out;
 }
 
@@ -187,26 +313,16 @@ bool is_final_sigma(std::string_view text, std::size_t pos) {
   return true;
 }
 
-void append_lower(std::string& out, std::string_view text) {
-  Pass pass = Pass::quiet(kStride);
-  for (std::size_t i = 0; i < text.size();) {
-    pass.at(i);
-    std::size_t at = i;
-    char32_t c = next_code_point(text, i);
-    if (c == 0x03A3) {
-      append_utf8(out, is_final_sigma(text, at) ? 0x03C2 : 0x03C3);
-    } else {
-      append_lower(out, c);
-    }
-  }
-}
-
 std::string to_lower(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  append_lower(out, text);
+  append_lower_text(out, text);
   return out;
 }
+
+// NFD goes through the library in runs of tens of nanoseconds a character:
+// a look at the stop flag every 64 KiB.
+constexpr std::uint64_t kStride = 64u << 10;
 
 std::string nfd(std::string_view text) {
   UErrorCode err = U_ZERO_ERROR;

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/job.hpp"
+
 namespace gw::unicode {
 
 // General categories, grouped as the operations need them.
@@ -43,7 +45,11 @@ void append_title(std::string& out, char32_t c);
 // (core/job.hpp) is asked to stop.
 std::string to_upper(std::string_view text);
 std::string to_lower(std::string_view text);
-void append_lower(std::string& out, std::string_view text);
+
+// The same appended to `out`; `text` starts at byte `base` of the text that
+// `pass` goes over (without one, a quiet pass).
+void append_upper_text(std::string& out, std::string_view text, Pass* pass = nullptr, std::size_t base = 0);
+void append_lower_text(std::string& out, std::string_view text, Pass* pass = nullptr, std::size_t base = 0);
 
 // Whether the capital sigma at byte offset `pos` of `text` meets the
 // Final_Sigma condition: a cased letter before it and none after it,

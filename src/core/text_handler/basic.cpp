@@ -179,7 +179,7 @@ class NaturalKeys {
     if (ascii) {
       for (char c : piece) append_escaped(c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c);
     } else if (!low_bytes) {
-      unicode::append_lower(scratch_, piece);  // lower-casing never makes a 00 or 01
+      unicode::append_lower_text(scratch_, piece);  // lower-casing never makes a 00 or 01
     } else {
       for (char c : unicode::to_lower(piece)) append_escaped(c);
     }

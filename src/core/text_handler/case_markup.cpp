@@ -1,10 +1,6 @@
 #include "core/text_handler/case_markup.hpp"
 
 #include <algorithm>
-#include <atomic>
-#include <cstdint>
-#include <cstring>
-#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -18,166 +14,11 @@ namespace gw::case_markup {
 
 namespace {
 
-// ------------------------------------------------------------ case mappings
-//
-// Asking the Unicode library for one code point's mapping costs a few hundred
-// nanoseconds; a 20 MB text has millions of non-ASCII characters drawn from a
-// handful of scripts. So the mappings are cached in blocks of 256 code
-// points, each block filled from the library the first time a text uses it.
-
-enum MapKind : int { kUpper = 0, kLower = 1, kTitle = 2 };
-
-constexpr std::uint8_t kNotCached = 0xFF;
 constexpr char32_t kCapitalSigma = 0x03A3;
-
-struct CaseEntry {
-  std::uint8_t length[3];
-  bool cased;
-  char bytes[3][12];  // a full mapping has at most three code points
-};
-
-struct CaseBlock {
-  CaseEntry entries[256];
-};
-
-constexpr std::size_t kBlockCount = 0x110000 >> 8;
-std::atomic<const CaseBlock*> g_blocks[kBlockCount];
-
-const CaseBlock* install_block(std::size_t index) {
-  auto block = std::make_unique<CaseBlock>();
-  std::string mapped;
-  for (std::size_t k = 0; k < 256; ++k) {
-    const char32_t c = static_cast<char32_t>((index << 8) | k);
-    CaseEntry& e = block->entries[k];
-    e.cased = unicode::is_cased(c);
-    for (int kind = kUpper; kind <= kTitle; ++kind) {
-      mapped.clear();
-      if (kind == kUpper) unicode::append_upper(mapped, c);
-      if (kind == kLower) unicode::append_lower(mapped, c);
-      if (kind == kTitle) unicode::append_title(mapped, c);
-      if (mapped.size() > sizeof e.bytes[kind]) {
-        e.length[kind] = kNotCached;
-      } else {
-        e.length[kind] = static_cast<std::uint8_t>(mapped.size());
-        std::memcpy(e.bytes[kind], mapped.data(), mapped.size());
-      }
-    }
-  }
-  const CaseBlock* expected = nullptr;
-  // Blocks live as long as the process; a block built twice by racing
-  // threads is dropped by the loser.
-  if (g_blocks[index].compare_exchange_strong(expected, block.get(), std::memory_order_acq_rel))
-    return block.release();
-  return expected;
-}
-
-// `c` must be a code point (at most U+10FFFF).
-inline const CaseEntry& case_entry(char32_t c) {
-  const CaseBlock* block = g_blocks[c >> 8].load(std::memory_order_acquire);
-  if (!block) block = install_block(c >> 8);
-  return block->entries[c & 0xFF];
-}
-
-void append_mapped(std::string& out, char32_t c, const CaseEntry& e, MapKind kind) {
-  if (e.length[kind] != kNotCached) {
-    out.append(e.bytes[kind], e.length[kind]);
-  } else if (kind == kUpper) {
-    unicode::append_upper(out, c);
-  } else if (kind == kLower) {
-    unicode::append_lower(out, c);
-  } else {
-    unicode::append_title(out, c);
-  }
-}
-
-void append_mapped(std::string& out, char32_t c, MapKind kind) {
-  if (c > 0x10FFFF) {
-    append_utf8(out, c);
-    return;
-  }
-  append_mapped(out, c, case_entry(c), kind);
-}
 
 inline bool is_ascii_letter(unsigned char b) { return static_cast<unsigned>((b | 0x20) - 'a') < 26u; }
 
-// The end of the run of ASCII bytes that starts at `i`, at most `n`.
-inline std::size_t ascii_run_end(std::string_view s, std::size_t i, std::size_t n) {
-  while (i + 8 <= n) {
-    std::uint64_t w;
-    std::memcpy(&w, s.data() + i, 8);
-    if (w & 0x8080808080808080ull) break;
-    i += 8;
-  }
-  while (i < n && static_cast<unsigned char>(s[i]) < 0x80) ++i;
-  return i;
-}
-
-// Appends an ASCII run upper- or lower-cased.
-void append_ascii(std::string& out, std::string_view run, MapKind kind) {
-  const std::size_t at = out.size();
-  out.append(run);
-  char* p = out.data() + at;
-  const std::size_t n = run.size();
-  if (kind == kLower) {
-    for (std::size_t k = 0; k < n; ++k) {
-      const auto b = static_cast<unsigned char>(p[k]);
-      p[k] = static_cast<char>(static_cast<unsigned>(b - 'A') < 26u ? b + 32 : b);
-    }
-  } else {
-    for (std::size_t k = 0; k < n; ++k) {
-      const auto b = static_cast<unsigned char>(p[k]);
-      p[k] = static_cast<char>(static_cast<unsigned>(b - 'a') < 26u ? b - 32 : b);
-    }
-  }
-}
-
 std::size_t output_reserve(std::string_view text) { return text.size() + text.size() / 16 + 16; }
-
-// Upper-cases `text`, appending to `out`; `text` starts at byte `base` of
-// the text that `pass` goes over.
-void append_upper_text(std::string& out, std::string_view text, Pass& pass, std::size_t base) {
-  const std::size_t n = text.size();
-  std::size_t i = 0;
-  while (i < n) {
-    const std::size_t block_end = std::min(n, i + kCheckBlock);
-    while (i < block_end) {
-      const std::size_t j = ascii_run_end(text, i, block_end);
-      if (j > i) {
-        append_ascii(out, text.substr(i, j - i), kUpper);
-        i = j;
-        if (i == block_end) break;
-      }
-      append_mapped(out, next_code_point(text, i), kUpper);
-    }
-    pass.at(base + i);
-  }
-}
-
-// Lower-cases `text` as a text of its own: Final_Sigma looks no further
-// than its ends. `text` starts at byte `base` of the text `pass` goes over.
-void append_lower_text(std::string& out, std::string_view text, Pass& pass, std::size_t base) {
-  const std::size_t n = text.size();
-  std::size_t i = 0;
-  while (i < n) {
-    const std::size_t block_end = std::min(n, i + kCheckBlock);
-    while (i < block_end) {
-      const std::size_t j = ascii_run_end(text, i, block_end);
-      if (j > i) {
-        append_ascii(out, text.substr(i, j - i), kLower);
-        i = j;
-        if (i == block_end) break;
-      }
-      const std::size_t at = i;
-      const char32_t c = next_code_point(text, i);
-      if (c == kCapitalSigma) {
-        append_utf8(out, unicode::is_final_sigma(text, at) ? 0x03C2 : 0x03C3);
-      } else {
-        append_mapped(out, c, kLower);
-      }
-    }
-    pass.at(base + i);
-  }
-}
 
 std::string title_case(std::string_view text) {
   std::string out;
@@ -204,15 +45,14 @@ std::string title_case(std::string_view text) {
         previous_cased = false;
         continue;
       }
-      const CaseEntry& e = case_entry(c);
       if (!previous_cased) {
-        append_mapped(out, c, e, kTitle);
+        unicode::append_title(out, c);
       } else if (c == kCapitalSigma) {
         append_utf8(out, unicode::is_final_sigma(text, at) ? 0x03C2 : 0x03C3);
       } else {
-        append_mapped(out, c, e, kLower);
+        unicode::append_lower(out, c);
       }
-      previous_cased = e.cased;
+      previous_cased = unicode::is_cased(c);
     }
     pass.at(i);
   }
@@ -231,8 +71,8 @@ void append_sentence_piece(std::string& out, std::string_view piece, Pass& pass,
     const char32_t c = next_code_point(piece, next);
     if (!is_space(c)) {
       out.append(piece.substr(0, k));
-      append_mapped(out, c, kUpper);
-      append_lower_text(out, piece.substr(next), pass, base + next);
+      unicode::append_upper(out, c);
+      unicode::append_lower_text(out, piece.substr(next), &pass, base + next);
       return;
     }
     k = next;
@@ -423,14 +263,14 @@ std::string convert_case(std::string_view text, std::string_view case_type) {
     std::string out;
     out.reserve(output_reserve(text));
     Pass pass(text.size());
-    append_upper_text(out, text, pass, 0);
+    unicode::append_upper_text(out, text, &pass);
     return out;
   }
   if (case_type == "lower") {
     std::string out;
     out.reserve(output_reserve(text));
     Pass pass(text.size());
-    append_lower_text(out, text, pass, 0);
+    unicode::append_lower_text(out, text, &pass);
     return out;
   }
   if (case_type == "title") return title_case(text);
