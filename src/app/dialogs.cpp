@@ -3,6 +3,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
+#include <vector>
 
 namespace gw::app {
 
@@ -57,6 +59,23 @@ Dialogs::Answer QtDialogs::ask_yes_no_cancel(QWidget* parent, const QString& tit
   if (button == QMessageBox::Yes) return Answer::Yes;
   if (button == QMessageBox::No) return Answer::No;
   return Answer::Cancel;
+}
+
+std::optional<int> QtDialogs::ask(QWidget* parent, const QString& title, const QString& message,
+                                  const QStringList& answers, int default_answer) {
+  QMessageBox box(QMessageBox::Question, title, message, QMessageBox::NoButton, parent);
+  std::vector<QAbstractButton*> buttons;
+  for (const QString& answer : answers) buttons.push_back(box.addButton(answer, QMessageBox::AcceptRole));
+  if (default_answer >= 0 && default_answer < static_cast<int>(buttons.size()))
+    box.setDefaultButton(static_cast<QPushButton*>(buttons[static_cast<std::size_t>(default_answer)]));
+  // Esc and the window's close button answer nothing.
+  QAbstractButton* none = box.addButton(QMessageBox::Cancel);
+  none->hide();
+  box.setEscapeButton(none);
+  box.exec();
+  for (std::size_t i = 0; i < buttons.size(); ++i)
+    if (box.clickedButton() == buttons[i]) return static_cast<int>(i);
+  return std::nullopt;
 }
 
 }  // namespace gw::app

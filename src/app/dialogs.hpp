@@ -35,6 +35,11 @@ class Dialogs {
   // Closing the box without an answer is Cancel.
   virtual Answer ask_yes_no_cancel(QWidget* parent, const QString& title,
                                    const QString& message) = 0;
+  // A question whose answers are the buttons `answers` (with their mnemonic
+  // marks); the index of the one chosen, or nothing when the box was closed
+  // without an answer (Esc). `default_answer` is the one Return gives.
+  virtual std::optional<int> ask(QWidget* parent, const QString& title, const QString& message,
+                                 const QStringList& answers, int default_answer) = 0;
 };
 
 // The toolkit's own dialogs and message boxes.
@@ -47,6 +52,8 @@ class QtDialogs final : public Dialogs {
                                        const QString& default_extension) override;
   void show_error(QWidget* parent, const QString& title, const QString& message) override;
   Answer ask_yes_no_cancel(QWidget* parent, const QString& title, const QString& message) override;
+  std::optional<int> ask(QWidget* parent, const QString& title, const QString& message,
+                         const QStringList& answers, int default_answer) override;
 };
 
 // The name filters of a Qt file dialog: "Text files (*.txt)". "*.*" stands

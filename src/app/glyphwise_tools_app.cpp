@@ -59,7 +59,7 @@ void message_handler(QtMsgType type, const QMessageLogContext& context, const QS
   std::fprintf(stderr, "glyphwise: %s in the toolkit:\n%s\n",
                started ? "fatal error" : "start-up failed", qPrintable(message));
   std::fflush(stderr);
-  std::_Exit(started ? 0 : 1);
+  std::_Exit(1);
 }
 
 std::string type_name(const std::exception& e) {
@@ -106,16 +106,33 @@ bool Application::notify(QObject* receiver, QEvent* event) {
   try {
     return QApplication::notify(receiver, event);
   } catch (const std::exception& e) {
-    report_failure("An error occurred: ", e, "a failure escaped the event loop");
+    fail(e);
   } catch (...) {
-    const std::runtime_error unknown("unknown failure");
-    report_failure("An error occurred: ", unknown, "a failure escaped the event loop");
+    fail(std::runtime_error("unknown failure"));
   }
-  QCoreApplication::exit(0);
   return false;
 }
 
-GlyphwiseToolsApp::GlyphwiseToolsApp(int& argc, char** argv, std::string config_file)
+// The first failure offers to save what the window holds, then ends the
+// loop with status 1; one that comes while that offer is open only adds its
+// report.
+void Application::fail(const std::exception& e) {
+  report_failure("An error occurred: ", e, "a failure escaped the event loop");
+  if (failing_) return;
+  failing_ = true;
+  if (on_failure) {
+    try {
+      on_failure(QString::fromUtf8(e.what()));
+    } catch (const std::exception& again) {
+      report_failure("An error occurred: ", again, "saving after a failure failed");
+    } catch (...) {
+    }
+  }
+  QCoreApplication::exit(1);
+}
+
+GlyphwiseToolsApp::GlyphwiseToolsApp(int& argc, char** argv, std::string config_file,
+                                     std::unique_ptr<Dialogs> dialogs_in)
     : config(config_file) {
   setup_theme();
   qt_app = std::make_unique<Application>(argc, argv);
@@ -123,8 +140,9 @@ GlyphwiseToolsApp::GlyphwiseToolsApp(int& argc, char** argv, std::string config_
   QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
   QApplication::setDesktopFileName(QStringLiteral("glyphwise"));
   apply_appearance();
-  dialogs = std::make_unique<QtDialogs>();
+  dialogs = dialogs_in ? std::move(dialogs_in) : std::make_unique<QtDialogs>();
   root = std::make_unique<MainWindow>(*dialogs, std::move(config_file));
+  qt_app->on_failure = [this](const QString& failure) { root->offer_rescue(failure); };
 }
 
 GlyphwiseToolsApp::~GlyphwiseToolsApp() {
@@ -162,14 +180,14 @@ int GlyphwiseToolsApp::run() {
         break;
       }
     }
-    QApplication::exec();
+    return QApplication::exec();
   } catch (const std::exception& e) {
     report_failure("An error occurred: ", e, "a failure escaped the event loop");
   } catch (...) {
     const std::runtime_error unknown("unknown failure");
     report_failure("An error occurred: ", unknown, "a failure escaped the event loop");
   }
-  return 0;
+  return 1;
 }
 
 }  // namespace gw::app

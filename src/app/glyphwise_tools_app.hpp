@@ -4,14 +4,15 @@
 #pragma once
 
 #include <QApplication>
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "app/dialogs.hpp"
 #include "core/config_manager.hpp"
 
 namespace gw::app {
 
-class Dialogs;
 class MainWindow;
 
 // The toolkit's application with one addition: a failure that escapes an
@@ -21,19 +22,30 @@ class Application : public QApplication {
  public:
   Application(int& argc, char** argv);
   bool notify(QObject* receiver, QEvent* event) override;
+
+  // Called with the failure's description before the loop ends, to let the
+  // user keep what the window holds.
+  std::function<void(const QString& failure)> on_failure;
+
+ private:
+  void fail(const std::exception& e);
+  bool failing_ = false;
 };
 
 class GlyphwiseToolsApp {
  public:
   // Creates `config`, applies its appearance mode, then creates the toolkit's
   // application and `root`. Throws when any of that fails.
-  GlyphwiseToolsApp(int& argc, char** argv, std::string config_file = "config.json");
+  // `dialogs` answers the window's questions (the toolkit's own when null).
+  GlyphwiseToolsApp(int& argc, char** argv, std::string config_file = "config.json",
+                    std::unique_ptr<Dialogs> dialogs = nullptr);
   ~GlyphwiseToolsApp();
 
   void setup_theme();
 
   // Shows the window and runs the event loop until the window is closed, the
   // interrupt signal arrives or a failure escapes a handler. Never throws.
+  // The exit status: 0, or 1 after a failure.
   int run();
 
   ConfigManager config;

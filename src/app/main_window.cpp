@@ -32,6 +32,7 @@
 #include <QScrollArea>
 #include <QTableWidget>
 #include <QScrollBar>
+#include <QScopeGuard>
 #include <QAccessible>
 #include <QScreen>
 #include <QShortcut>
@@ -265,7 +266,7 @@ MainWindow::MainWindow(Dialogs& dialogs, std::string config_file) : dialogs_(dia
   setAttribute(Qt::WA_StyledBackground, true);
   config_ = std::make_unique<ConfigManager>(std::move(config_file));
 
-  setWindowTitle(QStringLiteral("Glyphwise Tools - Professional Text Processing"));
+  update_title();
   setWindowIcon(app_icon());
   setFont(pixel_font(QApplication::font(), kBaseFontPixels));
   apply_geometry();
@@ -285,7 +286,7 @@ MainWindow::MainWindow(Dialogs& dialogs, std::string config_file) : dialogs_(dia
   grid->addWidget(with_margins(status_frame, 20, 0, 20, 20), 1, 1);
 
   current_file_.reset();
-  text_modified_ = false;
+  set_modified(false);
 }
 
 MainWindow::~MainWindow() = default;
@@ -497,11 +498,11 @@ void MainWindow::build_main_area() {
   input_text->setAccessibleDescription(QStringLiteral("The text to transform. Tab leaves the box; Ctrl+Tab types a tab."));
   input_text->setToolTip(QStringLiteral("The text to transform (Alt+I). Tab moves on; Ctrl+Tab types a tab character."));
   input_text->setFont(boxes);
-  connect(input_text, &TextBox::key_released, this, [this] { on_text_change(); });
-  connect(input_text, &TextBox::contents_changed, this, [this] { update_text_stats(); });
+  connect(input_text, &TextBox::contents_changed, this, [this] { on_text_change(); });
   // Any change the user makes to the input is unsaved work, a paste with
-  // the mouse or a drop as much as typing.
-  connect(input_text, &TextBox::edited, this, [this] { text_modified_ = true; });
+  // the mouse or a drop as much as typing; moving the cursor, selecting or
+  // copying is not.
+  connect(input_text, &TextBox::edited, this, [this] { set_modified(true); });
   connect(input_text, &TextBox::busy_changed, this, [this](bool busy) {
     if (busy) status_label->setText(QStringLiteral("Pasting…"));
   });
@@ -576,6 +577,10 @@ void MainWindow::build_main_area() {
           [this](const QString& name) { go_to_operation(from_qstring(name)); });
   setAcceptDrops(true);
   shortcut(clear_keys(), &MainWindow::clear_text);
+  // Quitting is closing: the same questions about unsaved work.
+  auto* quit = new QShortcut(QKeySequence::Quit, this);
+  quit->setContext(Qt::WindowShortcut);
+  connect(quit, &QShortcut::activated, this, &QWidget::close);
   shortcut(help_keys(), &MainWindow::show_shortcuts);
   auto* menu_key = new QShortcut(menu_keys(), this);
   connect(menu_key, &QShortcut::activated, this, [this] {
@@ -907,6 +912,7 @@ namespace {
 struct ProcessResult {
   TextStore output;
   std::string status;
+  bool failed = false;
   bool cancelled = false;
 };
 
@@ -963,7 +969,12 @@ void MainWindow::cancel_task() {
 }
 
 void MainWindow::wait_until_idle() {
-  while (task_) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  if (!task_) return;
+  // Sleeps until the work's end is delivered. Keys and clicks wait: they
+  // would start other work or close the window meanwhile.
+  QEventLoop loop;
+  connect(this, &MainWindow::task_finished, &loop, &QEventLoop::quit);
+  loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 void MainWindow::on_process_button() {
@@ -1025,6 +1036,7 @@ void MainWindow::run_recipe() {
   }
   const Recipe recipe = recipe_;
   const TextStore input = input_text->store();
+  const std::uint64_t document = document_;
   start_task<RecipeRun>(
       TaskKind::Process, QStringLiteral("Running the recipe"),
       [recipe, input](Job& job) {
@@ -1036,9 +1048,10 @@ void MainWindow::run_recipe() {
         if (!run.result.cancelled) run.output = TextStore(std::move(run.result.output));
         return run;
       },
-      [this](RecipeRun run) {
+      [this, document](RecipeRun run) {
         if (run.result.cancelled) return;
         output_text->set_store(std::move(run.output));
+        output_origin_ = OutputOrigin{document, run.result.failed};
         update_status(to_qstring(run.result.status));
       });
 }
@@ -1052,6 +1065,7 @@ void MainWindow::process_text() {
   const OptionValues values = option_values();
   remember_operation(operation);
   const TextStore input = input_text->store();
+  const std::uint64_t document = document_;
   start_task<ProcessResult>(
       TaskKind::Process, QStringLiteral("Running '%1'").arg(to_qstring(operation)),
       [operation, values, input](Job& job) {
@@ -1066,14 +1080,16 @@ void MainWindow::process_text() {
           return r;
         }
         r.status = std::move(c.status);
+        r.failed = c.failed;
         r.output = TextStore(std::move(c.output));
         return r;
       },
-      [this](ProcessResult r) {
+      [this, document](ProcessResult r) {
         if (r.cancelled) return;
         const bool big = output_text->store().size() >= kBigText;
         output_text->set_store(std::move(r.output));
         if (big) release_free_memory();
+        output_origin_ = OutputOrigin{document, r.failed};
         update_status(to_qstring(r.status));
       });
 }
@@ -1100,9 +1116,19 @@ void MainWindow::update_status(const QString& message) {
   }
 }
 
-void MainWindow::on_text_change() {
-  text_modified_ = true;
-  update_text_stats();
+void MainWindow::on_text_change() { update_text_stats(); }
+
+void MainWindow::set_modified(bool modified) {
+  text_modified_ = modified;
+  update_title();
+}
+
+void MainWindow::update_title() {
+  const QString title = QStringLiteral("Glyphwise Tools - Professional Text Processing");
+  // "[*]" is where Qt shows the modified mark.
+  setWindowTitle(current_file_ ? file_name(*current_file_) + QStringLiteral("[*] - ") + title
+                               : title + QStringLiteral("[*]"));
+  setWindowModified(text_modified_);
 }
 
 void MainWindow::update_text_stats() {
@@ -1127,8 +1153,20 @@ void MainWindow::open_file() {
   open_path(*path);
 }
 
+bool MainWindow::may_replace_input() {
+  const std::size_t held = input_text->store().size();
+  if (!text_modified_ || held <= TextBox::kUndoLimit) return true;
+  // Replacing a smaller text is one step that Undo takes back.
+  const std::optional<int> answer = dialogs_.ask(
+      this, QStringLiteral("Unsaved Changes"),
+      QStringLiteral("Replace %1 MB of edited input? A text this big can't be brought back with Undo.")
+          .arg(static_cast<double>(held) / (1 << 20), 0, 'f', 1),
+      {QStringLiteral("&Replace"), QStringLiteral("&Keep It")}, 1);
+  return answer == 0;
+}
+
 void MainWindow::open_path(const QString& path, const QString& note) {
-  if (task_) return;
+  if (task_ || !may_replace_input()) return;
   const std::string file = file_system_path(path);
   start_task<OpenResult>(
       TaskKind::Open, QStringLiteral("Opening %1").arg(file_name(path)),
@@ -1150,31 +1188,63 @@ void MainWindow::open_path(const QString& path, const QString& note) {
         const bool big = input_text->store().size() >= kBigText;
         input_text->set_store(std::move(r.text));
         if (big) release_free_memory();
-        current_file_ = path;
-        config_->add_recent_file(from_qstring(path));
+        const QString absolute = QFileInfo(path).absoluteFilePath();
+        current_file_ = absolute;
+        ++document_;
+        config_->add_recent_file(from_qstring(absolute));
         update_status(QStringLiteral("Opened: ") + file_name(path) + note);
-        text_modified_ = false;
+        set_modified(false);
       });
 }
 
-void MainWindow::save_file() {
-  if (!current_file_) {
-    save_file_as();
-    return;
-  }
-  write_file(*current_file_, false);
+void MainWindow::save_file() { start_save(); }
+
+void MainWindow::save_file_as() { start_save_as(); }
+
+bool MainWindow::start_save() {
+  if (task_) return false;
+  if (!current_file_) return start_save_as();
+  return start_write(*current_file_, false);
 }
 
-void MainWindow::save_file_as() {
+bool MainWindow::start_save_as() {
+  if (task_) return false;
   const std::optional<QString> path = dialogs_.save_filename(
       this, QStringLiteral("Save Text File"), save_filters(), QStringLiteral(".txt"));
-  if (!path || path->isEmpty()) return;
-  write_file(*path, true);
+  if (!path || path->isEmpty()) return false;
+  return start_write(*path, true);
 }
 
-void MainWindow::write_file(const QString& path, bool save_as) {
+// What the output box would replace a file with may not be what the user
+// means to keep: the message of a failed operation, nothing at all, or a
+// result made from the text before the current file was opened.
+bool MainWindow::confirm_write(const QString& path) {
+  const QString name = file_name(path);
+  const auto ask = [&](const QString& message) {
+    return dialogs_.ask(this, QStringLiteral("Save"), message,
+                        {QStringLiteral("&Write Anyway"), QStringLiteral("&Cancel")}, 1) == 0;
+  };
+  if (output_origin_ && output_origin_->failed &&
+      !ask(QStringLiteral("The output box holds the message of an operation that failed. Write it into %1?")
+               .arg(name)))
+    return false;
+  if (!QFileInfo::exists(path)) return true;
+  if (is_blank_text(output_text->store()) &&
+      !ask(QStringLiteral("The output box is empty. Replace the contents of %1 with it?").arg(name)))
+    return false;
+  if (output_origin_ && output_origin_->document != document_ &&
+      !ask(QStringLiteral("The output was made from the text the input box held before %1 was opened. "
+                          "Write it into %1 anyway?")
+               .arg(file_name(current_file_.value_or(path)))))
+    return false;
+  return true;
+}
+
+bool MainWindow::start_write(const QString& path, bool save_as) {
+  if (!confirm_write(path)) return false;
   const std::string file = file_system_path(path);
   const TextStore output = output_text->store();
+  last_write_ok_ = false;
   start_task<file_utils::Result>(
       TaskKind::Save, QStringLiteral("Saving %1").arg(file_name(path)),
       [file, output](Job&) {
@@ -1186,13 +1256,21 @@ void MainWindow::write_file(const QString& path, bool save_as) {
           dialogs_.show_error(this, QStringLiteral("Error"), to_qstring(to_external_utf8(written.text)));
           return;
         }
+        last_write_ok_ = true;
         if (save_as) {
-          current_file_ = path;
-          config_->add_recent_file(from_qstring(path));
+          current_file_ = QFileInfo(path).absoluteFilePath();
+          config_->add_recent_file(from_qstring(*current_file_));
         }
         update_status(QStringLiteral("Saved: ") + file_name(path));
-        text_modified_ = false;
+        set_modified(false);
       });
+  return true;
+}
+
+bool MainWindow::save_and_wait() {
+  if (!start_save()) return false;
+  wait_until_idle();
+  return last_write_ok_;
 }
 
 void MainWindow::clear_text() {
@@ -1211,7 +1289,9 @@ void MainWindow::clear_text() {
   output_text->clear();
   if (big) release_free_memory();
   current_file_.reset();
-  text_modified_ = false;
+  ++document_;
+  output_origin_.reset();
+  set_modified(false);
   update_status(QStringLiteral("Text cleared"));
 }
 
@@ -1245,6 +1325,11 @@ void MainWindow::toggle_theme() {
 }
 
 bool MainWindow::on_closing() {
+  // A question of this handler is open (the window manager asked again
+  // meanwhile): the first request answers.
+  if (closing_) return false;
+  closing_ = true;
+  const auto done = qScopeGuard([this] { closing_ = false; });
   // A save under way finishes first; other work is given up.
   if (task_ && task_->kind == TaskKind::Save) wait_until_idle();
   cancel_task();
@@ -1253,13 +1338,51 @@ bool MainWindow::on_closing() {
         this, QStringLiteral("Unsaved Changes"),
         QStringLiteral("You have unsaved changes. Do you want to save before closing?"));
     if (answer == Dialogs::Answer::Cancel) return false;
-    if (answer == Dialogs::Answer::Yes) {
-      save_file();
-      wait_until_idle();
+    // A save that fails or is called off keeps the window and its texts.
+    if (answer == Dialogs::Answer::Yes && !save_and_wait()) {
+      update_status(QStringLiteral("Not closed: the changes are not saved"));
+      return false;
     }
   }
   config_->set("window_size", format_geometry(size(), pos()));
   return true;
+}
+
+void MainWindow::offer_rescue(const QString& failure) {
+  if (task_) task_->job->request_stop();
+  struct Box {
+    TextBox* box;
+    QString answer, title;
+    bool saved = false;
+  };
+  std::vector<Box> boxes{{input_text, QStringLiteral("Save &Input…"), QStringLiteral("Save Input Text")},
+                         {output_text, QStringLiteral("Save &Output…"), QStringLiteral("Save Output Text")}};
+  while (true) {
+    QStringList answers;
+    std::vector<Box*> offered;
+    for (Box& b : boxes) {
+      if (b.saved || b.box->is_empty()) continue;
+      answers << b.answer;
+      offered.push_back(&b);
+    }
+    if (offered.empty()) return;
+    answers << QStringLiteral("&Close");
+    const std::optional<int> choice = dialogs_.ask(
+        this, QStringLiteral("Error"),
+        QStringLiteral("An error occurred: %1\n\nGlyphwise Tools must close. Save your texts first?").arg(failure),
+        answers, 0);
+    if (!choice || *choice >= static_cast<int>(offered.size())) return;
+    Box& b = *offered[static_cast<std::size_t>(*choice)];
+    const std::optional<QString> path =
+        dialogs_.save_filename(this, b.title, save_filters(), QStringLiteral(".txt"));
+    if (!path || path->isEmpty()) continue;
+    const file_utils::Result written = file_utils::write_text_file(file_system_path(*path), b.box->text());
+    if (written.success) {
+      b.saved = true;
+    } else {
+      dialogs_.show_error(this, QStringLiteral("Error"), to_qstring(to_external_utf8(written.text)));
+    }
+  }
 }
 
 void MainWindow::remember_operation(const std::string& operation) {
@@ -1272,7 +1395,8 @@ void MainWindow::output_to_input() {
   if (task_) return;
   input_text->set_store(output_text->store());
   output_text->clear();
-  text_modified_ = true;
+  output_origin_.reset();
+  set_modified(true);
   input_text->setFocus(Qt::ShortcutFocusReason);
   update_status(QStringLiteral("Output moved to the input"));
 }
@@ -1290,16 +1414,6 @@ void MainWindow::go_to_operation(std::string_view operation) {
 
 void MainWindow::open_dropped(const QStringList& paths) {
   if (paths.isEmpty() || task_) return;
-  if (text_modified_) {
-    const Dialogs::Answer answer = dialogs_.ask_yes_no_cancel(
-        this, QStringLiteral("Unsaved Changes"),
-        QStringLiteral("You have unsaved changes. Do you want to save before opening %1?").arg(file_name(paths.front())));
-    if (answer == Dialogs::Answer::Cancel) return;
-    if (answer == Dialogs::Answer::Yes) {
-      save_file();
-      wait_until_idle();
-    }
-  }
   open_path(paths.front(), paths.size() > 1 ? QStringLiteral(" (%1 more dropped; only the first is opened)")
                                                    .arg(paths.size() - 1)
                                              : QString());

@@ -137,6 +137,9 @@ class MainWindow : public QWidget {
   // The close request: true when the window may close (the geometry is then
   // stored), false when the user chose to stay.
   bool on_closing();
+  // A failure has escaped and the application must end: offers to save the
+  // input and the output, each as it stands, before it does.
+  void offer_rescue(const QString& failure);
 
   // --- State
   ConfigManager& config() { return *config_; }
@@ -214,7 +217,20 @@ class MainWindow : public QWidget {
   // Gives the options area one height for every operation: the tallest
   // panel's, unless the boxes would then have less than eight lines.
   void fit_options_area();
-  void write_file(const QString& path, bool remember);
+  void set_modified(bool modified);
+  // The window's title names the current file and marks unsaved edits.
+  void update_title();
+  // Open replaces the input as one step Undo takes back; false when the
+  // input is too big to keep for Undo, holds edits and the user keeps it.
+  bool may_replace_input();
+  // Save and Save As: false when nothing was started (a dialog or a
+  // question was turned down, or other work runs).
+  bool start_save();
+  bool start_save_as();
+  bool start_write(const QString& path, bool save_as);
+  bool confirm_write(const QString& path);
+  // Save, then wait for the write: whether the text is on disk.
+  bool save_and_wait();
 
   enum class TaskKind { Process, Open, Save };
   struct Task {
@@ -237,6 +253,16 @@ class MainWindow : public QWidget {
   std::unique_ptr<ConfigManager> config_;
   std::optional<QString> current_file_;
   bool text_modified_ = false;
+  // Which input a result was made from: every Open and Clear starts a new
+  // document, so that Save can tell a result of an earlier one.
+  std::uint64_t document_ = 0;
+  struct OutputOrigin {
+    std::uint64_t document = 0;
+    bool failed = false;  // the output is a refusal or failure message
+  };
+  std::optional<OutputOrigin> output_origin_;  // none: nothing was run into the box
+  bool last_write_ok_ = false;
+  bool closing_ = false;
 
   std::optional<Task> task_;
   std::uint64_t last_task_id_ = 0;

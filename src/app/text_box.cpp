@@ -195,6 +195,13 @@ TextBox::Segment& TextBox::segment(std::size_t begin) const {
     return *it->second;
   }
   const auto [b, e] = segment_span(begin);
+  // Asked by a position inside a stretch whose layout is kept.
+  if (b != begin) {
+    if (auto kept = segments_.find(b); kept != segments_.end()) {
+      kept->second->used = ++segment_clock_;
+      return *kept->second;
+    }
+  }
   auto seg = std::make_unique<Segment>();
   seg->begin = b;
   seg->end = e;

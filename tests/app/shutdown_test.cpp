@@ -1,7 +1,7 @@
 // The application object in this process: the stored appearance is in force
 // before the window is built; closing the window ends run() with status 0,
 // silently, after storing the geometry; a failure that escapes a handler
-// ends it with "An error occurred: ".
+// ends it with "An error occurred: " and status 1, after offering to save.
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -15,6 +15,8 @@
 #include "app/main_window.hpp"
 #include "app/toggle_switch.hpp"
 #include "core/json.hpp"
+#include "scripted_dialogs.hpp"
+#include "app/text_box.hpp"
 
 namespace {
 
@@ -105,16 +107,31 @@ class ShutdownTest : public QObject {
     QVERIFY2(stored.contains("\"window_size\": \"1234x765+"), stored.constData());
   }
 
+  // A failure that escapes a handler ends the loop with status 1, after
+  // offering to save the boxes as they stand.
   void a_failure_that_escapes_a_handler_ends_the_loop() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("config.json"));
+    const QString kept = dir.filePath(QStringLiteral("kept.txt"));
     Arguments args;
-    gw::app::GlyphwiseToolsApp app(args.argc, args.argv, path.toStdString());
+    auto scripted = std::make_unique<gw::app::test::ScriptedDialogs>();
+    gw::app::test::ScriptedDialogs& dialogs = *scripted;
+    dialogs.choices = {1, std::nullopt};  // "Save Output…", then Esc: the input is not saved
+    dialogs.file_answers = {kept};
+    gw::app::GlyphwiseToolsApp app(args.argc, args.argv, path.toStdString(), std::move(scripted));
+    app.root->input_text->set_text("typed");
+    app.root->output_text->set_text("result");
     CapturedOutput output(dir.filePath(QStringLiteral("stdout")));
     QTimer::singleShot(200, app.root.get(), [] { throw std::runtime_error("out of sorts"); });
     const int status = app.run();
-    QCOMPARE(status, 0);
+    QCOMPARE(status, 1);
     QCOMPARE(output.finish(), QByteArray("An error occurred: out of sorts\n"));
+    QCOMPARE(dialogs.kinds(), (QStringList{"ask", "save", "ask"}));
+    QVERIFY(dialogs.asked[0].message.startsWith(QStringLiteral("An error occurred: out of sorts")));
+    QCOMPARE(dialogs.asked[0].answers,
+             (QStringList{QStringLiteral("Save &Input…"), QStringLiteral("Save &Output…"), QStringLiteral("&Close")}));
+    QCOMPARE(dialogs.asked[2].answers, (QStringList{QStringLiteral("Save &Input…"), QStringLiteral("&Close")}));
+    QCOMPARE(read_bytes(kept), QByteArray("result"));
     // The close handler did not run: no geometry was stored.
     QVERIFY(!QFile::exists(path));
   }

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <functional>
+#include <QDir>
 #include <QFile>
 #include <QFrame>
 #include <QGuiApplication>
@@ -100,6 +101,9 @@ struct ManualTimers {
   }
 };
 
+// What a window holds when it is closed, for the table of closing cases.
+enum CloseSetup { Plain, Typed, Opened, OpenedEdited, OpenedThenBlocked, OpenedEmptyOutput, StaleOutput, RefusedOutput };
+
 }  // namespace
 
 class WindowTest : public QObject {
@@ -175,7 +179,8 @@ class WindowTest : public QObject {
 
   void builds_the_window_as_laid_out() {
     MainWindow& w = open_window();
-    QCOMPARE(w.windowTitle(), QStringLiteral("Glyphwise Tools - Professional Text Processing"));
+    QCOMPARE(w.windowTitle(), QStringLiteral("Glyphwise Tools - Professional Text Processing[*]"));
+    QVERIFY(!w.isWindowModified());
     QCOMPARE(w.size(), QSize(1200, 800));
     QCOMPARE(w.minimumSize(), QSize(800, 600));
     QCOMPARE(w.sidebar->width(), 280);
@@ -580,17 +585,60 @@ class WindowTest : public QObject {
     QCOMPARE(w.stats_label->text(), QString());
   }
 
-  void an_arrow_key_sets_the_modified_flag() {
+  // Only a change of the input's text is unsaved work: moving, selecting,
+  // copying, choosing operations or the theme never asks on closing.
+  void only_edits_mark_the_input_modified_data() {
+    QTest::addColumn<int>("action");
+    QTest::addColumn<bool>("modified");
+    QTest::newRow("arrows, Home, End") << 0 << false;
+    QTest::newRow("select all and copy") << 1 << false;
+    QTest::newRow("category, operation and theme") << 2 << false;
+    QTest::newRow("typing") << 3 << true;
+    QTest::newRow("paste") << 4 << true;
+    QTest::newRow("delete") << 5 << true;
+  }
+
+  void only_edits_mark_the_input_modified() {
+    QFETCH(int, action);
+    QFETCH(bool, modified);
     MainWindow& w = open_window();
+    set_input("some text\nmore");
     QVERIFY(!w.text_modified());
-    QTest::keyClick(w.input_text, Qt::Key_Left);
-    QVERIFY(w.text_modified());
-    dialogs_->question_answers = {Dialogs::Answer::Cancel};
-    QVERIFY(!w.close());
-    QCOMPARE(dialogs_->kinds(), QStringList{QStringLiteral("question")});
-    QCOMPARE(dialogs_->asked[0].title, QStringLiteral("Unsaved Changes"));
-    QCOMPARE(dialogs_->asked[0].message,
-             QStringLiteral("You have unsaved changes. Do you want to save before closing?"));
+    w.input_text->setFocus();
+    switch (action) {
+      case 0:
+        for (auto key : {Qt::Key_Left, Qt::Key_Up, Qt::Key_Down, Qt::Key_Right, Qt::Key_Home, Qt::Key_End})
+          QTest::keyClick(w.input_text, key);
+        break;
+      case 1:
+        QTest::keyClick(w.input_text, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(w.input_text, Qt::Key_C, Qt::ControlModifier);
+        break;
+      case 2:
+        QTest::keyClick(w.input_text, Qt::Key_7, Qt::AltModifier);  // a category by its shortcut
+        choose("Lowercase");
+        w.input_text->setFocus();
+        QTest::keyClick(w.theme_switch, Qt::Key_Space);
+        break;
+      case 3: type(w.input_text, QStringLiteral("x")); break;
+      case 4:
+        QGuiApplication::clipboard()->setText(QStringLiteral("pasted"));
+        QTest::keyClick(w.input_text, Qt::Key_V, Qt::ControlModifier);
+        break;
+      case 5: QTest::keyClick(w.input_text, Qt::Key_Backspace); break;
+    }
+    QCOMPARE(w.text_modified(), modified);
+    QCOMPARE(w.isWindowModified(), modified);
+    if (modified) dialogs_->question_answers = {Dialogs::Answer::Cancel};
+    QCOMPARE(w.close(), !modified);
+    if (modified) {
+      QCOMPARE(dialogs_->kinds(), QStringList{QStringLiteral("question")});
+      QCOMPARE(dialogs_->asked[0].title, QStringLiteral("Unsaved Changes"));
+      QCOMPARE(dialogs_->asked[0].message,
+               QStringLiteral("You have unsaved changes. Do you want to save before closing?"));
+    } else {
+      QCOMPARE(dialogs_->kinds(), QStringList{});
+    }
   }
 
   // ------------------------------------------------------------ files
@@ -1099,16 +1147,14 @@ class WindowTest : public QObject {
     QCOMPARE(stored("recent_files").as_array().front().as_string(), first.toStdString());
     delete data;
 
-    // Unsaved input is not replaced without a question.
+    // Edited input is replaced as Open replaces it: Undo brings it back.
     type(w.input_text, QStringLiteral("!"));
-    dialogs_->question_answers = {Dialogs::Answer::Cancel};
-    w.open_dropped({second});
-    QCOMPARE(dialogs_->kinds(), QStringList{QStringLiteral("question")});
-    QCOMPARE(w.input_text->text(), std::string("!caf\u00E9 latin-1\n"));
-    dialogs_->question_answers = {Dialogs::Answer::No};
     w.open_dropped({second});
     w.wait_until_idle();
+    QCOMPARE(dialogs_->kinds(), QStringList{});
     QCOMPARE(w.input_text->text(), std::string("other"));
+    w.input_text->undo();
+    QCOMPARE(w.input_text->text(), std::string("!caf\u00E9 latin-1\n"));
   }
 
   void dropping_text_on_a_box_inserts_it() {
@@ -1246,55 +1292,126 @@ class WindowTest : public QObject {
 
   // ------------------------------------------------------------ closing
 
+  // Closing never loses what the user asked to keep: when the save that
+  // "Yes" asks for is not done (its dialog or a question is turned down, or
+  // the write fails), the window stays open with everything in it.
+
   void closing_data() {
-    QTest::addColumn<bool>("modified");
-    QTest::addColumn<int>("answer");
-    QTest::addColumn<bool>("has_file");
+    QTest::addColumn<int>("setup");
+    QTest::addColumn<int>("answer");  // to "You have unsaved changes", -1: none asked
+    QTest::addColumn<int>("choice");  // to the question before writing, -1: none asked
     QTest::addColumn<bool>("closes");
     QTest::addColumn<QStringList>("asked");
-    QTest::addColumn<bool>("saved");
-    QTest::newRow("unmodified") << false << -1 << false << true << QStringList{} << false;
-    QTest::newRow("cancel") << true << int(Dialogs::Answer::Cancel) << true << false
-                            << QStringList{"question"} << false;
-    QTest::newRow("no") << true << int(Dialogs::Answer::No) << true << true
-                        << QStringList{"question"} << false;
-    QTest::newRow("yes with a file") << true << int(Dialogs::Answer::Yes) << true << true
-                                     << QStringList{"question"} << true;
-    QTest::newRow("yes, save as cancelled") << true << int(Dialogs::Answer::Yes) << false << true
-                                            << QStringList{"question", "save"} << false;
+    QTest::addColumn<QByteArray>("file");  // doc.txt afterwards
+    const int yes = int(Dialogs::Answer::Yes), no = int(Dialogs::Answer::No), cancel = int(Dialogs::Answer::Cancel);
+    QTest::newRow("unmodified") << int(Plain) << -1 << -1 << true << QStringList{} << QByteArray();
+    QTest::newRow("opened, pressed Down") << int(Opened) << -1 << -1 << true << QStringList{} << QByteArray("on disk");
+    QTest::newRow("cancel") << int(OpenedEdited) << cancel << -1 << false << QStringList{"question"}
+                            << QByteArray("on disk");
+    QTest::newRow("no") << int(OpenedEdited) << no << -1 << true << QStringList{"question"} << QByteArray("on disk");
+    QTest::newRow("yes with a file") << int(OpenedEdited) << yes << -1 << true << QStringList{"question"}
+                                     << QByteArray("the output");
+    QTest::newRow("yes, save as cancelled") << int(Typed) << yes << -1 << false << QStringList{"question", "save"}
+                                            << QByteArray();
+    QTest::newRow("yes, the write fails") << int(OpenedThenBlocked) << yes << -1 << false
+                                          << QStringList{"question", "error"} << QByteArray();
+    QTest::newRow("yes, empty output kept out") << int(OpenedEmptyOutput) << yes << 1 << false
+                                                << QStringList{"question", "ask"} << QByteArray("on disk");
+    QTest::newRow("yes, empty output written") << int(OpenedEmptyOutput) << yes << 0 << true
+                                               << QStringList{"question", "ask"} << QByteArray("");
+    QTest::newRow("yes, stale output kept out") << int(StaleOutput) << yes << 1 << false
+                                                << QStringList{"question", "ask"} << QByteArray("on disk");
+    QTest::newRow("yes, refused output kept out") << int(RefusedOutput) << yes << -1 << false
+                                                  << QStringList{"question", "ask"} << QByteArray("on disk");
   }
 
   void closing() {
-    QFETCH(bool, modified);
+    QFETCH(int, setup);
     QFETCH(int, answer);
-    QFETCH(bool, has_file);
+    QFETCH(int, choice);
     QFETCH(bool, closes);
     QFETCH(QStringList, asked);
-    QFETCH(bool, saved);
+    QFETCH(QByteArray, file);
     MainWindow& w = open_window(R"({"theme": "dark", "window_size": "1000x700+12+34"})");
-    const QString file = path(QStringLiteral("doc.txt"));
-    if (has_file) {
-      write_bytes(file, "on disk");
-      dialogs_->file_answers.push_back(file);
+    const QString doc = path(QStringLiteral("doc.txt"));
+    const auto open = [&](const QString& which) {
+      dialogs_->file_answers.push_back(which);
       w.open_file();
       window_->wait_until_idle();
-      dialogs_->asked.clear();
+    };
+    if (setup != Plain && setup != Typed) write_bytes(doc, "on disk");
+    switch (setup) {
+      case Plain: break;
+      case Typed:
+        w.output_text->set_text("the output");
+        type(w.input_text, QStringLiteral("typed"));
+        break;
+      case Opened:
+        open(doc);
+        QTest::keyClick(w.input_text, Qt::Key_Down);
+        break;
+      case OpenedEdited:
+      case OpenedThenBlocked:
+        open(doc);
+        w.output_text->set_text("the output");
+        type(w.input_text, QStringLiteral("x"));
+        if (setup == OpenedThenBlocked) {
+          QVERIFY(QFile::remove(doc));
+          QVERIFY(QDir().mkdir(doc));  // a folder where the file was: the write fails
+        }
+        break;
+      case OpenedEmptyOutput:
+        open(doc);
+        type(w.input_text, QStringLiteral("x"));
+        break;
+      case StaleOutput: {
+        const QString a = path(QStringLiteral("a.txt"));
+        write_bytes(a, "from a");
+        open(a);
+        show("format");
+        choose("Uppercase");
+        w.process_text();
+        w.wait_until_idle();
+        open(doc);
+        type(w.input_text, QStringLiteral("x"));
+        break;
+      }
+      case RefusedOutput:
+        open(doc);
+        show("format");
+        choose("JSON Minify");
+        set_input("{\"name\": \"x\", broken: }");
+        w.process_text();
+        w.wait_until_idle();
+        QVERIFY(w.status_label->text().contains(QStringLiteral("failed")));
+        type(w.input_text, QStringLiteral("x"));
+        break;
     }
-    w.output_text->set_text("the output");
-    if (modified) type(w.input_text, QStringLiteral("x"));
+    dialogs_->asked.clear();
     if (answer >= 0) dialogs_->question_answers.push_back(Dialogs::Answer(answer));
     dialogs_->file_answers.push_back(std::nullopt);  // for a Save As dialog, if one comes
+    if (choice >= 0) dialogs_->choices.push_back(choice);
+    if (setup == RefusedOutput) dialogs_->choices.push_back(std::nullopt);  // Esc
 
     const QByteArray config_before = read_bytes(config_path());
+    const std::string input_before = w.input_text->text(), output_before = w.output_text->text();
     QCOMPARE(w.close(), closes);
     QCOMPARE(w.isVisible(), !closes);
     QCOMPARE(dialogs_->kinds(), asked);
+    for (const auto& a : dialogs_->asked)
+      if (a.kind == QLatin1String("ask")) {
+        QVERIFY2(a.message.contains(QStringLiteral("doc.txt")), qPrintable(a.message));
+        QCOMPARE(a.default_answer, 1);  // Return keeps the file
+      }
     if (closes) {
       QCOMPARE(stored("window_size").as_string(), std::string("1000x700+12+34"));
     } else {
       QCOMPARE(read_bytes(config_path()), config_before);
+      QCOMPARE(w.input_text->text(), input_before);
+      QCOMPARE(w.output_text->text(), output_before);
+      QVERIFY(w.text_modified());
     }
-    if (has_file) QCOMPARE(read_bytes(file), saved ? QByteArray("the output") : QByteArray("on disk"));
+    if (setup != Plain && setup != Typed && setup != OpenedThenBlocked) QCOMPARE(read_bytes(doc), file);
   }
 
   void closing_stores_the_geometry_the_window_has() {
