@@ -4,6 +4,8 @@
 
 #include <QString>
 #include <deque>
+#include <functional>
+#include <utility>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -30,6 +32,9 @@ class ScriptedDialogs final : public Dialogs {
   // Answers to ask(): the index of a button, or nothing for Esc.
   std::deque<std::optional<int>> choices;
   std::vector<Asked> asked;
+  // Runs while the next yes/no/cancel question is open, as events that
+  // arrive while a person reads it.
+  std::function<void()> while_asking;
 
   std::optional<QString> open_filename(QWidget*, const QString& title,
                                        const std::vector<FileFilter>& filters) override {
@@ -47,6 +52,7 @@ class ScriptedDialogs final : public Dialogs {
   }
   Answer ask_yes_no_cancel(QWidget*, const QString& title, const QString& message) override {
     asked.push_back({QStringLiteral("question"), title, message, {}, {}, {}, -1});
+    if (auto during = std::exchange(while_asking, nullptr)) during();
     if (question_answers.empty()) throw std::logic_error("unexpected question: " + message.toStdString());
     Answer a = question_answers.front();
     question_answers.pop_front();

@@ -752,6 +752,80 @@ class WindowTest : public QObject {
     QCOMPARE(dialogs_->kinds(), QStringList{QStringLiteral("save")});
   }
 
+  // Save asks before it replaces a file with what the user can't mean to
+  // keep; Return keeps the file. A new file replaces nothing: no question.
+  void save_asks_before_replacing_a_file_data() {
+    QTest::addColumn<int>("setup");
+    QTest::addColumn<QString>("question");  // the start of the question, empty: none
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<QByteArray>("file");  // b.txt afterwards
+    QTest::newRow("right after Open") << 0 << QStringLiteral("The output box is empty. Replace the contents of b.txt")
+                                      << 1 << QByteArray("bee");
+    QTest::newRow("a result made before b.txt was opened")
+        << 1 << QStringLiteral("The output was made from the text the input box held before b.txt was opened") << 1
+        << QByteArray("bee");
+    QTest::newRow("the same, written anyway")
+        << 1 << QStringLiteral("The output was made from the text the input box held before b.txt was opened") << 0
+        << QByteArray("FROM A");
+    QTest::newRow("a result of b.txt") << 2 << QString() << -1 << QByteArray("BEE");
+    QTest::newRow("typed into the output box") << 3 << QString() << -1 << QByteArray("typed");
+  }
+
+  void save_asks_before_replacing_a_file() {
+    QFETCH(int, setup);
+    QFETCH(QString, question);
+    QFETCH(int, choice);
+    QFETCH(QByteArray, file);
+    MainWindow& w = open_window();
+    const QString a = path(QStringLiteral("a.txt")), b = path(QStringLiteral("b.txt"));
+    write_bytes(a, "from a");
+    write_bytes(b, "bee");
+    show("format");
+    choose("Uppercase");
+    const auto open = [&](const QString& which) {
+      dialogs_->file_answers.push_back(which);
+      QTest::keyClick(&w, Qt::Key_O, Qt::ControlModifier);
+      w.wait_until_idle();
+    };
+    const auto process = [&] {
+      w.process_text();
+      w.wait_until_idle();
+    };
+    if (setup == 1) {
+      open(a);
+      process();
+    }
+    open(b);
+    if (setup == 2) process();
+    if (setup == 3) w.output_text->set_text("typed");
+    dialogs_->asked.clear();
+    if (choice >= 0) dialogs_->choices.push_back(choice);
+    QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
+    w.wait_until_idle();
+    if (question.isEmpty()) {
+      QCOMPARE(dialogs_->kinds(), QStringList{});
+    } else {
+      QCOMPARE(dialogs_->kinds(), QStringList{QStringLiteral("ask")});
+      QVERIFY2(dialogs_->asked[0].message.startsWith(question), qPrintable(dialogs_->asked[0].message));
+      QCOMPARE(dialogs_->asked[0].answers, (QStringList{QStringLiteral("&Write Anyway"), QStringLiteral("&Cancel")}));
+      QCOMPARE(dialogs_->asked[0].default_answer, 1);
+    }
+    QCOMPARE(read_bytes(b), file);
+    QCOMPARE(status(), choice == 1 ? QStringLiteral("Opened: b.txt") : QStringLiteral("Saved: b.txt"));
+
+    // Save As to a new file replaces nothing, even with an empty output.
+    if (setup == 0) {
+      const QString fresh = path(QStringLiteral("fresh.txt"));
+      dialogs_->asked.clear();
+      dialogs_->file_answers.push_back(fresh);
+      w.save_file_as();
+      w.wait_until_idle();
+      QCOMPARE(dialogs_->kinds(), QStringList{QStringLiteral("save")});
+      QVERIFY(QFile::exists(fresh));
+      QCOMPARE(read_bytes(fresh), QByteArray());
+    }
+  }
+
   void a_failed_write_keeps_the_state() {
     MainWindow& w = open_window();
     write_bytes(path(QStringLiteral("plain")), "a file, not a folder");
@@ -1412,6 +1486,23 @@ class WindowTest : public QObject {
       QVERIFY(w.text_modified());
     }
     if (setup != Plain && setup != Typed && setup != OpenedThenBlocked) QCOMPARE(read_bytes(doc), file);
+  }
+
+  // Asking to close again while the question is open gets no second
+  // question: the first request decides.
+  void a_second_close_request_waits_for_the_first() {
+    MainWindow& w = open_window();
+    type(w.input_text, QStringLiteral("typed"));
+    std::optional<bool> second;
+    dialogs_->while_asking = [&] {
+      w.close();
+      second = w.on_closing();
+    };
+    dialogs_->question_answers = {Dialogs::Answer::Cancel};
+    QVERIFY(!w.close());
+    QCOMPARE(second, std::optional<bool>(false));
+    QVERIFY(w.isVisible());
+    QCOMPARE(dialogs_->kinds(), QStringList{QStringLiteral("question")});
   }
 
   void closing_stores_the_geometry_the_window_has() {
