@@ -1547,6 +1547,8 @@ void MainWindow::show_shortcuts() {
       {QStringLiteral("Alt + underlined letter"), QStringLiteral("The button, box or option with that letter")},
       {recipe_keys().toString(QKeySequence::NativeText), QStringLiteral("Show or hide the recipe")},
       {help_keys().toString(QKeySequence::NativeText), QStringLiteral("This list")},
+      {QKeySequence(QKeySequence::Quit).toString(QKeySequence::NativeText),
+       QStringLiteral("Close the window (asks about unsaved changes)")},
   };
   auto* table = new QTableWidget(static_cast<int>(rows.size()), 2, &dialog);
   table->setObjectName(QStringLiteral("shortcuts_table"));
