@@ -119,12 +119,92 @@ std::string latin1_to_text(std::string_view bytes, Progress progress) {
   return out;
 }
 
+// The line ends of a text: every LF (those of CR LF too), the CR LF pairs
+// and the CRs that no LF follows (one at the very end among them).
+struct LineEndCount {
+  std::uint64_t lf = 0, crlf = 0, cr = 0;
+};
+
+LineEndCount count_line_ends(std::string_view s) {
+  LineEndCount n;
+  const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+  std::size_t i = 0;
+#if defined(__x86_64__)
+  Pass pass = Pass::quiet();
+  const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r'), zero = _mm_setzero_si128();
+  const auto sum = [&](__m128i counters) {
+    const __m128i halves = _mm_sad_epu8(counters, zero);
+    return static_cast<std::uint64_t>(_mm_cvtsi128_si64(halves)) +
+           static_cast<std::uint64_t>(_mm_extract_epi16(halves, 4));
+  };
+  const auto load = [&](std::size_t at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + at)); };
+  // Blocks of sixteen bytes, a run of 255 at a time (as many as a byte's
+  // counter holds): LFs and CRs first, then, in a run that holds a CR, the
+  // CRs that an LF follows.
+  while (i + 17 <= s.size()) {
+    pass.at(i);
+    const std::size_t start = i;
+    const std::size_t end = i + 16 * std::min<std::size_t>(255, (s.size() - 1 - i) / 16);
+    __m128i lfs = zero, crs = zero;
+    for (; i < end; i += 16) {
+      const __m128i here = load(i);
+      lfs = _mm_sub_epi8(lfs, _mm_cmpeq_epi8(here, lf));
+      crs = _mm_sub_epi8(crs, _mm_cmpeq_epi8(here, cr));
+    }
+    n.lf += sum(lfs);
+    const std::uint64_t all_crs = sum(crs);
+    if (all_crs == 0) continue;
+    __m128i pairs = zero;
+    for (std::size_t k = start; k < end; k += 16)
+      pairs = _mm_sub_epi8(pairs, _mm_and_si128(_mm_cmpeq_epi8(load(k), cr), _mm_cmpeq_epi8(load(k + 1), lf)));
+    const std::uint64_t crlfs = sum(pairs);
+    n.crlf += crlfs;
+    n.cr += all_crs - crlfs;
+  }
+#endif
+  for (; i < s.size(); ++i) {
+    if (p[i] == '\n') {
+      ++n.lf;
+    } else if (p[i] == '\r') {
+      if (i + 1 < s.size() && p[i + 1] == '\n')
+        ++n.crlf;
+      else
+        ++n.cr;
+    }
+  }
+  return n;
+}
+
+// Counts the line ends of a text given in consecutive pieces, while each
+// is still in the cache from the check before; a CR LF may straddle two.
+class LineEndCounter {
+ public:
+  void add(std::string_view piece) {
+    if (piece.empty()) return;
+    LineEndCount n = count_line_ends(piece);
+    if (ends_with_cr_ && piece.front() == '\n') {
+      --total_.cr;
+      ++total_.crlf;
+    }
+    total_.lf += n.lf;
+    total_.crlf += n.crlf;
+    total_.cr += n.cr;
+    ends_with_cr_ = piece.back() == '\r';
+  }
+  const LineEndCount& total() const { return total_; }
+
+ private:
+  LineEndCount total_;
+  bool ends_with_cr_ = false;
+};
+
 // Where the bytes stop being UTF-8, checked a piece at a time: npos when
 // they are UTF-8 throughout, else the start of the piece that fails, a
 // character boundary with UTF-8 before it. A piece ends before a byte that
 // starts a character, so that well-formed text is cut only between
 // characters; bytes with no such place near the cut are not UTF-8 there.
-std::size_t failing_utf8_piece(std::string_view bytes, Progress progress) {
+// Each piece found good goes to `line_ends` at once.
+std::size_t failing_utf8_piece(std::string_view bytes, Progress progress, LineEndCounter& line_ends) {
   std::size_t i = 0;
   while (i < bytes.size()) {
     progress.at(i);
@@ -135,14 +215,17 @@ std::size_t failing_utf8_piece(std::string_view bytes, Progress progress) {
       if ((static_cast<unsigned char>(bytes[cut]) & 0xC0u) == 0x80u) return i;
       end = cut;
     }
-    if (!is_valid_utf8(bytes.substr(i, end - i))) return i;
+    const std::string_view piece = bytes.substr(i, end - i);
+    if (!is_valid_utf8(piece)) return i;
+    line_ends.add(piece);
     i = end;
   }
   return std::string_view::npos;
 }
 
 bool is_utf8_in_pieces(std::string_view bytes, Progress progress) {
-  return failing_utf8_piece(bytes, progress) == std::string_view::npos;
+  LineEndCounter unused;
+  return failing_utf8_piece(bytes, progress, unused) == std::string_view::npos;
 }
 
 // The length of the well-formed UTF-8 sequence that starts at byte `i`
@@ -453,62 +536,9 @@ std::string encode_in_form(std::string_view text, const WriteForm& form) {
   return out;
 }
 
-// The line ends of a text: every LF (those of CR LF too), the CR LF pairs
-// and the CRs that no LF follows (one at the very end among them).
-struct LineEndCount {
-  std::uint64_t lf = 0, crlf = 0, cr = 0;
-};
-
-// One pass at the speed of memory: a whole file is counted before its line
-// ends are translated.
-LineEndCount count_line_ends(std::string_view s) {
-  LineEndCount n;
-  const auto* p = reinterpret_cast<const unsigned char*>(s.data());
-  std::size_t i = 0;
-#if defined(__x86_64__)
-  Pass pass = Pass::quiet();
-  const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r'), zero = _mm_setzero_si128();
-  const auto sum = [&](__m128i counters) {
-    const __m128i halves = _mm_sad_epu8(counters, zero);
-    return static_cast<std::uint64_t>(_mm_cvtsi128_si64(halves)) +
-           static_cast<std::uint64_t>(_mm_extract_epi16(halves, 4));
-  };
-  // Sixteen bytes at a time, each beside the byte after it; a byte's
-  // counters hold 255 blocks before they are summed.
-  while (i + 17 <= s.size()) {
-    pass.at(i);
-    const std::size_t end = i + 16 * std::min<std::size_t>(255, (s.size() - 1 - i) / 16);
-    __m128i lfs = zero, crlfs = zero, crs = zero;
-    for (; i < end; i += 16) {
-      const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-      const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 1));
-      const __m128i is_cr = _mm_cmpeq_epi8(here, cr), lf_next = _mm_cmpeq_epi8(next, lf);
-      lfs = _mm_sub_epi8(lfs, _mm_cmpeq_epi8(here, lf));
-      crlfs = _mm_sub_epi8(crlfs, _mm_and_si128(is_cr, lf_next));
-      crs = _mm_sub_epi8(crs, _mm_andnot_si128(lf_next, is_cr));
-    }
-    n.lf += sum(lfs);
-    n.crlf += sum(crlfs);
-    n.cr += sum(crs);
-  }
-#endif
-  for (; i < s.size(); ++i) {
-    if (p[i] == '\n') {
-      ++n.lf;
-    } else if (p[i] == '\r') {
-      if (i + 1 < s.size() && p[i + 1] == '\n')
-        ++n.crlf;
-      else
-        ++n.cr;
-    }
-  }
-  return n;
-}
-
-// CR LF and a CR without LF become LF, in place; `form` learns the line
-// ends found.
-void translate_line_ends(std::string& s, TextForm& form) {
-  const LineEndCount found = count_line_ends(s);
+// CR LF and a CR without LF become LF, in place, given the line ends the
+// text holds; `form` learns them.
+void translate_line_ends(std::string& s, const LineEndCount& found, TextForm& form) {
   form.lf = found.lf - found.crlf;
   form.crlf = found.crlf;
   form.cr = found.cr;
@@ -754,6 +784,7 @@ Result read_text(std::string_view filepath, std::string_view encoding, TextForm&
   TextForm form;
   std::optional<std::string> text;
   std::size_t utf8_until = 0;  // a character boundary, UTF-8 before it
+  std::optional<LineEndCount> line_ends;  // counted by the UTF-8 check
   try {
     if (codec != Codec::Utf8) {
       text = decode_strict(std::string(bytes), encoding, decoding);
@@ -763,8 +794,10 @@ Result read_text(std::string_view filepath, std::string_view encoding, TextForm&
     // first spares a file of it a check that fails at its first byte.
     if (!text) text = decode_utf16_after_bom(bytes, form, first_or_quietly);
     if (!text) {
-      utf8_until = failing_utf8_piece(bytes, first_or_quietly);
+      LineEndCounter counter;
+      utf8_until = failing_utf8_piece(bytes, first_or_quietly, counter);
       if (utf8_until == std::string_view::npos) {
+        line_ends = counter.total();
         form.bom = bytes.starts_with(kUtf8Bom);
         text = std::move(bytes);
       }
@@ -776,7 +809,7 @@ Result read_text(std::string_view filepath, std::string_view encoding, TextForm&
   }
   // Latin-1 decodes every byte sequence.
   if (!text) text = read_as_latin1(bytes, utf8_until, form, quietly);
-  translate_line_ends(*text, form);
+  translate_line_ends(*text, line_ends ? *line_ends : count_line_ends(*text), form);
   form_read = form;
   return {true, std::move(*text)};
 }

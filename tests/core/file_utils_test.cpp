@@ -218,6 +218,16 @@ TEST(TextForm, LineEndsAreCountedAndTranslatedInBigFiles) {
   EXPECT_EQ(form.crlf, std::uint64_t{kRounds});
   EXPECT_EQ(form.cr, std::uint64_t{kRounds} + 1);
   EXPECT_EQ(fu::describe(form), "UTF-8 \u00B7 mixed line ends");
+
+  // A CR LF across the mark of a MiB, where files are cut into pieces.
+  const std::string straddling = std::string((1u << 20) - 1, 'x') + "\r\n" + "y\r";
+  write_bytes(dir / "big.txt", straddling);
+  r = fu::read_text_file(dir / "big.txt", form);
+  ASSERT_TRUE(r.success);
+  EXPECT_TRUE(r.text == std::string((1u << 20) - 1, 'x') + "\ny\n");
+  EXPECT_EQ(form.lf, 0u);
+  EXPECT_EQ(form.crlf, 1u);
+  EXPECT_EQ(form.cr, 1u);
 }
 
 TEST(TextForm, TheFirstBadByteIsFoundPastTheFirstPieces) {
