@@ -181,7 +181,7 @@ class LineEndCounter {
  public:
   void add(std::string_view piece) {
     if (piece.empty()) return;
-    LineEndCount n = count_line_ends(piece);
+    const LineEndCount n = count_line_ends(piece);
     if (ends_with_cr_ && piece.front() == '\n') {
       --total_.cr;
       ++total_.crlf;
