@@ -107,14 +107,36 @@ struct Progress {
   void at(std::size_t done) { pass.at(base + done); }
 };
 
+// The first byte from 0x80 up at or after `i` and before `end`, or `end`:
+// eight bytes at a time through runs of ASCII.
+std::size_t next_high_byte(std::string_view s, std::size_t i, std::size_t end) {
+  constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+  for (; i + 8 <= end; i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, s.data() + i, 8);
+    if (word & kHighBits) break;
+  }
+  while (i < end && static_cast<unsigned char>(s[i]) < 0x80) ++i;
+  return i;
+}
+
 std::string latin1_to_text(std::string_view bytes, Progress progress) {
   std::size_t high = 0;
   for (char c : bytes) high += static_cast<unsigned char>(c) >> 7;
   std::string out;
   out.reserve(bytes.size() + high);
-  for (std::size_t i = 0; i < bytes.size(); i += kPiece) {
+  for (std::size_t i = 0; i < bytes.size();) {
     progress.at(i);
-    for (char c : bytes.substr(i, kPiece)) append_utf8(out, static_cast<unsigned char>(c));
+    const std::size_t end = std::min(bytes.size(), i + kPiece);
+    // Runs of ASCII as they are, each byte above as its two.
+    while (i < end) {
+      const std::size_t next = next_high_byte(bytes, i, end);
+      out.append(bytes.substr(i, next - i));
+      if (next == end) break;
+      append_utf8(out, static_cast<unsigned char>(bytes[next]));
+      i = next + 1;
+    }
+    i = end;
   }
   return out;
 }
@@ -259,7 +281,7 @@ std::size_t utf8_sequence_length(std::string_view s, std::size_t i) {
 // character boundary; npos when there is none.
 std::size_t first_ill_formed_utf8(std::string_view s, std::size_t from) {
   Pass pass = Pass::quiet();
-  for (std::size_t i = from; i < s.size();) {
+  for (std::size_t i = next_high_byte(s, from, s.size()); i < s.size(); i = next_high_byte(s, i, s.size())) {
     pass.at(i);
     const std::size_t length = utf8_sequence_length(s, i);
     if (length == 0) return i;
@@ -272,14 +294,11 @@ std::size_t first_ill_formed_utf8(std::string_view s, std::size_t from) {
 // those before `bad` are UTF-8: any byte from 0x80 up among them starts one;
 // after it, the search starts again at the next byte after each misfit.
 bool holds_multibyte_utf8(std::string_view s, std::size_t bad) {
-  const auto high = [](char c) { return static_cast<unsigned char>(c) >= 0x80; };
-  if (std::any_of(s.begin(), s.begin() + static_cast<std::ptrdiff_t>(bad), high)) return true;
+  if (next_high_byte(s, 0, bad) < bad) return true;
   Pass pass = Pass::quiet();
-  for (std::size_t i = bad; i < s.size();) {
+  for (std::size_t i = next_high_byte(s, bad, s.size()); i < s.size(); i = next_high_byte(s, i + 1, s.size())) {
     pass.at(i);
-    const std::size_t length = utf8_sequence_length(s, i);
-    if (length > 1) return true;
-    ++i;
+    if (utf8_sequence_length(s, i) > 1) return true;
   }
   return false;
 }
