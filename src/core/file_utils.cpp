@@ -125,18 +125,9 @@ std::string latin1_to_text(std::string_view bytes, Progress progress) {
   for (char c : bytes) high += static_cast<unsigned char>(c) >> 7;
   std::string out;
   out.reserve(bytes.size() + high);
-  for (std::size_t i = 0; i < bytes.size();) {
+  for (std::size_t i = 0; i < bytes.size(); i += kPiece) {
     progress.at(i);
-    const std::size_t end = std::min(bytes.size(), i + kPiece);
-    // Runs of ASCII as they are, each byte above as its two.
-    while (i < end) {
-      const std::size_t next = next_high_byte(bytes, i, end);
-      out.append(bytes.substr(i, next - i));
-      if (next == end) break;
-      append_utf8(out, static_cast<unsigned char>(bytes[next]));
-      i = next + 1;
-    }
-    i = end;
+    for (char c : bytes.substr(i, kPiece)) append_utf8(out, static_cast<unsigned char>(c));
   }
   return out;
 }
@@ -296,7 +287,22 @@ std::size_t first_ill_formed_utf8(std::string_view s, std::size_t from) {
 bool holds_multibyte_utf8(std::string_view s, std::size_t bad) {
   if (next_high_byte(s, 0, bad) < bad) return true;
   Pass pass = Pass::quiet();
-  for (std::size_t i = next_high_byte(s, bad, s.size()); i < s.size(); i = next_high_byte(s, i + 1, s.size())) {
+  std::size_t i = bad;
+#if defined(__x86_64__)
+  // Sixteen bytes at a time, each beside the byte after it: a sequence
+  // starts with a byte C0..FF right before one 80..BF, which is rare in
+  // Latin-1 text. The bits 7 and 6 of each byte tell.
+  for (; i + 17 <= s.size(); i += 16) {
+    pass.at(i);
+    const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.data() + i));
+    const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.data() + i + 1));
+    const unsigned leads = static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(here, _mm_add_epi8(here, here))));
+    const unsigned continued = static_cast<unsigned>(_mm_movemask_epi8(_mm_andnot_si128(_mm_add_epi8(next, next), next)));
+    for (unsigned candidates = leads & continued; candidates != 0; candidates &= candidates - 1)
+      if (utf8_sequence_length(s, i + static_cast<std::size_t>(__builtin_ctz(candidates))) > 1) return true;
+  }
+#endif
+  for (; i < s.size(); ++i) {
     pass.at(i);
     if (utf8_sequence_length(s, i) > 1) return true;
   }
@@ -612,16 +618,21 @@ std::optional<std::string> decode_utf16_after_bom(std::string_view bytes, TextFo
 }
 
 // The whole file as Latin-1, `form` telling where UTF-8 broke: the bytes
-// before `from`, a character boundary, are known to be UTF-8.
-std::string read_as_latin1(std::string_view bytes, std::size_t from, TextForm& form,
-                           Progress progress) {
+// before `from`, a character boundary, are known to be UTF-8, and
+// `line_ends` has counted them; it counts the rest, whose line ends are the
+// text's.
+std::string read_as_latin1(std::string_view bytes, std::size_t from, LineEndCounter& line_ends,
+                           TextForm& form, Progress progress) {
   form.encoding = FileEncoding::Latin1;
-  const std::size_t bad = first_ill_formed_utf8(bytes, from);
-  if (bad != std::string_view::npos) {  // always: the check found the bytes are not UTF-8
-    const LineEndCount before = count_line_ends(bytes.substr(0, bad));
-    form.not_utf8 = TextForm::BadByte{bad, 1 + before.lf + before.cr, static_cast<std::uint8_t>(bytes[bad])};
+  std::size_t bad = first_ill_formed_utf8(bytes, from);
+  if (bad == std::string_view::npos) bad = bytes.size();  // never: the check found a fault
+  line_ends.add(bytes.substr(from, bad - from));
+  if (bad < bytes.size()) {
+    const std::uint64_t line = 1 + line_ends.total().lf + line_ends.total().cr;
+    form.not_utf8 = TextForm::BadByte{bad, line, static_cast<std::uint8_t>(bytes[bad])};
     form.has_utf8_sequences = holds_multibyte_utf8(bytes, bad);
   }
+  line_ends.add(bytes.substr(bad));
   return latin1_to_text(bytes, progress);
 }
 
@@ -803,7 +814,10 @@ Result read_text(std::string_view filepath, std::string_view encoding, TextForm&
   TextForm form;
   std::optional<std::string> text;
   std::size_t utf8_until = 0;  // a character boundary, UTF-8 before it
-  std::optional<LineEndCount> line_ends;  // counted by the UTF-8 check
+  // The line ends of the bytes, counted as the UTF-8 check goes; they are
+  // those of a text read as UTF-8 or Latin-1.
+  LineEndCounter line_ends;
+  bool counted = false;
   try {
     if (codec != Codec::Utf8) {
       text = decode_strict(std::string(bytes), encoding, decoding);
@@ -813,10 +827,9 @@ Result read_text(std::string_view filepath, std::string_view encoding, TextForm&
     // first spares a file of it a check that fails at its first byte.
     if (!text) text = decode_utf16_after_bom(bytes, form, first_or_quietly);
     if (!text) {
-      LineEndCounter counter;
-      utf8_until = failing_utf8_piece(bytes, first_or_quietly, counter);
+      utf8_until = failing_utf8_piece(bytes, first_or_quietly, line_ends);
       if (utf8_until == std::string_view::npos) {
-        line_ends = counter.total();
+        counted = true;
         form.bom = bytes.starts_with(kUtf8Bom);
         text = std::move(bytes);
       }
@@ -827,8 +840,11 @@ Result read_text(std::string_view filepath, std::string_view encoding, TextForm&
     return {false, "Error reading file: " + std::string(e.what())};
   }
   // Latin-1 decodes every byte sequence.
-  if (!text) text = read_as_latin1(bytes, utf8_until, form, quietly);
-  translate_line_ends(*text, line_ends ? *line_ends : count_line_ends(*text), form);
+  if (!text) {
+    text = read_as_latin1(bytes, utf8_until, line_ends, form, quietly);
+    counted = true;
+  }
+  translate_line_ends(*text, counted ? line_ends.total() : count_line_ends(*text), form);
   form_read = form;
   return {true, std::move(*text)};
 }

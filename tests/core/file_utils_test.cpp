@@ -141,6 +141,14 @@ const FormCase kFormCases[] = {
      "Latin-1 \u00B7 CR LF", "\xC3\xA9t\xC3\xA9\r\nok\xFF!"},
     {"utf-8 only after the bad byte", "\xE9 \xC3\xA9", "\u00e9 \u00c3\u00a9", Enc::Latin1, false, 0, 0, 0,
      Bad{0, 1, 0xE9, true}, "Latin-1", "\xE9 \xC3\xA9"},
+    // Past the first block of sixteen bytes after the bad one: a pair of
+    // bytes that only looks like UTF-8, then one that is.
+    {"utf-8 far after the bad byte", "\xE9 is Latin-1, \xE9\xA9 too; \xC3\xA9 is UTF-8 and follows",
+     "\u00e9 is Latin-1, \u00e9\u00a9 too; \u00c3\u00a9 is UTF-8 and follows", Enc::Latin1, false, 0, 0, 0,
+     Bad{0, 1, 0xE9, true}, "Latin-1", "\xE9 is Latin-1, \xE9\xA9 too; \xC3\xA9 is UTF-8 and follows"},
+    {"only lookalikes after the bad byte", "\xE9 is Latin-1, \xE9\xA9 and \xF0\x9F\x98 too, for sure",
+     "\u00e9 is Latin-1, \u00e9\u00a9 and \u00f0\u009f\u0098 too, for sure", Enc::Latin1, false, 0, 0, 0,
+     Bad{0, 1, 0xE9, false}, "Latin-1", "\xE9 is Latin-1, \xE9\xA9 and \xF0\x9F\x98 too, for sure"},
     {"lines counted across CR and CR LF", "a\rb\r\n\xE9", "a\nb\n\u00e9", Enc::Latin1, false, 0, 1, 1,
      Bad{5, 3, 0xE9, false}, "Latin-1 \u00B7 mixed line ends", "a\r\nb\r\n\xE9"},
     {"truncated sequence at the end", "ok\xC3", "ok\u00c3", Enc::Latin1, false, 0, 0, 0,
