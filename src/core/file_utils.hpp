@@ -96,9 +96,10 @@ Result read_text_file(std::string_view filepath, std::string_view encoding = "ut
 // (left as it was on failure).
 Result read_text_file(std::string_view filepath, TextForm& form);
 
-// Creates the missing directories, then replaces the file with `content`
-// encoded with `encoding` (no byte-order mark), each LF written as the
-// platform's line end. The old file stays whole when the write fails: the
+// Encodes `content` with `encoding` (no byte-order mark), each LF written as
+// the platform's line end, creates the missing directories, then replaces
+// the file with it; a text that can't be encoded makes no directory. The
+// old file stays whole when the write fails: the
 // text goes to a temporary file in the same directory first. Symbolic links
 // are followed; the target keeps its permissions. Gives (true, "File saved
 // successfully") or (false, "Error writing file: " and the reason). A stop
