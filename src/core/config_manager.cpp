@@ -20,6 +20,33 @@ constexpr std::size_t kRecentFilesKept = 10;
 
 std::string errno_text(int err) { return std::strerror(err); }
 
+// A settings file that is not valid JSON is kept under its name with this
+// after it.
+constexpr std::string_view kInvalidSuffix = ".bad";
+
+// The file that the settings file's name leads to: a link is followed, so
+// that the invalid file is kept beside the file it names and the link
+// stays.
+std::string file_behind(const std::string& config_file) {
+  std::string reason;
+  return file_utils::resolve_links(config_file, reason).value_or(config_file);
+}
+
+// The file's text: 4-space indents, ASCII only, the platform's line ends.
+std::string settings_text(const json::Object& config) {
+  std::string text = json::write(json::Value(config), json::kPretty4Ascii);
+#ifdef _WIN32
+  std::string crlf;
+  crlf.reserve(text.size() + text.size() / 8);
+  for (char c : text) {
+    if (c == '\n') crlf.push_back('\r');
+    crlf.push_back(c);
+  }
+  text = std::move(crlf);
+#endif
+  return text;
+}
+
 }  // namespace
 
 ConfigManager::ConfigManager(std::string config_file)
@@ -40,6 +67,8 @@ json::Object ConfigManager::defaults() {
 }
 
 json::Object ConfigManager::load_config() {
+  load_notice_.reset();
+  invalid_file_to_keep_ = false;
   struct stat st {};
   if (::stat(config_file_.c_str(), &st) != 0) return default_config_;
 
@@ -69,7 +98,13 @@ json::Object ConfigManager::load_config() {
 
   json::ReadResult parsed = json::read(bytes);
   if (!parsed) {
-    if (parsed.error().kind == json::ReadErrorKind::Syntax) return default_config_;
+    if (parsed.error().kind == json::ReadErrorKind::Syntax) {
+      invalid_file_to_keep_ = true;
+      load_notice_ = config_file_ + " is not valid JSON (at byte " + std::to_string(parsed.error().offset) +
+                     "): the default settings are used, and the file will be kept as " +
+                     file_behind(config_file_) + std::string(kInvalidSuffix) + " when a setting changes";
+      return default_config_;
+    }
     throw ConfigError(config_file_ + ": " + parsed.error().message());
   }
   json::Value& value = parsed.value();
@@ -82,24 +117,31 @@ json::Object ConfigManager::load_config() {
   return config;
 }
 
-void ConfigManager::save_config() {
+std::optional<std::string> ConfigManager::keep_invalid_file_aside() {
+  const std::string file = file_behind(config_file_);
+  const std::string kept = file + std::string(kInvalidSuffix);
+  if (::rename(file.c_str(), kept.c_str()) != 0) {
+    const int err = errno;
+    // A file gone since it was read leaves nothing to keep.
+    if (err != ENOENT) return "can't keep " + file + " as " + kept + ": " + errno_text(err);
+  }
+  invalid_file_to_keep_ = false;
+  return std::nullopt;
+}
+
+bool ConfigManager::save_config() {
   std::optional<std::string> failure;
   try {
-    std::string text = json::write(json::Value(config_), json::kPretty4Ascii);
-#ifdef _WIN32
-    std::string crlf;
-    crlf.reserve(text.size() + text.size() / 8);
-    for (char c : text) {
-      if (c == '\n') crlf.push_back('\r');
-      crlf.push_back(c);
-    }
-    text = std::move(crlf);
-#endif
-    failure = file_utils::replace_file_atomically(config_file_, text);
+    if (invalid_file_to_keep_) failure = keep_invalid_file_aside();
+    if (!failure) failure = file_utils::replace_file_atomically(config_file_, settings_text(config_));
   } catch (const std::exception& e) {
     failure = e.what();
   }
-  if (failure) std::cout << "Error saving config: " << *failure << std::endl;
+  last_save_error_ = failure;
+  if (!failure) return true;
+  std::cout << "Error saving config: " << *failure << std::endl;
+  if (save_error_handler_) save_error_handler_(*failure);
+  return false;
 }
 
 json::Value ConfigManager::get(std::string_view key, json::Value fallback) const {

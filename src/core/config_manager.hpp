@@ -1,6 +1,8 @@
 // The settings store: config.json in the working directory.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -25,12 +27,31 @@ class ConfigManager {
   explicit ConfigManager(std::string config_file = "config.json");
 
   // The settings file read and merged with the defaults: the defaults when the
-  // file is absent or not valid JSON. Throws ConfigError.
+  // file is absent or not valid JSON. A file that is not valid JSON is kept
+  // aside at the first write, and load_notice() tells so. Throws ConfigError.
   json::Object load_config();
 
-  // Writes the settings, replacing the file whole. Never throws: a failure
-  // prints "Error saving config: " and its description to standard output.
-  void save_config();
+  // Why the defaults stand in for the settings file, for the user to see at
+  // start-up: nothing when the file loaded or there was none.
+  const std::optional<std::string>& load_notice() const noexcept { return load_notice_; }
+
+  // Writes the settings, replacing the file whole; whether that worked. A
+  // file that did not load as JSON is first renamed to its name with ".bad"
+  // after it (replacing an older one; beside the file a link leads to), and
+  // nothing is written when that fails. Never throws: a failure prints
+  // "Error saving config: " and its description to standard output, is kept
+  // as last_save_error() and is handed to the save-error handler.
+  bool save_config();
+
+  // The description of the last write's failure; nothing when the last
+  // write worked or there was none yet.
+  const std::optional<std::string>& last_save_error() const noexcept { return last_save_error_; }
+
+  // Called with the description of each failed write (`set` and the others
+  // write at once and return nothing).
+  void set_save_error_handler(std::function<void(const std::string&)> handler) {
+    save_error_handler_ = std::move(handler);
+  }
 
   // The value under `key`, or `fallback` when the key is absent.
   json::Value get(std::string_view key, json::Value fallback = {}) const;
@@ -55,9 +76,17 @@ class ConfigManager {
   static json::Object defaults();
 
  private:
+  // Renames the file that did not load to keep it from the first write; the
+  // reason when that fails.
+  std::optional<std::string> keep_invalid_file_aside();
+
   std::string config_file_;
   json::Object default_config_;
   json::Object config_;
+  std::optional<std::string> load_notice_;
+  bool invalid_file_to_keep_ = false;
+  std::optional<std::string> last_save_error_;
+  std::function<void(const std::string&)> save_error_handler_;
 };
 
 }  // namespace gw

@@ -6,6 +6,9 @@
 #include <unistd.h>
 #include <unicode/ucnv.h>
 #include <unicode/ustring.h>
+#if defined(__x86_64__)
+#include <emmintrin.h>
+#endif
 
 #include <algorithm>
 #include <cerrno>
@@ -31,12 +34,6 @@ namespace fs = std::filesystem;
 namespace {
 
 #ifdef _WIN32
-constexpr std::string_view kLineEnd = "\r\n";
-#else
-constexpr std::string_view kLineEnd = "\n";
-#endif
-
-#ifdef _WIN32
 constexpr const char* kSeparators = "/\\";
 constexpr char kPreferredSeparator = '\\';
 #else
@@ -51,6 +48,8 @@ std::string describe_errno(int err, std::string_view path) {
 // Files are read, decoded and written in pieces of this many bytes, with a
 // look at the current job's stop flag between two pieces.
 constexpr std::size_t kPiece = std::size_t{1} << 20;
+
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
 // ---------------------------------------------------------------- encodings
 
@@ -108,6 +107,19 @@ struct Progress {
   void at(std::size_t done) { pass.at(base + done); }
 };
 
+// The first byte from 0x80 up at or after `i` and before `end`, or `end`:
+// eight bytes at a time through runs of ASCII.
+std::size_t next_high_byte(std::string_view s, std::size_t i, std::size_t end) {
+  constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+  for (; i + 8 <= end; i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, s.data() + i, 8);
+    if (word & kHighBits) break;
+  }
+  while (i < end && static_cast<unsigned char>(s[i]) < 0x80) ++i;
+  return i;
+}
+
 std::string latin1_to_text(std::string_view bytes, Progress progress) {
   std::size_t high = 0;
   for (char c : bytes) high += static_cast<unsigned char>(c) >> 7;
@@ -120,11 +132,92 @@ std::string latin1_to_text(std::string_view bytes, Progress progress) {
   return out;
 }
 
-// Whether the bytes are UTF-8, checked a piece at a time. A piece ends
-// before a byte that starts a character, so that well-formed text is cut
-// only between characters; bytes with no such place near the cut are not
-// UTF-8 at all.
-bool is_utf8_in_pieces(std::string_view bytes, Progress progress) {
+// The line ends of a text: every LF (those of CR LF too), the CR LF pairs
+// and the CRs that no LF follows (one at the very end among them).
+struct LineEndCount {
+  std::uint64_t lf = 0, crlf = 0, cr = 0;
+};
+
+LineEndCount count_line_ends(std::string_view s) {
+  LineEndCount n;
+  const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+  std::size_t i = 0;
+#if defined(__x86_64__)
+  Pass pass = Pass::quiet();
+  const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r'), zero = _mm_setzero_si128();
+  const auto sum = [&](__m128i counters) {
+    const __m128i halves = _mm_sad_epu8(counters, zero);
+    return static_cast<std::uint64_t>(_mm_cvtsi128_si64(halves)) +
+           static_cast<std::uint64_t>(_mm_extract_epi16(halves, 4));
+  };
+  const auto load = [&](std::size_t at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + at)); };
+  // Blocks of sixteen bytes, a run of 255 at a time (as many as a byte's
+  // counter holds): LFs and CRs first, then, in a run that holds a CR, the
+  // CRs that an LF follows.
+  while (i + 17 <= s.size()) {
+    pass.at(i);
+    const std::size_t start = i;
+    const std::size_t end = i + 16 * std::min<std::size_t>(255, (s.size() - 1 - i) / 16);
+    __m128i lfs = zero, crs = zero;
+    for (; i < end; i += 16) {
+      const __m128i here = load(i);
+      lfs = _mm_sub_epi8(lfs, _mm_cmpeq_epi8(here, lf));
+      crs = _mm_sub_epi8(crs, _mm_cmpeq_epi8(here, cr));
+    }
+    n.lf += sum(lfs);
+    const std::uint64_t all_crs = sum(crs);
+    if (all_crs == 0) continue;
+    __m128i pairs = zero;
+    for (std::size_t k = start; k < end; k += 16)
+      pairs = _mm_sub_epi8(pairs, _mm_and_si128(_mm_cmpeq_epi8(load(k), cr), _mm_cmpeq_epi8(load(k + 1), lf)));
+    const std::uint64_t crlfs = sum(pairs);
+    n.crlf += crlfs;
+    n.cr += all_crs - crlfs;
+  }
+#endif
+  for (; i < s.size(); ++i) {
+    if (p[i] == '\n') {
+      ++n.lf;
+    } else if (p[i] == '\r') {
+      if (i + 1 < s.size() && p[i + 1] == '\n')
+        ++n.crlf;
+      else
+        ++n.cr;
+    }
+  }
+  return n;
+}
+
+// Counts the line ends of a text given in consecutive pieces, while each
+// is still in the cache from the check before; a CR LF may straddle two.
+class LineEndCounter {
+ public:
+  void add(std::string_view piece) {
+    if (piece.empty()) return;
+    const LineEndCount n = count_line_ends(piece);
+    if (ends_with_cr_ && piece.front() == '\n') {
+      --total_.cr;
+      ++total_.crlf;
+    }
+    total_.lf += n.lf;
+    total_.crlf += n.crlf;
+    total_.cr += n.cr;
+    ends_with_cr_ = piece.back() == '\r';
+  }
+  const LineEndCount& total() const { return total_; }
+
+ private:
+  LineEndCount total_;
+  bool ends_with_cr_ = false;
+};
+
+// Where the bytes stop being UTF-8, checked a piece at a time: npos when
+// they are UTF-8 throughout, else the start of the piece that fails, a
+// character boundary with UTF-8 before it. A piece ends before a byte that
+// starts a character, so that well-formed text is cut only between
+// characters; bytes with no such place near the cut are not UTF-8 there.
+// Each piece found good goes to `line_ends` at once.
+std::size_t failing_utf8_piece(std::string_view bytes, Progress progress, LineEndCounter& line_ends) {
   std::size_t i = 0;
   while (i < bytes.size()) {
     progress.at(i);
@@ -132,13 +225,88 @@ bool is_utf8_in_pieces(std::string_view bytes, Progress progress) {
     if (end < bytes.size()) {
       std::size_t cut = end;
       while (cut > end - 4 && (static_cast<unsigned char>(bytes[cut]) & 0xC0u) == 0x80u) --cut;
-      if ((static_cast<unsigned char>(bytes[cut]) & 0xC0u) == 0x80u) return false;
+      if ((static_cast<unsigned char>(bytes[cut]) & 0xC0u) == 0x80u) return i;
       end = cut;
     }
-    if (!is_valid_utf8(bytes.substr(i, end - i))) return false;
+    const std::string_view piece = bytes.substr(i, end - i);
+    if (!is_valid_utf8(piece)) return i;
+    line_ends.add(piece);
     i = end;
   }
-  return true;
+  return std::string_view::npos;
+}
+
+bool is_utf8_in_pieces(std::string_view bytes, Progress progress) {
+  LineEndCounter unused;
+  return failing_utf8_piece(bytes, progress, unused) == std::string_view::npos;
+}
+
+// The length of the well-formed UTF-8 sequence that starts at byte `i`
+// (1 for ASCII), or 0 when none starts there.
+std::size_t utf8_sequence_length(std::string_view s, std::size_t i) {
+  const auto at = [&](std::size_t k) { return static_cast<unsigned char>(s[i + k]); };
+  const unsigned char lead = at(0);
+  if (lead < 0x80) return 1;
+  std::size_t length;
+  unsigned char low = 0x80, high = 0xBF;  // the bounds of the second byte
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    return 0;
+  }
+  if (s.size() - i < length || at(1) < low || at(1) > high) return 0;
+  for (std::size_t k = 2; k < length; ++k)
+    if ((at(k) & 0xC0u) != 0x80u) return 0;
+  return length;
+}
+
+// The start of the first ill-formed sequence at or after `from`, a
+// character boundary; npos when there is none.
+std::size_t first_ill_formed_utf8(std::string_view s, std::size_t from) {
+  Pass pass = Pass::quiet();
+  for (std::size_t i = next_high_byte(s, from, s.size()); i < s.size(); i = next_high_byte(s, i, s.size())) {
+    pass.at(i);
+    const std::size_t length = utf8_sequence_length(s, i);
+    if (length == 0) return i;
+    i += length;
+  }
+  return std::string_view::npos;
+}
+
+// Whether the bytes hold a well-formed multi-byte UTF-8 sequence, given that
+// those before `bad` are UTF-8: any byte from 0x80 up among them starts one;
+// after it, the search starts again at the next byte after each misfit.
+bool holds_multibyte_utf8(std::string_view s, std::size_t bad) {
+  if (next_high_byte(s, 0, bad) < bad) return true;
+  Pass pass = Pass::quiet();
+  std::size_t i = bad;
+#if defined(__x86_64__)
+  // Sixteen bytes at a time, each beside the byte after it: a sequence
+  // starts with a byte C0..FF right before one 80..BF, which is rare in
+  // Latin-1 text. The bits 7 and 6 of each byte tell.
+  for (; i + 17 <= s.size(); i += 16) {
+    pass.at(i);
+    const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.data() + i));
+    const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.data() + i + 1));
+    const unsigned leads = static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(here, _mm_add_epi8(here, here))));
+    const unsigned continued = static_cast<unsigned>(_mm_movemask_epi8(_mm_andnot_si128(_mm_add_epi8(next, next), next)));
+    for (unsigned candidates = leads & continued; candidates != 0; candidates &= candidates - 1)
+      if (utf8_sequence_length(s, i + static_cast<std::size_t>(__builtin_ctz(candidates))) > 1) return true;
+  }
+#endif
+  for (; i < s.size(); ++i) {
+    pass.at(i);
+    if (utf8_sequence_length(s, i) > 1) return true;
+  }
+  return false;
 }
 
 // Decodes strictly; nothing when the bytes are not valid in the encoding.
@@ -206,63 +374,62 @@ std::optional<std::string> decode_strict(std::string&& bytes, std::string_view e
   return out;
 }
 
-// The first code point the encoding can't hold, when there is one.
-std::optional<char32_t> unencodable(std::string_view text, Codec codec) {
-  char32_t limit = codec == Codec::Latin1 ? 0xFF : codec == Codec::Ascii ? 0x7F : 0x10FFFF;
-  Pass pass = Pass::quiet();
-  for (std::size_t i = 0; i < text.size();) {
-    pass.at(i);
-    const auto b = static_cast<unsigned char>(text[i]);
-    if (b < 0x80) {
-      ++i;
-      continue;
-    }
-    char32_t cp = next_code_point(text, i);
-    if (cp > limit || (cp >= 0xD800 && cp <= 0xDFFF)) return cp;
-  }
-  return std::nullopt;
-}
-
 std::string code_point_name(char32_t cp) {
   char buf[16];
   std::snprintf(buf, sizeof buf, "U+%04X", static_cast<unsigned>(cp));
   return buf;
 }
 
-// Encodes; throws std::runtime_error naming what can't be encoded.
+constexpr bool is_surrogate(char32_t cp) { return cp >= 0xD800 && cp <= 0xDFFF; }
+
+// The line of the text, from 1, that the byte at `at` stands on.
+std::uint64_t line_at(std::string_view text, std::size_t at) {
+  return 1 + static_cast<std::uint64_t>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
+}
+
+// The message for the character at byte `at` that `encoding` can't hold:
+// "line 3 holds U+20AC (€), which Latin-1 can't hold". A surrogate has no
+// face to show.
+std::runtime_error cant_hold(std::string_view text, std::size_t at, std::string_view encoding) {
+  std::size_t end = at;
+  const char32_t cp = next_code_point(text, end);
+  std::string message = "line " + std::to_string(line_at(text, at)) + " holds " + code_point_name(cp);
+  if (!is_surrogate(cp)) message.append(" (").append(text.substr(at, end - at)).append(")");
+  return std::runtime_error(message + ", which " + std::string(encoding) + " can't hold");
+}
+
+// Calls put(unit) for each UTF-16 code unit of `cp`.
+template <typename Put>
+void for_each_utf16_unit(char32_t cp, Put put) {
+  if (cp > 0xFFFF) {
+    put(static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10)));
+    put(static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF)));
+  } else {
+    put(static_cast<char16_t>(cp));
+  }
+}
+
+// Encodes with the encoding of that name, for the names other than UTF-8 and
+// Latin-1; throws std::runtime_error naming what can't be encoded.
 std::string encode(std::string_view text, std::string_view encoding) {
-  const Codec codec = codec_of(encoding);
-  if (codec != Codec::Other) {
-    if (auto cp = unencodable(text, codec))
-      throw std::runtime_error("the text holds " + code_point_name(*cp) + ", which " +
-                               std::string(encoding) + " can't encode");
-    if (codec == Codec::Utf8 || codec == Codec::Ascii) return std::string(text);
-    std::string out;
-    out.reserve(text.size());
-    Pass pass = Pass::quiet();
-    for (std::size_t i = 0; i < text.size();) {
+  Pass pass = Pass::quiet();
+  if (codec_of(encoding) == Codec::Ascii) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
       pass.at(i);
-      out.push_back(static_cast<char>(next_code_point(text, i)));
+      if (static_cast<unsigned char>(text[i]) >= 0x80) throw cant_hold(text, i, encoding);
     }
-    return out;
+    return std::string(text);
   }
   Converter conv = open_converter(encoding, false);
   if (!conv) throw std::runtime_error("unknown encoding: " + std::string(encoding));
   std::u16string units;
   units.reserve(text.size());
-  Pass pass = Pass::quiet();
   for (std::size_t i = 0; i < text.size();) {
     pass.at(i);
-    char32_t cp = next_code_point(text, i);
-    if (cp >= 0xD800 && cp <= 0xDFFF)
-      throw std::runtime_error("the text holds " + code_point_name(cp) + ", which " +
-                               std::string(encoding) + " can't encode");
-    if (cp > 0xFFFF) {
-      units.push_back(static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10)));
-      units.push_back(static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF)));
-    } else {
-      units.push_back(static_cast<char16_t>(cp));
-    }
+    const std::size_t at = i;
+    const char32_t cp = next_code_point(text, i);
+    if (is_surrogate(cp)) throw cant_hold(text, at, encoding);
+    for_each_utf16_unit(cp, [&](char16_t unit) { units.push_back(unit); });
   }
   // A piece of the units at a time into a buffer that grows as needed.
   std::string out(units.size() + 16, '\0');
@@ -292,25 +459,181 @@ std::string encode(std::string_view text, std::string_view encoding) {
   return out;
 }
 
-// CR LF and a CR without LF become LF, in place.
-void translate_line_ends(std::string& s) {
-  const std::size_t first = s.find('\r');
-  if (first == std::string::npos) return;
-  char* d = s.data();
-  std::size_t w = first;
-  const std::size_t n = s.size();
+std::string_view encoding_name(FileEncoding encoding) {
+  switch (encoding) {
+    case FileEncoding::Utf8: return "UTF-8";
+    case FileEncoding::Latin1: return "Latin-1";
+    case FileEncoding::Utf16Le: return "UTF-16 LE";
+    case FileEncoding::Utf16Be: return "UTF-16 BE";
+  }
+  return {};
+}
+
+std::string_view line_end_text(LineEnd end) {
+  switch (end) {
+    case LineEnd::Lf: return "\n";
+    case LineEnd::CrLf: return "\r\n";
+    case LineEnd::Cr: return "\r";
+  }
+  return {};
+}
+
+// Appends the text with each LF written as `end`.
+void append_with_line_ends(std::string& out, std::string_view text, LineEnd end) {
+  if (end == LineEnd::Lf) {
+    out.append(text);
+    return;
+  }
+  const std::string_view line_end = line_end_text(end);
   Pass pass = Pass::quiet();
-  for (std::size_t r = first; r < n; ++r) {
-    pass.at(r);
-    const char c = d[r];
-    if (c == '\r') {
-      d[w++] = '\n';
-      if (r + 1 < n && d[r + 1] == '\n') ++r;
-    } else {
-      d[w++] = c;
+  for (std::size_t at = 0; at < text.size();) {
+    pass.at(at);
+    const std::size_t lf = std::min(text.find('\n', at), text.size());
+    out.append(text.substr(at, lf - at));
+    if (lf == text.size()) break;
+    out.append(line_end);
+    at = lf + 1;
+  }
+}
+
+// The bytes of the text in `form`; throws std::runtime_error naming the
+// first character its encoding can't hold.
+std::string encode_in_form(std::string_view text, const WriteForm& form) {
+  const std::string_view line_end = line_end_text(form.line_end);
+  std::string out;
+  Pass pass = Pass::quiet();
+  switch (form.encoding) {
+    case FileEncoding::Utf8: {
+      if (const std::size_t at = find_lone_surrogate(text); at != std::string_view::npos)
+        throw cant_hold(text, at, encoding_name(form.encoding));
+      // Reading keeps a UTF-8 byte-order mark in the text.
+      const bool add_bom = form.bom && !text.starts_with(kUtf8Bom);
+      out.reserve(text.size() + (add_bom ? kUtf8Bom.size() : 0));
+      if (add_bom) out.append(kUtf8Bom);
+      append_with_line_ends(out, text, form.line_end);
+      return out;
+    }
+    case FileEncoding::Latin1: {
+      out.reserve(text.size());
+      for (std::size_t i = 0; i < text.size();) {
+        pass.at(i);
+        const std::size_t at = i;
+        const char32_t cp = next_code_point(text, i);
+        if (cp > 0xFF) throw cant_hold(text, at, encoding_name(form.encoding));
+        if (cp == '\n')
+          out.append(line_end);
+        else
+          out.push_back(static_cast<char>(cp));
+      }
+      return out;
+    }
+    case FileEncoding::Utf16Le:
+    case FileEncoding::Utf16Be: {
+      const bool little = form.encoding == FileEncoding::Utf16Le;
+      out.reserve(2 * text.size() + 2);
+      const auto put = [&](char16_t unit) {
+        const char low = static_cast<char>(unit & 0xFF), high = static_cast<char>(unit >> 8);
+        out.push_back(little ? low : high);
+        out.push_back(little ? high : low);
+      };
+      if (form.bom) put(0xFEFF);
+      // A lone surrogate is written as the code unit it was read from; a
+      // lone high one right before a lone low one would read back as one
+      // character.
+      char32_t previous = 0;
+      for (std::size_t i = 0; i < text.size();) {
+        pass.at(i);
+        const std::size_t at = i;
+        const char32_t cp = next_code_point(text, i);
+        if (cp >= 0xDC00 && cp <= 0xDFFF && previous >= 0xD800 && previous <= 0xDBFF)
+          throw std::runtime_error("line " + std::to_string(line_at(text, at)) + " holds " +
+                                   code_point_name(previous) + " right before " + code_point_name(cp) +
+                                   ", which UTF-16 would read back as one character");
+        previous = cp;
+        if (cp == '\n')
+          for (char c : line_end) put(static_cast<char16_t>(c));
+        else
+          for_each_utf16_unit(cp, put);
+      }
+      return out;
     }
   }
+  return out;
+}
+
+// CR LF and a CR without LF become LF, in place, given the line ends the
+// text holds; `form` learns them.
+void translate_line_ends(std::string& s, const LineEndCount& found, TextForm& form) {
+  form.lf = found.lf - found.crlf;
+  form.crlf = found.crlf;
+  form.cr = found.cr;
+  if (found.crlf == 0 && found.cr == 0) return;
+  // From each CR to the next, the text between moves down as a whole.
+  char* d = s.data();
+  const std::size_t n = s.size();
+  std::size_t r = s.find('\r'), w = r;
+  Pass pass = Pass::quiet();
+  while (r < n) {
+    pass.at(r);
+    d[w++] = '\n';
+    r += r + 1 < n && d[r + 1] == '\n' ? 2 : 1;
+    const void* next_cr = std::memchr(d + r, '\r', n - r);
+    const std::size_t next = next_cr ? static_cast<std::size_t>(static_cast<const char*>(next_cr) - d) : n;
+    std::memmove(d + w, d + r, next - r);
+    w += next - r;
+    r = next;
+  }
   s.resize(w);
+}
+
+// UTF-16 after its byte-order mark (which the text does not keep), when the
+// bytes start with one and their count after it is even; nothing otherwise.
+// Pairs of surrogates make one character; a lone one stays, in the text's
+// generalized form.
+std::optional<std::string> decode_utf16_after_bom(std::string_view bytes, TextForm& form,
+                                                  Progress progress) {
+  if (bytes.size() < 2 || bytes.size() % 2 != 0) return std::nullopt;
+  const bool little = bytes.starts_with("\xFF\xFE");
+  if (!little && !bytes.starts_with("\xFE\xFF")) return std::nullopt;
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+  const auto unit = [&](std::size_t i) -> char32_t {
+    return little ? p[i] | (p[i + 1] << 8) : (p[i] << 8) | p[i + 1];
+  };
+  const auto is_high = [](char32_t u) { return u >= 0xD800 && u <= 0xDBFF; };
+  const auto is_low = [](char32_t u) { return u >= 0xDC00 && u <= 0xDFFF; };
+  std::string out;
+  out.reserve(bytes.size());
+  for (std::size_t i = 2; i < bytes.size(); i += 2) {
+    progress.at(i);
+    char32_t u = unit(i);
+    if (is_high(u) && i + 2 < bytes.size() && is_low(unit(i + 2))) {
+      u = 0x10000 + ((u - 0xD800) << 10) + (unit(i + 2) - 0xDC00);
+      i += 2;
+    }
+    append_utf8(out, u);
+  }
+  form.encoding = little ? FileEncoding::Utf16Le : FileEncoding::Utf16Be;
+  form.bom = true;
+  return out;
+}
+
+// The whole file as Latin-1, `form` telling where UTF-8 broke: the bytes
+// before `from`, a character boundary, are known to be UTF-8, and
+// `line_ends` has counted them; it counts the rest, whose line ends are the
+// text's.
+std::string read_as_latin1(std::string_view bytes, std::size_t from, LineEndCounter& line_ends,
+                           TextForm& form, Progress progress) {
+  form.encoding = FileEncoding::Latin1;
+  std::size_t bad = first_ill_formed_utf8(bytes, from);
+  if (bad == std::string_view::npos) bad = bytes.size();  // never: the check found a fault
+  line_ends.add(bytes.substr(from, bad - from));
+  if (bad < bytes.size()) {
+    const std::uint64_t line = 1 + line_ends.total().lf + line_ends.total().cr;
+    form.not_utf8 = TextForm::BadByte{bad, line, static_cast<std::uint8_t>(bytes[bad])};
+    form.has_utf8_sequences = holds_multibyte_utf8(bytes, bad);
+  }
+  line_ends.add(bytes.substr(bad));
+  return latin1_to_text(bytes, progress);
 }
 
 // Reads the whole file; the reason on failure. Makes `pass` go over twice
@@ -360,30 +683,6 @@ std::optional<std::string> read_all(const std::string& path, std::string& bytes,
   return std::nullopt;
 }
 
-// Follows symbolic links to the path that finally names a file (which need
-// not exist yet).
-std::optional<std::string> resolve_links(std::string path, std::string& reason) {
-  for (int hops = 0; hops < 40; ++hops) {
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
-    std::string target(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 4096) + 1, '\0');
-    const ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
-    if (n < 0) {
-      reason = describe_errno(errno, path);
-      return std::nullopt;
-    }
-    target.resize(static_cast<std::size_t>(n));
-    if (!target.empty() && target[0] == '/') {
-      path = target;
-    } else {
-      const std::size_t slash = path.rfind('/');
-      path = slash == std::string::npos ? target : path.substr(0, slash + 1) + target;
-    }
-  }
-  reason = describe_errno(ELOOP, path);
-  return std::nullopt;
-}
-
 mode_t current_umask() {
   static std::once_flag once;
   static mode_t mask = 022;
@@ -412,6 +711,28 @@ bool write_fully(int fd, std::string_view bytes, Pass& pass) {
 }
 
 }  // namespace
+
+std::optional<std::string> resolve_links(std::string path, std::string& reason) {
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+    std::string target(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 4096) + 1, '\0');
+    const ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
+    if (n < 0) {
+      reason = describe_errno(errno, path);
+      return std::nullopt;
+    }
+    target.resize(static_cast<std::size_t>(n));
+    if (!target.empty() && target[0] == '/') {
+      path = target;
+    } else {
+      const std::size_t slash = path.rfind('/');
+      path = slash == std::string::npos ? target : path.substr(0, slash + 1) + target;
+    }
+  }
+  reason = describe_errno(ELOOP, path);
+  return std::nullopt;
+}
 
 std::optional<std::string> replace_file_atomically(std::string_view path_in, std::string_view bytes) {
   std::string reason;
@@ -476,23 +797,42 @@ std::optional<std::string> replace_file_atomically(std::string_view path_in, std
   return std::nullopt;
 }
 
-Result read_text_file(std::string_view filepath, std::string_view encoding) {
+namespace {
+
+Result read_text(std::string_view filepath, std::string_view encoding, TextForm& form_read) {
   check_stop();
   const std::string path(filepath);
   std::string bytes;
   std::optional<Pass> pass;
   if (auto reason = read_all(path, bytes, pass)) return {false, "Error reading file: " + *reason};
+  const Codec codec = codec_of(encoding);
   const Progress decoding{*pass, bytes.size()};
   // A second try after the first failed shows no progress of its own.
   Pass again = Pass::quiet();
   const Progress quietly{again, 0};
+  const Progress first_or_quietly = codec == Codec::Utf8 ? decoding : quietly;
+  TextForm form;
   std::optional<std::string> text;
+  std::size_t utf8_until = 0;  // a character boundary, UTF-8 before it
+  // The line ends of the bytes, counted as the UTF-8 check goes; they are
+  // those of a text read as UTF-8 or Latin-1.
+  LineEndCounter line_ends;
+  bool counted = false;
   try {
-    if (codec_of(encoding) == Codec::Utf8) {
-      if (is_utf8_in_pieces(bytes, decoding)) text = std::move(bytes);
-    } else {
+    if (codec != Codec::Utf8) {
       text = decode_strict(std::string(bytes), encoding, decoding);
-      if (!text && is_utf8_in_pieces(bytes, quietly)) text = std::move(bytes);
+      if (text && codec == Codec::Latin1) form.encoding = FileEncoding::Latin1;
+    }
+    // Neither byte of a UTF-16 byte-order mark is ever UTF-8: trying UTF-16
+    // first spares a file of it a check that fails at its first byte.
+    if (!text) text = decode_utf16_after_bom(bytes, form, first_or_quietly);
+    if (!text) {
+      utf8_until = failing_utf8_piece(bytes, first_or_quietly, line_ends);
+      if (utf8_until == std::string_view::npos) {
+        counted = true;
+        form.bom = bytes.starts_with(kUtf8Bom);
+        text = std::move(bytes);
+      }
     }
   } catch (const Cancelled&) {
     throw;
@@ -500,14 +840,41 @@ Result read_text_file(std::string_view filepath, std::string_view encoding) {
     return {false, "Error reading file: " + std::string(e.what())};
   }
   // Latin-1 decodes every byte sequence.
-  if (!text) text = latin1_to_text(bytes, quietly);
-  translate_line_ends(*text);
+  if (!text) {
+    text = read_as_latin1(bytes, utf8_until, line_ends, form, quietly);
+    counted = true;
+  }
+  translate_line_ends(*text, counted ? line_ends.total() : count_line_ends(*text), form);
+  form_read = form;
   return {true, std::move(*text)};
 }
 
-Result write_text_file(std::string_view filepath, std::string_view content,
-                       std::string_view encoding) {
+}  // namespace
+
+Result read_text_file(std::string_view filepath, std::string_view encoding) {
+  TextForm ignored;
+  return read_text(filepath, encoding, ignored);
+}
+
+Result read_text_file(std::string_view filepath, TextForm& form) {
+  return read_text(filepath, "utf-8", form);
+}
+
+namespace {
+
+// Makes the missing directories, then replaces the file with what `encode`
+// gives; `encode` throws std::runtime_error for a text it can't encode.
+template <typename Encode>
+Result write_encoded(std::string_view filepath, Encode encode) {
   check_stop();
+  std::string bytes;
+  try {
+    bytes = encode();
+  } catch (const Cancelled&) {
+    throw;
+  } catch (const std::exception& e) {
+    return {false, "Error writing file: " + std::string(e.what())};
+  }
   const std::string path(filepath);
   std::error_code ec;
   const fs::path parent = fs::path(path).parent_path();
@@ -515,27 +882,98 @@ Result write_text_file(std::string_view filepath, std::string_view content,
     fs::create_directories(parent, ec);
     if (ec) return {false, "Error writing file: " + parent.string() + ": " + ec.message()};
   }
-  std::string bytes;
-  try {
-    bytes = encode(content, encoding);
-  } catch (const Cancelled&) {
-    throw;
-  } catch (const std::exception& e) {
-    return {false, "Error writing file: " + std::string(e.what())};
-  }
-  if (kLineEnd != "\n") {
-    std::string translated;
-    translated.reserve(bytes.size() + static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')));
-    for (char c : bytes) {
-      if (c == '\n')
-        translated.append(kLineEnd);
-      else
-        translated.push_back(c);
-    }
-    bytes = std::move(translated);
-  }
   if (auto reason = replace_file_atomically(path, bytes)) return {false, "Error writing file: " + *reason};
   return {true, "File saved successfully"};
+}
+
+}  // namespace
+
+Result write_text_file(std::string_view filepath, std::string_view content,
+                       std::string_view encoding) {
+  switch (codec_of(encoding)) {
+    case Codec::Utf8:
+      return write_text_file(filepath, content, WriteForm{FileEncoding::Utf8, false, kPlatformLineEnd});
+    case Codec::Latin1:
+      return write_text_file(filepath, content, WriteForm{FileEncoding::Latin1, false, kPlatformLineEnd});
+    case Codec::Ascii:
+    case Codec::Other:
+      break;
+  }
+  return write_encoded(filepath, [&] {
+    if (kPlatformLineEnd == LineEnd::Lf) return encode(content, encoding);
+    std::string text;
+    append_with_line_ends(text, content, kPlatformLineEnd);
+    return encode(text, encoding);
+  });
+}
+
+Result write_text_file(std::string_view filepath, std::string_view content, const WriteForm& form) {
+  return write_encoded(filepath, [&] { return encode_in_form(content, form); });
+}
+
+// ---------------------------------------------------------------- forms
+
+namespace {
+
+std::string_view line_end_name(LineEnd end) {
+  switch (end) {
+    case LineEnd::Lf: return "LF";
+    case LineEnd::CrLf: return "CR LF";
+    case LineEnd::Cr: return "CR";
+  }
+  return {};
+}
+
+// "UTF-8 with BOM", "Latin-1", ...
+std::string encoding_with_bom(FileEncoding encoding, bool bom) {
+  std::string name(encoding_name(encoding));
+  if (bom && encoding != FileEncoding::Latin1) name += " with BOM";
+  return name;
+}
+
+constexpr std::string_view kDot = " \u00B7 ";
+
+}  // namespace
+
+std::optional<std::string_view> line_end_style(const TextForm& form) {
+  const int kinds = (form.lf > 0) + (form.crlf > 0) + (form.cr > 0);
+  if (kinds == 0) return std::nullopt;
+  if (kinds > 1) return "mixed";
+  return line_end_name(dominant_line_end(form));
+}
+
+LineEnd dominant_line_end(const TextForm& form) {
+  if (form.lf >= form.crlf && form.lf >= form.cr) return LineEnd::Lf;
+  return form.crlf >= form.cr ? LineEnd::CrLf : LineEnd::Cr;
+}
+
+std::string describe(const TextForm& form) {
+  std::string text = encoding_with_bom(form.encoding, form.bom);
+  if (const auto style = line_end_style(form)) {
+    text.append(kDot).append(*style);
+    if (*style == "mixed") text += " line ends";
+  }
+  return text;
+}
+
+std::optional<std::string> describe_not_utf8(const TextForm& form) {
+  if (!form.not_utf8) return std::nullopt;
+  char value[8];
+  std::snprintf(value, sizeof value, "0x%02X", static_cast<unsigned>(form.not_utf8->value));
+  std::string text = "Read as Latin-1: byte " + std::string(value) + " on line " +
+                     std::to_string(form.not_utf8->line) + " (offset " +
+                     std::to_string(form.not_utf8->offset) + ") is not UTF-8";
+  if (form.has_utf8_sequences)
+    text += "; the file's UTF-8 characters show as two or more characters each";
+  return text;
+}
+
+WriteForm keep_form(const TextForm& form) {
+  return WriteForm{form.encoding, form.bom, dominant_line_end(form)};
+}
+
+std::string describe(const WriteForm& form) {
+  return encoding_with_bom(form.encoding, form.bom).append(kDot).append(line_end_name(form.line_end));
 }
 
 // ---------------------------------------------------------------- names

@@ -22,16 +22,84 @@ struct Result {
   std::string text;
 };
 
+// ---------------------------------------------------------------- forms
+
+enum class FileEncoding { Utf8, Latin1, Utf16Le, Utf16Be };
+enum class LineEnd { Lf, CrLf, Cr };
+
+#ifdef _WIN32
+inline constexpr LineEnd kPlatformLineEnd = LineEnd::CrLf;
+#else
+inline constexpr LineEnd kPlatformLineEnd = LineEnd::Lf;
+#endif
+
+// What a file was before reading turned it into text with LF line ends, so
+// that saving can give it back in the same form and the user can be told.
+struct TextForm {
+  FileEncoding encoding = FileEncoding::Utf8;
+  // A byte-order mark at the start. A UTF-8 one stays in the text (U+FEFF);
+  // a UTF-16 one does not.
+  bool bom = false;
+  // The line ends found, before translation.
+  std::uint64_t lf = 0, crlf = 0, cr = 0;
+  // Read as Latin-1 because the bytes are not UTF-8: the first byte that
+  // breaks UTF-8 (the start of the first ill-formed sequence).
+  struct BadByte {
+    std::uint64_t offset = 0;  // from 0
+    std::uint64_t line = 1;    // from 1, as the text read counts its lines
+    std::uint8_t value = 0;
+  };
+  std::optional<BadByte> not_utf8;
+  // With not_utf8: whether the file also held well-formed multi-byte UTF-8
+  // sequences, each of which Latin-1 turned into two or more characters.
+  bool has_utf8_sequences = false;
+};
+
+// "LF", "CR LF", "CR" or "mixed"; nothing when the file had no line end.
+std::optional<std::string_view> line_end_style(const TextForm& form);
+// The most frequent line end; ties go to LF, then CR LF. LF when none.
+LineEnd dominant_line_end(const TextForm& form);
+// For a status bar: "UTF-8 · LF", "UTF-8 with BOM · mixed line ends",
+// "UTF-16 LE with BOM · CR LF", "Latin-1" (no line end), ...
+std::string describe(const TextForm& form);
+// Why a file was read as Latin-1, and where: nothing when it wasn't.
+std::optional<std::string> describe_not_utf8(const TextForm& form);
+
+// The form a text is written in.
+struct WriteForm {
+  FileEncoding encoding = FileEncoding::Utf8;
+  // UTF-16: a byte-order mark goes first. UTF-8: the file starts with one,
+  // added only when the text does not begin with U+FEFF already (reading
+  // keeps it there). Latin-1 has none: ignored.
+  bool bom = false;
+  LineEnd line_end = kPlatformLineEnd;  // written for each LF
+};
+
+// The form that gives back what was read: its encoding, byte-order mark and
+// dominant line end.
+WriteForm keep_form(const TextForm& form);
+// "UTF-8 · LF", "UTF-16 BE with BOM · CR LF", ...
+std::string describe(const WriteForm& form);
+
+// ---------------------------------------------------------------- text files
+
 // Reads the whole file, decoded with `encoding` (UTF-8 by default); bytes not
-// valid in it are read as UTF-8, else the whole file as Latin-1. CR LF and a
-// lone CR become LF; a byte-order mark stays. A failure gives (false,
-// "Error reading file: " and the reason). With a job current, reading shows
-// as the first half of its progress and decoding as the second.
+// valid in it are read as UTF-8, else as UTF-16 when they start with a
+// UTF-16 byte-order mark and their count after it is even, else the whole
+// file as Latin-1. CR LF and a lone CR become LF; a UTF-8 byte-order mark
+// stays. A failure gives (false, "Error reading file: " and the reason).
+// With a job current, reading shows as the first half of its progress and
+// decoding as the second.
 Result read_text_file(std::string_view filepath, std::string_view encoding = "utf-8");
 
-// Creates the missing directories, then replaces the file with `content`
-// encoded with `encoding` (no byte-order mark), each LF written as the
-// platform's line end. The old file stays whole when the write fails: the
+// The same with the default encoding, telling in `form` what the file was
+// (left as it was on failure).
+Result read_text_file(std::string_view filepath, TextForm& form);
+
+// Encodes `content` with `encoding` (no byte-order mark), each LF written as
+// the platform's line end, creates the missing directories, then replaces
+// the file with it; a text that can't be encoded makes no directory. The
+// old file stays whole when the write fails: the
 // text goes to a temporary file in the same directory first. Symbolic links
 // are followed; the target keeps its permissions. Gives (true, "File saved
 // successfully") or (false, "Error writing file: " and the reason). A stop
@@ -39,6 +107,13 @@ Result read_text_file(std::string_view filepath, std::string_view encoding = "ut
 // and the target left as it was (directories made for it stay).
 Result write_text_file(std::string_view filepath, std::string_view content,
                        std::string_view encoding = "utf-8");
+
+// The same in the given form. A character the encoding can't hold (Latin-1:
+// above U+00FF; UTF-8: a lone surrogate; UTF-16: a lone high surrogate
+// right before a lone low one, which would read back as one character) gives
+// (false, "Error writing file: line 3 holds U+20AC (€), which Latin-1 can't
+// hold") and writes nothing.
+Result write_text_file(std::string_view filepath, std::string_view content, const WriteForm& form);
 
 // Whether the name looks like a text file (by MIME type or one of the known
 // extensions). The file is not opened.
@@ -74,6 +149,11 @@ std::string get_available_filename(std::string_view base_path);
 // The extension of the last component: from its last dot, when something
 // other than a dot stands before that dot; empty otherwise.
 std::string_view path_extension(std::string_view path);
+
+// The path that `path` names once its symbolic links are followed (the file
+// need not exist); nothing, with the reason in `reason`, when a link can't
+// be read or the links go round.
+std::optional<std::string> resolve_links(std::string path, std::string& reason);
 
 // Replaces `path` (or, for a symbolic link, the file it leads to) with
 // `bytes`: written to a temporary file in the same directory, flushed to the

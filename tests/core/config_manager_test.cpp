@@ -60,9 +60,12 @@ TEST(ConfigManager, EmptyFolderGivesDefaultsAndWritesOnlyOnTheFirstChange) {
   EXPECT_EQ(config.get("missing"), json::Value());
   EXPECT_EQ(config.get("missing", "fallback"), json::Value("fallback"));
   EXPECT_FALSE(std::filesystem::exists(file));
+  EXPECT_FALSE(config.load_notice().has_value());
   config.set_theme("light");
   EXPECT_EQ(read_bytes(file), with_theme(kDefaultsFile, "light"));
   EXPECT_EQ(config.get_theme(), json::Value("light"));
+  EXPECT_FALSE(config.last_save_error().has_value());
+  EXPECT_FALSE(std::filesystem::exists(file + ".bad"));
 }
 
 TEST(ConfigManager, DefaultsToConfigJsonInTheWorkingDirectory) {
@@ -174,28 +177,87 @@ TEST(ConfigManager, NewKeysGoToTheEndAndValuesAreNotChecked) {
   EXPECT_EQ(again.get("zeta"), json::Value(json::Array{1, "two"}));
 }
 
-TEST(ConfigManager, LoadFailuresThatGiveTheDefaults) {
+TEST(ConfigManager, AFileThatIsNotJsonGivesTheDefaultsAndIsKeptAsideAtTheFirstChange) {
   ScratchDir dir;
   const std::string file = dir / "config.json";
+  const std::string bad = file + ".bad";
   const std::string cases[] = {
       "",         " \n\t ",     "{",     "{\"theme\": \"light\",}", "{} x",
       "{}{}",     "\xEF\xBB\xBF{\"theme\": \"light\"}",   "// c\n{}",
       "{'theme': 'light'}",
   };
   for (const std::string& bytes : cases) {
+    SCOPED_TRACE(bytes);
     write_bytes(file, bytes);
+    write_bytes(bad, "an older copy");
     ConfigManager config(file);
-    EXPECT_EQ(config.config(), ConfigManager::defaults()) << bytes;
+    EXPECT_EQ(config.config(), ConfigManager::defaults());
+    ASSERT_TRUE(config.load_notice().has_value());
+    EXPECT_NE(config.load_notice()->find("config.json is not valid JSON"), std::string::npos);
+    EXPECT_NE(config.load_notice()->find(bad), std::string::npos) << *config.load_notice();
     EXPECT_EQ(read_bytes(file), bytes);  // untouched until the first change
+    EXPECT_EQ(read_bytes(bad), "an older copy");
+    EXPECT_TRUE(config.save_config());
+    EXPECT_EQ(read_bytes(bad), bytes);
+    EXPECT_EQ(read_bytes(file), kDefaultsFile);
+    // Only once: the next change leaves the kept file be.
+    config.set_theme("light");
+    EXPECT_EQ(read_bytes(bad), bytes);
+    EXPECT_EQ(read_bytes(file), with_theme(kDefaultsFile, "light"));
+    EXPECT_FALSE(ConfigManager(file).load_notice().has_value());
   }
-  ConfigManager config(file);
-  config.set_theme("light");
-  EXPECT_EQ(read_bytes(file), with_theme(kDefaultsFile, "light"));
+  std::filesystem::remove(bad);
   // A link to nowhere is no file.
   std::filesystem::create_symlink(dir / "nowhere.json", dir / "link.json");
   EXPECT_EQ(ConfigManager(dir / "link.json").config(), ConfigManager::defaults());
   // Nor is a path under a file.
   EXPECT_EQ(ConfigManager(file + "/config.json").config(), ConfigManager::defaults());
+  // Neither has anything to keep.
+  EXPECT_FALSE(ConfigManager(dir / "link.json").load_notice().has_value());
+  EXPECT_FALSE(ConfigManager(file + "/config.json").load_notice().has_value());
+}
+
+TEST(ConfigManager, AnInvalidFileBehindALinkIsKeptBesideItAndTheLinkStays) {
+  ScratchDir dir;
+  std::filesystem::create_directory(dir / "dotfiles");
+  const std::string real = dir / "dotfiles/settings.json";
+  write_bytes(real, "{oops");
+  std::filesystem::create_symlink(real, dir / "config.json");
+  ConfigManager config(dir / "config.json");
+  ASSERT_TRUE(config.load_notice().has_value());
+  EXPECT_NE(config.load_notice()->find(real + ".bad"), std::string::npos) << *config.load_notice();
+  config.set_theme("light");
+  EXPECT_EQ(read_bytes(real + ".bad"), "{oops");
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "config.json"));
+  EXPECT_EQ(read_bytes(real), with_theme(kDefaultsFile, "light"));
+}
+
+TEST(ConfigManager, AnInvalidFileThatCantBeKeptIsNotOverwritten) {
+  ScratchDir dir;
+  const std::string file = dir / "config.json";
+  write_bytes(file, "{oops");
+  // A folder full of things where the kept copy would go.
+  std::filesystem::create_directory(file + ".bad");
+  write_bytes(file + ".bad/inside", "x");
+  ConfigManager config(file);
+  std::vector<std::string> reported;
+  config.set_save_error_handler([&](const std::string& error) { reported.push_back(error); });
+  testing::internal::CaptureStdout();
+  config.set_theme("light");
+  const std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(read_bytes(file), "{oops");
+  EXPECT_EQ(config.get_theme(), json::Value("light"));
+  ASSERT_TRUE(config.last_save_error().has_value());
+  EXPECT_EQ(out, "Error saving config: " + *config.last_save_error() + "\n");
+  EXPECT_EQ(reported, std::vector<std::string>{*config.last_save_error()});
+  EXPECT_NE(config.last_save_error()->find(file + ".bad"), std::string::npos) << *config.last_save_error();
+  // Once the way is clear, the next change keeps the file and writes.
+  std::filesystem::remove_all(file + ".bad");
+  EXPECT_TRUE(config.save_config());
+  EXPECT_FALSE(config.last_save_error().has_value());
+  EXPECT_EQ(read_bytes(file + ".bad"), "{oops");
+  EXPECT_EQ(read_bytes(file), with_theme(kDefaultsFile, "light"));
+  EXPECT_EQ(reported.size(), 1u);
 }
 
 TEST(ConfigManager, LoadFailuresThatPassToTheCreator) {
@@ -237,14 +299,23 @@ TEST(ConfigManager, FailedWritesReportAndKeepTheValueInMemory) {
   for (const std::string& file : {dir / "blocked/config.json", dir / "plain/config.json"}) {
     ConfigManager config(file);
     if (file == dir / "blocked/config.json") std::filesystem::create_directory(file);
+    std::vector<std::string> reported;
+    config.set_save_error_handler([&](const std::string& error) { reported.push_back(error); });
     testing::internal::CaptureStdout();
     config.set_theme("light");
     config.set_theme("dark");
+    const bool saved = config.save_config();
     const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_FALSE(saved);
     EXPECT_EQ(config.get_theme(), json::Value("dark"));
-    ASSERT_EQ(std::count(out.begin(), out.end(), '\n'), 2) << out;
+    ASSERT_EQ(std::count(out.begin(), out.end(), '\n'), 3) << out;
     EXPECT_EQ(out.rfind("Error saving config: ", 0), 0u) << out;
     EXPECT_NE(out.find("\nError saving config: "), std::string::npos) << out;
+    // Each failure reaches the program too, with the line's description.
+    ASSERT_TRUE(config.last_save_error().has_value());
+    ASSERT_EQ(reported.size(), 3u);
+    EXPECT_EQ(reported.back(), *config.last_save_error());
+    EXPECT_NE(out.find("Error saving config: " + reported.front() + "\n"), std::string::npos) << out;
   }
   EXPECT_TRUE(std::filesystem::is_directory(dir / "blocked/config.json"));
   EXPECT_EQ(read_bytes(dir / "plain"), "x");

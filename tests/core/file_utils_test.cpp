@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "core/file_utils.hpp"
 #include "file_test_support.hpp"
@@ -93,6 +94,247 @@ TEST(ReadTextFile, FailuresGiveAMessage) {
   fu::Result r = fu::read_text_file(dir / "secret");
   EXPECT_FALSE(r.success);
   EXPECT_TRUE(starts_with(r.text, "Error reading file: ")) << r.text;
+}
+
+// ---------------------------------------------------------------- forms
+
+namespace {
+
+using Enc = fu::FileEncoding;
+
+struct Bad {
+  std::uint64_t offset, line;
+  std::uint8_t value;
+  bool utf8_sequences;
+};
+
+// A file, what reading makes of it, and what the form that keeps it writes.
+struct FormCase {
+  const char* name;
+  std::string bytes;
+  std::string text;
+  Enc encoding;
+  bool bom;
+  std::uint64_t lf, crlf, cr;
+  std::optional<Bad> bad;
+  const char* description;
+  std::string kept;  // the bytes written in keep_form
+};
+
+const FormCase kFormCases[] = {
+    {"lf", "one\ntwo\n", "one\ntwo\n", Enc::Utf8, false, 2, 0, 0, {}, "UTF-8 \u00B7 LF", "one\ntwo\n"},
+    {"crlf", "one\r\ntwo\r\n", "one\ntwo\n", Enc::Utf8, false, 0, 2, 0, {}, "UTF-8 \u00B7 CR LF",
+     "one\r\ntwo\r\n"},
+    {"cr", "one\rtwo", "one\ntwo", Enc::Utf8, false, 0, 0, 1, {}, "UTF-8 \u00B7 CR", "one\rtwo"},
+    {"mixed, CR LF most", "a\r\nb\nc\r\nd", "a\nb\nc\nd", Enc::Utf8, false, 1, 2, 0, {},
+     "UTF-8 \u00B7 mixed line ends", "a\r\nb\r\nc\r\nd"},
+    {"mixed, a tie goes to LF", "a\nb\r\nc", "a\nb\nc", Enc::Utf8, false, 1, 1, 0, {},
+     "UTF-8 \u00B7 mixed line ends", "a\nb\nc"},
+    {"no line end", "caf\xC3\xA9", "caf\u00e9", Enc::Utf8, false, 0, 0, 0, {}, "UTF-8", "caf\xC3\xA9"},
+    {"empty", "", "", Enc::Utf8, false, 0, 0, 0, {}, "UTF-8", ""},
+    {"utf-8 with bom", "\xEF\xBB\xBFhi\r\n", "\uFEFFhi\n", Enc::Utf8, true, 0, 1, 0, {},
+     "UTF-8 with BOM \u00B7 CR LF", "\xEF\xBB\xBFhi\r\n"},
+    {"latin-1 caf\u00e9", "caf\xE9\n", "caf\u00e9\n", Enc::Latin1, false, 1, 0, 0, Bad{3, 1, 0xE9, false},
+     "Latin-1 \u00B7 LF", "caf\xE9\n"},
+    {"utf-8 with one stray byte near the end", "\xC3\xA9t\xC3\xA9\r\nok\xFF!",
+     "\u00c3\u00a9t\u00c3\u00a9\nok\u00ff!", Enc::Latin1, false, 0, 1, 0, Bad{9, 2, 0xFF, true},
+     "Latin-1 \u00B7 CR LF", "\xC3\xA9t\xC3\xA9\r\nok\xFF!"},
+    {"utf-8 only after the bad byte", "\xE9 \xC3\xA9", "\u00e9 \u00c3\u00a9", Enc::Latin1, false, 0, 0, 0,
+     Bad{0, 1, 0xE9, true}, "Latin-1", "\xE9 \xC3\xA9"},
+    // Past the first block of sixteen bytes after the bad one: a pair of
+    // bytes that only looks like UTF-8, then one that is.
+    {"utf-8 far after the bad byte", "\xE9 is Latin-1, \xE9\xA9 too; \xC3\xA9 is UTF-8 and follows",
+     "\u00e9 is Latin-1, \u00e9\u00a9 too; \u00c3\u00a9 is UTF-8 and follows", Enc::Latin1, false, 0, 0, 0,
+     Bad{0, 1, 0xE9, true}, "Latin-1", "\xE9 is Latin-1, \xE9\xA9 too; \xC3\xA9 is UTF-8 and follows"},
+    {"only lookalikes after the bad byte", "\xE9 is Latin-1, \xE9\xA9 and \xF0\x9F\x98 too, for sure",
+     "\u00e9 is Latin-1, \u00e9\u00a9 and \u00f0\u009f\u0098 too, for sure", Enc::Latin1, false, 0, 0, 0,
+     Bad{0, 1, 0xE9, false}, "Latin-1", "\xE9 is Latin-1, \xE9\xA9 and \xF0\x9F\x98 too, for sure"},
+    {"lines counted across CR and CR LF", "a\rb\r\n\xE9", "a\nb\n\u00e9", Enc::Latin1, false, 0, 1, 1,
+     Bad{5, 3, 0xE9, false}, "Latin-1 \u00B7 mixed line ends", "a\r\nb\r\n\xE9"},
+    {"truncated sequence at the end", "ok\xC3", "ok\u00c3", Enc::Latin1, false, 0, 0, 0,
+     Bad{2, 1, 0xC3, false}, "Latin-1", "ok\xC3"},
+    {"surrogate bytes", "\xED\xA0\x80", "\u00ed\u00a0\u0080", Enc::Latin1, false, 0, 0, 0,
+     Bad{0, 1, 0xED, false}, "Latin-1", "\xED\xA0\x80"},
+    {"utf-16 le with a surrogate pair", std::string("\xFF\xFE" "A\0\r\0\n\0\x3D\xD8\x00\xDE", 12),
+     "A\n\U0001F600", Enc::Utf16Le, true, 0, 1, 0, {}, "UTF-16 LE with BOM \u00B7 CR LF",
+     std::string("\xFF\xFE" "A\0\r\0\n\0\x3D\xD8\x00\xDE", 12)},
+    {"utf-16 be", std::string("\xFE\xFF\0h\0i\0\n\xD8\x3D\xDE\x00", 12), "hi\n\U0001F600", Enc::Utf16Be,
+     true, 1, 0, 0, {}, "UTF-16 BE with BOM \u00B7 LF",
+     std::string("\xFE\xFF\0h\0i\0\n\xD8\x3D\xDE\x00", 12)},
+    {"utf-16 lone surrogates stay", std::string("\xFF\xFE\x00\xDCx\0\x00\xD8", 8),
+     "\xED\xB0\x80x\xED\xA0\x80", Enc::Utf16Le, true, 0, 0, 0, {}, "UTF-16 LE with BOM",
+     std::string("\xFF\xFE\x00\xDCx\0\x00\xD8", 8)},
+    {"utf-16 byte-order mark alone", "\xFF\xFE", "", Enc::Utf16Le, true, 0, 0, 0, {}, "UTF-16 LE with BOM",
+     "\xFF\xFE"},
+    {"utf-16 of odd length", std::string("\xFF\xFE" "A\0B", 5), std::string("\u00ff\u00fe" "A\0B", 7),
+     Enc::Latin1, false, 0, 0, 0, Bad{0, 1, 0xFF, false}, "Latin-1", std::string("\xFF\xFE" "A\0B", 5)},
+};
+
+}  // namespace
+
+TEST(TextForm, ReadingTellsWhatTheFileWasAndKeepingItWritesItBack) {
+  ScratchDir dir;
+  for (const FormCase& c : kFormCases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = dir / "in.txt";
+    write_bytes(path, c.bytes);
+    fu::TextForm form;
+    fu::Result r = fu::read_text_file(path, form);
+    ASSERT_TRUE(r.success) << r.text;
+    EXPECT_EQ(r.text, c.text);
+    // The form's reading of the bytes is the plain reading's.
+    EXPECT_EQ(fu::read_text_file(path).text, c.text);
+    EXPECT_EQ(form.encoding, c.encoding);
+    EXPECT_EQ(form.bom, c.bom);
+    EXPECT_EQ(form.lf, c.lf);
+    EXPECT_EQ(form.crlf, c.crlf);
+    EXPECT_EQ(form.cr, c.cr);
+    ASSERT_EQ(form.not_utf8.has_value(), c.bad.has_value());
+    if (c.bad) {
+      EXPECT_EQ(form.not_utf8->offset, c.bad->offset);
+      EXPECT_EQ(form.not_utf8->line, c.bad->line);
+      EXPECT_EQ(form.not_utf8->value, c.bad->value);
+      EXPECT_EQ(form.has_utf8_sequences, c.bad->utf8_sequences);
+    }
+    EXPECT_EQ(fu::describe(form), c.description);
+
+    const std::string out = dir / "out.txt";
+    fu::Result w = fu::write_text_file(out, r.text, fu::keep_form(form));
+    ASSERT_TRUE(w.success) << w.text;
+    EXPECT_EQ(read_bytes(out), c.kept);
+  }
+}
+
+TEST(TextForm, LineEndsAreCountedAndTranslatedInBigFiles) {
+  // Ten bytes a round, so that pairs straddle every place in a block of 16,
+  // and far more rounds than the counters of one block hold.
+  constexpr int kRounds = 300000;
+  std::string bytes, text;
+  for (int i = 0; i < kRounds; ++i) {
+    bytes += "ab\r\ncd\rq\n";
+    text += "ab\ncd\nq\n";
+  }
+  bytes += "end\r";
+  text += "end\n";
+  ScratchDir dir;
+  write_bytes(dir / "big.txt", bytes);
+  fu::TextForm form;
+  fu::Result r = fu::read_text_file(dir / "big.txt", form);
+  ASSERT_TRUE(r.success);
+  EXPECT_TRUE(r.text == text);
+  EXPECT_EQ(form.lf, std::uint64_t{kRounds});
+  EXPECT_EQ(form.crlf, std::uint64_t{kRounds});
+  EXPECT_EQ(form.cr, std::uint64_t{kRounds} + 1);
+  EXPECT_EQ(fu::describe(form), "UTF-8 \u00B7 mixed line ends");
+
+  // A CR LF across the mark of a MiB, where files are cut into pieces.
+  const std::string straddling = std::string((1u << 20) - 1, 'x') + "\r\n" + "y\r";
+  write_bytes(dir / "big.txt", straddling);
+  r = fu::read_text_file(dir / "big.txt", form);
+  ASSERT_TRUE(r.success);
+  EXPECT_TRUE(r.text == std::string((1u << 20) - 1, 'x') + "\ny\n");
+  EXPECT_EQ(form.lf, 0u);
+  EXPECT_EQ(form.crlf, 1u);
+  EXPECT_EQ(form.cr, 1u);
+}
+
+TEST(TextForm, TheFirstBadByteIsFoundPastTheFirstPieces) {
+  // Three MiB of good UTF-8 with CR LF lines, each a character of two
+  // bytes and one of four, then one stray byte.
+  std::string line = "\xC3\xA9\xF0\x9F\x98\x80 text\r\n";
+  std::string bytes;
+  std::uint64_t lines = 0;
+  while (bytes.size() < (3u << 20)) {
+    bytes += line;
+    ++lines;
+  }
+  const std::uint64_t offset = bytes.size() + 2;
+  bytes += "ok\x80tail";
+  ScratchDir dir;
+  write_bytes(dir / "big.txt", bytes);
+  fu::TextForm form;
+  ASSERT_TRUE(fu::read_text_file(dir / "big.txt", form).success);
+  ASSERT_TRUE(form.not_utf8.has_value());
+  EXPECT_EQ(form.not_utf8->offset, offset);
+  EXPECT_EQ(form.not_utf8->line, lines + 1);
+  EXPECT_EQ(form.not_utf8->value, 0x80);
+  EXPECT_TRUE(form.has_utf8_sequences);
+  EXPECT_EQ(fu::describe_not_utf8(form),
+            "Read as Latin-1: byte 0x80 on line " + std::to_string(lines + 1) + " (offset " +
+                std::to_string(offset) +
+                ") is not UTF-8; the file's UTF-8 characters show as two or more characters each");
+  form.has_utf8_sequences = false;
+  EXPECT_EQ(fu::describe_not_utf8(form), "Read as Latin-1: byte 0x80 on line " + std::to_string(lines + 1) +
+                                             " (offset " + std::to_string(offset) + ") is not UTF-8");
+  EXPECT_EQ(fu::describe_not_utf8(fu::TextForm{}), std::nullopt);
+}
+
+TEST(TextForm, WritesInTheChosenForm) {
+  using LE = fu::LineEnd;
+  struct Case {
+    const char* name;
+    std::string text;
+    fu::WriteForm form;
+    std::string bytes;
+    const char* description;
+  };
+  const Case cases[] = {
+      {"utf-8 gains its mark", "hi\n", {Enc::Utf8, true, LE::Lf}, "\xEF\xBB\xBFhi\n", "UTF-8 with BOM \u00B7 LF"},
+      {"utf-8 mark not doubled", "\uFEFFhi\n", {Enc::Utf8, true, LE::CrLf}, "\xEF\xBB\xBFhi\r\n",
+       "UTF-8 with BOM \u00B7 CR LF"},
+      {"utf-8 without a mark keeps the text's", "\uFEFFhi", {Enc::Utf8, false, LE::Lf}, "\xEF\xBB\xBFhi",
+       "UTF-8 \u00B7 LF"},
+      {"lone CR written as it is", "a\rb\nc", {Enc::Utf8, false, LE::CrLf}, "a\rb\r\nc", "UTF-8 \u00B7 CR LF"},
+      {"latin-1 has no mark", "\u00e9\n\u00ff", {Enc::Latin1, true, LE::Cr}, "\xE9\r\xFF", "Latin-1 \u00B7 CR"},
+      {"utf-16 be without a mark", "\u20AC\n", {Enc::Utf16Be, false, LE::CrLf},
+       std::string("\x20\xAC\0\r\0\n", 6), "UTF-16 BE \u00B7 CR LF"},
+      {"utf-16 le", "\U0001F600\n", {Enc::Utf16Le, true, LE::Cr}, std::string("\xFF\xFE\x3D\xD8\x00\xDE\r\0", 8),
+       "UTF-16 LE with BOM \u00B7 CR"},
+  };
+  ScratchDir dir;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fu::Result r = fu::write_text_file(dir / "sub/out.txt", c.text, c.form);
+    ASSERT_TRUE(r.success) << r.text;
+    EXPECT_EQ(r.text, "File saved successfully");
+    EXPECT_EQ(read_bytes(dir / "sub/out.txt"), c.bytes);
+    EXPECT_EQ(fu::describe(c.form), c.description);
+  }
+}
+
+TEST(TextForm, ACharacterTheEncodingCantHoldWritesNothing) {
+  using LE = fu::LineEnd;
+  struct Case {
+    std::string text;
+    fu::WriteForm form;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"one\ntwo\nthe \u20AC sign", {Enc::Latin1, false, LE::CrLf},
+       "Error writing file: line 3 holds U+20AC (\u20AC), which Latin-1 can't hold"},
+      {"\u0100", {Enc::Latin1, false, LE::Lf}, "Error writing file: line 1 holds U+0100 (\u0100), which Latin-1 can't hold"},
+      {"ok\nlone \xED\xA0\x80", {Enc::Utf8, true, LE::Lf},
+       "Error writing file: line 2 holds U+D800, which UTF-8 can't hold"},
+      {"a\nb\n\xED\xA0\xBD\xED\xB8\x80", {Enc::Utf16Le, true, LE::Lf},
+       "Error writing file: line 3 holds U+D83D right before U+DE00, which UTF-16 would read back as one "
+       "character"},
+  };
+  ScratchDir dir;
+  const std::string path = dir / "keep.txt";
+  write_bytes(path, "old\r\n");
+  for (const Case& c : cases) {
+    fu::Result r = fu::write_text_file(path, c.text, c.form);
+    EXPECT_FALSE(r.success);
+    EXPECT_EQ(r.text, c.message);
+    EXPECT_EQ(read_bytes(path), "old\r\n");
+    // Nothing new beside it, nor where it would have gone.
+    EXPECT_FALSE(fu::write_text_file(dir / "new/x.txt", c.text, c.form).success);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+  }
+  // The same refusal through the encoding's name.
+  fu::Result r = fu::write_text_file(path, "x\n\u20AC", "latin-1");
+  EXPECT_EQ(r.text, "Error writing file: line 2 holds U+20AC (\u20AC), which Latin-1 can't hold");
+  EXPECT_EQ(read_bytes(path), "old\r\n");
 }
 
 // ---------------------------------------------------------------- writing
