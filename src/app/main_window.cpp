@@ -255,6 +255,23 @@ bool is_number_placeholder(std::string_view placeholder) {
 // Letters the window's own mnemonics use, which option widgets leave alone.
 const QString kWindowMnemonics = QStringLiteral("OSALPCIUM");
 
+// UTF-8 without a byte-order mark, with LF line ends or none: what Save
+// writes, so nothing about it is worth telling.
+bool is_plain(const file_utils::TextForm& form) {
+  return form.encoding == file_utils::FileEncoding::Utf8 && !form.bom &&
+         file_utils::dominant_line_end(form) == file_utils::LineEnd::Lf && form.crlf == 0 && form.cr == 0;
+}
+
+// Read as Latin-1 although it held UTF-8: its characters show garbled.
+bool garbled(const file_utils::TextForm& form) { return form.not_utf8 && form.has_utf8_sequences; }
+
+// Whether two forms write a text alike. A UTF-8 byte-order mark is part of
+// the text (U+FEFF at its start), written whatever the form says.
+bool same_bytes(const file_utils::WriteForm& a, const file_utils::WriteForm& b) {
+  const bool utf16 = a.encoding == file_utils::FileEncoding::Utf16Le || a.encoding == file_utils::FileEncoding::Utf16Be;
+  return a.encoding == b.encoding && a.line_end == b.line_end && (!utf16 || a.bom == b.bom);
+}
+
 QString with_shortcut(const QString& tip, const QKeySequence& keys) {
   return QStringLiteral("%1 (%2)").arg(tip, keys.toString(QKeySequence::NativeText));
 }
@@ -287,6 +304,12 @@ MainWindow::MainWindow(Dialogs& dialogs, std::string config_file) : dialogs_(dia
 
   current_file_.reset();
   set_modified(false);
+  // Settings problems reach the person at the window, not only a console
+  // they may never see.
+  config_->set_save_error_handler([this](const std::string& failure) {
+    update_status(QStringLiteral("Settings not saved: ") + to_qstring(to_external_utf8(failure)));
+  });
+  if (const auto& notice = config_->load_notice()) update_status(to_qstring(to_external_utf8(*notice)));
 }
 
 MainWindow::~MainWindow() = default;
@@ -617,6 +640,10 @@ void MainWindow::build_status_bar() {
   stats_label->setObjectName(QStringLiteral("stats_label"));
   stats_label->setAccessibleDescription(QStringLiteral("Statistics of the input"));
   stats_label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  form_label = new QLabel(QString(), status_frame);
+  form_label->setObjectName(QStringLiteral("form_label"));
+  form_label->setAccessibleName(QStringLiteral("File format"));
+  form_label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   progress_bar = new QProgressBar(status_frame);
   progress_bar->setObjectName(QStringLiteral("progress_bar"));
   progress_bar->setFixedWidth(160);
@@ -626,6 +653,7 @@ void MainWindow::build_status_bar() {
   row->addWidget(status_label, 0, Qt::AlignLeft);
   row->addWidget(progress_bar, 0, Qt::AlignLeft | Qt::AlignVCenter);
   row->addStretch(1);
+  row->addWidget(form_label, 0, Qt::AlignRight);
   row->addWidget(stats_label, 0, Qt::AlignRight);
 
   progress_timer_ = new QTimer(this);
@@ -918,6 +946,7 @@ struct ProcessResult {
 
 struct OpenResult {
   TextStore text;
+  file_utils::TextForm form;
   std::optional<QString> error;
 };
 }  // namespace
@@ -1118,6 +1147,37 @@ void MainWindow::update_status(const QString& message) {
 
 void MainWindow::on_text_change() { update_text_stats(); }
 
+file_utils::WriteForm MainWindow::as_written(file_utils::WriteForm form) const {
+  // A UTF-8 text that starts with U+FEFF is written with its mark.
+  const TextStore& output = output_text->store();
+  if (form.encoding == file_utils::FileEncoding::Utf8 && output.size() >= 3 && output.text(0, 3) == "\xEF\xBB\xBF")
+    form.bom = true;
+  return form;
+}
+
+void MainWindow::show_file_form() {
+  if (!current_file_ || !opened_form_) {
+    form_label->clear();
+    form_label->setToolTip(QString());
+    form_label->setAccessibleName(QStringLiteral("File format"));
+    return;
+  }
+  const QString opened = to_qstring(file_utils::describe(*opened_form_));
+  const QString saved = to_qstring(file_utils::describe(save_form_));
+  const bool same = same_bytes(save_form_, file_utils::keep_form(*opened_form_));
+  QString text = same ? saved : QStringLiteral("%1 → %2").arg(opened, saved);
+  QString tip = same ? QStringLiteral("%1 is stored as %2, and Save keeps it so.").arg(file_name(*current_file_), saved)
+                     : QStringLiteral("%1 was opened as %2; Save writes %3. Save As can keep the file's own form.")
+                           .arg(file_name(*current_file_), opened, saved);
+  if (garbled(*opened_form_)) {
+    text = QStringLiteral("⚠ ") + text;
+    tip += QLatin1Char('\n') + to_qstring(*file_utils::describe_not_utf8(*opened_form_));
+  }
+  form_label->setText(text);
+  form_label->setToolTip(tip);
+  form_label->setAccessibleName(QStringLiteral("File format: ") + tip);
+}
+
 void MainWindow::set_modified(bool modified) {
   text_modified_ = modified;
   update_title();
@@ -1172,7 +1232,7 @@ void MainWindow::open_path(const QString& path, const QString& note) {
       TaskKind::Open, QStringLiteral("Opening %1").arg(file_name(path)),
       [file](Job&) {
         OpenResult r;
-        file_utils::Result read = file_utils::read_text_file(file);
+        file_utils::Result read = file_utils::read_text_file(file, r.form);
         if (!read.success) {
           r.error = to_qstring(to_external_utf8(read.text));
         } else {
@@ -1191,9 +1251,15 @@ void MainWindow::open_path(const QString& path, const QString& note) {
         const QString absolute = QFileInfo(path).absoluteFilePath();
         current_file_ = absolute;
         ++document_;
+        opened_form_ = r.form;
+        save_form_ = {};
         config_->add_recent_file(from_qstring(absolute));
-        update_status(QStringLiteral("Opened: ") + file_name(path) + note);
+        QString told;
+        if (!is_plain(r.form)) told = QStringLiteral(" (%1)").arg(to_qstring(file_utils::describe(r.form)));
+        if (garbled(r.form)) told += QStringLiteral(". ") + to_qstring(*file_utils::describe_not_utf8(r.form));
+        update_status(QStringLiteral("Opened: ") + file_name(path) + told + note);
         set_modified(false);
+        show_file_form();
       });
 }
 
@@ -1204,7 +1270,7 @@ void MainWindow::save_file_as() { start_save_as(); }
 bool MainWindow::start_save() {
   if (task_) return false;
   if (!current_file_) return start_save_as();
-  return start_write(*current_file_, false);
+  return start_write(*current_file_, save_form_, false);
 }
 
 bool MainWindow::start_save_as() {
@@ -1212,13 +1278,27 @@ bool MainWindow::start_save_as() {
   const std::optional<QString> path = dialogs_.save_filename(
       this, QStringLiteral("Save Text File"), save_filters(), QStringLiteral(".txt"));
   if (!path || path->isEmpty()) return false;
-  return start_write(*path, true);
+  file_utils::WriteForm form;
+  if (opened_form_ && !same_bytes(file_utils::keep_form(*opened_form_), form)) {
+    // The default writes what every program reads; the file's own form
+    // gives back what it was.
+    const QString kept = to_qstring(file_utils::describe(file_utils::keep_form(*opened_form_)));
+    const QString plain = to_qstring(file_utils::describe(form));
+    const std::optional<int> choice = dialogs_.ask(
+        this, QStringLiteral("Save As"),
+        QStringLiteral("%1 was opened as %2. Save %3 as %4, or keep %2?")
+            .arg(file_name(current_file_.value_or(*path)), kept, file_name(*path), plain),
+        {QStringLiteral("Save as &%1").arg(plain), QStringLiteral("&Keep %1").arg(kept)}, 0);
+    if (!choice) return false;
+    if (*choice == 1) form = file_utils::keep_form(*opened_form_);
+  }
+  return start_write(*path, form, true);
 }
 
 // What the output box would replace a file with may not be what the user
 // means to keep: the message of a failed operation, nothing at all, or a
 // result made from the text before the current file was opened.
-bool MainWindow::confirm_write(const QString& path) {
+bool MainWindow::confirm_write(const QString& path, const file_utils::WriteForm& form) {
   const QString name = file_name(path);
   const auto ask = [&](const QString& message) {
     return dialogs_.ask(this, QStringLiteral("Save"), message,
@@ -1227,6 +1307,13 @@ bool MainWindow::confirm_write(const QString& path) {
   if (output_origin_ && output_origin_->failed &&
       !ask(QStringLiteral("The output box holds the message of an operation that failed. Write it into %1?")
                .arg(name)))
+    return false;
+  // A file whose UTF-8 broke was read as Latin-1: in UTF-8 its characters
+  // would be written as they now show, two or more for each.
+  if (opened_form_ && garbled(*opened_form_) && form.encoding == file_utils::FileEncoding::Utf8 &&
+      !ask(QStringLiteral("%1 Saving writes them as they show now. Write %2 as UTF-8 anyway? (Save As can "
+                          "keep the file's own form.)")
+               .arg(to_qstring(*file_utils::describe_not_utf8(*opened_form_)), name)))
     return false;
   if (!QFileInfo::exists(path)) return true;
   if (is_blank_text(output_text->store()) &&
@@ -1240,18 +1327,19 @@ bool MainWindow::confirm_write(const QString& path) {
   return true;
 }
 
-bool MainWindow::start_write(const QString& path, bool save_as) {
-  if (!confirm_write(path)) return false;
+bool MainWindow::start_write(const QString& path, const file_utils::WriteForm& form, bool save_as) {
+  if (!confirm_write(path, form)) return false;
   const std::string file = file_system_path(path);
   const TextStore output = output_text->store();
   last_write_ok_ = false;
+  const file_utils::WriteForm written_form = as_written(form);
   start_task<file_utils::Result>(
       TaskKind::Save, QStringLiteral("Saving %1").arg(file_name(path)),
-      [file, output](Job&) {
+      [file, output, form](Job&) {
         const TextStore::Flat whole(output);
-        return file_utils::write_text_file(file, whole.text());
+        return file_utils::write_text_file(file, whole.text(), form);
       },
-      [this, path, save_as](file_utils::Result written) {
+      [this, path, save_as, form, written_form](file_utils::Result written) {
         if (!written.success) {
           dialogs_.show_error(this, QStringLiteral("Error"), to_qstring(to_external_utf8(written.text)));
           return;
@@ -1259,10 +1347,17 @@ bool MainWindow::start_write(const QString& path, bool save_as) {
         last_write_ok_ = true;
         if (save_as) {
           current_file_ = QFileInfo(path).absoluteFilePath();
+          save_form_ = form;
           config_->add_recent_file(from_qstring(*current_file_));
         }
-        update_status(QStringLiteral("Saved: ") + file_name(path));
+        QString told;
+        if (opened_form_ && !same_bytes(written_form, file_utils::keep_form(*opened_form_)))
+          told = QStringLiteral(" as %1; opened as %2")
+                     .arg(to_qstring(file_utils::describe(written_form)),
+                          to_qstring(file_utils::describe(file_utils::keep_form(*opened_form_))));
+        update_status(QStringLiteral("Saved: ") + file_name(path) + told);
         set_modified(false);
+        show_file_form();
       });
   return true;
 }
@@ -1290,8 +1385,11 @@ void MainWindow::clear_text() {
   if (big) release_free_memory();
   current_file_.reset();
   ++document_;
+  opened_form_.reset();
+  save_form_ = {};
   output_origin_.reset();
   set_modified(false);
+  show_file_form();
   update_status(QStringLiteral("Text cleared"));
 }
 

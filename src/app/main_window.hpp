@@ -18,6 +18,7 @@
 
 #include "core/catalogue.hpp"
 #include "core/config_manager.hpp"
+#include "core/file_utils.hpp"
 #include "core/options.hpp"
 #include "core/recipe.hpp"
 
@@ -185,6 +186,8 @@ class MainWindow : public QWidget {
   QFrame* status_frame = nullptr;
   QLabel* status_label = nullptr;
   QLabel* stats_label = nullptr;
+  // The current file's encoding and line ends, and what Save writes.
+  QLabel* form_label = nullptr;
   QProgressBar* progress_bar = nullptr;
   // The shown panel's menu and dynamic frame (null while none is built).
   QPointer<QComboBox> operation_menu;
@@ -227,8 +230,12 @@ class MainWindow : public QWidget {
   // question was turned down, or other work runs).
   bool start_save();
   bool start_save_as();
-  bool start_write(const QString& path, bool save_as);
-  bool confirm_write(const QString& path);
+  bool start_write(const QString& path, const file_utils::WriteForm& form, bool save_as);
+  bool confirm_write(const QString& path, const file_utils::WriteForm& form);
+  // `form` as the output box's text comes out in it: a UTF-8 text that
+  // starts with U+FEFF carries its byte-order mark.
+  file_utils::WriteForm as_written(file_utils::WriteForm form) const;
+  void show_file_form();
   // Save, then wait for the write: whether the text is on disk.
   bool save_and_wait();
 
@@ -261,6 +268,10 @@ class MainWindow : public QWidget {
     bool failed = false;  // the output is a refusal or failure message
   };
   std::optional<OutputOrigin> output_origin_;  // none: nothing was run into the box
+  // How the current file was stored when it was opened, and the form Save
+  // writes it in: UTF-8 with LF unless Save As kept the file's own.
+  std::optional<file_utils::TextForm> opened_form_;
+  file_utils::WriteForm save_form_;
   bool last_write_ok_ = false;
   bool closing_ = false;
 

@@ -675,7 +675,7 @@ class WindowTest : public QObject {
     window_->wait_until_idle();
     QCOMPARE(w.input_text->text(), std::string("first\nsecond\u00A0\u2028third\u2029 \xF0\x9F\x98\x80\n"));
     QCOMPARE(w.output_text->text(), std::string("output stays"));
-    QCOMPARE(status(), QStringLiteral("Opened: notes.txt"));
+    QCOMPARE(status(), QStringLiteral("Opened: notes.txt (UTF-8 · mixed line ends)"));
     QCOMPARE(w.current_file(), std::optional<QString>(file));
     QVERIFY(!w.text_modified());
     const gw::json::Value recent = stored("recent_files");
@@ -824,6 +824,123 @@ class WindowTest : public QObject {
       QVERIFY(QFile::exists(fresh));
       QCOMPARE(read_bytes(fresh), QByteArray());
     }
+  }
+
+  // What a file was is told at Open and kept in the status bar; Save
+  // writes UTF-8 with LF and says so when that differs, Save As can give
+  // the file back in its own form, and later Saves keep that choice.
+  void files_keep_or_tell_their_form_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("opened");  // the status after Open
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QByteArray>("saved");  // by Save, in UTF-8 with LF
+    QTest::addColumn<QString>("save_status");
+    QTest::addColumn<bool>("asks_to_keep");  // Save As offers the file's own form
+    const QString stray = QStringLiteral(
+        "Read as Latin-1: byte 0xFF on line 1 (offset 6) is not UTF-8; the file's UTF-8 characters show as two or "
+        "more characters each");
+    QTest::newRow("LF") << QByteArray("a\nb\n") << QStringLiteral("Opened: f.txt") << QStringLiteral("UTF-8 · LF")
+                        << QByteArray("a\nb\n") << QStringLiteral("Saved: f.txt") << false;
+    QTest::newRow("CR LF") << QByteArray("a\r\nb\r\n") << QStringLiteral("Opened: f.txt (UTF-8 · CR LF)")
+                           << QStringLiteral("UTF-8 · CR LF → UTF-8 · LF") << QByteArray("a\nb\n")
+                           << QStringLiteral("Saved: f.txt as UTF-8 · LF; opened as UTF-8 · CR LF") << true;
+    QTest::newRow("CR") << QByteArray("a\rb\r") << QStringLiteral("Opened: f.txt (UTF-8 · CR)")
+                        << QStringLiteral("UTF-8 · CR → UTF-8 · LF") << QByteArray("a\nb\n")
+                        << QStringLiteral("Saved: f.txt as UTF-8 · LF; opened as UTF-8 · CR") << true;
+    QTest::newRow("mixed") << QByteArray("a\r\nb\nc\r\n") << QStringLiteral("Opened: f.txt (UTF-8 · mixed line ends)")
+                           << QStringLiteral("UTF-8 · mixed line ends → UTF-8 · LF") << QByteArray("a\nb\nc\n")
+                           << QStringLiteral("Saved: f.txt as UTF-8 · LF; opened as UTF-8 · CR LF") << true;
+    QTest::newRow("Latin-1") << QByteArray("caf\xE9\n") << QStringLiteral("Opened: f.txt (Latin-1 · LF)")
+                             << QStringLiteral("Latin-1 · LF → UTF-8 · LF") << QByteArray("caf\xC3\xA9\n")
+                             << QStringLiteral("Saved: f.txt as UTF-8 · LF; opened as Latin-1 · LF") << true;
+    QTest::newRow("UTF-8 with BOM") << QByteArray("\xEF\xBB\xBFhi\n") << QStringLiteral("Opened: f.txt (UTF-8 with BOM · LF)")
+                                    << QStringLiteral("UTF-8 · LF") << QByteArray("\xEF\xBB\xBFhi\n")
+                                    << QStringLiteral("Saved: f.txt") << false;
+    QTest::newRow("UTF-16 LE") << QByteArray("\xFF\xFEh\0i\0\r\0\n\0", 10)
+                               << QStringLiteral("Opened: f.txt (UTF-16 LE with BOM · CR LF)")
+                               << QStringLiteral("UTF-16 LE with BOM · CR LF → UTF-8 · LF") << QByteArray("hi\n")
+                               << QStringLiteral("Saved: f.txt as UTF-8 · LF; opened as UTF-16 LE with BOM · CR LF")
+                               << true;
+    QTest::newRow("UTF-16 BE") << QByteArray("\xFE\xFF\0h\0i\0\n", 8)
+                               << QStringLiteral("Opened: f.txt (UTF-16 BE with BOM · LF)")
+                               << QStringLiteral("UTF-16 BE with BOM · LF → UTF-8 · LF") << QByteArray("hi\n")
+                               << QStringLiteral("Saved: f.txt as UTF-8 · LF; opened as UTF-16 BE with BOM · LF")
+                               << true;
+    QTest::newRow("UTF-8 with a stray byte")
+        << QByteArray("caf\xC3\xA9 \xFF\n") << QStringLiteral("Opened: f.txt (Latin-1 · LF). ") + stray
+        << QStringLiteral("⚠ Latin-1 · LF → UTF-8 · LF") << QByteArray("caf\xC3\x83\xC2\xA9 \xC3\xBF\n")
+        << QStringLiteral("Saved: f.txt as UTF-8 · LF; opened as Latin-1 · LF") << true;
+  }
+
+  void files_keep_or_tell_their_form() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, opened);
+    QFETCH(QString, label);
+    QFETCH(QByteArray, saved);
+    QFETCH(QString, save_status);
+    QFETCH(bool, asks_to_keep);
+    MainWindow& w = open_window();
+    const QString file = path(QStringLiteral("f.txt")), kept = path(QStringLiteral("kept.txt"));
+    write_bytes(file, bytes);
+    dialogs_->file_answers = {file};
+    w.open_file();
+    w.wait_until_idle();
+    QCOMPARE(status(), opened);
+    QCOMPARE(w.form_label->text(), label);
+    const bool garbled = label.startsWith(QStringLiteral("⚠"));
+    if (garbled) QVERIFY(w.form_label->toolTip().contains(QStringLiteral("Read as Latin-1: byte 0xFF on line 1")));
+
+    // Save: the output as the input came in, in UTF-8 with LF.
+    w.output_text->set_store(w.input_text->store());
+    if (garbled) dialogs_->choices = {0};  // told again, and written anyway
+    w.save_file();
+    w.wait_until_idle();
+    QCOMPARE(dialogs_->kinds(), garbled ? (QStringList{"open", "ask"}) : QStringList{"open"});
+    if (garbled) QVERIFY(dialogs_->asked[1].message.startsWith(QStringLiteral("Read as Latin-1: byte 0xFF on line 1")));
+    QCOMPARE(read_bytes(file), saved);
+    QCOMPARE(status(), save_status);
+
+    // Save As keeping the file's own form gives back its bytes; Save then
+    // keeps writing that form.
+    dialogs_->asked.clear();
+    dialogs_->file_answers = {kept};
+    if (asks_to_keep) dialogs_->choices = {1};
+    w.save_file_as();
+    w.wait_until_idle();
+    QCOMPARE(dialogs_->kinds(), asks_to_keep ? (QStringList{"save", "ask"}) : QStringList{"save"});
+    if (asks_to_keep) {
+      QCOMPARE(dialogs_->asked[1].answers.size(), qsizetype(2));
+      QVERIFY(dialogs_->asked[1].answers[0].startsWith(QStringLiteral("Save as &UTF-8 · LF")));
+      QCOMPARE(dialogs_->asked[1].default_answer, 0);
+    }
+    QCOMPARE(read_bytes(kept), asks_to_keep ? (label.contains(QStringLiteral("mixed")) ? QByteArray("a\r\nb\r\nc\r\n") : bytes)
+                                            : saved);
+    QCOMPARE(status(), QStringLiteral("Saved: kept.txt"));
+    QVERIFY(!w.form_label->text().contains(QStringLiteral("→")));
+    write_bytes(kept, "");
+    w.save_file();
+    w.wait_until_idle();
+    QCOMPARE(read_bytes(kept), asks_to_keep ? (label.contains(QStringLiteral("mixed")) ? QByteArray("a\r\nb\r\nc\r\n") : bytes)
+                                            : saved);
+  }
+
+  // Save As of a character the file's own encoding can't hold refuses and
+  // leaves the file as it was.
+  void keeping_latin1_refuses_what_it_cannot_hold() {
+    MainWindow& w = open_window();
+    const QString file = path(QStringLiteral("f.txt"));
+    write_bytes(file, "caf\xE9\n");
+    dialogs_->file_answers = {file, file};
+    w.open_file();
+    w.wait_until_idle();
+    w.output_text->set_text("price \u20AC\n");
+    dialogs_->choices = {1};
+    w.save_file_as();
+    w.wait_until_idle();
+    QCOMPARE(dialogs_->kinds(), (QStringList{"open", "save", "ask", "error"}));
+    QCOMPARE(dialogs_->asked[3].message,
+             QStringLiteral("Error writing file: line 1 holds U+20AC (\u20AC), which Latin-1 can't hold"));
+    QCOMPARE(read_bytes(file), QByteArray("caf\xE9\n"));
   }
 
   void a_failed_write_keeps_the_state() {
@@ -1217,7 +1334,7 @@ class WindowTest : public QObject {
     w.wait_until_idle();
     QCOMPARE(w.input_text->text(), std::string("caf\u00E9 latin-1\n"));
     QCOMPARE(w.current_file(), std::optional<QString>(first));
-    QCOMPARE(status(), QStringLiteral("Opened: first.txt (1 more dropped; only the first is opened)"));
+    QCOMPARE(status(), QStringLiteral("Opened: first.txt (Latin-1 · CR LF) (1 more dropped; only the first is opened)"));
     QCOMPARE(stored("recent_files").as_array().front().as_string(), first.toStdString());
     delete data;
 
