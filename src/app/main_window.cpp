@@ -306,8 +306,12 @@ MainWindow::MainWindow(Dialogs& dialogs, std::string config_file) : dialogs_(dia
   set_modified(false);
   // Settings problems reach the person at the window, not only a console
   // they may never see.
+  // The failure joins the status of the action that wrote, or shows alone.
   config_->set_save_error_handler([this](const std::string& failure) {
-    update_status(QStringLiteral("Settings not saved: ") + to_qstring(to_external_utf8(failure)));
+    settings_failure_ = QStringLiteral("Settings not saved: ") + to_qstring(to_external_utf8(failure));
+    QTimer::singleShot(0, this, [this] {
+      if (!settings_failure_.isEmpty()) update_status(QString());
+    });
   });
   if (const auto& notice = config_->load_notice()) update_status(to_qstring(to_external_utf8(*notice)));
 }
@@ -1125,7 +1129,12 @@ void MainWindow::process_text() {
 
 // ---------------------------------------------------------------- status bar
 
-void MainWindow::update_status(const QString& message) {
+void MainWindow::update_status(const QString& given) {
+  QString message = given;
+  if (!settings_failure_.isEmpty()) {
+    message += (message.isEmpty() ? QString() : QStringLiteral(". ")) + settings_failure_;
+    settings_failure_.clear();
+  }
   status_label->setText(message);
   if (QAccessible::isActive()) {
     // Screen readers announce the new message.

@@ -273,6 +273,7 @@ class MainWindow : public QWidget {
   std::optional<file_utils::TextForm> opened_form_;
   file_utils::WriteForm save_form_;
   bool last_write_ok_ = false;
+  QString settings_failure_;  // not shown yet
   bool closing_ = false;
 
   std::optional<Task> task_;

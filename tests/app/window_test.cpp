@@ -1658,6 +1658,26 @@ class WindowTest : public QObject {
                                              : gw::app::AppearanceMode::Light);
   }
 
+  // A settings file that is not JSON is kept aside at the first change,
+  // and the window says so; a settings write that fails is shown too.
+  void settings_problems_reach_the_status_bar() {
+    MainWindow& w = open_window("{ \"theme\": \"light\", broken");
+    QVERIFY2(status().contains(QStringLiteral("is not valid JSON")), qPrintable(status()));
+    QVERIFY(status().contains(QStringLiteral("config.json.bad")));
+    QVERIFY(!QFile::exists(config_path() + QStringLiteral(".bad")));
+    QTest::mouseClick(w.theme_switch, Qt::LeftButton);
+    QCOMPARE(read_bytes(config_path() + QStringLiteral(".bad")), QByteArray("{ \"theme\": \"light\", broken"));
+    QCOMPARE(stored("theme").as_string(), std::string("light"));
+    window_.reset();
+
+    write_bytes(path(QStringLiteral("plain")), "a file, not a folder");
+    window_ = std::make_unique<MainWindow>(*dialogs_, path(QStringLiteral("plain/config.json")).toStdString());
+    window_->set_status_timer([](std::chrono::milliseconds, std::function<void()>) {});
+    window_->toggle_theme();
+    QVERIFY2(status().startsWith(QStringLiteral("Theme changed to light mode. Settings not saved: ")),
+             qPrintable(status()));
+  }
+
   void flipping_twice_writes_twice_and_returns() {
     MainWindow& w = open_window();
     QTest::mouseClick(w.theme_switch, Qt::LeftButton);
