@@ -233,14 +233,14 @@ TEST(ExtractCsvColumn, Values) {
 }
 
 TEST(ExtractCsvColumn, Errors) {
-  for (auto [input, column] : std::vector<std::pair<std::string, std::string>>{
+  for (const auto& c : std::vector<std::pair<std::string, std::string>>{
            {"a,b\n1,2\n3", "b"},
            {"a,b,a\n1,2", "a"},
            {"h\n1\n2\rx", "h"},
            {"h\n1\n2\rx", "not a column"},  // the whole text is read first
            {"h\n" + std::string(131073, 'x'), "h"},
        }) {
-    std::string out = result_or_refusal([&] { return extract_csv_column(input, column); });
+    std::string out = result_or_refusal([&] { return extract_csv_column(c.first, c.second); });
     EXPECT_TRUE(starts_with(out, "Error extracting CSV column: ")) << out.substr(0, 80);
     EXPECT_EQ(out.find('\n'), std::string::npos);
   }
