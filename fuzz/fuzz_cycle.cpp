@@ -1,6 +1,6 @@
 // The processing cycle on any operation, with fuzzed option values and
-// input. The output and status must be well-formed text, and a failure
-// must take the failure path's form.
+// input. The output and status must be well-formed text, and a refusal or
+// failure must take its form.
 //
 // Input layout, front to back:
 //   one byte       the operation: its index in menu order over all
@@ -114,7 +114,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::require(!r.cancelled, "cancelled without a job");
   fuzz::require(fuzz::is_program_text(r.output), "output that is not well-formed text");
   fuzz::require(fuzz::is_program_text(r.status), "status that is not well-formed text");
-  if (r.failed) {
+  if (r.refused) {
+    fuzz::require(r.failed, "a refusal not reported as failed");
+    const std::string_view reason = std::string_view(r.output).starts_with("Error: ")
+                                        ? std::string_view(r.output).substr(7)
+                                        : std::string_view(r.output);
+    fuzz::require(r.status == "Operation '" + std::string(op.name) + "' failed: " + std::string(reason),
+                  "a refusal whose status and output disagree");
+  } else if (r.failed) {
     fuzz::require(r.output.rfind("Error: ", 0) == 0, "a failure without \"Error: \"");
     fuzz::require(r.status == "Error processing text: " + r.output.substr(7),
                   "a failure whose status and output disagree");

@@ -24,6 +24,15 @@ std::string_view take_line(std::string_view& rest) {
   return line;
 }
 
+// A pattern's or template's error is shown on one line, whatever it quotes.
+void require_one_line(const gw::PatternError& e) {
+  const std::string_view message = e.what();
+  fuzz::require(message.find_first_of("\r\n") == std::string_view::npos &&
+                    message.find("\u2028") == std::string_view::npos &&
+                    message.find("\u2029") == std::string_view::npos,
+                "a pattern error of more than one line");
+}
+
 bool at_boundary(std::string_view s, std::size_t i) {
   return i == s.size() || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80;
 }
@@ -40,7 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::optional<gw::Regex> regex;
   try {
     regex.emplace(pattern);
-  } catch (const gw::PatternError&) {
+  } catch (const gw::PatternError& e) {
+    require_one_line(e);
     return 0;
   }
   // PatternLimitExceeded, and a subject with a lone surrogate, are Failures:
@@ -66,8 +76,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
       fuzz::require(fuzz::is_program_text(regex->replace_all(subject, replacement)),
                     "a replacement that is not well-formed text");
-    } catch (const gw::PatternError&) {
+    } catch (const gw::PatternError& e) {
       // An invalid template for this pattern.
+      require_one_line(e);
     }
   } catch (const gw::Failure&) {
   }

@@ -97,15 +97,16 @@ const help::Page& page() {
         "Input bytes are read as UTF-8, or as Latin-1 when they are not valid UTF-8; line ends and "
         "a byte-order mark are kept."},
        {"Exit status",
-        "0 when the operation completed (error texts and \"No input text to process\" included), "
-        "1 when it failed (\"Error: ...\" on standard output), 2 for usage errors, among them a "
-        "recipe that can't be used (the message names its step)."},
+        "0 when the operation completed (\"No input text to process\" included), 1 when it "
+        "refused its input or failed (the error text, such as \"Error: Invalid JSON\", on standard "
+        "output), 2 for usage errors, among them a recipe that can't be used (the message names its "
+        "step)."},
        {"Recipes",
         "A chain of steps, each an operation with its options, runs the same in the window and here. "
         "A recipe file is a JSON object {\"recipe\": 1, \"steps\": [...]}; each step is "
         "{\"operation\": NAME} with optional \"options\": {ATTR: VALUE, ...} (entries and radio "
-        "groups take a text, check boxes true or false) and \"enabled\": false. A step that fails "
-        "stops the chain, and the status names it."},
+        "groups take a text, check boxes true or false) and \"enabled\": false. A step that refuses "
+        "its input or fails stops the chain, and the status names it."},
        {"Examples",
         "glyphwise-cli 'Sort Lines' < in.txt > out.txt\n"
         "glyphwise-cli -o reverse_var=true -o natural_var=true 'Sort Lines' < in.txt\n"

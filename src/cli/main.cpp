@@ -495,8 +495,10 @@ int main(int argc, char** argv) {
     gw::OptionValues values = gw::initial_option_values(op);
     for (const auto& [attribute, value] : recipe.steps.front().options) values[attribute] = value;
     // Written as it comes: the output need not be held whole, nor its fresh
-    // memory touched, where the operation can hand it on in pieces.
+    // memory touched, where the operation can hand it on in pieces. A
+    // refusal's or failure's text comes back instead, written below.
     gw::CycleResult result = gw::run_cycle(op, values, input, write_external_piece);
+    output = std::move(result.output);
     status = std::move(result.status);
     failed = result.failed;
   } else {

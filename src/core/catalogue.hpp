@@ -28,13 +28,14 @@ struct Widget {
   int margin_y = kWidgetMargin;  // px above and below
 };
 
-// Runs one operation on a non-blank input. Throws (gw::Failure or any
+// Runs one operation on a non-blank input. Throws gw::Refusal for an input
+// or option it can't make a result of, and gw::Failure (or any other
 // std::exception) to take the cycle's failure path.
 using Runner = std::string (*)(std::string_view input, const Options& options);
 
 // Runs one operation as its Runner does but hands the output to `sink` as it
 // is made, for operations whose result is one long pass over the input. It
-// takes the failure path only before its first piece.
+// refuses or takes the failure path only before its first piece.
 using Streamer = void (*)(std::string_view input, const Options& options, const OutputSink& sink);
 
 struct Operation {

@@ -4,6 +4,7 @@
 
 #include "core/catalogue.hpp"
 #include "core/job.hpp"
+#include "core/refusal.hpp"
 #include "core/text.hpp"
 
 namespace gw {
@@ -11,6 +12,15 @@ namespace gw {
 namespace {
 std::string success_status(std::string_view operation) {
   return "Operation '" + std::string(operation) + "' completed successfully";
+}
+
+CycleResult refused(std::string_view operation, const Refusal& refusal) {
+  CycleResult r;
+  r.output = refusal.text();
+  r.status = "Operation '" + std::string(operation) + "' failed: " + std::string(refusal.reason());
+  r.failed = true;
+  r.refused = true;
+  return r;
 }
 
 CycleResult failure(std::string_view description) {
@@ -34,6 +44,8 @@ CycleResult guarded(std::string_view name, std::string_view input, Job* job, Run
     CycleResult r;
     r.cancelled = true;
     return r;
+  } catch (const Refusal& refusal) {
+    return refused(name, refusal);
   } catch (const std::bad_alloc&) {
     return failure("Not enough memory to complete the operation");
   } catch (const std::exception& e) {
@@ -57,8 +69,10 @@ CycleResult run_cycle(const Operation& operation, const OptionValues& options,
     operation.stream(input, Options(options), sink);
     return std::string();
   }) : run_cycle(operation, options, input, job);
-  if (!r.output.empty()) sink(r.output);
-  r.output.clear();
+  if (!r.failed) {
+    if (!r.output.empty()) sink(r.output);
+    r.output.clear();
+  }
   return r;
 }
 

@@ -16,7 +16,12 @@ class Job;
 struct CycleResult {
   std::string output;
   std::string status;
-  bool failed = false;     // took the failure path ("Error: ...")
+  // No result: the operation refused its input (`refused`), or took the
+  // failure path ("Error: ..."). `output` holds the refusal's or failure's text.
+  bool failed = false;
+  // The operation refused: `output` is the refusal's text, and `status`
+  // "Operation '{name}' failed: " with its reason.
+  bool refused = false;
   bool cancelled = false;  // the job was asked to stop; output and status are empty
 };
 
@@ -27,9 +32,11 @@ struct CycleResult {
 CycleResult run_cycle(const Operation& operation, const OptionValues& options,
                       std::string_view input, Job* job = nullptr);
 
-// The same, with the output (the failure path's included) handed to `sink`
-// rather than kept in the result: in pieces as it is made where the operation
-// can stream it, else whole at the end.
+// The same, with a result's output handed to `sink` rather than kept: in
+// pieces as it is made where the operation can stream it, else whole at the
+// end. A refusal's or failure's text is not a result and never reaches the
+// sink: it stays in the returned `output`, for the caller to put where such
+// texts go.
 CycleResult run_cycle(const Operation& operation, const OptionValues& options,
                       std::string_view input, const OutputSink& sink, Job* job = nullptr);
 

@@ -205,6 +205,35 @@ std::uint32_t digits_value(std::string_view s, std::uint32_t cap) {
   return static_cast<std::uint32_t>(v);
 }
 
+// Throws "{message} at position {n}", n counting the code points of `text`
+// before `byte_pos`. Messages quote pieces of the pattern or template, which
+// may hold line breaks and other controls: those are written as escapes, so
+// that the message stays one line wherever it is shown.
+[[noreturn]] void throw_pattern_error(std::string_view message, std::string_view text, std::size_t byte_pos) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string line;
+  line.reserve(message.size() + 24);
+  for (std::size_t i = 0; i < message.size();) {
+    const std::size_t at = i;
+    const char32_t c = next_code_point(message, i);
+    if (c == '\n') {
+      line.append("\\n");
+    } else if (c == '\r') {
+      line.append("\\r");
+    } else if (c == '\t') {
+      line.append("\\t");
+    } else if (c < 0x20 || (c >= 0x7F && c < 0xA0)) {
+      line.append("\\x").push_back(kHex[c >> 4]);
+      line.push_back(kHex[c & 15]);
+    } else if (c == 0x2028 || c == 0x2029) {
+      line.append(c == 0x2028 ? "\\u2028" : "\\u2029");
+    } else {
+      line.append(message.substr(at, i - at));
+    }
+  }
+  throw PatternError(line + " at position " + std::to_string(count_code_points(text.substr(0, byte_pos))));
+}
+
 std::string quote_char(char32_t c) {
   std::string s;
   if (c == '\\') return "\\\\";
@@ -274,8 +303,7 @@ class Translator {
   };
 
   [[noreturn]] void fail(const std::string& message, std::size_t byte_pos) const {
-    throw PatternError(message + " at position " +
-                       std::to_string(count_code_points(p_.substr(0, byte_pos))));
+    throw_pattern_error(message, p_, byte_pos);
   }
 
   bool at_end() const { return i_ >= p_.size(); }
@@ -971,7 +999,7 @@ struct Template {
 };
 
 [[noreturn]] void template_error(std::string_view repl, std::size_t byte_pos, const std::string& message) {
-  throw PatternError(message + " at position " + std::to_string(count_code_points(repl.substr(0, byte_pos))));
+  throw_pattern_error(message, repl, byte_pos);
 }
 
 Template parse_template(std::string_view repl, std::uint32_t group_count,
@@ -1326,8 +1354,7 @@ Regex::Regex(std::string_view pattern) : impl_(std::make_unique<Impl>()) {
       if (out > offset) break;
       origin = in;
     }
-    throw PatternError(pcre2_message(err) + " at position " +
-                       std::to_string(count_code_points(pattern.substr(0, origin))));
+    throw_pattern_error(pcre2_message(err), pattern, origin);
   }
   // The interpreter remains when JIT is unavailable.
   impl_->jit = pcre2_jit_compile(impl_->code, PCRE2_JIT_COMPLETE) == 0;

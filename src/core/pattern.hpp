@@ -25,8 +25,8 @@
 
 namespace gw {
 
-// The pattern or the replacement template is not valid. Callers that treat
-// an invalid pattern as "leave the text unchanged" catch this.
+// The pattern or the replacement template is not valid. The message is one
+// line: what is wrong, then " at position " and the code point it is at.
 class PatternError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;

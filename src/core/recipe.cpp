@@ -141,6 +141,7 @@ RecipeResult run_recipe(const Recipe& recipe, std::string_view input, Job* job) 
     const std::string name = "Step " + std::to_string(k + 1) + " (" + step.operation + "): ";
     if (c.failed) {
       result.failed = true;
+      result.refused = c.refused;
       result.output = std::move(c.output);
       result.status = name + result.output;
       return result;

@@ -53,13 +53,14 @@ void check_step(const RecipeStep& step, std::size_t index);
 struct RecipeResult {
   std::string output;
   std::string status;  // "Recipe completed: 3 steps", or the step that stopped the chain
-  bool failed = false;
+  bool failed = false;   // a step refused or failed: `output` is its text
+  bool refused = false;  // ... and it was a refusal
   bool cancelled = false;
 };
 
-// Runs the enabled steps in turn. The first step that takes the cycle's
-// failure path stops the chain; its output is the result and the status
-// names it ("Step 3 (Sort Numbers): Error: ..."). A step that leaves no
+// Runs the enabled steps in turn. The first step that refuses or takes the
+// cycle's failure path stops the chain; its text is the output and the
+// status names the step ("Step 3 (Sort Numbers): Error: ..."). A step that leaves no
 // text stops the chain the same way, as "No input text to process". With
 // a job, each step runs under it and the progress covers the whole chain.
 RecipeResult run_recipe(const Recipe& recipe, std::string_view input, Job* job = nullptr);

@@ -474,7 +474,7 @@ class WindowTest : public QObject {
     QCOMPARE(w.output_text->text(), std::string("b\n  a"));
   }
 
-  void error_texts_and_failures() {
+  void refusals_and_failures() {
     MainWindow& w = open_window();
     const gw::Operation* minify = gw::find_operation("JSON Minify");
     const gw::Operation* numbers = gw::find_operation("Add Line Numbers");
@@ -485,8 +485,9 @@ class WindowTest : public QObject {
     set_input("{not json");
     w.process_text();
     window_->wait_until_idle();
-    QVERIFY(w.output_text->text().starts_with("Error: "));
-    QCOMPARE(status(), QStringLiteral("Operation 'JSON Minify' completed successfully"));
+    // A refusal: its text in the output box, the operation reported as failed.
+    QCOMPARE(w.output_text->text(), std::string("Error: Invalid JSON"));
+    QCOMPARE(status(), QStringLiteral("Operation 'JSON Minify' failed: Invalid JSON"));
 
     show("lines");
     QTest::keyClicks(w.option_entry("start_num_entry"), QString(4301, QLatin1Char('9')));

@@ -16,11 +16,11 @@ TEST(CliEncoding, Base64RoundTripsTheInputBytes) {
   EXPECT_EQ(run_cli({"Base64 Decode"}, "Y2Fmw6kg8J+Y\ngApsaW5lIHR3bwo=\n").out, text);
 }
 
-TEST(CliEncoding, ErrorTextsAreOrdinaryResults) {
+TEST(CliEncoding, RefusalsExitWithOneAndWriteTheirText) {
   CliRun r = run_cli({"Base64 Decode"}, "/w==");
-  EXPECT_EQ(r.exit_code, 0);
+  EXPECT_EQ(r.exit_code, 1);
   EXPECT_EQ(r.out, "Error: Invalid base64 input");
-  EXPECT_EQ(r.err, "Operation 'Base64 Decode' completed successfully\n");
+  EXPECT_EQ(r.err, "Operation 'Base64 Decode' failed: Invalid base64 input\n");
 }
 
 TEST(CliEncoding, UrlDecodeReplacesIllFormedBytes) {
@@ -39,7 +39,7 @@ TEST(CliEncoding, NumberBasesWorkLineByLine) {
             "0xff\n-0x1\nInvalid number: abc\nInvalid number: \n0x0\nInvalid number: ");
   EXPECT_EQ(run_cli({"Hex to Decimal"}, "ff\r\n0XfF\r\n0x").out, "255\n255\nInvalid hex: ");
   CliRun r = run_cli({"Decimal to Octal"}, "8\n" + std::string(4301, '7'));
-  EXPECT_EQ(r.exit_code, 0);
+  EXPECT_EQ(r.exit_code, 1);
   EXPECT_EQ(r.out, "Error: Invalid decimal input");
 }
 

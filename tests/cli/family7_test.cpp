@@ -51,9 +51,9 @@ TEST(CliCaseFormat, JsonFormatting) {
             "{\n    \"a\": [\n        1,\n        {}\n    ],\n    \"b\": \"é\"\n}");
   EXPECT_EQ(run_cli({"JSON Minify"}, "{ \"b\" : \"é😀\" }").out, "{\"b\":\"\\u00e9\\ud83d\\ude00\"}");
   CliRun bad = run_cli({"JSON Minify"}, "[1,]");
-  EXPECT_EQ(bad.exit_code, 0);
+  EXPECT_EQ(bad.exit_code, 1);
   EXPECT_EQ(bad.out, "Error: Invalid JSON");
-  EXPECT_EQ(bad.err, "Operation 'JSON Minify' completed successfully\n");
+  EXPECT_EQ(bad.err, "Operation 'JSON Minify' failed: Invalid JSON\n");
 }
 
 TEST(CliCaseFormat, CsvAndJsonConversions) {

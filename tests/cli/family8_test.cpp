@@ -64,11 +64,13 @@ TEST(CliGenerators, LoremIpsumShape) {
   EXPECT_EQ(run_cli({"Lorem Ipsum"}, " \n").err, "No input text to process\n");
 }
 
-TEST(CliGenerators, OversizedRequestIsAnErrorText) {
+TEST(CliGenerators, OversizedRequestIsRefused) {
   CliRun r = run_cli({"-o", "length_entry=1000000000", "Random String"}, "x");
-  EXPECT_EQ(r.exit_code, 0);
+  EXPECT_EQ(r.exit_code, 1);
   EXPECT_EQ(r.out, "Error: Output too large (1000000000 characters requested; the limit is 268435456)");
-  EXPECT_EQ(r.err, "Operation 'Random String' completed successfully\n");
+  EXPECT_EQ(r.err,
+            "Operation 'Random String' failed: Output too large (1000000000 characters requested; the limit is "
+            "268435456)\n");
 }
 
 TEST(CliGenerators, WordListsAndRegexPatterns) {

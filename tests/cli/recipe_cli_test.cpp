@@ -67,6 +67,9 @@ TEST(RecipeCli, ErrorsNameTheStep) {
       {{}, R"({"recipe": 1, "steps": [{"operation": "Reverse Lines"},
            {"operation": "Extract Every Nth Line", "options": {"nth_entry": "0"}}]})",
        1, "Step 2 (Extract Every Nth Line): Error: "},
+      // A refusal stops a chain as a failure does.
+      {{"Reverse Lines", "--then", "JSON Minify", "--then", "Uppercase"}, "", 1,
+       "Step 2 (JSON Minify): Error: Invalid JSON"},
   };
   for (const auto& c : cases) {
     std::vector<std::string> args = c.args;

@@ -4,10 +4,12 @@
 
 #include "core/text.hpp"
 #include "core/text_handler/basic.hpp"
+#include "refusal_support.hpp"
 
 namespace {
 
 using namespace gw::basic;
+using gw::test::result_or_refusal;
 
 std::string lines(std::initializer_list<std::string_view> ls) { return gw::join_lines(ls); }
 
@@ -126,14 +128,16 @@ TEST(SearchReplace, PlainAndPatternModes) {
       {" a\n b", "(?m)^ ", "", true, "a\nb"},
       {"abxd", "x*", "-", true, "-a-b--d-"},
       {"ab", "a|(b)", "[\\1]", true, "[][b]"},
-      // An invalid pattern or template leaves the text unchanged.
-      {"abc", "(", "x", true, "abc"},
-      {"abc", "(b)", "\\2", true, "abc"},
-      {"abc", "(b)", "\\g<name>", true, "abc"},
-      {"abc", "b", "\\q", true, "abc"},
+      // An invalid pattern or template is refused, never passed over.
+      {"abc", "(", "x", true, "Error: Invalid pattern: missing ), unterminated subpattern at position 0"},
+      {"abc", "(b)", "\\2", true, "Error: Invalid replacement: invalid group reference 2 at position 0"},
+      {"abc", "(b)", "\\g<name>", true, "Error: Invalid replacement: unknown group name 'name' at position 3"},
+      {"abc", "b", "\\q", true, "Error: Invalid replacement: bad escape \\q at position 0"},
+      // In plain mode nothing is a pattern.
+      {"a(b", "(", "\\q", false, "a\\qb"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(search_replace(c.text, c.search, c.replace, c.regex), c.expected)
+    EXPECT_EQ(result_or_refusal([&] { return search_replace(c.text, c.search, c.replace, c.regex); }), c.expected)
         << c.text << " / " << c.search << " / " << c.replace << " regex=" << c.regex;
   }
 }
@@ -144,7 +148,9 @@ TEST(RemoveLinesContaining, PlainAndPatternModes) {
   EXPECT_EQ(remove_lines_containing(fruit, ""), "");
   EXPECT_EQ(remove_lines_containing(fruit, "^b", true), lines({"apple", "cherry"}));
   EXPECT_EQ(remove_lines_containing(fruit, "y$", true), lines({"apple", "banana"}));
-  EXPECT_EQ(remove_lines_containing(fruit, "[", true), fruit);
+  EXPECT_EQ(result_or_refusal([&] { return remove_lines_containing(fruit, "[", true); }),
+            "Error: Invalid pattern: unterminated character set at position 0");
+  EXPECT_EQ(remove_lines_containing(fruit + "\n[", "[", false), fruit);
   EXPECT_EQ(remove_lines_containing(fruit, "^b", false), fruit);
 }
 

@@ -45,20 +45,23 @@ TEST(Cycle, FailuresEndInTheFailurePath) {
   OptionValues natural{{"natural_var", true}};
   auto r = gw::run_cycle("Sort Lines", natural, std::string(4301, '1') + "\nx");
   EXPECT_TRUE(r.failed);
+  EXPECT_FALSE(r.refused);
   ASSERT_EQ(r.output.rfind("Error: ", 0), 0u);
   EXPECT_EQ(r.status, "Error processing text: " + r.output.substr(7));
   EXPECT_NE(r.output.find("4300"), std::string::npos);
 }
 
 TEST(Cycle, OutputHandedToASinkIsTheSameAsKept) {
-  // Every operation that can stream, and one that can't, on texts that take
-  // each path: blank, ordinary, long, and one its result reports on.
-  std::vector<const gw::Operation*> ops = {gw::find_operation("Sort Lines")};
+  // Every operation that can stream, and two that can't, on texts that take
+  // each path: blank, ordinary, long, and one it refuses or its result
+  // reports on. A refusal's text is no output: it stays in the result.
+  std::vector<const gw::Operation*> ops = {gw::find_operation("Sort Lines"), gw::find_operation("JSON Minify")};
   for (const auto& category : gw::categories())
     for (const auto& op : category.operations)
       if (op.stream) ops.push_back(&op);
-  ASSERT_GT(ops.size(), 1u);
+  ASSERT_GT(ops.size(), 2u);
   const std::string lone_surrogate = "a\xED\xA0\x80";
+  std::set<std::string_view> refusing;
   for (const gw::Operation* op : ops)
     for (const std::string& input : {std::string(" \n"), std::string("b\na\n\u00e9"), std::string(100000, 'q') + "\U0001F600",
                                      lone_surrogate, std::string(4301, '1') + "\nx"}) {
@@ -66,11 +69,16 @@ TEST(Cycle, OutputHandedToASinkIsTheSameAsKept) {
       const auto kept = gw::run_cycle(*op, values, input);
       std::string streamed;
       const auto handed = gw::run_cycle(*op, values, input, [&](std::string_view piece) { streamed.append(piece); });
-      EXPECT_EQ(streamed, kept.output) << op->name;
-      EXPECT_EQ(handed.output, "") << op->name;
+      EXPECT_EQ(streamed, kept.failed ? "" : kept.output) << op->name;
+      EXPECT_EQ(handed.output, kept.failed ? kept.output : "") << op->name;
       EXPECT_EQ(handed.status, kept.status) << op->name;
       EXPECT_EQ(handed.failed, kept.failed) << op->name;
+      EXPECT_EQ(handed.refused, kept.refused) << op->name;
+      if (kept.refused) refusing.insert(op->name);
     }
+  // A refusal of each kind of run was seen: whole and streamed.
+  EXPECT_TRUE(refusing.count("JSON Minify"));
+  EXPECT_TRUE(refusing.count("Base64 Encode"));
 }
 
 TEST(Cycle, AbsentOptionsTakeTheirFallbacks) {
@@ -223,7 +231,7 @@ TEST(Catalogue, EveryOptionReadIsDeclaredInItsRowWithItsInitialValue) {
         try {
           op.run("b 1\na 2\n", gw::Options(*values, &reads));
         } catch (const std::exception&) {
-          // A failure path is still a run whose reads count.
+          // A refusal or failure is still a run whose reads count.
         }
       }
       std::set<std::string_view> read_names;

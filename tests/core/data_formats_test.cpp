@@ -7,10 +7,12 @@
 
 #include "core/cycle.hpp"
 #include "core/integer.hpp"
+#include "refusal_support.hpp"
 
 namespace {
 
 using namespace gw::data_formats;
+using gw::test::result_or_refusal;
 
 struct Case {
   std::string input;
@@ -42,7 +44,8 @@ TEST(JsonPrettyPrint, Layout) {
       {"\xEF\xBB\xBF{}", "Error: Invalid JSON"},
       {"01", "Error: Invalid JSON"},
   };
-  for (const auto& c : cases) EXPECT_EQ(json_pretty_print(c.input), c.expected) << c.input;
+  for (const auto& c : cases)
+    EXPECT_EQ(result_or_refusal([&] { return json_pretty_print(c.input); }), c.expected) << c.input;
 }
 
 TEST(JsonMinify, CompactAndEscaped) {
@@ -54,7 +57,8 @@ TEST(JsonMinify, CompactAndEscaped) {
       {"{} x", "Error: Invalid JSON"},
       {"12345678901234567890123456789", "12345678901234567890123456789"},
   };
-  for (const auto& c : cases) EXPECT_EQ(json_minify(c.input), c.expected) << c.input;
+  for (const auto& c : cases)
+    EXPECT_EQ(result_or_refusal([&] { return json_minify(c.input); }), c.expected) << c.input;
 }
 
 TEST(JsonFormatting, IntegerOverTheDigitLimitFailsTheOperation) {
@@ -77,7 +81,7 @@ TEST(JsonFormatting, DeepNestingNeverCrashes) {
     auto r = gw::run_cycle(op, {}, deep);
     EXPECT_FALSE(r.output.empty()) << op;
   }
-  EXPECT_EQ(json_minify(std::string(100000, '[')), "Error: Invalid JSON");
+  EXPECT_EQ(result_or_refusal([] { return json_minify(std::string(100000, '[')); }), "Error: Invalid JSON");
 }
 
 TEST(CsvToJson, Rows) {
@@ -102,12 +106,13 @@ TEST(CsvToJson, Rows) {
       {"a,b\n\n\n", "Error: Need at least header and one data row"},
       {"\n  a,b \t\n", "Error: Need at least header and one data row"},
   };
-  for (const auto& c : cases) EXPECT_EQ(csv_to_json(c.input), c.expected) << c.input;
+  for (const auto& c : cases)
+    EXPECT_EQ(result_or_refusal([&] { return csv_to_json(c.input); }), c.expected) << c.input;
 }
 
 TEST(CsvToJson, ReaderErrors) {
   for (std::string input : {std::string("h\na\rb"), "h\n" + std::string(131073, 'x')}) {
-    std::string out = csv_to_json(input);
+    std::string out = result_or_refusal([&] { return csv_to_json(input); });
     EXPECT_TRUE(starts_with(out, "Error converting CSV to JSON: ")) << out.substr(0, 80);
     EXPECT_EQ(out.find('\n'), std::string::npos);
   }
@@ -143,7 +148,8 @@ TEST(JsonToCsv, Errors) {
       {"[1, {\"a\": 1}]", "Error: JSON array must contain objects"},
       {"[[]]", "Error: JSON array must contain objects"},
   };
-  for (const auto& c : cases) EXPECT_EQ(json_to_csv(c.input), c.expected) << c.input;
+  for (const auto& c : cases)
+    EXPECT_EQ(result_or_refusal([&] { return json_to_csv(c.input); }), c.expected) << c.input;
 
   struct Reason {
     std::string input;
@@ -157,7 +163,7 @@ TEST(JsonToCsv, Errors) {
       {"[{\"a\": " + std::string(4301, '1') + "}]", {"4300"}},
   };
   for (const auto& r : reasons) {
-    std::string out = json_to_csv(r.input);
+    std::string out = result_or_refusal([&] { return json_to_csv(r.input); });
     EXPECT_TRUE(starts_with(out, "Error converting JSON to CSV: ")) << out;
     EXPECT_EQ(out.find('\n'), std::string::npos) << out;
     for (const auto& m : r.mentions) EXPECT_NE(out.find(m), std::string::npos) << out << " lacks " << m;
@@ -222,18 +228,19 @@ TEST(ExtractCsvColumn, Values) {
       {"a,b\r\n1,2\r\n3,4\r\n", "b", "2\n4"},
       {"a,b\n1,2,3", "b", "2"},
   };
-  for (const auto& c : cases) EXPECT_EQ(extract_csv_column(c.input, c.column), c.expected) << c.input;
+  for (const auto& c : cases)
+    EXPECT_EQ(result_or_refusal([&] { return extract_csv_column(c.input, c.column); }), c.expected) << c.input;
 }
 
 TEST(ExtractCsvColumn, Errors) {
-  for (auto [input, column] : std::vector<std::pair<std::string, std::string>>{
+  for (const auto& c : std::vector<std::pair<std::string, std::string>>{
            {"a,b\n1,2\n3", "b"},
            {"a,b,a\n1,2", "a"},
            {"h\n1\n2\rx", "h"},
            {"h\n1\n2\rx", "not a column"},  // the whole text is read first
            {"h\n" + std::string(131073, 'x'), "h"},
        }) {
-    std::string out = extract_csv_column(input, column);
+    std::string out = result_or_refusal([&] { return extract_csv_column(c.first, c.second); });
     EXPECT_TRUE(starts_with(out, "Error extracting CSV column: ")) << out.substr(0, 80);
     EXPECT_EQ(out.find('\n'), std::string::npos);
   }
@@ -247,7 +254,8 @@ TEST(DataFormatsCycle, ExtractReadsTheColumnEntry) {
             "Error: Column ' b' not found");
   auto r = gw::run_cycle("JSON Minify", {}, "[1,]");
   EXPECT_EQ(r.output, "Error: Invalid JSON");
-  EXPECT_EQ(r.status, "Operation 'JSON Minify' completed successfully");
+  EXPECT_EQ(r.status, "Operation 'JSON Minify' failed: Invalid JSON");
+  EXPECT_TRUE(r.refused);
 }
 
 }  // namespace

@@ -8,10 +8,12 @@
 #include "core/cycle.hpp"
 #include "core/failure.hpp"
 #include "core/text.hpp"
+#include "refusal_support.hpp"
 
 namespace {
 
 using namespace gw::encoding;
+using gw::test::result_or_refusal;
 
 const std::string kFffd = "\xEF\xBF\xBD";
 const std::string kLoneSurrogate = "\xED\xA0\x80";  // U+D800, generalized form
@@ -97,8 +99,10 @@ TEST(Base64Encode, AgreesWithTheDefinitionAtEveryLengthAndByte) {
 }
 
 TEST(Base64Encode, RefusesLoneSurrogates) {
-  EXPECT_EQ(base64_encode("a" + kLoneSurrogate + "b"), "Error: Invalid input for base64 encoding");
-  EXPECT_EQ(base64_encode("\xED\xBF\xBF"), "Error: Invalid input for base64 encoding");
+  EXPECT_EQ(result_or_refusal([] { return base64_encode("a" + kLoneSurrogate + "b"); }),
+            "Error: Invalid input for base64 encoding");
+  EXPECT_EQ(result_or_refusal([] { return base64_encode("\xED\xBF\xBF"); }),
+            "Error: Invalid input for base64 encoding");
   // U+D7FF and U+E000, on either side of the range, are ordinary.
   EXPECT_EQ(base64_encode("\xED\x9F\xBF"), "7Z+/");
   EXPECT_EQ(base64_encode("\xEE\x80\x80"), "7oCA");
@@ -141,7 +145,8 @@ TEST(Base64Decode, FollowsEveryRuleOfItsSteps) {
       {"Zm9v" + kLoneSurrogate, invalid},
       {"AA==", std::string(1, '\0')},
   };
-  for (const auto& c : cases) EXPECT_EQ(base64_decode(c.input), c.expected) << c.input;
+  for (const auto& c : cases)
+    EXPECT_EQ(result_or_refusal([&] { return base64_decode(c.input); }), c.expected) << c.input;
 }
 
 TEST(Base64, DecodeUndoesEncode) {
@@ -260,7 +265,8 @@ TEST(BinaryToText, ReadsGroupsOfEightAfterRemovingSpaces) {
       {"01001000 2", invalid},
       {"0100\xC2\xA0" "1000", invalid},  // only U+0020 is removed
   };
-  for (const auto& c : cases) EXPECT_EQ(binary_to_text(c.input), c.expected) << c.input;
+  for (const auto& c : cases)
+    EXPECT_EQ(result_or_refusal([&] { return binary_to_text(c.input); }), c.expected) << c.input;
 }
 
 TEST(BinaryToText, UndoesTextToBinaryBelow256) {
@@ -291,17 +297,19 @@ TEST(AsciiToText, ReadsDigitRunsFromZeroTo127) {
       {"\xC2\xB2", ""},                       // superscript two is no decimal digit
       {"no digits at all", ""},
   };
-  for (const auto& c : cases) EXPECT_EQ(ascii_to_text(c.input), c.expected) << c.input;
+  for (const auto& c : cases)
+    EXPECT_EQ(result_or_refusal([&] { return ascii_to_text(c.input); }), c.expected) << c.input;
 }
 
 TEST(AsciiToText, AppliesTheDecimalLimitToEachRun) {
-  EXPECT_EQ(ascii_to_text(std::string(4298, '0') + "65"), "A");
-  EXPECT_EQ(ascii_to_text(std::string(4299, '0') + "65"), "Error: Invalid ASCII input");
+  const auto ascii = [](const std::string& text) { return result_or_refusal([&] { return ascii_to_text(text); }); };
+  EXPECT_EQ(ascii(std::string(4298, '0') + "65"), "A");
+  EXPECT_EQ(ascii(std::string(4299, '0') + "65"), "Error: Invalid ASCII input");
   std::string big = "9" + std::string(4299, '0');
-  EXPECT_EQ(ascii_to_text("72 " + big), "Error: Invalid ASCII code " + big);
+  EXPECT_EQ(ascii("72 " + big), "Error: Invalid ASCII code " + big);
   // The first bad run decides.
-  EXPECT_EQ(ascii_to_text("200 " + std::string(4301, '1')), "Error: Invalid ASCII code 200");
-  EXPECT_EQ(ascii_to_text(std::string(4301, '1') + " 200"), "Error: Invalid ASCII input");
+  EXPECT_EQ(ascii("200 " + std::string(4301, '1')), "Error: Invalid ASCII code 200");
+  EXPECT_EQ(ascii(std::string(4301, '1') + " 200"), "Error: Invalid ASCII input");
 }
 
 TEST(TextToUnicode, WritesAtLeastFourUpperCaseDigits) {
@@ -339,12 +347,14 @@ TEST(UnicodeToText, ChoosesOneNotationInOrder) {
       {"U+D800", kLoneSurrogate},
       {"\\udfff", "\xED\xBF\xBF"},
   };
-  for (const auto& c : cases) EXPECT_EQ(unicode_to_text(c.input), c.expected) << c.input;
+  for (const auto& c : cases)
+    EXPECT_EQ(result_or_refusal([&] { return unicode_to_text(c.input); }), c.expected) << c.input;
 }
 
 TEST(UnicodeToText, AppliesTheDecimalLimitToEachRun) {
   EXPECT_EQ(unicode_to_text(std::string(4298, '0') + "72"), "H");
-  EXPECT_EQ(unicode_to_text(std::string(4299, '0') + "72"), "Error: Invalid Unicode input");
+  EXPECT_EQ(result_or_refusal([] { return unicode_to_text(std::string(4299, '0') + "72"); }),
+            "Error: Invalid Unicode input");
 }
 
 TEST(UnicodeToText, UndoesTextToUnicode) {

@@ -11,12 +11,14 @@
 #include "core/cycle.hpp"
 #include "core/text.hpp"
 #include "core/text_handler/generators.hpp"
+#include "refusal_support.hpp"
 
 namespace {
 
 namespace g = gw::generators;
 using gw::Integer;
 using gw::OptionValues;
+using gw::test::result_or_refusal;
 using Lines = std::vector<std::string>;
 
 Lines lines_of(std::string_view text) {
@@ -108,13 +110,13 @@ TEST(LoremIpsum, SameSeedSameText) {
 
 TEST(LoremIpsum, RefusesOutputPastTheLimit) {
   // Even with every word two letters long these pass the limit.
-  EXPECT_EQ(g::generate_lorem_ipsum(1, 100000000),
+  EXPECT_EQ(result_or_refusal([] { return g::generate_lorem_ipsum(1, 100000000); }),
             "Error: Output too large (at least 300000000 characters requested; the limit is "
             "268435456)");
-  EXPECT_EQ(g::generate_lorem_ipsum(Integer("1000000000000"), 50),
+  EXPECT_EQ(result_or_refusal([] { return g::generate_lorem_ipsum(Integer("1000000000000"), 50); }),
             "Error: Output too large (at least 151999999999998 characters requested; the limit "
             "is 268435456)");
-  EXPECT_EQ(g::generate_lorem_ipsum(100000000, 0),
+  EXPECT_EQ(result_or_refusal([] { return g::generate_lorem_ipsum(100000000, 0); }),
             "Error: Output too large (at least 299999998 characters requested; the limit is "
             "268435456)");
 }
@@ -140,13 +142,15 @@ TEST(RandomString, DrawsOnlyFromTheChosenGroups) {
 }
 
 TEST(RandomString, EdgeCases) {
-  EXPECT_EQ(g::generate_random_string(10, false, false, false, false),
+  EXPECT_EQ(result_or_refusal([] { return g::generate_random_string(10, false, false, false, false); }),
             "Error: No character types selected");
   EXPECT_EQ(g::generate_random_string(0), "");
   // The pool is checked before the length.
-  EXPECT_EQ(g::generate_random_string(Integer("999999999999"), false, false, false, false),
+  EXPECT_EQ(result_or_refusal(
+                [] { return g::generate_random_string(Integer("999999999999"), false, false, false, false); }),
             "Error: No character types selected");
-  EXPECT_EQ(g::generate_random_string(Integer("268435457")), too_large("268435457"));
+  EXPECT_EQ(result_or_refusal([] { return g::generate_random_string(Integer("268435457")); }),
+            too_large("268435457"));
   const std::string symbols = "!@#$%^&*()_+-=[]{}|;:,.<>?";
   std::string five = g::generate_random_string(5, false, false, false, true);
   ASSERT_EQ(five.size(), 5u);
@@ -202,7 +206,8 @@ TEST(WordCombinations, DefaultLimitGivesThePairsAndFirstTriples) {
 
 TEST(WordCombinations, ErrorsAndZeroLimit) {
   for (std::string text : {"one", "\n  one  \n\n", "a"})
-    EXPECT_EQ(g::generate_word_combinations(text), "Error: Need at least 2 words");
+    EXPECT_EQ(result_or_refusal([&] { return g::generate_word_combinations(text); }),
+              "Error: Need at least 2 words");
   EXPECT_EQ(g::generate_word_combinations("a\nb", 0), "");
   EXPECT_EQ(g::generate_word_combinations("a\nb", Integer("1" + std::string(100, '0'))), "a b");
 }
@@ -212,7 +217,8 @@ TEST(Permutations, ExactOrder) {
   EXPECT_EQ(g::generate_permutations("x\nx"), "x x\nx x");  // positions, not values
   EXPECT_EQ(g::generate_permutations("a\nb", 0), "a b");
   EXPECT_EQ(g::generate_permutations("a\nb\nc", 2), "a b c\na c b");
-  EXPECT_EQ(g::generate_permutations(" only \n\n"), "Error: Need at least 2 words");
+  EXPECT_EQ(result_or_refusal([] { return g::generate_permutations(" only \n\n"); }),
+            "Error: Need at least 2 words");
 }
 
 TEST(Permutations, NineItemsUseTheFirstEight) {
@@ -229,9 +235,11 @@ TEST(CombinationsAndPermutations, RefuseOutputPastTheLimit) {
   std::string text;
   for (int i = 0; i < 10; ++i) text += item + "\n";
   // 45 pairs and 55 triples: 45*(2*2097152+1) + 55*(3*2097152+2) + 99 line feeds.
-  EXPECT_EQ(g::generate_word_combinations(text), too_large("534774014"));
+  EXPECT_EQ(result_or_refusal([&] { return g::generate_word_combinations(text); }),
+            too_large("534774014"));
   // 100 lines of 8 items and 7 spaces, 99 line feeds.
-  EXPECT_EQ(g::generate_permutations(text), too_large("1677722399"));
+  EXPECT_EQ(result_or_refusal([&] { return g::generate_permutations(text); }),
+            too_large("1677722399"));
 }
 
 // --- Number Sequence --------------------------------------------------------
@@ -271,9 +279,12 @@ TEST(NumberSequence, Examples) {
        "1000000000000000000000000000000\n999999999999999999999999999995\n"
        "999999999999999999999999999990"},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(g::generate_number_sequence(Integer(c.start), Integer(c.end), Integer(c.step)), c.out)
-        << c.start << " " << c.end << " " << c.step;
+  for (const Case& c : cases) {
+    const auto sequence = [&] {
+      return g::generate_number_sequence(Integer(c.start), Integer(c.end), Integer(c.step));
+    };
+    EXPECT_EQ(result_or_refusal(sequence), c.out) << c.start << " " << c.end << " " << c.step;
+  }
 }
 
 TEST(NumberSequence, MatchesAStepByStepReference) {
@@ -312,10 +323,13 @@ TEST(NumberSequence, MatchesAStepByStepReference) {
 
 TEST(NumberSequence, RefusesOutputPastTheLimit) {
   // 1 to 10^9: 8888888899 digits and 999999999 line feeds.
-  EXPECT_EQ(g::generate_number_sequence(1, 1000000000, 1), too_large("9888888898"));
-  EXPECT_EQ(g::generate_number_sequence(-1000000000, -1, 1), too_large("10888888898"));
+  EXPECT_EQ(result_or_refusal([] { return g::generate_number_sequence(1, 1000000000, 1); }),
+            too_large("9888888898"));
+  EXPECT_EQ(result_or_refusal([] { return g::generate_number_sequence(-1000000000, -1, 1); }),
+            too_large("10888888898"));
   const std::string nines(4300, '9');
-  EXPECT_EQ(g::generate_number_sequence(Integer("-" + nines), Integer(nines), 1),
+  const auto past_the_limit = [&] { return g::generate_number_sequence(Integer("-" + nines), Integer(nines), 1); };
+  EXPECT_EQ(result_or_refusal(past_the_limit),
             "Error: Output too large (a number of characters with more than 4300 digits "
             "requested; the limit is 268435456)");
   // A few huge numbers are fine.

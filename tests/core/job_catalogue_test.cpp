@@ -231,7 +231,7 @@ TEST(JobGenerator, LongGeneratorStopsWhileRunning) {
 }
 
 TEST(JobGenerator, NumberSequenceIsNotAnErrorWhenStopped) {
-  // Its own failures become an "Error: ..." text; a stop must not.
+  // A stop while the sequence is built is neither a refusal nor a failure.
   gw::Job job;
   job.request_stop();
   const gw::CycleResult r = gw::run_cycle(

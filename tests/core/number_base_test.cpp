@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "core/integer.hpp"
+#include "refusal_support.hpp"
 
 namespace {
 
 using namespace gw::number_base;
+using gw::test::result_or_refusal;
 
 struct Case {
   std::string input;
@@ -79,8 +81,10 @@ TEST(NumberBases, ConvertDecimalNumeralsUpTo4300Digits) {
   gw::Integer value(digits4300, 10);
   EXPECT_EQ(decimal_to_hex(digits4300), "0x" + value.get_str(16));
   EXPECT_EQ(decimal_to_octal("-" + digits4300), "-0o" + value.get_str(8));
-  EXPECT_EQ(decimal_to_hex("1\n" + digits4300 + "9\nabc"), "Error: Invalid decimal input");
-  EXPECT_EQ(decimal_to_octal(std::string(4301, '0')), "Error: Invalid decimal input");
+  EXPECT_EQ(result_or_refusal([&] { return decimal_to_hex("1\n" + digits4300 + "9\nabc"); }),
+            "Error: Invalid decimal input");
+  EXPECT_EQ(result_or_refusal([] { return decimal_to_octal(std::string(4301, '0')); }),
+            "Error: Invalid decimal input");
   // Only numbers count: a long line that is no number gets its marker.
   EXPECT_EQ(decimal_to_hex(digits4300 + "9x"), "Invalid number: " + digits4300 + "9x");
 }
@@ -90,9 +94,11 @@ TEST(NumberBases, WriteDecimalFormsUpTo4300Digits) {
   mpz_ui_pow_ui(too_large.get_mpz_t(), 10, 4300);
   largest = too_large - 1;
   EXPECT_EQ(hex_to_decimal("0x" + largest.get_str(16)), std::string(4300, '9'));
-  EXPECT_EQ(hex_to_decimal("ff\n" + too_large.get_str(16)), "Error: Invalid hexadecimal input");
+  EXPECT_EQ(result_or_refusal([&] { return hex_to_decimal("ff\n" + too_large.get_str(16)); }),
+            "Error: Invalid hexadecimal input");
   EXPECT_EQ(octal_to_decimal(largest.get_str(8)), std::string(4300, '9'));
-  EXPECT_EQ(octal_to_decimal("0o" + too_large.get_str(8) + "\n7"), "Error: Invalid octal input");
+  EXPECT_EQ(result_or_refusal([&] { return octal_to_decimal("0o" + too_large.get_str(8) + "\n7"); }),
+            "Error: Invalid octal input");
   // Hexadecimal numerals have no limit of their own: leading zeros are free.
   EXPECT_EQ(hex_to_decimal(std::string(10000, '0') + "ff"), "255");
 }

@@ -7,7 +7,6 @@
 #include <cstring>
 #include <deque>
 #include <memory>
-#include <optional>
 #include <random>
 #include <unordered_set>
 #include <vector>
@@ -16,6 +15,7 @@
 #include "core/integer.hpp"
 #include "core/job.hpp"
 #include "core/pattern.hpp"
+#include "core/refusal.hpp"
 #include "core/text.hpp"
 #include "core/unicode.hpp"
 
@@ -214,6 +214,16 @@ class NaturalKeys {
   std::size_t block_size_ = 0, used_ = 0;
 };
 
+// A pattern that doesn't compile is refused rather than matching nothing:
+// passing the text through unchanged would look like a run that found nothing.
+Regex compile_or_refuse(std::string_view pattern) {
+  try {
+    return Regex(pattern);
+  } catch (const PatternError& e) {
+    throw refusal<RefusalKind::InvalidPattern>(e.what());
+  }
+}
+
 }  // namespace
 
 std::string add_prefix_suffix(std::string_view text, std::string_view prefix,
@@ -333,10 +343,11 @@ std::string split_text(std::string_view text, std::string_view delimiter) {
 std::string search_replace(std::string_view text, std::string_view search,
                            std::string_view replace, bool use_regex) {
   if (use_regex) {
+    const Regex regex = compile_or_refuse(search);
     try {
-      return Regex(search).replace_all(text, replace);
-    } catch (const PatternError&) {
-      return std::string(text);
+      return regex.replace_all(text, replace);
+    } catch (const PatternError& e) {
+      throw refusal<RefusalKind::InvalidReplacement>(e.what());
     }
   }
   std::string out;
@@ -377,13 +388,8 @@ std::string remove_lines_containing(std::string_view text, std::string_view patt
       return line.find(pattern) == std::string_view::npos;
     });
   }
-  std::optional<Regex> regex;
-  try {
-    regex.emplace(pattern);
-  } catch (const PatternError&) {
-    return std::string(text);
-  }
-  return filter_lines(text, [&](std::string_view line) { return !regex->search(line); });
+  const Regex regex = compile_or_refuse(pattern);
+  return filter_lines(text, [&](std::string_view line) { return !regex.search(line); });
 }
 
 std::string run_add_prefix_suffix(std::string_view input, const Options& o) {

@@ -17,6 +17,9 @@ std::string randomize_lines(std::string_view text);
 std::string reverse_lines(std::string_view text);
 std::string merge_lines(std::string_view text, std::string_view separator = " ");
 std::string split_text(std::string_view text, std::string_view delimiter = ",");
+// With `use_regex`, these two refuse a pattern that doesn't compile
+// (RefusalKind::InvalidPattern), and search_replace a replacement template
+// that isn't valid for the pattern (InvalidReplacement).
 std::string search_replace(std::string_view text, std::string_view search,
                            std::string_view replace, bool use_regex = false);
 std::string remove_lines_containing(std::string_view text, std::string_view pattern,

@@ -5,11 +5,13 @@
 #include <charconv>
 #include <cstdint>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "core/csv.hpp"
 #include "core/integer.hpp"
 #include "core/job.hpp"
+#include "core/refusal.hpp"
 #include "core/text.hpp"
 #include "core/unicode.hpp"
 
@@ -248,7 +250,7 @@ std::string field_text(const json::Value& value) {
 std::string json_pretty_print(std::string_view text) {
   auto result = json::read(text);
   if (!result.ok()) {
-    if (result.error().kind == json::ReadErrorKind::Syntax) return "Error: Invalid JSON";
+    if (result.error().kind == json::ReadErrorKind::Syntax) throw refusal<RefusalKind::InvalidJson>();
     throw_read_failure(result.error());
   }
   return json::write(result.value(), json::kPretty4);
@@ -257,7 +259,7 @@ std::string json_pretty_print(std::string_view text) {
 std::string json_minify(std::string_view text) {
   auto result = json::read(text);
   if (!result.ok()) {
-    if (result.error().kind == json::ReadErrorKind::Syntax) return "Error: Invalid JSON";
+    if (result.error().kind == json::ReadErrorKind::Syntax) throw refusal<RefusalKind::InvalidJson>();
     throw_read_failure(result.error());
   }
   return json::write(result.value(), json::kCompact);
@@ -266,7 +268,7 @@ std::string json_minify(std::string_view text) {
 std::string csv_to_json(std::string_view text) {
   // The test counts text lines, not records.
   if (strip_ws(text).find('\n') == std::string_view::npos)
-    return "Error: Need at least header and one data row";
+    throw refusal<RefusalKind::TooFewCsvRows>();
   try {
     csv::Reader reader(text);
     std::vector<std::string_view> fields;
@@ -293,21 +295,21 @@ std::string csv_to_json(std::string_view text) {
     out.append(any ? "\n]" : "]");
     return out;
   } catch (const csv::Error& e) {
-    return std::string("Error converting CSV to JSON: ") + e.what();
+    throw refusal<RefusalKind::CsvToJson>(e.what());
   }
 }
 
 std::string json_to_csv(std::string_view text) {
   auto result = json::read(text);
   if (!result.ok()) {
-    if (result.error().kind == json::ReadErrorKind::Syntax) return "Error: Invalid JSON format";
-    return "Error converting JSON to CSV: " + result.error().message();
+    if (result.error().kind == json::ReadErrorKind::Syntax) throw refusal<RefusalKind::InvalidJsonFormat>();
+    throw refusal<RefusalKind::JsonToCsv>(result.error().message());
   }
   const json::Value& root = result.value();
   if (!root.is_array() || root.as_array().empty())
-    return "Error: JSON must be a non-empty array of objects";
+    throw refusal<RefusalKind::NotAnArrayOfObjects>();
   const json::Array& elements = root.as_array();
-  if (!elements.front().is_object()) return "Error: JSON array must contain objects";
+  if (!elements.front().is_object()) throw refusal<RefusalKind::ArrayWithoutObjects>();
   const json::Object& first = elements.front().as_object();
 
   std::string out;
@@ -324,8 +326,8 @@ std::string json_to_csv(std::string_view text) {
     pass.at(out.size());
     const json::Value& element = elements[e];
     if (!element.is_object()) {
-      return "Error converting JSON to CSV: element " + std::to_string(e + 1) + " is " +
-             std::string(json::describe(element.type())) + ", not an object";
+      throw refusal<RefusalKind::JsonToCsv>("element " + std::to_string(e + 1) + " is " +
+                                            std::string(json::describe(element.type())) + ", not an object");
     }
     const json::Object& object = element.as_object();
     std::size_t found = 0;
@@ -346,7 +348,7 @@ std::string json_to_csv(std::string_view text) {
         first_key = false;
         append_quoted_string(reason, member.first);
       }
-      return "Error converting JSON to CSV: " + reason;
+      throw refusal<RefusalKind::JsonToCsv>(reason);
     }
     csv::append_record(out, fields);
   }
@@ -357,7 +359,7 @@ std::string extract_csv_column(std::string_view text, std::string_view column_na
   // The whole text is read before any row is looked at, so that an error of
   // the reader anywhere wins over what the rows would say.
   std::string out;
-  std::string failure;
+  std::optional<Refusal> refused;
   try {
     csv::Reader reader(text);
     std::vector<std::string_view> fields;
@@ -368,24 +370,25 @@ std::string extract_csv_column(std::string_view text, std::string_view column_na
     while (reader.next(fields)) {
       if (fields.empty()) continue;
       ++row;
-      if (!failure.empty()) continue;
+      if (refused) continue;
       if (column == std::string_view::npos) {
-        failure = "Error: Column '" + std::string(column_name) + "' not found";
+        refused = refusal<RefusalKind::ColumnNotFound>(column_name);
         continue;
       }
       const std::size_t at = columns.positions[column];
       if (at >= fields.size()) {
-        failure = "Error extracting CSV column: data row " + std::to_string(row) +
-                  " is too short to have a value in the column";
+        refused = refusal<RefusalKind::ExtractCsvColumn>("data row " + std::to_string(row) +
+                                                         " is too short to have a value in the column");
         continue;
       }
       if (row > 1) out.push_back('\n');
       out.append(fields[at]);
     }
   } catch (const csv::Error& e) {
-    return std::string("Error extracting CSV column: ") + e.what();
+    throw refusal<RefusalKind::ExtractCsvColumn>(e.what());
   }
-  return failure.empty() ? out : failure;
+  if (refused) throw *refused;
+  return out;
 }
 
 std::string run_json_pretty_print(std::string_view input, const Options&) { return json_pretty_print(input); }
@@ -395,7 +398,7 @@ std::string run_json_to_csv(std::string_view input, const Options&) { return jso
 
 std::string run_extract_csv_column(std::string_view input, const Options& options) {
   auto name = options.text("column_entry");
-  if (!name) return "Error: No column name specified";
+  if (!name) throw refusal<RefusalKind::NoColumnName>();
   return extract_csv_column(input, *name);
 }
 

@@ -10,13 +10,14 @@
 namespace gw::data_formats {
 
 // Reformat one JSON text: 4-space indentation with non-ASCII characters as
-// themselves, or one line with them escaped. A syntax error gives
-// "Error: Invalid JSON"; an integer of more than 4300 digits throws
+// themselves, or one line with them escaped. A syntax error is refused
+// (RefusalKind::InvalidJson); an integer of more than 4300 digits throws
 // DigitLimitExceeded.
 std::string json_pretty_print(std::string_view text);
 std::string json_minify(std::string_view text);
 
-// CSV with a header row to a JSON array of objects, and back.
+// CSV with a header row to a JSON array of objects, and back. These and
+// extract_csv_column refuse (gw::Refusal) what they can't convert.
 std::string csv_to_json(std::string_view text);
 std::string json_to_csv(std::string_view text);
 

@@ -15,14 +15,13 @@
 
 #include "core/failure.hpp"
 #include "core/integer.hpp"
+#include "core/refusal.hpp"
 #include "core/text.hpp"
 #include "core/unicode.hpp"
 
 namespace gw::encoding {
 
 namespace {
-
-const std::string kInvalidBase64 = "Error: Invalid base64 input";
 
 constexpr char kBase64Alphabet[] =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -167,18 +166,17 @@ bool is_ascii_hex(char c) { return hex_value(c) >= 0; }
 // Walks the maximal runs of decimal digits (Nd, any script). For each run,
 // `on_run(digit_count, significant)` gets the number of digits, leading zeros
 // counted, and the ASCII digits after the leading zeros (empty for zero; not
-// kept in full once the run is past the decimal limit). Returns false as soon
-// as `on_run` does.
+// kept in full once the run is past the decimal limit). `on_run` ends the
+// walk by throwing.
 template <typename OnRun>
-bool for_each_digit_run(std::string_view text, OnRun on_run) {
+void for_each_digit_run(std::string_view text, OnRun on_run) {
   std::string significant;
   std::size_t count = 0;
   auto end_run = [&] {
-    if (count == 0) return true;
-    bool go_on = on_run(count, std::string_view(significant));
+    if (count == 0) return;
+    on_run(count, std::string_view(significant));
     count = 0;
     significant.clear();
-    return go_on;
   };
   Pass pass(text.size());
   for (std::size_t i = 0; i < text.size();) {
@@ -192,14 +190,14 @@ bool for_each_digit_run(std::string_view text, OnRun on_run) {
       digit = unicode::decimal_digit_value(next_code_point(text, i));
     }
     if (digit < 0) {
-      if (!end_run()) return false;
+      end_run();
       continue;
     }
     ++count;
     if ((digit != 0 || !significant.empty()) && within_decimal_limit(significant.size()))
       significant.push_back(static_cast<char>('0' + digit));
   }
-  return end_run();
+  end_run();
 }
 
 // The value of at most `max_digits` ASCII digits in `base`; nothing when there are more.
@@ -272,10 +270,7 @@ void encode_base64_groups(const unsigned char* in, std::size_t size, char* o) {
 }  // namespace
 
 void base64_encode(std::string_view text, const OutputSink& sink) {
-  if (find_lone_surrogate(text) != std::string_view::npos) {
-    sink("Error: Invalid input for base64 encoding");
-    return;
-  }
+  if (find_lone_surrogate(text) != std::string_view::npos) throw refusal<RefusalKind::UnencodableBase64>();
   const auto* in = reinterpret_cast<const unsigned char*>(text.data());
   const std::size_t n = text.size();
   // Encoded in blocks that stay in the cache: a result kept whole has its
@@ -383,13 +378,13 @@ std::string base64_decode(std::string_view text) {
         }
       }
     } else if (cls == kSurrogateLead) {
-      if (i + 1 < n && in[i + 1] >= 0xA0) return kInvalidBase64;
+      if (i + 1 < n && in[i + 1] >= 0xA0) throw refusal<RefusalKind::InvalidBase64>();
     }
     ++i;
   }
-  if (held != 0) return kInvalidBase64;
+  if (held != 0) throw refusal<RefusalKind::InvalidBase64>();
   out.resize(written);
-  if (!is_valid_utf8(out)) return kInvalidBase64;
+  if (!is_valid_utf8(out)) throw refusal<RefusalKind::InvalidBase64>();
   return out;
 }
 
@@ -508,7 +503,7 @@ std::string binary_to_text(std::string_view binary) {
   Pass check = Pass::quiet();
   for (std::size_t i = 0; i < binary.size(); i += kCheckBlock) {
     for (char c : binary.substr(i, kCheckBlock))
-      if (c != ' ' && c != '0' && c != '1') return "Error: Invalid binary input";
+      if (c != ' ' && c != '0' && c != '1') throw refusal<RefusalKind::InvalidBinary>();
     check.at(i);
   }
   std::string out;
@@ -550,21 +545,13 @@ std::string text_to_ascii(std::string_view text) {
 
 std::string ascii_to_text(std::string_view text) {
   std::string out;
-  std::string error;
   for_each_digit_run(text, [&](std::size_t count, std::string_view significant) {
-    if (!within_decimal_limit(count)) {
-      error = "Error: Invalid ASCII input";
-      return false;
-    }
+    if (!within_decimal_limit(count)) throw refusal<RefusalKind::InvalidAscii>();
     auto value = small_value(significant, 10, 3);
-    if (!value || *value > 127) {
-      error = "Error: Invalid ASCII code " + std::string(significant);
-      return false;
-    }
+    if (!value || *value > 127) throw refusal<RefusalKind::InvalidAsciiCode>(significant);
     out.push_back(static_cast<char>(*value));
-    return true;
   });
-  return error.empty() ? out : error;
+  return out;
 }
 
 std::string text_to_unicode(std::string_view text) {
@@ -587,7 +574,6 @@ std::string text_to_unicode(std::string_view text) {
 }
 
 std::string unicode_to_text(std::string_view text) {
-  const std::string invalid = "Error: Invalid Unicode input";
   std::string out;
   if (text.find("U+") != std::string_view::npos) {
     // Every "U+" followed by hexadecimal digits, each code taking all of them.
@@ -600,7 +586,7 @@ std::string unicode_to_text(std::string_view text) {
       pos = end;
       if (end == start) continue;
       auto cp = small_value(text.substr(start, end - start), 16, 6);
-      if (!cp || *cp > 0x10FFFF) return invalid;
+      if (!cp || *cp > 0x10FFFF) throw refusal<RefusalKind::InvalidUnicode>();
       append_utf8(out, *cp);
     }
     return out;
@@ -623,14 +609,13 @@ std::string unicode_to_text(std::string_view text) {
     }
     return out;
   }
-  bool ok = for_each_digit_run(text, [&](std::size_t count, std::string_view significant) {
-    if (!within_decimal_limit(count)) return false;
+  for_each_digit_run(text, [&](std::size_t count, std::string_view significant) {
+    if (!within_decimal_limit(count)) throw refusal<RefusalKind::InvalidUnicode>();
     auto cp = small_value(significant, 10, 7);
-    if (!cp || *cp > 0x10FFFF) return false;
+    if (!cp || *cp > 0x10FFFF) throw refusal<RefusalKind::InvalidUnicode>();
     append_utf8(out, *cp);
-    return true;
   });
-  return ok ? out : invalid;
+  return out;
 }
 
 std::string run_base64_encode(std::string_view input, const Options&) { return base64_encode(input); }

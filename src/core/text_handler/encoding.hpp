@@ -11,8 +11,11 @@
 
 namespace gw::encoding {
 
+// The conversions refuse (gw::Refusal) a text they can't convert: Base64
+// Encode one that holds a lone surrogate, the decoders malformed input.
 std::string base64_encode(std::string_view text);
-// The same output handed to `sink` in pieces of a few kilobytes.
+// The same output handed to `sink` in pieces of a few kilobytes; a refusal
+// comes before the first.
 void base64_encode(std::string_view text, const OutputSink& sink);
 std::string base64_decode(std::string_view text);
 // Throws gw::Failure for a text holding a lone surrogate (no UTF-8 form).

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/job.hpp"
+#include "core/refusal.hpp"
 #include "core/text.hpp"
 #include "core/text_handler/special.hpp"
 #include "core/unicode.hpp"
@@ -52,8 +53,6 @@ std::vector<std::string_view> word_list(std::string_view text, std::size_t wante
   }
   return items;
 }
-
-constexpr std::string_view kNeedTwoWords = "Error: Need at least 2 words";
 
 // Calls `visit(positions, r)` for each combination of r of n positions, r from
 // 2 to min(4, n), each size in lexicographic order of the position lists, and
@@ -338,12 +337,11 @@ bool escaped_in_literal(char32_t c) {
 
 }  // namespace
 
-std::string output_too_large(const Integer& characters, bool at_least) {
+Refusal output_too_large(const Integer& characters, bool at_least) {
   std::string count = exceeds_decimal_limit(characters)
                           ? std::string("a number of characters with more than 4300 digits")
                           : (at_least ? "at least " : "") + characters.get_str(10) + " characters";
-  return "Error: Output too large (" + count + " requested; the limit is " +
-         std::to_string(kMaxOutputCharacters) + ")";
+  return refusal<RefusalKind::OutputTooLarge>(count, std::to_string(kMaxOutputCharacters));
 }
 
 std::string generate_lorem_ipsum(const Integer& paragraphs, const Integer& words_per_paragraph) {
@@ -353,7 +351,7 @@ std::string generate_lorem_ipsum(const Integer& paragraphs, const Integer& words
   // refused before anything is drawn.
   Integer shortest_paragraph = words > 0 ? Integer(words * (kShortestLoremWord + 1)) : Integer(1);
   Integer shortest = paragraphs * shortest_paragraph + 2 * (paragraphs - 1);
-  if (!within_limit(shortest)) return output_too_large(shortest, true);
+  if (!within_limit(shortest)) throw output_too_large(shortest, true);
 
   const std::uint64_t p_count = paragraphs.get_ui();
   const std::uint64_t w_count = words > 0 ? words.get_ui() : 0;
@@ -372,7 +370,7 @@ std::string generate_lorem_ipsum(const Integer& paragraphs, const Integer& words
   }
   const std::uint64_t per_paragraph_extra = (w_count > 0 ? w_count - 1 : 0) + 1;  // spaces, "."
   const std::uint64_t length = letters + p_count * per_paragraph_extra + 2 * (p_count - 1);
-  if (length > kMaxOutputCharacters) return output_too_large(Integer(static_cast<unsigned long>(length)));
+  if (length > kMaxOutputCharacters) throw output_too_large(Integer(static_cast<unsigned long>(length)));
 
   std::string out;
   out.reserve(length);
@@ -404,9 +402,9 @@ std::string generate_random_string(const Integer& length, bool include_uppercase
   if (include_lowercase) pool += "abcdefghijklmnopqrstuvwxyz";
   if (include_numbers) pool += "0123456789";
   if (include_symbols) pool += "!@#$%^&*()_+-=[]{}|;:,.<>?";
-  if (pool.empty()) return "Error: No character types selected";
+  if (pool.empty()) throw refusal<RefusalKind::NoCharacterTypes>();
   if (length <= 0) return {};
-  if (!within_limit(length)) return output_too_large(length);
+  if (!within_limit(length)) throw output_too_large(length);
 
   std::string out(length.get_ui(), '\0');
   auto& generator = random_generator();
@@ -422,7 +420,7 @@ std::string generate_random_string(const Integer& length, bool include_uppercase
 
 std::string generate_word_combinations(std::string_view text, const Integer& max_combinations) {
   const std::vector<std::string_view> items = word_list(text, 10);
-  if (items.size() < 2) return std::string(kNeedTwoWords);
+  if (items.size() < 2) throw refusal<RefusalKind::TooFewWords>();
   if (max_combinations <= 0) return {};
   // At most 375 lines (10 items): measure them all before building.
   const std::uint64_t limit = clamp_count(max_combinations, 375);
@@ -440,7 +438,7 @@ std::string generate_word_combinations(std::string_view text, const Integer& max
     ++lines;
   });
   if (total_characters > kMaxOutputCharacters)
-    return output_too_large(Integer(static_cast<unsigned long>(total_characters)));
+    throw output_too_large(Integer(static_cast<unsigned long>(total_characters)));
 
   std::string out;
   out.reserve(total_bytes);
@@ -461,7 +459,7 @@ std::string generate_word_combinations(std::string_view text, const Integer& max
 
 std::string generate_permutations(std::string_view text, const Integer& max_permutations) {
   const std::vector<std::string_view> items = word_list(text, 8);
-  if (items.size() < 2) return std::string(kNeedTwoWords);
+  if (items.size() < 2) throw refusal<RefusalKind::TooFewWords>();
   std::uint64_t all = 1;
   for (std::size_t k = 2; k <= items.size(); ++k) all *= k;
   // The limit is tested after each line, so a limit of 0 still gives one.
@@ -473,7 +471,7 @@ std::string generate_permutations(std::string_view text, const Integer& max_perm
     line_bytes += item.size();
   }
   const Integer characters = Integer(static_cast<unsigned long>(line_characters)) * lines + (lines - 1);
-  if (!within_limit(characters)) return output_too_large(characters);
+  if (!within_limit(characters)) throw output_too_large(characters);
 
   std::string out;
   out.reserve(lines * (line_bytes + 1));
@@ -493,28 +491,24 @@ std::string generate_permutations(std::string_view text, const Integer& max_perm
 }
 
 std::string generate_number_sequence(const Integer& start, const Integer& end, const Integer& step) {
-  if (step == 0) return "Error: Step cannot be zero";
-  if (step > 0 && start > end) return "Error: Start must be less than end for positive step";
-  if (step < 0 && start < end) return "Error: Start must be greater than end for negative step";
-  try {
-    const Integer count = (end - start) / step + 1;  // same signs: truncation is the floor
-    const Integer last = start + (count - 1) * step;
-    const Integer characters = step > 0 ? sequence_characters(start, step, count)
-                                        : sequence_characters(last, -step, count);
-    if (!within_limit(characters)) return output_too_large(characters);
-    const std::uint64_t n = count.get_ui();
-    const std::size_t size = characters.get_ui();
-    if (mpz_fits_slong_p(start.get_mpz_t()) && mpz_fits_slong_p(last.get_mpz_t()) &&
-        mpz_fits_slong_p(step.get_mpz_t()))
-      return machine_word_sequence(start.get_si(), step.get_si(), n, size);
-    const std::size_t widest = std::max(mpz_sizeinbase(start.get_mpz_t(), 10),
-                                        mpz_sizeinbase(last.get_mpz_t(), 10));
-    return big_sequence(start, step, n, size, widest);
-  } catch (const Cancelled&) {
-    throw;
-  } catch (const std::exception& e) {
-    return "Error: " + std::string(e.what());
-  }
+  if (step == 0) throw refusal<RefusalKind::ZeroStep>();
+  if (step > 0 && start > end) throw refusal<RefusalKind::StartAboveEnd>();
+  if (step < 0 && start < end) throw refusal<RefusalKind::StartBelowEnd>();
+  // Anything that goes wrong while building (memory) is not a refusal of
+  // the request: it takes the cycle's failure path, which words it.
+  const Integer count = (end - start) / step + 1;  // same signs: truncation is the floor
+  const Integer last = start + (count - 1) * step;
+  const Integer characters = step > 0 ? sequence_characters(start, step, count)
+                                      : sequence_characters(last, -step, count);
+  if (!within_limit(characters)) throw output_too_large(characters);
+  const std::uint64_t n = count.get_ui();
+  const std::size_t size = characters.get_ui();
+  if (mpz_fits_slong_p(start.get_mpz_t()) && mpz_fits_slong_p(last.get_mpz_t()) &&
+      mpz_fits_slong_p(step.get_mpz_t()))
+    return machine_word_sequence(start.get_si(), step.get_si(), n, size);
+  const std::size_t widest = std::max(mpz_sizeinbase(start.get_mpz_t(), 10),
+                                      mpz_sizeinbase(last.get_mpz_t(), 10));
+  return big_sequence(start, step, n, size, widest);
 }
 
 std::string generate_regex_pattern(std::string_view text) {

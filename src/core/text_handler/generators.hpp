@@ -8,12 +8,15 @@
 
 #include "core/integer.hpp"
 #include "core/options.hpp"
+#include "core/refusal.hpp"
 
 namespace gw::generators {
 
 // The longest text, in characters, that a generator builds. A request for
-// more is refused with the text of `output_too_large`, so that no count typed
-// into an entry can exhaust memory or hold up the window for minutes.
+// more is refused with `output_too_large`, so that no count typed into an
+// entry can exhaust memory or hold up the window for minutes. The generators
+// refuse (gw::Refusal) what they can't make: too few words, no character
+// types, a step that never reaches the end.
 inline constexpr std::uint64_t kMaxOutputCharacters = 268435456;  // 256 Mi
 
 std::string generate_lorem_ipsum(const Integer& paragraphs = 3,
@@ -29,7 +32,7 @@ std::string generate_regex_pattern(std::string_view text);
 
 // "Error: Output too large ({n} characters requested; the limit is 268435456)";
 // with `at_least`, n is a lower bound ("at least {n} characters").
-std::string output_too_large(const Integer& characters, bool at_least = false);
+Refusal output_too_large(const Integer& characters, bool at_least = false);
 
 // How the processing cycle runs each menu entry.
 std::string run_lorem_ipsum(std::string_view input, const Options& options);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/integer.hpp"
+#include "core/refusal.hpp"
 #include "core/text.hpp"
 
 namespace gw::number_base {
@@ -12,9 +13,9 @@ namespace {
 
 // Converts each line (as split_lines cuts them) with `convert`, which appends
 // the line's result; joins the results with LF. A number past the decimal
-// limit makes the whole result `limit_error`.
-template <typename Convert>
-std::string convert_lines(std::string_view text, std::string_view limit_error, Convert convert) {
+// limit refuses the whole text with `Limit`.
+template <RefusalKind Limit, typename Convert>
+std::string convert_lines(std::string_view text, Convert convert) {
   // Reserved, not touched: the pages that stay unused cost nothing. Every
   // result line is at most a quarter longer than its input plus a marker.
   const std::size_t lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
@@ -25,13 +26,13 @@ std::string convert_lines(std::string_view text, std::string_view limit_error, C
       convert(out, strip_ws(line));
     });
   } catch (const DigitLimitExceeded&) {
-    return std::string(limit_error);
+    throw refusal<Limit>();
   }
   return out;
 }
 
 std::string from_decimal(std::string_view text, int base, std::string_view prefix) {
-  return convert_lines(text, "Error: Invalid decimal input", [&](std::string& out, std::string_view line) {
+  return convert_lines<RefusalKind::InvalidDecimal>(text, [&](std::string& out, std::string_view line) {
     std::string_view digits = line;
     const bool negative = !digits.empty() && digits.front() == '-';
     if (negative) digits.remove_prefix(1);
@@ -51,9 +52,9 @@ std::string from_decimal(std::string_view text, int base, std::string_view prefi
   });
 }
 
-std::string to_decimal_lines(std::string_view text, int base, char prefix_letter,
-                             std::string_view marker, std::string_view limit_error) {
-  return convert_lines(text, limit_error, [&](std::string& out, std::string_view line) {
+template <RefusalKind Limit>
+std::string to_decimal_lines(std::string_view text, int base, char prefix_letter, std::string_view marker) {
+  return convert_lines<Limit>(text, [&](std::string& out, std::string_view line) {
     if (line.size() >= 2 && line[0] == '0' && (line[1] | 0x20) == prefix_letter) line.remove_prefix(2);
     if (auto word = parse_ascii_word(line, base)) {
       append_in_base(out, *word, 10);
@@ -74,11 +75,11 @@ std::string decimal_to_hex(std::string_view text) { return from_decimal(text, 16
 std::string decimal_to_octal(std::string_view text) { return from_decimal(text, 8, "0o"); }
 
 std::string hex_to_decimal(std::string_view text) {
-  return to_decimal_lines(text, 16, 'x', "Invalid hex: ", "Error: Invalid hexadecimal input");
+  return to_decimal_lines<RefusalKind::InvalidHexadecimal>(text, 16, 'x', "Invalid hex: ");
 }
 
 std::string octal_to_decimal(std::string_view text) {
-  return to_decimal_lines(text, 8, 'o', "Invalid octal: ", "Error: Invalid octal input");
+  return to_decimal_lines<RefusalKind::InvalidOctal>(text, 8, 'o', "Invalid octal: ");
 }
 
 std::string run_decimal_to_hex(std::string_view input, const Options&) { return decimal_to_hex(input); }

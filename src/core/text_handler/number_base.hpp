@@ -1,6 +1,7 @@
 // Number bases: a column of whole numbers converted between decimal and
 // hexadecimal or octal, line for line, with lines that are not numbers
-// marked in place.
+// marked in place. A number past the 4300-digit limit refuses the whole
+// text (gw::Refusal).
 #pragma once
 
 #include <string>

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/job.hpp"
+#include "core/refusal.hpp"
 #include "core/text.hpp"
 #include "core/unicode.hpp"
 
@@ -242,8 +243,7 @@ std::string run_check_bracket_balance(std::string_view input, const Options&) {
 
 std::string run_text_diff_compare(std::string_view input, const Options&) {
   std::size_t at = input.find(kDiffSeparator);
-  if (at == std::string_view::npos)
-    return "Error: Please separate two texts with '--- SEPARATOR ---'";
+  if (at == std::string_view::npos) throw refusal<RefusalKind::NoSeparator>();
   return diff_text(strip_ws(input.substr(0, at)), strip_ws(input.substr(at + kDiffSeparator.size())));
 }
 
