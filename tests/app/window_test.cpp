@@ -39,6 +39,7 @@
 #include "core/json.hpp"
 #include "core/text_counts.hpp"
 #include "scripted_dialogs.hpp"
+#include "../refusal_cases.hpp"
 
 using gw::app::Dialogs;
 using gw::app::MainWindow;
@@ -499,6 +500,51 @@ class WindowTest : public QObject {
     QVERIFY2(status().startsWith(QStringLiteral("Error processing text: ")), qPrintable(status()));
     QVERIFY(status().contains(QStringLiteral("4300")));
     QCOMPARE(w.input_text->text(), std::string("a"));
+  }
+
+  // Every refusal: its text in the output box, a status that says the
+  // operation failed, and a recipe that stops at it.
+  void every_refusal_reads_as_a_failure_data() {
+    QTest::addColumn<int>("index");
+    const auto& cases = gw::test::refusal_cases();
+    for (std::size_t i = 0; i < cases.size(); ++i)
+      if (cases[i].in_recipe)
+        QTest::newRow(qPrintable(q(cases[i].operation) + QStringLiteral(": ") + q(cases[i].text).left(40)))
+            << int(i);
+  }
+
+  void every_refusal_reads_as_a_failure() {
+    QFETCH(int, index);
+    const gw::test::RefusalCase& c = gw::test::refusal_cases()[static_cast<std::size_t>(index)];
+    MainWindow& w = open_window();
+    w.go_to_operation(c.operation);
+    settle();
+    for (const auto& [attribute, value] : c.options) {
+      if (const auto* text = std::get_if<std::string>(&value)) {
+        if (QLineEdit* entry = w.option_entry(attribute)) entry->setText(q(*text));
+        if (QRadioButton* radio = w.option_radio_button(attribute, *text)) radio->setChecked(true);
+      } else {
+        QCheckBox* box = w.option_check_box(attribute);
+        QVERIFY(box != nullptr);
+        box->setChecked(std::get<bool>(value));
+      }
+    }
+    set_input(c.input);
+    w.process_text();
+    w.wait_until_idle();
+    QCOMPARE(w.output_text->text(), c.text);
+    std::string_view reason = c.text;
+    if (reason.starts_with("Error: ")) reason.remove_prefix(7);
+    QCOMPARE(status(), q("Operation '" + std::string(c.operation) + "' failed: " + std::string(reason)));
+
+    w.add_step();
+    w.go_to_operation("Uppercase");
+    w.add_step();
+    w.output_text->clear();
+    w.run_recipe();
+    w.wait_until_idle();
+    QCOMPARE(w.output_text->text(), c.text);
+    QCOMPARE(status(), q("Step 1 (" + std::string(c.operation) + "): " + c.text));
   }
 
   // ------------------------------------------------------------ status bar
