@@ -22,16 +22,25 @@ namespace {
 // Every field is given, so that a field added to Widget is a compile
 // warning here rather than a silent default.
 Widget label(std::string_view text, int margin_y = kWidgetMargin) {
-  return {WidgetKind::Label, text, {}, {}, false, {}, margin_y};
+  return {WidgetKind::Label, text, {}, {}, false, {}, margin_y, {}};
 }
 Widget entry(std::string_view attribute, std::string_view placeholder) {
-  return {WidgetKind::Entry, {}, attribute, placeholder, false, {}, kWidgetMargin};
+  return {WidgetKind::Entry, {}, attribute, placeholder, false, {}, kWidgetMargin, {}};
+}
+// An integer entry shows its default as its placeholder.
+Widget number_entry(std::string_view attribute, std::string_view fallback, int from = 0) {
+  return {WidgetKind::Entry, {}, attribute, fallback, false, {}, kWidgetMargin,
+          {EntryForm::Kind::WholeNumber, from}};
+}
+Widget signed_number_entry(std::string_view attribute, std::string_view fallback) {
+  return {WidgetKind::Entry, {}, attribute, fallback, false, {}, kWidgetMargin,
+          {EntryForm::Kind::SignedWholeNumber, 0}};
 }
 Widget check(std::string_view attribute, std::string_view text, bool on) {
-  return {WidgetKind::CheckBox, text, attribute, {}, on, {}, kWidgetMargin};
+  return {WidgetKind::CheckBox, text, attribute, {}, on, {}, kWidgetMargin, {}};
 }
 Widget radio(std::string_view attribute, std::string_view text, std::string_view value, bool on) {
-  return {WidgetKind::RadioButton, text, attribute, {}, on, value, kWidgetMargin};
+  return {WidgetKind::RadioButton, text, attribute, {}, on, value, kWidgetMargin, {}};
 }
 
 std::vector<Category> build() {
@@ -100,14 +109,14 @@ std::vector<Category> build() {
       {"Unicode to Text", {}, encoding::run_unicode_to_text},
   }});
   c.push_back({"lines", "\U0001F4D0 Line Tools", "Line Numbering & Editing", true, {
-      {"Add Line Numbers", {label("Start number:"), entry("start_num_entry", "1")},
+      {"Add Line Numbers", {label("Start number:"), number_entry("start_num_entry", "1")},
        lines::run_add_line_numbers},
       {"Remove Line Numbers", {}, lines::run_remove_line_numbers},
-      {"Extract Every Nth Line", {label("Extract every:"), entry("nth_entry", "2")},
+      {"Extract Every Nth Line", {label("Extract every:"), number_entry("nth_entry", "2", 1)},
        lines::run_extract_nth_lines},
       {"Remove Line Ranges",
-       {label("Start line:"), entry("start_line_entry", "1"), label("End line:"),
-        entry("end_line_entry", "10")},
+       {label("Start line:"), number_entry("start_line_entry", "1"), label("End line:"),
+        number_entry("end_line_entry", "10")},
        lines::run_remove_line_ranges},
   }});
   c.push_back({"sorting", "\U0001F503 Sorting", "Sorting & Filtering", true, {
@@ -146,23 +155,23 @@ std::vector<Category> build() {
   }});
   c.push_back({"generators", "\U0001F3B2 Generators", "Text Generators", true, {
       {"Lorem Ipsum",
-       {label("Paragraphs:"), entry("paragraphs_entry", "3"), label("Words per paragraph:"),
-        entry("words_entry", "50")},
+       {label("Paragraphs:"), number_entry("paragraphs_entry", "3"), label("Words per paragraph:"),
+        number_entry("words_entry", "50")},
        generators::run_lorem_ipsum},
       {"Random String",
-       {label("Length:"), entry("length_entry", "10"),
+       {label("Length:"), number_entry("length_entry", "10"),
         check("uppercase_var", "Uppercase letters", true),
         check("lowercase_var", "Lowercase letters", true), check("numbers_var", "Numbers", true),
         check("symbols_var", "Symbols", false)},
        generators::run_random_string},
       {"Word Combinations",
-       {label("Max combinations:"), entry("max_combinations_entry", "100")},
+       {label("Max combinations:"), number_entry("max_combinations_entry", "100")},
        generators::run_word_combinations},
-      {"All Permutations", {label("Max permutations:"), entry("max_permutations_entry", "100")},
+      {"All Permutations", {label("Max permutations:"), number_entry("max_permutations_entry", "100")},
        generators::run_permutations},
       {"Number Sequence",
-       {label("Start:"), entry("start_entry", "1"), label("End:"), entry("end_entry", "100"),
-        label("Step:"), entry("step_entry", "1")},
+       {label("Start:"), signed_number_entry("start_entry", "1"), label("End:"),
+        signed_number_entry("end_entry", "100"), label("Step:"), signed_number_entry("step_entry", "1")},
        generators::run_number_sequence},
       {"Regex Patterns", {}, generators::run_regex_patterns},
   }});

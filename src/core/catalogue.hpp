@@ -4,6 +4,7 @@
 // through it and the command-line filter checks names and options against it.
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -16,6 +17,17 @@ namespace gw {
 
 enum class WidgetKind { Label, Entry, CheckBox, RadioButton };
 
+// What an entry takes as typed. A number entry is read by digit_field (the
+// signed form for SignedWholeNumber): any other text gives the entry's
+// default, its placeholder, without a word, and a number below `from` makes
+// the operation fail. The window keeps that reading; the command line and
+// recipe files refuse such values instead.
+struct EntryForm {
+  enum class Kind : std::uint8_t { Text, WholeNumber, SignedWholeNumber };
+  Kind kind = Kind::Text;
+  int from = 0;  // WholeNumber: the smallest value the operation takes
+};
+
 inline constexpr int kWidgetMargin = 2;  // px above and below, unless a row says otherwise
 
 struct Widget {
@@ -26,6 +38,7 @@ struct Widget {
   bool initially_on = false;     // check box ticked / radio button selected at first
   std::string_view value;        // radio button: the group's value when selected
   int margin_y = kWidgetMargin;  // px above and below
+  EntryForm form = {};           // entries: what they take
 };
 
 // Runs one operation on a non-blank input. Throws gw::Refusal for an input

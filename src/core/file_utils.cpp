@@ -19,6 +19,7 @@
 #include <fstream>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <unordered_map>
 #include <vector>
 
@@ -561,13 +562,17 @@ std::string encode_in_form(std::string_view text, const WriteForm& form) {
   return out;
 }
 
-// CR LF and a CR without LF become LF, in place, given the line ends the
-// text holds; `form` learns them.
-void translate_line_ends(std::string& s, const LineEndCount& found, TextForm& form) {
+// `form` learns the line ends a text holds.
+void note_line_ends(const LineEndCount& found, TextForm& form) {
   form.lf = found.lf - found.crlf;
   form.crlf = found.crlf;
   form.cr = found.cr;
-  if (found.crlf == 0 && found.cr == 0) return;
+}
+
+// CR LF and a CR without LF become LF, in place, given the line ends the
+// text holds.
+void translate_line_ends(std::string& s, const TextForm& form) {
+  if (form.crlf == 0 && form.cr == 0) return;
   // From each CR to the next, the text between moves down as a whole.
   char* d = s.data();
   const std::size_t n = s.size();
@@ -617,6 +622,18 @@ std::optional<std::string> decode_utf16_after_bom(std::string_view bytes, TextFo
   return out;
 }
 
+// The first byte that breaks UTF-8 at or after `from`, a character
+// boundary with UTF-8 before it, which `line_ends` has counted; it counts
+// on up to that byte (to the end when there is none).
+std::optional<TextForm::BadByte> first_bad_byte(std::string_view bytes, std::size_t from,
+                                                LineEndCounter& line_ends) {
+  const std::size_t bad = std::min(first_ill_formed_utf8(bytes, from), bytes.size());
+  line_ends.add(bytes.substr(from, bad - from));
+  if (bad == bytes.size()) return std::nullopt;
+  const std::uint64_t line = 1 + line_ends.total().lf + line_ends.total().cr;
+  return TextForm::BadByte{bad, line, static_cast<std::uint8_t>(bytes[bad])};
+}
+
 // The whole file as Latin-1, `form` telling where UTF-8 broke: the bytes
 // before `from`, a character boundary, are known to be UTF-8, and
 // `line_ends` has counted them; it counts the rest, whose line ends are the
@@ -624,15 +641,12 @@ std::optional<std::string> decode_utf16_after_bom(std::string_view bytes, TextFo
 std::string read_as_latin1(std::string_view bytes, std::size_t from, LineEndCounter& line_ends,
                            TextForm& form, Progress progress) {
   form.encoding = FileEncoding::Latin1;
-  std::size_t bad = first_ill_formed_utf8(bytes, from);
-  if (bad == std::string_view::npos) bad = bytes.size();  // never: the check found a fault
-  line_ends.add(bytes.substr(from, bad - from));
-  if (bad < bytes.size()) {
-    const std::uint64_t line = 1 + line_ends.total().lf + line_ends.total().cr;
-    form.not_utf8 = TextForm::BadByte{bad, line, static_cast<std::uint8_t>(bytes[bad])};
+  form.not_utf8 = first_bad_byte(bytes, from, line_ends);
+  if (form.not_utf8) {
+    const auto bad = static_cast<std::size_t>(form.not_utf8->offset);
     form.has_utf8_sequences = holds_multibyte_utf8(bytes, bad);
+    line_ends.add(bytes.substr(bad));
   }
-  line_ends.add(bytes.substr(bad));
   return latin1_to_text(bytes, progress);
 }
 
@@ -799,57 +813,82 @@ std::optional<std::string> replace_file_atomically(std::string_view path_in, std
 
 namespace {
 
+// The text that `bytes` hold, decoded with `encoding` by the rule of
+// read_text_file, with `form` telling what they were and counting their
+// line ends, which stay as they are. Nothing when the bytes are that text
+// as they stand: UTF-8. Throws std::runtime_error for an encoding nobody
+// knows.
+std::optional<std::string> decode(std::string_view bytes, std::string_view encoding, TextForm& form,
+                                  Progress decoding, Progress quietly) {
+  const Codec codec = codec_of(encoding);
+  // A second try after the first failed shows no progress of its own.
+  const Progress first_or_quietly = codec == Codec::Utf8 ? decoding : quietly;
+  std::optional<std::string> text;
+  if (codec != Codec::Utf8) {
+    text = decode_strict(std::string(bytes), encoding, decoding);
+    if (text && codec == Codec::Latin1) form.encoding = FileEncoding::Latin1;
+  }
+  // Neither byte of a UTF-16 byte-order mark is ever UTF-8: trying UTF-16
+  // first spares a file of it a check that fails at its first byte.
+  if (!text) text = decode_utf16_after_bom(bytes, form, first_or_quietly);
+  if (text) {
+    note_line_ends(count_line_ends(*text), form);
+    return text;
+  }
+  // The line ends of the bytes, counted as the UTF-8 check goes; they are
+  // those of a text read as UTF-8 or Latin-1.
+  LineEndCounter line_ends;
+  const std::size_t utf8_until = failing_utf8_piece(bytes, first_or_quietly, line_ends);
+  if (utf8_until == std::string_view::npos) {
+    form.bom = bytes.starts_with(kUtf8Bom);
+  } else {
+    text = read_as_latin1(bytes, utf8_until, line_ends, form, quietly);
+  }
+  note_line_ends(line_ends.total(), form);
+  return text;
+}
+
 Result read_text(std::string_view filepath, std::string_view encoding, TextForm& form_read) {
   check_stop();
   const std::string path(filepath);
   std::string bytes;
   std::optional<Pass> pass;
   if (auto reason = read_all(path, bytes, pass)) return {false, "Error reading file: " + *reason};
-  const Codec codec = codec_of(encoding);
-  const Progress decoding{*pass, bytes.size()};
-  // A second try after the first failed shows no progress of its own.
   Pass again = Pass::quiet();
-  const Progress quietly{again, 0};
-  const Progress first_or_quietly = codec == Codec::Utf8 ? decoding : quietly;
   TextForm form;
-  std::optional<std::string> text;
-  std::size_t utf8_until = 0;  // a character boundary, UTF-8 before it
-  // The line ends of the bytes, counted as the UTF-8 check goes; they are
-  // those of a text read as UTF-8 or Latin-1.
-  LineEndCounter line_ends;
-  bool counted = false;
+  std::optional<std::string> decoded;
   try {
-    if (codec != Codec::Utf8) {
-      text = decode_strict(std::string(bytes), encoding, decoding);
-      if (text && codec == Codec::Latin1) form.encoding = FileEncoding::Latin1;
-    }
-    // Neither byte of a UTF-16 byte-order mark is ever UTF-8: trying UTF-16
-    // first spares a file of it a check that fails at its first byte.
-    if (!text) text = decode_utf16_after_bom(bytes, form, first_or_quietly);
-    if (!text) {
-      utf8_until = failing_utf8_piece(bytes, first_or_quietly, line_ends);
-      if (utf8_until == std::string_view::npos) {
-        counted = true;
-        form.bom = bytes.starts_with(kUtf8Bom);
-        text = std::move(bytes);
-      }
-    }
+    decoded = decode(bytes, encoding, form, Progress{*pass, bytes.size()}, Progress{again, 0});
   } catch (const Cancelled&) {
+    throw;
+  } catch (const std::bad_alloc&) {
     throw;
   } catch (const std::exception& e) {
     return {false, "Error reading file: " + std::string(e.what())};
   }
-  // Latin-1 decodes every byte sequence.
-  if (!text) {
-    text = read_as_latin1(bytes, utf8_until, line_ends, form, quietly);
-    counted = true;
-  }
-  translate_line_ends(*text, counted ? line_ends.total() : count_line_ends(*text), form);
+  std::string text = decoded ? std::move(*decoded) : std::move(bytes);
+  translate_line_ends(text, form);
   form_read = form;
-  return {true, std::move(*text)};
+  return {true, std::move(text)};
 }
 
 }  // namespace
+
+std::string decode_text(std::string_view bytes, TextForm& form, std::string_view encoding) {
+  Pass pass = Pass::quiet();
+  TextForm found;
+  std::optional<std::string> decoded = decode(bytes, encoding, found, Progress{pass, 0}, Progress{pass, 0});
+  form = found;
+  return decoded ? std::move(*decoded) : std::string(bytes);
+}
+
+std::optional<TextForm::BadByte> first_non_utf8_byte(std::string_view bytes) {
+  Pass pass = Pass::quiet();
+  LineEndCounter line_ends;
+  const std::size_t utf8_until = failing_utf8_piece(bytes, Progress{pass, 0}, line_ends);
+  if (utf8_until == std::string_view::npos) return std::nullopt;
+  return first_bad_byte(bytes, utf8_until, line_ends);
+}
 
 Result read_text_file(std::string_view filepath, std::string_view encoding) {
   TextForm ignored;
@@ -956,13 +995,16 @@ std::string describe(const TextForm& form) {
   return text;
 }
 
+std::string describe(const TextForm::BadByte& bad) {
+  char value[8];
+  std::snprintf(value, sizeof value, "0x%02X", static_cast<unsigned>(bad.value));
+  return "byte " + std::string(value) + " on line " + std::to_string(bad.line) + " (offset " +
+         std::to_string(bad.offset) + ")";
+}
+
 std::optional<std::string> describe_not_utf8(const TextForm& form) {
   if (!form.not_utf8) return std::nullopt;
-  char value[8];
-  std::snprintf(value, sizeof value, "0x%02X", static_cast<unsigned>(form.not_utf8->value));
-  std::string text = "Read as Latin-1: byte " + std::string(value) + " on line " +
-                     std::to_string(form.not_utf8->line) + " (offset " +
-                     std::to_string(form.not_utf8->offset) + ") is not UTF-8";
+  std::string text = "Read as Latin-1: " + describe(*form.not_utf8) + " is not UTF-8";
   if (form.has_utf8_sequences)
     text += "; the file's UTF-8 characters show as two or more characters each";
   return text;

@@ -64,6 +64,8 @@ LineEnd dominant_line_end(const TextForm& form);
 std::string describe(const TextForm& form);
 // Why a file was read as Latin-1, and where: nothing when it wasn't.
 std::optional<std::string> describe_not_utf8(const TextForm& form);
+// "byte 0xFF on line 2 (offset 6)"
+std::string describe(const TextForm::BadByte& bad);
 
 // The form a text is written in.
 struct WriteForm {
@@ -95,6 +97,17 @@ Result read_text_file(std::string_view filepath, std::string_view encoding = "ut
 // The same with the default encoding, telling in `form` what the file was
 // (left as it was on failure).
 Result read_text_file(std::string_view filepath, TextForm& form);
+
+// Bytes already in memory (read from a pipe, say) decoded as
+// read_text_file decodes a file's, with `form` telling what they were; the
+// line ends stay as they are, `form` only counting them. Throws
+// std::runtime_error for an encoding nobody knows, and std::bad_alloc.
+std::string decode_text(std::string_view bytes, TextForm& form, std::string_view encoding = "utf-8");
+
+// Where the bytes stop being UTF-8 (the start of the first ill-formed
+// sequence), as TextForm::not_utf8 tells it; nothing when they are UTF-8
+// throughout.
+std::optional<TextForm::BadByte> first_non_utf8_byte(std::string_view bytes);
 
 // Encodes `content` with `encoding` (no byte-order mark), each LF written as
 // the platform's line end, creates the missing directories, then replaces

@@ -45,19 +45,21 @@ Integer Options::signed_digits(std::string_view attribute, const Integer& fallba
 
 Integer digit_field(std::optional<std::string_view> text, const Integer& fallback) {
   if (!text) return fallback;
-  auto value = parse_decimal_digits(*text);
-  return value ? *value : fallback;
+  return whole_number(*text, false).value_or(fallback);
 }
 
 Integer signed_digit_field(std::optional<std::string_view> text, const Integer& fallback) {
   if (!text) return fallback;
-  std::string_view t = *text;
-  if (!t.empty() && t.front() == '-') {
-    auto value = parse_decimal_digits(t.substr(1));
-    return value ? Integer(-*value) : fallback;
+  return whole_number(*text, true).value_or(fallback);
+}
+
+std::optional<Integer> whole_number(std::string_view text, bool may_be_negative) {
+  if (may_be_negative && text.starts_with('-')) {
+    auto value = parse_decimal_digits(text.substr(1));
+    if (!value) return std::nullopt;
+    return Integer(-*value);
   }
-  auto value = parse_decimal_digits(t);
-  return value ? *value : fallback;
+  return parse_decimal_digits(text);
 }
 
 }  // namespace gw

@@ -65,4 +65,9 @@ class Options {
 Integer digit_field(std::optional<std::string_view> text, const Integer& fallback);
 Integer signed_digit_field(std::optional<std::string_view> text, const Integer& fallback);
 
+// The number `text` spells as digit_field reads it (signed_digit_field
+// when `may_be_negative`), or nothing for a text that gives the default.
+// Throws past 4300 digits.
+std::optional<Integer> whole_number(std::string_view text, bool may_be_negative);
+
 }  // namespace gw

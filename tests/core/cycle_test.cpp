@@ -7,12 +7,14 @@
 
 #include "core/catalogue.hpp"
 #include "core/cycle.hpp"
+#include "core/operation_options.hpp"
 
 namespace {
 
 using gw::OptionValues;
 
 const std::string kSuccess = "Operation 'Sort Lines' completed successfully";
+const std::string kLongNumber(4301, '7');
 
 TEST(Cycle, BlankInputRunsNothing) {
   for (std::string blank : {"", "   \n", "\t\u3000\u00A0"}) {
@@ -178,9 +180,12 @@ TEST(Catalogue, InitialValuesAreThoseOfAFreshPanel) {
 // fallback. So every read must name an option of the row, and what stands
 // in for an absent option must be what a fresh panel shows: a check box's
 // tick, a radio group's choice, an integer entry's default (its
-// placeholder), a text entry's empty text or its placeholder.
+// placeholder), a text entry's empty text or its placeholder. And an entry
+// is read as the form its row declares, which the command line and recipe
+// files hold values to.
 void expect_declared(const gw::Operation& op, const gw::OptionRead& read) {
   using As = gw::OptionRead::As;
+  using Form = gw::EntryForm::Kind;
   const gw::Widget* widget = nullptr;
   std::string chosen;  // a radio group's initial value
   for (const auto& w : op.widgets) {
@@ -199,8 +204,12 @@ void expect_declared(const gw::Operation& op, const gw::OptionRead& read) {
     case As::SignedDigits:
       ASSERT_EQ(widget->kind, gw::WidgetKind::Entry);
       EXPECT_EQ(*text, widget->placeholder);
+      EXPECT_EQ(widget->form.kind, read.as == As::Digits ? Form::WholeNumber : Form::SignedWholeNumber);
       break;
     case As::Text:
+      if (widget->kind == gw::WidgetKind::Entry) {
+        EXPECT_EQ(widget->form.kind, Form::Text);
+      }
       if (!text) break;
       if (widget->kind == gw::WidgetKind::RadioButton) {
         EXPECT_EQ(*text, chosen);
@@ -247,6 +256,87 @@ TEST(Catalogue, EveryOptionReadIsDeclaredInItsRowWithItsInitialValue) {
       }
     }
   }
+}
+
+// The smallest value a number entry declares is one its operation takes, and
+// the one below it one the operation fails on: the range the command line
+// enforces is the operation's own.
+TEST(Catalogue, ANumberEntryRunsFromItsSmallestValueAndFailsBelowIt) {
+  std::size_t entries = 0;
+  for (const auto& category : gw::categories()) {
+    for (const auto& op : category.operations) {
+      for (const auto& w : op.widgets) {
+        if (w.form.kind != gw::EntryForm::Kind::WholeNumber) continue;
+        SCOPED_TRACE(std::string(op.name) + " " + std::string(w.attribute));
+        ++entries;
+        OptionValues values = gw::initial_option_values(op);
+        values[std::string(w.attribute)] = std::to_string(w.form.from);
+        EXPECT_FALSE(gw::run_cycle(op, values, "b 1\na 2\n").failed);
+        if (w.form.from == 0) continue;
+        values[std::string(w.attribute)] = std::to_string(w.form.from - 1);
+        const gw::CycleResult below = gw::run_cycle(op, values, "b 1\na 2\n");
+        EXPECT_TRUE(below.failed && !below.refused) << below.output;
+      }
+    }
+  }
+  EXPECT_EQ(entries, 9u);
+}
+
+TEST(EntryValues, TheCommandLineRefusesWhatTheOperationWouldReplaceAndTheWindowIsTold) {
+  struct Case {
+    std::string_view operation, attribute, text;
+    std::string error;  // from option_error; empty: accepted
+    std::string note;   // from entry_fallback_note; empty: none
+  };
+  const Case cases[] = {
+      {"Extract Every Nth Line", "nth_entry", "3", "", ""},
+      {"Extract Every Nth Line", "nth_entry", "", "", ""},  // the default, as a fresh panel
+      {"Extract Every Nth Line", "nth_entry", "\u0663", "", ""},
+      {"Extract Every Nth Line", "nth_entry", "007", "", ""},
+      {"Extract Every Nth Line", "nth_entry", "-1", "option 'nth_entry' takes a whole number from 1 (not '-1')",
+       "not a whole number: 2 is used instead"},
+      {"Extract Every Nth Line", "nth_entry", "abc", "option 'nth_entry' takes a whole number from 1 (not 'abc')",
+       "not a whole number: 2 is used instead"},
+      {"Extract Every Nth Line", "nth_entry", "1e30", "option 'nth_entry' takes a whole number from 1 (not '1e30')",
+       "not a whole number: 2 is used instead"},
+      {"Extract Every Nth Line", "nth_entry", " 2", "option 'nth_entry' takes a whole number from 1 (not ' 2')",
+       "not a whole number: 2 is used instead"},
+      // Used as typed, and the operation fails: no fallback to tell of.
+      {"Extract Every Nth Line", "nth_entry", "0", "option 'nth_entry' takes a whole number from 1 (not '0')", ""},
+      {"Extract Every Nth Line", "nth_entry", "000", "option 'nth_entry' takes a whole number from 1 (not '000')", ""},
+      // Too long to read: the operation fails, naming the limit.
+      {"Extract Every Nth Line", "nth_entry", std::string_view(kLongNumber), "", ""},
+      {"Random String", "length_entry", "0", "", ""},
+      {"Random String", "length_entry", "-5", "option 'length_entry' takes a whole number from 0 (not '-5')",
+       "not a whole number: 10 is used instead"},
+      {"Remove Line Ranges", "start_line_entry", "abc",
+       "option 'start_line_entry' takes a whole number from 0 (not 'abc')", "not a whole number: 1 is used instead"},
+      {"Number Sequence", "step_entry", "-4", "", ""},
+      {"Number Sequence", "step_entry", "0", "", ""},  // refused by the operation itself
+      {"Number Sequence", "start_entry", "--4",
+       "option 'start_entry' takes a whole number, which may be negative (not '--4')",
+       "not a whole number: 1 is used instead"},
+      {"Add Prefix/Suffix", "prefix_entry", "-1", "", ""},
+      {"Split Text", "delimiter_entry", "", "", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.operation) + " " + std::string(c.attribute) + "=" + std::string(c.text));
+    const gw::Operation& op = *gw::find_operation(c.operation);
+    EXPECT_EQ(gw::option_error(op, c.attribute, std::string(c.text)).value_or(""), c.error);
+    EXPECT_EQ(gw::entry_fallback_note(op, c.attribute, c.text).value_or(""), c.note);
+  }
+}
+
+TEST(EntryValues, ListedFormsSayWhatAnEntryTakesAndWhatEmptyMeans) {
+  const auto kind_of = [](std::string_view operation, std::string_view attribute) {
+    for (const auto& option : gw::options_of(*gw::find_operation(operation)))
+      if (option.attribute == attribute) return gw::kind_text(option);
+    return std::string("absent");
+  };
+  EXPECT_EQ(kind_of("Extract Every Nth Line", "nth_entry"), "entry (a whole number from 1; empty means 2)");
+  EXPECT_EQ(kind_of("Lorem Ipsum", "words_entry"), "entry (a whole number from 0; empty means 50)");
+  EXPECT_EQ(kind_of("Number Sequence", "end_entry"), "entry (a whole number, which may be negative; empty means 100)");
+  EXPECT_EQ(kind_of("Search & Replace", "search_entry"), "entry (any text)");
 }
 
 }  // namespace

@@ -205,6 +205,54 @@ TEST(TextForm, ReadingTellsWhatTheFileWasAndKeepingItWritesItBack) {
   }
 }
 
+// Bytes already in memory decode as the same bytes read from a file, but
+// keep their line ends; where UTF-8 breaks is found alike without decoding.
+TEST(TextForm, BytesInMemoryDecodeAsAFileReadsButKeepTheirLineEnds) {
+  const auto with_lf = [](std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      if (text[i] != '\r') {
+        out += text[i];
+      } else if (i + 1 == text.size() || text[i + 1] != '\n') {
+        out += '\n';
+      }
+    }
+    return out;
+  };
+  for (const FormCase& c : kFormCases) {
+    SCOPED_TRACE(c.name);
+    fu::TextForm form;
+    const std::string text = fu::decode_text(c.bytes, form);
+    EXPECT_EQ(with_lf(text), c.text);
+    EXPECT_EQ(fu::describe(form), c.description);
+    EXPECT_EQ(form.lf, c.lf);
+    EXPECT_EQ(form.crlf, c.crlf);
+    EXPECT_EQ(form.cr, c.cr);
+    ASSERT_EQ(form.not_utf8.has_value(), c.bad.has_value());
+    const std::optional<fu::TextForm::BadByte> bad = fu::first_non_utf8_byte(c.bytes);
+    if (c.encoding != Enc::Utf16Le && c.encoding != Enc::Utf16Be) {
+      ASSERT_EQ(bad.has_value(), c.bad.has_value());
+    }
+    if (c.bad) {
+      EXPECT_EQ(form.not_utf8->offset, c.bad->offset);
+      EXPECT_EQ(form.not_utf8->line, c.bad->line);
+      EXPECT_EQ(bad->offset, c.bad->offset);
+      EXPECT_EQ(bad->line, c.bad->line);
+      EXPECT_EQ(bad->value, c.bad->value);
+    }
+  }
+  // UTF-16 bytes are not UTF-8 from their first byte on.
+  const auto utf16 = fu::first_non_utf8_byte(std::string("\xFF\xFE" "A\0", 4));
+  ASSERT_TRUE(utf16.has_value());
+  EXPECT_EQ(fu::describe(*utf16), "byte 0xFF on line 1 (offset 0)");
+  // Latin-1 when asked for, whatever the bytes could be read as.
+  fu::TextForm form;
+  EXPECT_EQ(fu::decode_text("caf\xC3\xA9\r\n", form, "latin-1"), "caf\u00c3\u00a9\r\n");
+  EXPECT_EQ(form.encoding, Enc::Latin1);
+  EXPECT_FALSE(form.not_utf8.has_value());
+  EXPECT_EQ(fu::decode_text(std::string("\xFF\xFEh\0", 4), form, "latin-1"), std::string("\u00ff\u00feh\0", 6));
+}
+
 TEST(TextForm, LineEndsAreCountedAndTranslatedInBigFiles) {
   // Ten bytes a round, so that pairs straddle every place in a block of 16,
   // and far more rounds than the counters of one block hold.

@@ -65,6 +65,10 @@ TEST(Recipe, RefusesWhatItCantUseNamingTheStep) {
        "step 1: option 'delimiter_entry' is an entry: give it a text"},
       {R"({"recipe": 1, "steps": [{"operation": "Split Text", "options": {"delimiter_entry": 3}}]})",
        "step 1: option 'delimiter_entry' is a text or true or false, not an integer"},
+      {R"({"recipe": 1, "steps": [{"operation": "Extract Every Nth Line", "options": {"nth_entry": "-1"}}]})",
+       "step 1: option 'nth_entry' takes a whole number from 1 (not '-1')"},
+      {R"({"recipe": 1, "steps": [{"operation": "Lorem Ipsum", "options": {"words_entry": "many"}}]})",
+       "step 1: option 'words_entry' takes a whole number from 0 (not 'many')"},
       {R"({"recipe": 1, "steps": [{"options": {}}]})", "step 1: the step names no \"operation\""},
       {R"({"recipe": 1, "steps": [{"operation": "Sort Lines", "colour": "red"}]})", "step 1: unknown member \"colour\""},
       {R"({"recipe": 1, "steps": [{"operation": "Sort Lines", "enabled": 0}]})", "step 1: \"enabled\" is true or false"},
@@ -88,10 +92,10 @@ TEST(Recipe, RunsStepsInTurn) {
 }
 
 TEST(Recipe, TheFirstFailureStopsTheChain) {
-  const Recipe r = gw::read_recipe(R"({"recipe": 1, "steps": [
-      {"operation": "Reverse Lines"},
-      {"operation": "Extract Every Nth Line", "options": {"nth_entry": "0"}},
-      {"operation": "Uppercase"}]})");
+  // A file can't hold this step, but the window's panel can.
+  const Recipe r{{{"Reverse Lines", {}, true},
+                  {"Extract Every Nth Line", {{"nth_entry", std::string("0")}}, true},
+                  {"Uppercase", {}, true}}};
   const gw::RecipeResult result = gw::run_recipe(r, "a\nb");
   EXPECT_TRUE(result.failed);
   EXPECT_FALSE(result.refused);
