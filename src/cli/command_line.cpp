@@ -10,10 +10,18 @@ namespace {
 const CliFlag kFlags[] = {
     {FlagId::Option,
      {"-o", "", "ATTR=VALUE",
-      "set an option by its attribute name (prefix_entry, reverse_var, trim_mode, ...): entries "
-      "take the text as given (may be empty), check boxes \"true\" or \"false\", radio groups one "
-      "of their values. Options not given keep the initial state of the operation's panel."}},
-    {FlagId::Input, {"-i", "", "FILE", "read FILE instead of standard input"}},
+      "set an option by its attribute name (prefix_entry, reverse_var, trim_mode, ...): an entry takes "
+      "what --list-options says of it, any text or a whole number (left empty, a number entry takes its "
+      "default), a check box \"true\" or \"false\", a radio group one of its values. A value the "
+      "operation would not use as given is refused. Options not given keep the initial state of the "
+      "operation's panel."}},
+    {FlagId::Input, {"-i", "", "FILE", "read FILE instead of standard input (\"-\" is standard input)"}},
+    {FlagId::Encoding,
+     {"--encoding", "", "ENCODING", "read the input as auto (the default), utf-8 or latin-1; see Input"}},
+    {FlagId::Exact,
+     {"--exact", "", "",
+      "hand the operation the input with its final line end, and write the output as the operation "
+      "gives it; see Output"}},
     {FlagId::Seed, {"--seed", "", "N", "seed the random generator (for reproducible output)"}},
     {FlagId::Then,
      {"--then", "", "",
@@ -26,7 +34,12 @@ const CliFlag kFlags[] = {
     {FlagId::ListOptions,
      {"--list-options", "", "OPERATION",
       "print the options of OPERATION, one a line: ATTR<TAB>KIND<TAB>INITIAL<TAB>LABEL, where "
-      "KIND is entry, check box, or radio group with its values"}},
+      "KIND is an entry with what it takes (\"entry (a whole number from 1; empty means 2)\"), "
+      "check box, or radio group with its values"}},
+    {FlagId::Verbose,
+     {"--verbose", "-v", "",
+      "print the status line on standard error when the run succeeds (\"Operation 'Sort Lines' "
+      "completed successfully\")"}},
     {FlagId::Version, {"--version", "", "", "print the version"}},
     {FlagId::Help, {"--help", "-h", "", "show this help"}},
     {FlagId::Complete,
@@ -82,33 +95,56 @@ const CliFlag* find_flag(std::string_view word) {
 const help::Page& page() {
   static const help::Page p{
       "glyphwise-cli",
-      "run one text operation as a Unix filter",
-      {"[--seed N] [-o ATTR=VALUE]... [-i FILE] OPERATION [--then [-o ATTR=VALUE]... OPERATION]...",
-       "[--seed N] [-i FILE] --recipe FILE", "[-o ATTR=VALUE]... OPERATION [--then ...]... --print-recipe", "--list",
-       "--list-options OPERATION",
+      "run text operations as a Unix filter",
+      {"[-v] [--exact] [--encoding ENCODING] [--seed N] [-i FILE] [-o ATTR=VALUE]... OPERATION "
+       "[--then [-o ATTR=VALUE]... OPERATION]...",
+       "[-v] [--exact] [--encoding ENCODING] [--seed N] [-i FILE] --recipe FILE",
+       "[-o ATTR=VALUE]... OPERATION [--then ...]... --print-recipe", "--list", "--list-options OPERATION",
        "--version | --help"},
-      "Runs one text operation on standard input (or FILE) and writes the result to standard "
-      "output, exactly, with no line end added. The status message goes to standard error as one "
-      "line.\n\n"
+      "Runs one text operation, or a chain of them, on standard input (or FILE) and writes the result "
+      "to standard output. A run that succeeds says nothing; messages go to standard error, each "
+      "line starting with \"glyphwise-cli: \".\n\n"
       "OPERATION is a name as --list prints it; quote it for the shell when it holds spaces or "
       "other special characters ('Search & Replace').",
       documented_flags(),
       {{"Input",
-        "Input bytes are read as UTF-8, or as Latin-1 when they are not valid UTF-8; line ends and "
-        "a byte-order mark are kept."},
+        "The input bytes are read as UTF-8 when they are UTF-8, else as UTF-16 when they start with "
+        "its byte-order mark, else as Latin-1, with a warning that names the first byte that is not "
+        "UTF-8 (--encoding auto). --encoding utf-8 refuses input that is not UTF-8, naming that "
+        "byte, and --encoding latin-1 reads every byte as one character. Line ends and a UTF-8 "
+        "byte-order mark stay as they are; the output is UTF-8."},
+       {"Output",
+        "One line end (LF or CR LF) that ends the input is taken off before the operation runs, and "
+        "the output, unless it is empty, ends with that same line end; around a chain or recipe this "
+        "happens once. So the lines of a file reach the operation without an empty line after the "
+        "last, and the output ends as the file did: printf 'b\\na\\nc\\n' | glyphwise-cli 'Sort "
+        "Lines' writes a, b and c, each ending with a line feed. With --exact the operation sees the "
+        "bytes as they are, the final line end starting an empty last line (which Sort Lines puts "
+        "first), and the output is written as the operation gives it, with no line end added: what "
+        "the window gives for the same text in its input box.\n\n"
+        "Nothing is written when the input is blank (empty or white space only) or when an "
+        "operation refuses its input or fails."},
        {"Exit status",
-        "0 when the operation completed (\"No input text to process\" included), 1 when it "
-        "refused its input or failed (the error text, such as \"Error: Invalid JSON\", on standard "
-        "output), 2 for usage errors, among them a recipe that can't be used (the message names its "
-        "step)."},
+        "0 when the operation gave its result, \"No input text to process\" for a blank input "
+        "included.\n\n"
+        "1 when the operation, or a step of a chain or recipe, refused its input or failed: nothing "
+        "goes to standard output, and \"glyphwise-cli: MESSAGE\" or \"glyphwise-cli: Step N (NAME): "
+        "MESSAGE\" to standard error. Also when the input can't be read, isn't UTF-8 under "
+        "--encoding utf-8 or is too large for memory, and when the output can't be written "
+        "(\"glyphwise-cli: write error: No space left on device\"). A reader that goes away (a "
+        "broken pipe) ends the run without a message.\n\n"
+        "2 for usage errors: an unknown flag, operation or option, a value an option doesn't take, "
+        "a FILE that can't be opened, a recipe that can't be used (the message names its step)."},
        {"Recipes",
         "A chain of steps, each an operation with its options, runs the same in the window and here. "
         "A recipe file is a JSON object {\"recipe\": 1, \"steps\": [...]}; each step is "
         "{\"operation\": NAME} with optional \"options\": {ATTR: VALUE, ...} (entries and radio "
-        "groups take a text, check boxes true or false) and \"enabled\": false. A step that refuses "
-        "its input or fails stops the chain, and the status names it."},
+        "groups take a text, check boxes true or false, each value as -o takes it) and \"enabled\": "
+        "false. A step that refuses its input or fails stops the chain, and the message names it."},
        {"Examples",
         "glyphwise-cli 'Sort Lines' < in.txt > out.txt\n"
+        "printf 'b\\na\\nc\\n' | glyphwise-cli 'Sort Lines'          # a, b, c: 'a\\nb\\nc\\n'\n"
+        "printf 'b\\na\\nc\\n' | glyphwise-cli --exact 'Sort Lines'  # '\\na\\nb\\nc'\n"
         "glyphwise-cli -o reverse_var=true -o natural_var=true 'Sort Lines' < in.txt\n"
         "glyphwise-cli -o search_entry='(\\w+)=(\\w+)' -o replace_entry='\\2=\\1' \\\n"
         "              -o regex_var=true 'Search & Replace' -i in.txt\n"

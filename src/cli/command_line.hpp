@@ -10,7 +10,23 @@
 
 namespace gw::cli {
 
-enum class FlagId { Option, Input, Seed, Then, Recipe, PrintRecipe, List, ListOptions, Version, Help, Complete, Manual };
+enum class FlagId {
+  Option,
+  Input,
+  Encoding,
+  Exact,
+  Seed,
+  Then,
+  Recipe,
+  PrintRecipe,
+  List,
+  ListOptions,
+  Verbose,
+  Version,
+  Help,
+  Complete,
+  Manual,
+};
 
 struct CliFlag {
   FlagId id;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/command_line.hpp"
+#include "cli/input.hpp"
 #include "core/operation_options.hpp"
 #include "core/catalogue.hpp"
 
@@ -112,6 +113,13 @@ std::string complete_operation(std::string_view typed) {
   return quote_all(candidates, typed);
 }
 
+std::string complete_encoding(std::string_view typed) {
+  const std::string text = shell_unquote(typed);
+  std::vector<std::string> candidates;
+  for (std::string_view name : kEncodingNames) add_if_prefixed(candidates, name, text);
+  return quote_all(candidates, typed);
+}
+
 std::string complete_flag(std::string_view typed) {
   std::vector<std::string> candidates;
   for (const CliFlag& flag : flags()) {
@@ -174,6 +182,7 @@ std::string complete(std::string_view index_text, std::span<const std::string_vi
       case FlagId::Input:
       case FlagId::Recipe: return "files\n";
       case FlagId::ListOptions: return complete_operation(typed);
+      case FlagId::Encoding: return complete_encoding(typed);
       default: return "words\n";
     }
   }

@@ -124,11 +124,16 @@ RecipeResult run_recipe(const Recipe& recipe, std::string_view input, Job* job) 
   for (std::size_t k = 0; k < enabled.size(); ++k) {
     const RecipeStep& step = *enabled[k];
     const Operation* op = find_operation(step.operation);
+    const auto stop = [&](std::string output, std::string_view why) {
+      result.stopped_at = "Step " + std::to_string(k + 1) + " (" + step.operation + ")";
+      result.status = result.stopped_at + ": " + std::string(why);
+      result.output = std::move(output);
+      return result;
+    };
     if (op == nullptr) {
       result.failed = true;
-      result.output = "Error: operation '" + step.operation + "' does not exist";
-      result.status = "Step " + std::to_string(k + 1) + " (" + step.operation + "): " + result.output;
-      return result;
+      const std::string error = "Error: operation '" + step.operation + "' does not exist";
+      return stop(error, error);
     }
     if (job != nullptr) job->set_step(static_cast<std::uint32_t>(k), static_cast<std::uint32_t>(enabled.size()));
     OptionValues values = initial_option_values(*op);
@@ -138,19 +143,13 @@ RecipeResult run_recipe(const Recipe& recipe, std::string_view input, Job* job) 
       result.cancelled = true;
       return result;
     }
-    const std::string name = "Step " + std::to_string(k + 1) + " (" + step.operation + "): ";
     if (c.failed) {
       result.failed = true;
       result.refused = c.refused;
-      result.output = std::move(c.output);
-      result.status = name + result.output;
-      return result;
+      return stop(c.output, c.output);
     }
-    if (is_blank(c.output) && k + 1 < enabled.size()) {
-      result.status = name + "No input text to process for the next step";
-      result.output = std::move(c.output);
-      return result;
-    }
+    if (is_blank(c.output) && k + 1 < enabled.size())
+      return stop(std::move(c.output), "No input text to process for the next step");
     text = std::move(c.output);
   }
   result.output = std::move(text);

@@ -53,6 +53,7 @@ void check_step(const RecipeStep& step, std::size_t index);
 struct RecipeResult {
   std::string output;
   std::string status;  // "Recipe completed: 3 steps", or the step that stopped the chain
+  std::string stopped_at;  // that step: "Step 3 (Sort Numbers)"; empty when none stopped it
   bool failed = false;   // a step refused or failed: `output` is its text
   bool refused = false;  // ... and it was a refusal
   bool cancelled = false;

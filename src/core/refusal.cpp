@@ -15,9 +15,8 @@ Refusal::Refusal(RefusalKind kind, std::span<const std::string_view> details) : 
   text_ = std::make_shared<const std::string>(std::move(text));
 }
 
-std::string_view Refusal::reason() const noexcept {
+std::string_view without_error_prefix(std::string_view text) noexcept {
   constexpr std::string_view kPrefix = "Error: ";
-  std::string_view text = *text_;
   if (text.starts_with(kPrefix)) text.remove_prefix(kPrefix.size());
   return text;
 }

@@ -112,6 +112,11 @@ constexpr std::size_t detail_count(std::string_view text) {
 }
 }  // namespace detail
 
+// An error text without its leading "Error: ", as a status line or a
+// message tells it ("Error: Invalid JSON" gives "Invalid JSON"); the forms
+// that start otherwise ("Error converting CSV to JSON: ...") whole.
+std::string_view without_error_prefix(std::string_view text) noexcept;
+
 class Refusal;
 
 template <RefusalKind Kind, typename... Details>
@@ -122,9 +127,8 @@ class Refusal : public std::exception {
   RefusalKind kind() const noexcept { return kind_; }
   // The whole text, as the operation's output shows it.
   const std::string& text() const noexcept { return *text_; }
-  // The text without its leading "Error: ", for a status line; the forms
-  // that start otherwise ("Error converting CSV to JSON: ...") whole.
-  std::string_view reason() const noexcept;
+  // The text without its leading "Error: ", for a status line.
+  std::string_view reason() const noexcept { return without_error_prefix(*text_); }
   const char* what() const noexcept override { return text_->c_str(); }
 
  private:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/cycle.hpp"
 #include "run_cli.hpp"
 
 namespace {
@@ -19,11 +20,17 @@ TEST(Cli, ListPrintsEveryOperationInSidebarAndMenuOrder) {
   EXPECT_EQ(lines.back(), "special\tFilter Palindromes");
 }
 
-TEST(Cli, OutputIsExactWithNoLineEndAdded) {
-  CliRun r = run_cli({"Reverse Lines"}, "a\nb\n");
-  EXPECT_EQ(r.exit_code, 0);
-  EXPECT_EQ(r.out, "\nb\na");
-  EXPECT_EQ(r.err, "Operation 'Reverse Lines' completed successfully\n");
+TEST(Cli, SuccessIsSilentUnlessVerbose) {
+  CliRun quiet = run_cli({"Reverse Lines"}, "a\nb\n");
+  EXPECT_EQ(quiet.exit_code, 0);
+  EXPECT_EQ(quiet.out, "b\na\n");
+  EXPECT_EQ(quiet.err, "");
+  for (const char* flag : {"-v", "--verbose"}) {
+    CliRun told = run_cli({flag, "Reverse Lines"}, "a\nb\n");
+    EXPECT_EQ(told.out, "b\na\n");
+    EXPECT_EQ(told.err, "Operation 'Reverse Lines' completed successfully\n");
+  }
+  EXPECT_EQ(run_cli({"-v", "Trim Lines", "--then", "Sort Lines"}, "b\na").err, "Recipe completed: 2 steps\n");
 }
 
 TEST(Cli, OptionsTakeTheirPanelInitialStateUnlessGiven) {
@@ -37,12 +44,46 @@ TEST(Cli, OptionsTakeTheirPanelInitialStateUnlessGiven) {
             "apple, banana");
 }
 
-TEST(Cli, InputBytesAreUtf8ElseLatin1AndKeepLineEnds) {
-  CliRun latin1 = run_cli({"Reverse Lines"}, "caf\xE9\r\nx");
-  EXPECT_EQ(latin1.exit_code, 0);
-  EXPECT_EQ(latin1.out, "x\ncaf\xC3\xA9\r");
-  CliRun bom = run_cli({"Reverse Lines"}, "\xEF\xBB\xBF" "caf\xC3\xA9\r\nx");
-  EXPECT_EQ(bom.out, "x\n\xEF\xBB\xBF" "caf\xC3\xA9\r");
+TEST(Cli, InputBytesAreReadByTheirEncodingAndKeepTheirLineEnds) {
+  const std::string latin1 = "caf\xE9\r\nx";
+  const std::string utf8 = "caf\xC3\xA9\r\nx";
+  const std::string utf16le("\xFF\xFE" "c\0\xE9\0\r\0\n\0x\0", 12);
+  const std::string utf16be("\xFE\xFF" "\0c\0\xE9\0\r\0\n\xD8\x3D\xDE\x00", 14);
+  const std::string warning = "glyphwise-cli: warning: standard input read as Latin-1: ";
+  struct Case {
+    std::string encoding;  // empty: not given
+    std::string input;
+    int exit_code;
+    std::string out, err;
+  } cases[] = {
+      {"", utf8, 0, "x\ncaf\xC3\xA9\r", ""},
+      {"", "\xEF\xBB\xBF" + utf8, 0, "x\n\xEF\xBB\xBF" "caf\xC3\xA9\r", ""},
+      {"", latin1, 0, "x\ncaf\xC3\xA9\r", warning + "byte 0xE9 on line 1 (offset 3) is not UTF-8\n"},
+      {"", "\xC3\xA9\n\xFF", 0, "\xC3\xBF\n\xC3\x83\xC2\xA9",
+       warning + "byte 0xFF on line 2 (offset 3) is not UTF-8; its UTF-8 characters show as two or more "
+                 "characters each\n"},
+      {"", utf16le, 0, "x\nc\xC3\xA9\r", ""},
+      {"", utf16be, 0, "\xF0\x9F\x98\x80\nc\xC3\xA9\r", ""},
+      {"auto", latin1, 0, "x\ncaf\xC3\xA9\r", warning + "byte 0xE9 on line 1 (offset 3) is not UTF-8\n"},
+      {"utf-8", utf8, 0, "x\ncaf\xC3\xA9\r", ""},
+      {"utf-8", latin1, 1, "", "glyphwise-cli: standard input is not UTF-8: byte 0xE9 on line 1 (offset 3)\n"},
+      {"utf-8", utf16le, 1, "", "glyphwise-cli: standard input is not UTF-8: byte 0xFF on line 1 (offset 0)\n"},
+      {"latin-1", latin1, 0, "x\ncaf\xC3\xA9\r", ""},
+      {"latin-1", utf8, 0, "x\ncaf\xC3\x83\xC2\xA9\r", ""},
+      {"latin-1", utf16le.substr(0, 4), 0, std::string("\xC3\xBF\xC3\xBE" "c\0", 6), ""},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"Reverse Lines"};
+    if (!c.encoding.empty()) args.insert(args.begin(), {"--encoding", c.encoding});
+    CliRun r = run_cli(args, c.input);
+    SCOPED_TRACE(c.encoding + " " + c.input);
+    EXPECT_EQ(r.exit_code, c.exit_code);
+    EXPECT_EQ(r.out, c.out);
+    EXPECT_EQ(r.err, c.err);
+  }
+  CliRun bad = run_cli({"--encoding", "utf-16", "Reverse Lines"}, "x");
+  EXPECT_EQ(bad.exit_code, 2);
+  EXPECT_EQ(bad.err, "glyphwise-cli: --encoding takes auto, utf-8 or latin-1, not 'utf-16'\n");
 }
 
 TEST(Cli, BigInputsAreUtf8ElseLatin1WhereverTheBytesSit) {
@@ -76,19 +117,23 @@ TEST(Cli, BigInputsAreUtf8ElseLatin1WhereverTheBytesSit) {
 }
 
 TEST(Cli, BlankInputCompletesWithItsStatus) {
-  CliRun r = run_cli({"Sort Lines"}, "   \n");
-  EXPECT_EQ(r.exit_code, 0);
-  EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err, "No input text to process\n");
+  for (const std::string blank : {"", "\n", "   \n", " \r\n"}) {
+    CliRun r = run_cli({"Sort Lines"}, blank);
+    EXPECT_EQ(r.exit_code, 0);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(run_cli({"-v", "Sort Lines"}, blank).err, "No input text to process\n");
+  }
 }
 
-TEST(Cli, FailurePathExitsWithOne) {
+TEST(Cli, FailurePathExitsWithOneAndWritesNothing) {
   std::string line = "x" + std::string(4301, '1');
   CliRun r = run_cli({"-o", "natural_var=true", "Sort Lines"}, line + "\nb");
   EXPECT_EQ(r.exit_code, 1);
-  EXPECT_EQ(r.out.rfind("Error: ", 0), 0u) << r.out;
-  EXPECT_EQ(r.err.rfind("Error processing text: ", 0), 0u) << r.err;
-  EXPECT_EQ(r.out.substr(7) + "\n", r.err.substr(23));
+  EXPECT_EQ(r.out, "");
+  const gw::CycleResult cycle =
+      gw::run_cycle("Sort Lines", {{"natural_var", true}}, line + "\nb");
+  EXPECT_EQ(r.err, "glyphwise-cli: " + cycle.output.substr(7) + "\n");
 }
 
 TEST(Cli, UsageErrorsExitWithTwoAndPrintNothingOnStandardOutput) {
@@ -116,7 +161,7 @@ TEST(Cli, UsageErrorsExitWithTwoAndPrintNothingOnStandardOutput) {
   }
 }
 
-TEST(Cli, ReadsAFileGivenWithDashI) {
+TEST(Cli, ReadsAFileGivenWithDashIAndStandardInputForADash) {
   char name[] = "/tmp/glyphwise-in-XXXXXX";
   int fd = mkstemp(name);
   ASSERT_GE(fd, 0);
@@ -127,6 +172,11 @@ TEST(Cli, ReadsAFileGivenWithDashI) {
   std::remove(name);
   EXPECT_EQ(r.exit_code, 0);
   EXPECT_EQ(r.out, "two\none");
+  EXPECT_EQ(run_cli({"-i", "-", "Reverse Lines"}, "a\nb").out, "b\na");
+  // A folder is no input: a usage error, as a missing file is.
+  CliRun folder = run_cli({"-i", "/tmp", "Reverse Lines"});
+  EXPECT_EQ(folder.exit_code, 2);
+  EXPECT_EQ(folder.err, "glyphwise-cli: cannot read '/tmp': Is a directory\n");
 }
 
 TEST(Cli, SeedMakesRandomOperationsReproducible) {

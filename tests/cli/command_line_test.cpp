@@ -35,9 +35,12 @@ TEST(CliCommandLine, ListOptionsShowsAttributeKindInitialValueAndLabel) {
   const Case cases[] = {
       {"Trim Lines",
        "trim_mode\tradio group (both, left, right)\tboth\tTrim both sides / Trim left only / Trim right only\n"},
-      {"Add Prefix/Suffix", "prefix_entry\tentry\t\tPrefix\nsuffix_entry\tentry\t\tSuffix\n"},
+      {"Add Prefix/Suffix", "prefix_entry\tentry (any text)\t\tPrefix\nsuffix_entry\tentry (any text)\t\tSuffix\n"},
+      {"Remove Line Ranges",
+       "start_line_entry\tentry (a whole number from 0; empty means 1)\t\tStart line\n"
+       "end_line_entry\tentry (a whole number from 0; empty means 10)\t\tEnd line\n"},
       {"Filter Lines (Pattern)",
-       "pattern_entry\tentry\t\tPattern\n"
+       "pattern_entry\tentry (any text)\t\tPattern\n"
        "filter_type\tradio group (contains, starts_with, ends_with)\tcontains\tContains / Starts with / Ends with\n"
        "keep_matching\tcheck box\ttrue\tKeep matching lines (uncheck to remove)\n"},
       {"Reverse Lines", ""},

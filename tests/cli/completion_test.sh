@@ -49,8 +49,10 @@ check() {
 
 # Flags, none of the hidden ones.
 check '--list|--list-options' -- --li
-check '--version' -- --v
-check '-o|-i|--seed|--then|--recipe|--print-recipe|--list|--list-options|--version|-h|--help' -- -
+check '--verbose|--version' -- --v
+check '-o|-i|--encoding|--exact|--seed|--then|--recipe|--print-recipe|--list|--list-options|-v|--verbose|--version|-h|--help' -- -
+check 'auto|utf-8|latin-1' -- --encoding ''
+check 'latin-1' -- --encoding l
 # Operation names, quoted as the shell needs them.
 check "'Search & Replace'" -- Sea
 check 'Search & Replace' -- "'Search & R"

@@ -12,7 +12,7 @@ TEST(CliFamily5, FullAnalysisReport) {
             "Text Analysis:\nLines: 4\nWords: 2\nCharacters: 5\nCharacters (no spaces): 5\n"
             "Paragraphs: 2\nAverage words per line: 0.50\n\nTop character frequencies:\n"
             "a: 1\nb: 1\n\nTop word frequencies:\na: 1\nb: 1");
-  EXPECT_EQ(r.err, "Operation 'Full Analysis' completed successfully\n");
+  EXPECT_EQ(r.err, "");
 }
 
 TEST(CliFamily5, TrimLinesModes) {
@@ -23,16 +23,17 @@ TEST(CliFamily5, TrimLinesModes) {
 
 TEST(CliFamily5, LineNumbersRoundTrip) {
   CliRun added = run_cli({"-o", "start_num_entry=998", "Add Line Numbers"}, "x\ny\nz\n");
-  EXPECT_EQ(added.out, "998. x\n999. y\n1000. z\n1001. ");
+  EXPECT_EQ(added.out, "998. x\n999. y\n1000. z\n");
   EXPECT_EQ(run_cli({"Remove Line Numbers"}, added.out).out, "x\ny\nz\n");
 }
 
-TEST(CliFamily5, ExtractEveryNthLineWithStepZeroFails) {
+TEST(CliFamily5, ExtractEveryNthLineTakesAStepFromOne) {
   CliRun r = run_cli({"-o", "nth_entry=0", "Extract Every Nth Line"}, "a\nb");
-  EXPECT_EQ(r.exit_code, 1);
-  EXPECT_EQ(r.out, "Error: Extract every: the step must not be zero");
-  EXPECT_EQ(r.err, "Error processing text: Extract every: the step must not be zero\n");
+  EXPECT_EQ(r.exit_code, 2);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "glyphwise-cli: option 'nth_entry' takes a whole number from 1 (not '0')\n");
   EXPECT_EQ(run_cli({"Extract Every Nth Line"}, "1\n2\n3\n4\n5").out, "1\n3\n5");
+  EXPECT_EQ(run_cli({"-o", "nth_entry=1", "Extract Every Nth Line"}, "1\n2\n3\n").out, "1\n2\n3\n");
 }
 
 TEST(CliFamily5, RemoveLineRanges) {
@@ -58,7 +59,7 @@ TEST(CliFamily5, FiltersKeepOrRemoveLiteralMatches) {
                      "Filter Lines (Pattern)"},
                     in)
                 .out,
-            "apple\npineapple");
+            "apple\npineapple\n");
   EXPECT_EQ(run_cli({"-o", "pattern_entry=apple", "-o", "keep_matching=false",
                      "Keep/Remove Matching Lines"},
                     in)

@@ -9,18 +9,15 @@ namespace {
 
 TEST(CliEncoding, Base64RoundTripsTheInputBytes) {
   const std::string text = "caf\xC3\xA9 \xF0\x9F\x98\x80\nline two\n";
+  // The lines are encoded, their file's final line end kept apart...
   CliRun encoded = run_cli({"Base64 Encode"}, text);
   EXPECT_EQ(encoded.exit_code, 0);
-  EXPECT_EQ(encoded.out, "Y2Fmw6kg8J+YgApsaW5lIHR3bwo=");
-  EXPECT_EQ(encoded.err, "Operation 'Base64 Encode' completed successfully\n");
-  EXPECT_EQ(run_cli({"Base64 Decode"}, "Y2Fmw6kg8J+Y\ngApsaW5lIHR3bwo=\n").out, text);
-}
-
-TEST(CliEncoding, RefusalsExitWithOneAndWriteTheirText) {
-  CliRun r = run_cli({"Base64 Decode"}, "/w==");
-  EXPECT_EQ(r.exit_code, 1);
-  EXPECT_EQ(r.out, "Error: Invalid base64 input");
-  EXPECT_EQ(r.err, "Operation 'Base64 Decode' failed: Invalid base64 input\n");
+  EXPECT_EQ(encoded.out, "Y2Fmw6kg8J+YgApsaW5lIHR3bw==\n");
+  EXPECT_EQ(run_cli({"Base64 Decode"}, encoded.out).out, text);
+  // ... or every byte.
+  CliRun exact = run_cli({"--exact", "Base64 Encode"}, text);
+  EXPECT_EQ(exact.out, "Y2Fmw6kg8J+YgApsaW5lIHR3bwo=");
+  EXPECT_EQ(run_cli({"--exact", "Base64 Decode"}, "Y2Fmw6kg8J+Y\ngApsaW5lIHR3bwo=\n").out, text);
 }
 
 TEST(CliEncoding, UrlDecodeReplacesIllFormedBytes) {
@@ -36,11 +33,11 @@ TEST(CliEncoding, LoneSurrogateLeavesAsReplacementCharacter) {
 
 TEST(CliEncoding, NumberBasesWorkLineByLine) {
   EXPECT_EQ(run_cli({"Decimal to Hex"}, "255\n-1\nabc\n\n0\n").out,
-            "0xff\n-0x1\nInvalid number: abc\nInvalid number: \n0x0\nInvalid number: ");
+            "0xff\n-0x1\nInvalid number: abc\nInvalid number: \n0x0\n");
   EXPECT_EQ(run_cli({"Hex to Decimal"}, "ff\r\n0XfF\r\n0x").out, "255\n255\nInvalid hex: ");
   CliRun r = run_cli({"Decimal to Octal"}, "8\n" + std::string(4301, '7'));
   EXPECT_EQ(r.exit_code, 1);
-  EXPECT_EQ(r.out, "Error: Invalid decimal input");
+  EXPECT_EQ(r.out, "");
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ TEST(CliCaseFormat, CaseConversions) {
     CliRun r = run_cli({c.operation}, c.input);
     EXPECT_EQ(r.exit_code, 0);
     EXPECT_EQ(r.out, c.expected) << c.operation;
-    EXPECT_EQ(r.err, std::string("Operation '") + c.operation + "' completed successfully\n");
+    EXPECT_EQ(r.err, "");
   }
 }
 
@@ -37,41 +37,42 @@ TEST(CliCaseFormat, HtmlRoundTrip) {
 TEST(CliCaseFormat, HtmlUnescapeDigitLimitTakesTheFailurePath) {
   CliRun r = run_cli({"HTML Unescape"}, "&#" + std::string(4301, '1') + ";");
   EXPECT_EQ(r.exit_code, 1);
-  EXPECT_EQ(r.out.rfind("Error: ", 0), 0u);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "glyphwise-cli: Integer has more than 4300 decimal digits (the limit is 4300)\n");
 }
 
 TEST(CliCaseFormat, DuplicateLineDetector) {
   EXPECT_EQ(run_cli({"Duplicate Line Detector"}, "a\nb\na\n").out,
-            "Line 'a' appears 2 times at positions: 1, 3");
+            "Line 'a' appears 2 times at positions: 1, 3\n");
   EXPECT_EQ(run_cli({"Duplicate Line Detector"}, "a\nA").out, "No duplicate lines found");
 }
 
 TEST(CliCaseFormat, JsonFormatting) {
   EXPECT_EQ(run_cli({"JSON Pretty Print"}, "{\"a\":[1,{}],\"b\":\"é\"}\n").out,
-            "{\n    \"a\": [\n        1,\n        {}\n    ],\n    \"b\": \"é\"\n}");
+            "{\n    \"a\": [\n        1,\n        {}\n    ],\n    \"b\": \"é\"\n}\n");
   EXPECT_EQ(run_cli({"JSON Minify"}, "{ \"b\" : \"é😀\" }").out, "{\"b\":\"\\u00e9\\ud83d\\ude00\"}");
   CliRun bad = run_cli({"JSON Minify"}, "[1,]");
   EXPECT_EQ(bad.exit_code, 1);
-  EXPECT_EQ(bad.out, "Error: Invalid JSON");
-  EXPECT_EQ(bad.err, "Operation 'JSON Minify' failed: Invalid JSON\n");
+  EXPECT_EQ(bad.out, "");
+  EXPECT_EQ(bad.err, "glyphwise-cli: Invalid JSON\n");
 }
 
 TEST(CliCaseFormat, CsvAndJsonConversions) {
   EXPECT_EQ(run_cli({"CSV to JSON"}, "name,age\r\nAlice,30\r\nBob\r\n").out,
             "[\n  {\n    \"name\": \"Alice\",\n    \"age\": \"30\"\n  },\n"
-            "  {\n    \"name\": \"Bob\",\n    \"age\": null\n  }\n]");
+            "  {\n    \"name\": \"Bob\",\n    \"age\": null\n  }\n]\r\n");
   EXPECT_EQ(run_cli({"JSON to CSV"}, "[{\"a\": true, \"b\": [1, \"x\"]}, {\"b\": 2}]").out,
             "a,b\r\nTrue,\"[1, 'x']\"\r\n,2\r\n");
-  EXPECT_EQ(run_cli({"CSV to JSON"}, "header only\n").out, "Error: Need at least header and one data row");
+  EXPECT_EQ(run_cli({"CSV to JSON"}, "header only\n").err, "glyphwise-cli: Need at least header and one data row\n");
 }
 
 TEST(CliCaseFormat, ExtractCsvColumnReadsItsEntry) {
   const std::string csv = "name,age\nAlice,30\nBob,25\n";
-  EXPECT_EQ(run_cli({"-o", "column_entry=age", "Extract CSV Column"}, csv).out, "30\n25");
-  EXPECT_EQ(run_cli({"-o", "column_entry=Age", "Extract CSV Column"}, csv).out,
-            "Error: Column 'Age' not found");
+  EXPECT_EQ(run_cli({"-o", "column_entry=age", "Extract CSV Column"}, csv).out, "30\n25\n");
+  EXPECT_EQ(run_cli({"-o", "column_entry=Age", "Extract CSV Column"}, csv).err,
+            "glyphwise-cli: Column 'Age' not found\n");
   // The panel's entry starts empty: the empty name matches no column here.
-  EXPECT_EQ(run_cli({"Extract CSV Column"}, csv).out, "Error: Column '' not found");
+  EXPECT_EQ(run_cli({"Extract CSV Column"}, csv).err, "glyphwise-cli: Column '' not found\n");
 }
 
 }  // namespace

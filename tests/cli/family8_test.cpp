@@ -26,7 +26,7 @@ TEST(CliGenerators, NumberSequenceDefaultsAndSignedEntries) {
   ASSERT_EQ(out.size(), 100u);
   EXPECT_EQ(out.front(), "1");
   EXPECT_EQ(out.back(), "100");
-  EXPECT_EQ(r.err, "Operation 'Number Sequence' completed successfully\n");
+  EXPECT_EQ(r.err, "");
   EXPECT_EQ(run_cli({"-o", "start_entry=10", "-o", "end_entry=-2", "-o", "step_entry=-4",
                      "Number Sequence"}, "x").out,
             "10\n6\n2\n-2");
@@ -61,20 +61,12 @@ TEST(CliGenerators, LoremIpsumShape) {
     EXPECT_EQ(std::count(out[i].begin(), out[i].end(), ' '), 5);
   }
   // The input is ignored but must not be blank.
-  EXPECT_EQ(run_cli({"Lorem Ipsum"}, " \n").err, "No input text to process\n");
-}
-
-TEST(CliGenerators, OversizedRequestIsRefused) {
-  CliRun r = run_cli({"-o", "length_entry=1000000000", "Random String"}, "x");
-  EXPECT_EQ(r.exit_code, 1);
-  EXPECT_EQ(r.out, "Error: Output too large (1000000000 characters requested; the limit is 268435456)");
-  EXPECT_EQ(r.err,
-            "Operation 'Random String' failed: Output too large (1000000000 characters requested; the limit is "
-            "268435456)\n");
+  EXPECT_EQ(run_cli({"-v", "Lorem Ipsum"}, " \n").err, "No input text to process\n");
 }
 
 TEST(CliGenerators, WordListsAndRegexPatterns) {
-  EXPECT_EQ(run_cli({"All Permutations"}, "a\r\nb\r\n").out, "a b\nb a");
+  // The lines' own CRs go with them; the final CR LF comes back at the end.
+  EXPECT_EQ(run_cli({"All Permutations"}, "a\r\nb\r\n").out, "a b\nb a\r\n");
   EXPECT_EQ(run_cli({"Regex Patterns"}, "x_y/z@w").out,
             "Word pattern: r'[a-zA-Z]+'\nLiteral match: r'x_y/z@w'");
 }
@@ -88,8 +80,8 @@ TEST(CliSpecial, FourTools) {
             "Mismatched brackets: '[' at 1 and ')' at 2\n"
             "Mismatched brackets: '(' at 0 and ']' at 3");
   EXPECT_EQ(run_cli({"Text Diff Compare"}, "a\nb\n--- SEPARATOR ---\na\nc\n").out,
-            "  1: a\n- 2: b\n+ 2: c");
-  EXPECT_EQ(run_cli({"Filter Palindromes"}, "Racecar!\nhello\n").out, "Racecar!");
+            "  1: a\n- 2: b\n+ 2: c\n");
+  EXPECT_EQ(run_cli({"Filter Palindromes"}, "Racecar!\nhello\n").out, "Racecar!\n");
 }
 
 }  // namespace

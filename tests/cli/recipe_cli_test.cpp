@@ -28,7 +28,7 @@ TEST(RecipeCli, ChainsRunStepByStep) {
                            "  b \na\n b");
   EXPECT_EQ(r.exit_code, 0) << r.err;
   EXPECT_EQ(r.out, "  5. b\n  6. a");
-  EXPECT_EQ(r.err, "Recipe completed: 3 steps\n");
+  EXPECT_EQ(r.err, "");
 }
 
 TEST(RecipeCli, PrintedRecipeRunsLikeTheChain) {
@@ -66,10 +66,15 @@ TEST(RecipeCli, ErrorsNameTheStep) {
       {{"Sort Lines"}, R"({"recipe": 1, "steps": []})", 2, "--recipe takes no operations"},
       {{}, R"({"recipe": 1, "steps": [{"operation": "Reverse Lines"},
            {"operation": "Extract Every Nth Line", "options": {"nth_entry": "0"}}]})",
-       1, "Step 2 (Extract Every Nth Line): Error: "},
+       2, "step 2: option 'nth_entry' takes a whole number from 1 (not '0')"},
+      {{"Reverse Lines", "--then", "-o", "nth_entry=x", "Extract Every Nth Line"}, "", 2,
+       "step 2: option 'nth_entry' takes a whole number from 1 (not 'x')"},
       // A refusal stops a chain as a failure does.
       {{"Reverse Lines", "--then", "JSON Minify", "--then", "Uppercase"}, "", 1,
-       "Step 2 (JSON Minify): Error: Invalid JSON"},
+       "glyphwise-cli: Step 2 (JSON Minify): Invalid JSON\n"},
+      {{}, R"({"recipe": 1, "steps": [{"operation": "Reverse Lines"},
+           {"operation": "Sort Lines", "options": {"natural_var": true}}]})",
+       1, "glyphwise-cli: Step 2 (Sort Lines): Integer has more than 4300 decimal digits (the limit is 4300)\n"},
   };
   for (const auto& c : cases) {
     std::vector<std::string> args = c.args;
@@ -78,8 +83,9 @@ TEST(RecipeCli, ErrorsNameTheStep) {
       file = std::make_unique<TempFile>(c.recipe);
       args.insert(args.begin(), {"--recipe", file->path.string()});
     }
-    const CliRun r = run_cli(args, "a\nb");
+    const CliRun r = run_cli(args, "a\nb" + std::string(4301, '1'));
     EXPECT_EQ(r.exit_code, c.exit_code) << c.message << "\n" << r.err;
+    EXPECT_EQ(r.out, "");
     EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
   }
 }

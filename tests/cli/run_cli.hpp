@@ -2,20 +2,33 @@
 #pragma once
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 struct CliRun {
-  int exit_code = -1;
+  int exit_code = -1;  // 128 + the signal when one ended it
   std::string out;
   std::string err;
+};
+
+// Where standard output goes, and the limits the run has; a file by default.
+struct CliSetup {
+  enum class Out { File, DevFull, Closed, BrokenPipe };
+  Out out = Out::File;
+  bool ignore_sigpipe = false;
+  std::optional<rlim_t> file_size_limit;  // bytes (ulimit -f)
+  std::optional<rlim_t> memory_limit;     // bytes of address space (ulimit -v)
+  std::optional<std::string> stdin_path;  // standard input from this file instead of the input bytes
 };
 
 inline std::string slurp(const std::filesystem::path& p) {
@@ -25,20 +38,38 @@ inline std::string slurp(const std::filesystem::path& p) {
   return s.str();
 }
 
-inline CliRun run_cli(const std::vector<std::string>& args, const std::string& input = "") {
+inline CliRun run_cli(const std::vector<std::string>& args, const std::string& input = "",
+                      const CliSetup& setup = {}) {
   namespace fs = std::filesystem;
   char dir_template[] = "/tmp/glyphwise-cli-XXXXXX";
   fs::path dir = mkdtemp(dir_template);
   fs::path in = dir / "in", out = dir / "out", err = dir / "err";
   std::ofstream(in, std::ios::binary) << input;
+  int pipe_ends[2] = {-1, -1};
+  if (setup.out == CliSetup::Out::BrokenPipe) {
+    if (pipe(pipe_ends) != 0) std::abort();
+    close(pipe_ends[0]);  // nobody reads
+  }
   pid_t pid = fork();
   if (pid == 0) {
-    int fi = open(in.c_str(), O_RDONLY);
-    int fo = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    int fi = open(setup.stdin_path ? setup.stdin_path->c_str() : in.c_str(), O_RDONLY);
     int fe = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     dup2(fi, 0);
-    dup2(fo, 1);
     dup2(fe, 2);
+    switch (setup.out) {
+      case CliSetup::Out::File: dup2(open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 1); break;
+      case CliSetup::Out::DevFull: dup2(open("/dev/full", O_WRONLY), 1); break;
+      case CliSetup::Out::Closed: close(1); break;
+      case CliSetup::Out::BrokenPipe: dup2(pipe_ends[1], 1); break;
+    }
+    signal(SIGPIPE, setup.ignore_sigpipe ? SIG_IGN : SIG_DFL);
+    const auto limit = [](int resource, std::optional<rlim_t> bytes) {
+      if (!bytes) return;
+      const rlimit l{*bytes, *bytes};
+      setrlimit(resource, &l);
+    };
+    limit(RLIMIT_FSIZE, setup.file_size_limit);
+    limit(RLIMIT_AS, setup.memory_limit);
     std::vector<char*> argv;
     std::string exe = GLYPHWISE_CLI;
     argv.push_back(exe.data());
@@ -48,6 +79,7 @@ inline CliRun run_cli(const std::vector<std::string>& args, const std::string& i
     execv(exe.c_str(), argv.data());
     _exit(127);
   }
+  if (pipe_ends[1] >= 0) close(pipe_ends[1]);
   int status = 0;
   waitpid(pid, &status, 0);
   CliRun r;

@@ -99,6 +99,7 @@ TEST(Recipe, TheFirstFailureStopsTheChain) {
   const gw::RecipeResult result = gw::run_recipe(r, "a\nb");
   EXPECT_TRUE(result.failed);
   EXPECT_FALSE(result.refused);
+  EXPECT_EQ(result.stopped_at, "Step 2 (Extract Every Nth Line)");
   EXPECT_EQ(result.status.rfind("Step 2 (Extract Every Nth Line): Error: ", 0), 0u) << result.status;
   EXPECT_EQ(result.output.rfind("Error: ", 0), 0u);
 }

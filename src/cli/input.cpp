@@ -1,0 +1,233 @@
+#include "cli/input.hpp"
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <optional>
+#include <system_error>
+#include <thread>
+
+#include "cli/output.hpp"
+#include "cli/run.hpp"
+#include "core/file_utils.hpp"
+#include "core/text.hpp"
+
+namespace gw::cli {
+
+namespace {
+
+#ifdef MADV_POPULATE_WRITE
+constexpr int kPopulateWrite = MADV_POPULATE_WRITE;
+#else
+constexpr int kPopulateWrite = 23;  // Linux 5.14; older C libraries lack the name
+#endif
+
+constexpr std::size_t kChunk = std::size_t{1} << 20;
+
+// An input past the limit of what is held; as good as out of memory.
+class PastTheLimit : public std::bad_alloc {};
+
+// Half of the machine's memory. Without a limit an endless input (a device,
+// a pipe that never ends) would take all of it, and the kernel would end
+// this process, or another, without a word; an operation needs room for its
+// output besides.
+std::size_t input_limit() {
+  const long pages = sysconf(_SC_PHYS_PAGES), page_size = sysconf(_SC_PAGE_SIZE);
+  if (pages <= 0 || page_size <= 0) return SIZE_MAX;
+  return static_cast<std::size_t>(pages) / 2 * static_cast<std::size_t>(page_size);
+}
+
+std::string size_text(std::size_t bytes) { return file_utils::format_file_size(bytes); }
+
+}  // namespace
+
+void Bytes::Free::operator()(char* p) const { std::free(p); }
+
+bool Bytes::read_all(int fd) {
+  struct stat st;
+  if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+    if (static_cast<std::uint64_t>(st.st_size) > limit_) throw PastTheLimit();
+    grow(static_cast<std::size_t>(st.st_size));
+    if (capacity_ > kChunk && !read_known_size(fd)) return false;
+  }
+  while (true) {
+    // When full (a regular file read to its size, say), a small read looks
+    // for more before the memory grows.
+    char probe[1 << 16];
+    const bool full = size_ == capacity_;
+    const ssize_t n = full ? read(fd, probe, sizeof probe) : read(fd, data_.get() + size_, capacity_ - size_);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) break;
+    if (full) {
+      if (size_ + static_cast<std::size_t>(n) > limit_) throw PastTheLimit();
+      grow(std::min(std::max(capacity_ * 2, size_ + sizeof probe), limit_));
+      std::memcpy(data_.get() + size_, probe, static_cast<std::size_t>(n));
+    }
+    size_ += static_cast<std::size_t>(n);
+    check_utf8(size_, false);
+  }
+  check_utf8(size_, true);
+  return true;
+}
+
+// Fills the memory reserved for a file of known size a megabyte at a time,
+// while a second thread checks each megabyte as UTF-8 right after it
+// arrives: the reading and the checking take about as long as each other.
+bool Bytes::read_known_size(int fd) {
+  // How much has arrived; the top bit once the reading has ended.
+  constexpr std::uint64_t kEnded = std::uint64_t{1} << 63;
+  std::atomic<std::uint64_t> progress = size_;
+  std::optional<std::thread> checker;
+  try {
+    checker.emplace([&] {
+      while (utf8_) {
+        const std::uint64_t now = progress.load(std::memory_order_acquire);
+        const std::size_t upto = static_cast<std::size_t>(now & ~kEnded);
+        if ((now & kEnded) || upto - checked_ >= kChunk) check_utf8(upto, false);
+        if (now & kEnded) return;
+        if (upto - checked_ < kChunk) progress.wait(now, std::memory_order_acquire);
+      }
+    });
+  } catch (const std::system_error&) {
+    // No thread to be had (a memory limit, say): the check comes after the
+    // reading, from where it stands.
+  }
+  bool ok = true;
+  while (size_ < capacity_) {
+    const ssize_t n = read(fd, data_.get() + size_, std::min(capacity_ - size_, kChunk));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      ok = n == 0;
+      break;
+    }
+    size_ += static_cast<std::size_t>(n);
+    progress.store(size_, std::memory_order_release);
+    progress.notify_one();
+  }
+  const int saved = errno;
+  progress.store(size_ | kEnded, std::memory_order_release);
+  progress.notify_one();
+  if (checker) checker->join();
+  errno = saved;
+  return ok;
+}
+
+// Checks the bytes from the last check up to the start of the last
+// character before `upto`, which may be incomplete (up to `upto` at the
+// end). UTF-8 cut where a character starts is UTF-8 exactly when both
+// parts are; a part wrongly taken for something else only costs a second
+// look at the whole, which decides.
+void Bytes::check_utf8(std::size_t upto, bool at_end) {
+  if (!utf8_) return;
+  std::size_t cut = upto;
+  if (!at_end) {
+    const auto continuation = [this](std::size_t i) {
+      return (static_cast<unsigned char>(data_.get()[i]) & 0xC0) == 0x80;
+    };
+    while (cut > checked_ && upto - cut < 4 && continuation(cut - 1)) --cut;
+    if (cut > checked_) --cut;  // the last character's first byte
+    if (upto - cut > 4) utf8_ = false;  // a character has at most three continuation bytes
+  }
+  utf8_ = utf8_ && is_valid_utf8(std::string_view(data_.get() + checked_, cut - checked_));
+  checked_ = cut;
+}
+
+void Bytes::grow(std::size_t capacity) {
+  // Grown in place where the allocator can (a big block's pages are moved,
+  // not copied), so that growing never holds the bytes twice.
+  char* const data = static_cast<char*>(std::realloc(data_.get(), capacity));
+  if (!data) throw std::bad_alloc();
+  static_cast<void>(data_.release());
+  data_.reset(data);
+  // The new pages all at once, in huge pages where the kernel has them,
+  // rather than a fault each on first touch (kernels before 5.14 refuse to
+  // populate, and the pages then come one fault at a time).
+  constexpr std::uintptr_t kPage = 4096;
+  const auto begin = (reinterpret_cast<std::uintptr_t>(data + capacity_) + kPage - 1) & ~(kPage - 1);
+  const auto end = (reinterpret_cast<std::uintptr_t>(data) + capacity) & ~(kPage - 1);
+  if (capacity >= kChunk && end > begin) {
+    madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+    madvise(reinterpret_cast<void*>(begin), end - begin, kPopulateWrite);
+  }
+  capacity_ = capacity;
+}
+
+std::string source_name(const std::optional<std::string>& path) {
+  if (!path || *path == "-") return "standard input";
+  return "'" + *path + "'";
+}
+
+Bytes read_whole(const std::optional<std::string>& path, int stdin_fd) {
+  const std::string source = source_name(path);
+  int fd = stdin_fd;
+  if (path && *path != "-") {
+    fd = open(path->c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat st;
+    if (fd >= 0 && fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+      close(fd);
+      fd = -1;
+      errno = EISDIR;
+    }
+    if (fd < 0) throw Exit{kUsageError, "cannot read " + source + ": " + std::strerror(errno)};
+  }
+  const std::size_t limit = input_limit();
+  Bytes bytes(limit);
+  bool ok = false;
+  int error = 0;
+  std::optional<std::string> too_large;
+  try {
+    ok = bytes.read_all(fd);
+    error = errno;
+  } catch (const PastTheLimit&) {
+    too_large = "more than " + size_text(limit) + ", half of this machine's memory";
+  } catch (const std::bad_alloc&) {
+    too_large = "out of memory with " + size_text(bytes.view().size()) + " of " + source + " read";
+  }
+  if (fd != stdin_fd) close(fd);
+  if (too_large) throw Exit{kFailed, "input too large for memory (" + *too_large + ")"};
+  if (!ok) throw Exit{kFailed, "cannot read " + source + ": " + std::strerror(error)};
+  return bytes;
+}
+
+std::optional<Encoding> find_encoding(std::string_view name) {
+  for (std::size_t k = 0; k < std::size(kEncodingNames); ++k)
+    if (name == kEncodingNames[k]) return static_cast<Encoding>(k);
+  return std::nullopt;
+}
+
+std::optional<std::string> decode_input(const Bytes& bytes, Encoding encoding, std::string_view source, int err_fd) {
+  if (bytes.is_utf8() && encoding != Encoding::Latin1) return std::nullopt;
+  const std::string from(source);
+  if (encoding == Encoding::Utf8) {
+    // The check while reading may take UTF-8 for something else; this decides.
+    const std::optional<file_utils::TextForm::BadByte> bad = file_utils::first_non_utf8_byte(bytes.view());
+    if (!bad) return std::nullopt;
+    throw Exit{kFailed, from + " is not UTF-8: " + file_utils::describe(*bad)};
+  }
+  try {
+    file_utils::TextForm form;
+    std::string text = file_utils::decode_text(bytes.view(), form, encoding == Encoding::Latin1 ? "latin-1" : "utf-8");
+    if (form.not_utf8) {
+      std::string warning = "warning: " + from + " read as Latin-1: " + file_utils::describe(*form.not_utf8) +
+                            " is not UTF-8";
+      if (form.has_utf8_sequences) warning += "; its UTF-8 characters show as two or more characters each";
+      tell(err_fd, warning);
+    }
+    return text;
+  } catch (const std::bad_alloc&) {
+    throw Exit{kFailed, "input too large for memory (out of memory decoding " + size_text(bytes.view().size()) +
+                            " of " + from + ")"};
+  }
+}
+
+}  // namespace gw::cli

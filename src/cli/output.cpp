@@ -1,0 +1,66 @@
+#include "cli/output.hpp"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+#include "core/text.hpp"
+
+namespace gw::cli {
+
+namespace {
+
+constexpr std::size_t kBufferSize = std::size_t{1} << 20;
+
+// Writes all of `bytes` to `fd`; the errno of the failure, or 0.
+int write_fully(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return 0;
+}
+
+}  // namespace
+
+void Output::write(std::string_view bytes) {
+  if (error_ != 0 || bytes.empty()) return;
+  if (used_ + bytes.size() > kBufferSize && !flush()) return;
+  if (bytes.size() >= kBufferSize) {
+    write_through(bytes);
+    return;
+  }
+  if (!buffer_) buffer_ = std::make_unique_for_overwrite<char[]>(kBufferSize);
+  std::memcpy(buffer_.get() + used_, bytes.data(), bytes.size());
+  used_ += bytes.size();
+}
+
+void Output::write_text(std::string_view text) {
+  for_each_external_run(text, [this](std::string_view run) { write(run); });
+}
+
+bool Output::flush() {
+  if (error_ == 0 && used_ > 0) write_through({buffer_.get(), used_});
+  used_ = 0;
+  return error_ == 0;
+}
+
+void Output::write_through(std::string_view bytes) {
+  if (error_ == 0) error_ = write_fully(fd_, bytes);
+}
+
+void tell_status(int fd, std::string_view status) {
+  std::string line = to_external_utf8(status);
+  line += '\n';
+  write_fully(fd, line);
+}
+
+void tell(int fd, std::string_view message) { tell_status(fd, "glyphwise-cli: " + std::string(message)); }
+
+}  // namespace gw::cli

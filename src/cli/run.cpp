@@ -1,0 +1,312 @@
+#include "cli/run.hpp"
+
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <exception>
+#include <new>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/command_line.hpp"
+#include "cli/completion.hpp"
+#include "cli/input.hpp"
+#include "cli/names.hpp"
+#include "cli/output.hpp"
+#include "core/catalogue.hpp"
+#include "core/cycle.hpp"
+#include "core/operation_options.hpp"
+#include "core/recipe.hpp"
+#include "core/refusal.hpp"
+#include "core/text.hpp"
+
+namespace gw::cli {
+
+namespace {
+
+[[noreturn]] void usage_error(std::string message) { throw Exit{kUsageError, std::move(message)}; }
+
+// One step of the command line: its -o options and its operation.
+struct Step {
+  std::vector<std::string_view> assignments;
+  std::optional<std::string_view> operation;
+};
+
+// What the command line asks for, when it asks for a run or a listing.
+struct Request {
+  std::vector<Step> steps = std::vector<Step>(1);
+  std::optional<std::string> input_path, recipe_path;
+  std::optional<std::string_view> options_of_operation;
+  std::optional<std::uint64_t> seed;
+  std::optional<Encoding> encoding;
+  bool exact = false, verbose = false, list = false, print_recipe = false;
+
+  bool names_steps() const { return steps.size() > 1 || steps.front().operation || !steps.front().assignments.empty(); }
+  // Flags that say how the input is read and written.
+  bool shapes_input() const { return input_path || encoding || exact; }
+};
+
+// Applies one -o ATTR=VALUE to the option values, checked against the panel.
+bool apply_option(const Operation& op, std::string_view assignment, OptionValues& values, std::string& error) {
+  std::size_t eq = assignment.find('=');
+  if (eq == std::string_view::npos) {
+    error = "option '" + std::string(assignment) + "' is not of the form ATTR=VALUE";
+    return false;
+  }
+  const std::string key(assignment.substr(0, eq));
+  const std::string_view text = assignment.substr(eq + 1);
+  // A check box's value comes as the word true or false.
+  OptionValue value = decode_utf8_or_latin1(std::string(text));
+  for (const OperationOption& option : options_of(op))
+    if (option.attribute == key && option.kind == WidgetKind::CheckBox && (text == "true" || text == "false"))
+      value = text == "true";
+  if (auto problem = option_error(op, key, value)) {
+    error = *problem;
+    return false;
+  }
+  values[key] = std::move(value);
+  return true;
+}
+
+bool parse_seed(std::string_view text, std::uint64_t& seed) {
+  if (text.empty() || text.size() > 20) return false;
+  std::uint64_t v = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return false;
+    std::uint64_t next = v * 10 + static_cast<std::uint64_t>(c - '0');
+    if (next / 10 != v) return false;
+    v = next;
+  }
+  seed = v;
+  return true;
+}
+
+// --list-options: ATTR<TAB>KIND<TAB>INITIAL<TAB>LABEL, one option a line.
+std::string option_list(const Operation& op) {
+  std::string out;
+  for (const auto& option : options_of(op)) {
+    out.append(option.attribute).append("\t").append(kind_text(option)).append("\t");
+    out.append(option.initial).append("\t").append(option.label).append("\n");
+  }
+  return out;
+}
+
+std::string operation_list() {
+  std::string out;
+  for (const auto& category : categories())
+    for (const auto& op : category.operations) out.append(category.key).append("\t").append(op.name).append("\n");
+  return out;
+}
+
+// Reads the command line. Modes that only print (--help, --version, ...)
+// print here and give nothing.
+std::optional<Request> parse(std::span<const std::string_view> args, Output& out) {
+  Request request;
+  for (std::size_t k = 0; k < args.size(); ++k) {
+    const std::string_view a = args[k];
+    Step& step = request.steps.back();
+    if (a == "--") {
+      if (k + 1 < args.size() && !step.operation && k + 2 == args.size()) {
+        step.operation = args[k + 1];
+        break;
+      }
+      usage_error("expected one operation name after --");
+    }
+    const CliFlag* flag = find_flag(a);
+    if (!flag) {
+      if (a.size() > 1 && a[0] == '-') usage_error("unknown flag '" + std::string(a) + "' (see --help)");
+      if (step.operation)
+        usage_error("only one operation may be given (got '" + std::string(*step.operation) + "' and '" +
+                    std::string(a) + "'); quote names with spaces, and chain steps with --then");
+      step.operation = a;
+      continue;
+    }
+    if (flag->id == FlagId::Complete) {
+      if (k + 1 >= args.size()) usage_error("--complete needs INDEX WORD...");
+      out.write(complete(args[k + 1], args.subspan(k + 2)));
+      return std::nullopt;
+    }
+    std::string_view value;
+    if (!flag->doc.argument.empty()) {
+      if (k + 1 >= args.size()) usage_error(std::string(a) + " needs " + std::string(flag->doc.argument));
+      value = args[++k];
+    }
+    switch (flag->id) {
+      case FlagId::Option: step.assignments.push_back(value); break;
+      case FlagId::Input: request.input_path = std::string(value); break;
+      case FlagId::Encoding:
+        request.encoding = find_encoding(value);
+        if (!request.encoding)
+          usage_error("--encoding takes auto, utf-8 or latin-1, not '" + std::string(value) + "'");
+        break;
+      case FlagId::Exact: request.exact = true; break;
+      case FlagId::Seed: {
+        std::uint64_t s;
+        if (!parse_seed(value, s))
+          usage_error("--seed takes a whole number from 0 to 2^64-1, not '" + std::string(value) + "'");
+        request.seed = s;
+        break;
+      }
+      case FlagId::Then:
+        if (!step.operation) usage_error("--then follows a step that names no operation");
+        request.steps.emplace_back();
+        break;
+      case FlagId::Recipe: request.recipe_path = std::string(value); break;
+      case FlagId::PrintRecipe: request.print_recipe = true; break;
+      case FlagId::List: request.list = true; break;
+      case FlagId::ListOptions: request.options_of_operation = value; break;
+      case FlagId::Verbose: request.verbose = true; break;
+      case FlagId::Version:
+        out.write(help::version_line(page()) + "\n");
+        return std::nullopt;
+      case FlagId::Help:
+        out.write(help::help_text(page()));
+        return std::nullopt;
+      case FlagId::Manual:
+        out.write(manual());
+        return std::nullopt;
+      case FlagId::Complete: break;
+    }
+  }
+  return request;
+}
+
+// The steps to run: from the recipe file, or from the command line, each
+// operation and option checked.
+Recipe recipe_of(const Request& request, int in_fd) {
+  Recipe recipe;
+  if (request.recipe_path) {
+    if (request.names_steps()) usage_error("--recipe takes no operations or -o options of its own");
+    if (*request.recipe_path == "-" && (!request.input_path || *request.input_path == "-"))
+      usage_error("--recipe - reads the recipe from standard input: give the input with -i FILE");
+    const Bytes bytes = read_whole(request.recipe_path, in_fd);
+    try {
+      return read_recipe(decode_utf8_or_latin1(std::string(bytes.view())));
+    } catch (const RecipeError& e) {
+      usage_error(source_name(request.recipe_path) + ": " + e.what());
+    }
+  }
+  const std::vector<Step>& steps = request.steps;
+  if (!steps.back().operation) {
+    if (steps.size() > 1) usage_error("the last --then names no operation");
+    usage_error("no operation given (see --help, or --list for the names)");
+  }
+  for (std::size_t k = 0; k < steps.size(); ++k) {
+    std::string error;
+    const Operation* op = find_operation_or_explain(*steps[k].operation, error);
+    RecipeStep step;
+    if (op) {
+      step.operation = std::string(op->name);
+      for (std::string_view assignment : steps[k].assignments)
+        if (!apply_option(*op, assignment, step.options, error)) {
+          op = nullptr;
+          break;
+        }
+    }
+    if (!op) usage_error(steps.size() > 1 ? "step " + std::to_string(k + 1) + ": " + error : error);
+    recipe.steps.push_back(std::move(step));
+  }
+  return recipe;
+}
+
+// Takes the one line end that ends the text (LF or CR LF) off it and gives
+// it: the operation then sees a file's lines without an empty one after
+// the last, as the window's box keeps its own final line feed apart from
+// its text, and a non-empty output gets the line end back.
+std::string_view take_final_line_end(std::string_view& text) {
+  const std::string_view end = text.ends_with("\r\n") ? "\r\n" : text.ends_with('\n') ? "\n" : "";
+  text.remove_suffix(end.size());
+  return end;
+}
+
+// Runs the steps on the input and writes the output.
+int filter(const Request& request, const Recipe& recipe, int in_fd, Output& out, int err_fd) {
+  std::optional<Bytes> bytes = read_whole(request.input_path, in_fd);
+  const std::optional<std::string> decoded =
+      decode_input(*bytes, request.encoding.value_or(Encoding::Auto), source_name(request.input_path), err_fd);
+  if (decoded) bytes.reset();
+  std::string_view input = decoded ? std::string_view(*decoded) : bytes->view();
+  const std::string_view line_end = request.exact ? std::string_view() : take_final_line_end(input);
+  if (request.seed) seed_random_generator(*request.seed);
+
+  // One operation named on the line runs as the cycle does, written as it
+  // comes where the operation can hand its output on in pieces; chains and
+  // recipe files as a recipe.
+  std::string status;
+  if (!request.recipe_path && recipe.steps.size() == 1) {
+    const RecipeStep& step = recipe.steps.front();
+    const Operation& op = *find_operation(step.operation);
+    OptionValues values = initial_option_values(op);
+    for (const auto& [attribute, value] : step.options) values[attribute] = value;
+    bool wrote = false;
+    CycleResult result = run_cycle(op, values, input, [&](std::string_view piece) {
+      wrote = wrote || !piece.empty();
+      out.write_text(piece);
+    });
+    if (result.failed) throw Exit{kFailed, std::string(without_error_prefix(result.output))};
+    if (wrote) out.write(line_end);
+    status = std::move(result.status);
+  } else {
+    RecipeResult result = run_recipe(recipe, input);
+    if (result.failed)
+      throw Exit{kFailed, result.stopped_at + ": " + std::string(without_error_prefix(result.output))};
+    out.write_text(result.output);
+    if (!result.output.empty()) out.write(line_end);
+    status = std::move(result.status);
+  }
+  if (out.flush() && request.verbose) tell_status(err_fd, status);
+  return kSucceeded;
+}
+
+int run_request(std::span<const std::string_view> args, int in_fd, Output& out, int err_fd) {
+  const std::optional<Request> parsed = parse(args, out);
+  if (!parsed) return kSucceeded;
+  const Request& request = *parsed;
+
+  if (request.list || request.options_of_operation) {
+    if ((request.list && request.options_of_operation) || request.names_steps() || request.shapes_input() ||
+        request.recipe_path || request.print_recipe || request.seed)
+      usage_error(std::string(request.list ? "--list" : "--list-options OPERATION") + " takes no other arguments");
+    if (request.list) {
+      out.write(operation_list());
+      return kSucceeded;
+    }
+    std::string error;
+    const Operation* op = find_operation_or_explain(*request.options_of_operation, error);
+    if (!op) usage_error(error);
+    out.write(option_list(*op));
+    return kSucceeded;
+  }
+
+  const Recipe recipe = recipe_of(request, in_fd);
+  if (request.print_recipe) {
+    if (request.shapes_input() || request.seed) usage_error("--print-recipe takes no -i, --encoding, --exact or --seed");
+    out.write(write_recipe(recipe));
+    return kSucceeded;
+  }
+  return filter(request, recipe, in_fd, out, err_fd);
+}
+
+}  // namespace
+
+int run(std::span<const std::string_view> args, int in_fd, int out_fd, int err_fd) {
+  Output out(out_fd);
+  int status = kFailed;
+  try {
+    status = run_request(args, in_fd, out, err_fd);
+  } catch (const Exit& exit) {
+    if (!exit.message.empty()) tell(err_fd, exit.message);
+    status = exit.status;
+  } catch (const std::bad_alloc&) {
+    tell(err_fd, "out of memory");
+  } catch (const std::exception& e) {
+    tell(err_fd, e.what());
+  }
+  if (out.flush()) return status;
+  // A reader that went away wants no more output, nor word of it.
+  if (out.error() != EPIPE) tell(err_fd, std::string("write error: ") + std::strerror(out.error()));
+  return kFailed;
+}
+
+}  // namespace gw::cli
