@@ -126,7 +126,7 @@ const help::Page& page() {
         "operation refuses its input or fails."},
        {"Exit status",
         "0 when the operation gave its result, \"No input text to process\" for a blank input "
-        "included.\n\n"
+        "included; -v then prints the status line.\n\n"
         "1 when the operation, or a step of a chain or recipe, refused its input or failed: nothing "
         "goes to standard output, and \"glyphwise-cli: MESSAGE\" or \"glyphwise-cli: Step N (NAME): "
         "MESSAGE\" to standard error. Also when the input can't be read, isn't UTF-8 under "

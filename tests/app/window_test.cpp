@@ -1520,7 +1520,7 @@ class WindowTest : public QObject {
     // The window reads the file as Open File does (CR LF as LF), the
     // command line as it is; compare what each made of the same text.
     QProcess plain;
-    plain.start(QStringLiteral(GLYPHWISE_CLI), {QStringLiteral("--recipe"), recipe});
+    plain.start(QStringLiteral(GLYPHWISE_CLI), {QStringLiteral("--exact"), QStringLiteral("--recipe"), recipe});
     plain.write(QByteArray::fromStdString(w.input_text->text()));
     plain.closeWriteChannel();
     QVERIFY(plain.waitForFinished(30000));
