@@ -250,7 +250,7 @@ __attribute__((target("avx2"))) bool valid(const unsigned char* p, std::size_t n
   }
   // The rest, padded with NULs, which also end any character left open.
   alignas(32) unsigned char rest[32] = {};
-  std::memcpy(rest, p + i, n - i);
+  if (i < n) std::memcpy(rest, p + i, n - i);  // an empty view may hold no pointer
   error = _mm256_or_si256(error, errors(_mm256_load_si256(reinterpret_cast<const __m256i*>(rest)), prev));
   return _mm256_testz_si256(error, error);
 }

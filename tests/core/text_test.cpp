@@ -73,6 +73,9 @@ TEST(Text, OutsideBytesAreUtf8ElseLatin1) {
   for (std::string bad : {"\xED\xA0\x80", "\xC0\xAF", "\xF4\x90\x80\x80", "\xE2\x82"})
     EXPECT_FALSE(gw::is_valid_utf8(bad));
   EXPECT_TRUE(gw::is_valid_utf8("\xF4\x8F\xBF\xBF"));
+  // An empty view may hold no pointer at all (nothing was ever read).
+  for (auto check : {gw::Utf8Check::Automaton, gw::Utf8Check::Blocks})
+    EXPECT_TRUE(gw::is_valid_utf8(std::string_view(), check));
 }
 
 TEST(Text, LoneSurrogatesLeaveAsReplacementCharacter) {
