@@ -1426,6 +1426,17 @@ class WindowTest : public QObject {
     w.wait_until_idle();
     QCOMPARE(w.input_text->text(), std::string("kept"));
     QCOMPARE(status(), QStringLiteral("Opened: kept.txt"));
+
+    // A name relative to the working folder (`glyphwise notes.txt`) is
+    // kept as the whole path, which still names the file from elsewhere.
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(dir_->path());
+    write_bytes(path(QStringLiteral("notes.txt")), "notes");
+    w.open_path(QStringLiteral("notes.txt"));
+    w.wait_until_idle();
+    QDir::setCurrent(before);
+    QCOMPARE(stored("recent_files").as_array().front().as_string(), path(QStringLiteral("notes.txt")).toStdString());
+    QCOMPARE(w.current_file(), std::optional<QString>(path(QStringLiteral("notes.txt"))));
   }
 
   // ------------------------------------------------------------ recipes
