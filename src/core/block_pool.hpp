@@ -30,8 +30,11 @@ void deallocate(void* block) noexcept;
 // all threads together.
 std::size_t slabs_held() noexcept;
 
+// make() and destroy(): a part of a JSON value in a block of the pool; under
+// AddressSanitizer, which checks each part on its own at its own size, with
+// plain new and delete instead.
 #if defined(__SANITIZE_ADDRESS__)
-// AddressSanitizer checks each part on its own, at its own size.
+inline constexpr bool kPartsFromThePool = false;
 template <typename T, typename... Args>
 T* make(Args&&... args) {
   return new T(std::forward<Args>(args)...);
@@ -41,6 +44,7 @@ void destroy(T* p) noexcept {
   delete p;
 }
 #else
+inline constexpr bool kPartsFromThePool = true;
 template <typename T, typename... Args>
 T* make(Args&&... args) {
   static_assert(sizeof(T) <= kBlockSize && alignof(T) <= kBlockAlignment);

@@ -176,7 +176,9 @@ TEST(BlockPool, JsonValuesFreedOnOtherThreadsLeaveNothingBehind) {
     EXPECT_EQ(read_here, from_ended_thread);
     std::thread([gone = std::move(read_here)] {}).join();
     from_ended_thread = json::Value();
-    EXPECT_GT(pool::slabs_held(), before) << "the first value's blocks wait on their pool's return list";
+    if (pool::kPartsFromThePool) {
+      EXPECT_GT(pool::slabs_held(), before) << "the first value's blocks wait on their pool's return list";
+    }
     json::Value("the pool takes them back at its next use");
     EXPECT_EQ(pool::slabs_held(), before);
   }).join();
