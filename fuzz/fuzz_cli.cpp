@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "cli/run.hpp"
+#include "core/job.hpp"
 #include "core/text.hpp"
 #include "core/unicode.hpp"
 #include "fuzz_support.hpp"

@@ -16,6 +16,7 @@
 #include "cli/output.hpp"
 #include "core/catalogue.hpp"
 #include "core/cycle.hpp"
+#include "core/job.hpp"
 #include "core/operation_options.hpp"
 #include "core/recipe.hpp"
 #include "core/refusal.hpp"
