@@ -18,16 +18,17 @@
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kAddressSanitizer = true;
+// A sanitizer's shadow memory needs more address space than any limit leaves.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kShadowMemory = true;
 #elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kAddressSanitizer = true;
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+constexpr bool kShadowMemory = true;
 #else
-constexpr bool kAddressSanitizer = false;
+constexpr bool kShadowMemory = false;
 #endif
 #else
-constexpr bool kAddressSanitizer = false;
+constexpr bool kShadowMemory = false;
 #endif
 
 // Lines enough to pass the output's buffer several times over.
@@ -245,8 +246,7 @@ TEST(CliContract, AValueTheOperationWouldNotUseAsGivenIsAUsageError) {
 }
 
 TEST(CliContract, RunningOutOfMemoryIsACleanFailure) {
-  // The sanitizer's shadow memory needs more address space than any limit leaves.
-  if (kAddressSanitizer) GTEST_SKIP() << "address space limits and AddressSanitizer don't mix";
+  if (kShadowMemory) GTEST_SKIP() << "address space limits and sanitizers don't mix";
   constexpr rlim_t kLimit = rlim_t{128} << 20;
   struct Case {
     std::vector<std::string> args;
