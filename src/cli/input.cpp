@@ -143,22 +143,30 @@ void Bytes::check_utf8(std::size_t upto, bool at_end) {
 }
 
 void Bytes::grow(std::size_t capacity) {
-  // Grown in place where the allocator can (a big block's pages are moved,
-  // not copied), so that growing never holds the bytes twice.
-  char* const data = static_cast<char*>(std::realloc(data_.get(), capacity));
+  // Fresh memory, which comes in huge pages, with the bytes copied into it;
+  // past a gigabyte the block grows in place instead (its pages moved, not
+  // copied, a little slower), so that the bytes are never held twice where
+  // that would matter.
+  constexpr std::size_t kGrowInPlace = std::size_t{1} << 30;
+  const bool in_place = capacity >= kGrowInPlace;
+  char* const data = static_cast<char*>(in_place ? std::realloc(data_.get(), capacity) : std::malloc(capacity));
   if (!data) throw std::bad_alloc();
-  static_cast<void>(data_.release());
-  data_.reset(data);
-  // The new pages all at once, in huge pages where the kernel has them,
-  // rather than a fault each on first touch (kernels before 5.14 refuse to
-  // populate, and the pages then come one fault at a time).
+  const std::size_t kept = in_place ? capacity_ : 0;  // bytes whose pages are there already
+  // The new pages all at once, rather than a fault each on first touch
+  // (kernels before 5.14 refuse, and the pages then come one at a time).
   constexpr std::uintptr_t kPage = 4096;
-  const auto begin = (reinterpret_cast<std::uintptr_t>(data + capacity_) + kPage - 1) & ~(kPage - 1);
+  const auto begin = (reinterpret_cast<std::uintptr_t>(data + kept) + kPage - 1) & ~(kPage - 1);
   const auto end = (reinterpret_cast<std::uintptr_t>(data) + capacity) & ~(kPage - 1);
   if (capacity >= kChunk && end > begin) {
     madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
     madvise(reinterpret_cast<void*>(begin), end - begin, kPopulateWrite);
   }
+  if (in_place) {
+    static_cast<void>(data_.release());
+  } else if (size_ > 0) {
+    std::memcpy(data, data_.get(), size_);
+  }
+  data_.reset(data);
   capacity_ = capacity;
 }
 
