@@ -39,8 +39,8 @@ uconv -f utf-8 -t utf-8 -x "$strip_mn" < "$prose" > "$OUT/family8_base.txt"
 cmp -s "$OUT/family8_ours.txt" "$OUT/family8_base.txt" ||
   echo "warning: Remove Diacritics differs from uconv" >&2
 "$CLI" -o end_entry=10000000 "Number Sequence" < "$one_line" > "$OUT/family8_ours.txt" 2>/dev/null
-# seq ends its last line with a line feed; the joined lines don't.
-seq 1 10000000 | head -c -1 | cmp -s - "$OUT/family8_ours.txt" ||
+# The input's final line feed comes back after the last line, as seq ends it.
+seq 1 10000000 | cmp -s - "$OUT/family8_ours.txt" ||
   echo "warning: Number Sequence differs from seq" >&2
 rm -f "$OUT/family8_ours.txt" "$OUT/family8_base.txt"
 
