@@ -9,12 +9,12 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <new>
 #include <optional>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 #include "cli/output.hpp"
 #include "cli/run.hpp"
@@ -50,28 +50,54 @@ std::string size_text(std::size_t bytes) { return file_utils::format_file_size(b
 
 }  // namespace
 
-void Bytes::Free::operator()(char* p) const { std::free(p); }
+Pages::Pages(Pages&& other) noexcept
+    : data_(std::exchange(other.data_, nullptr)), size_(std::exchange(other.size_, 0)) {}
+
+Pages& Pages::operator=(Pages&& other) noexcept {
+  std::swap(data_, other.data_);
+  std::swap(size_, other.size_);
+  return *this;
+}
+
+Pages::~Pages() {
+  if (data_) munmap(data_, size_);
+}
+
+void Pages::grow(std::size_t size) {
+  const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGE_SIZE));
+  size = (size + page - 1) / page * page;
+  if (size <= size_) return;
+  void* const mapped = data_ ? mremap(data_, size_, size, MREMAP_MAYMOVE)
+                             : mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (mapped == MAP_FAILED) throw std::bad_alloc();
+  char* const data = static_cast<char*>(mapped);
+  // The whole mapping alike, so that it stays one that mremap can move.
+  madvise(data, size, MADV_HUGEPAGE);
+  if (size >= kChunk) madvise(data + size_, size - size_, kPopulateWrite);
+  data_ = data;
+  size_ = size;
+}
 
 bool Bytes::read_all(int fd) {
   struct stat st;
   if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
     if (static_cast<std::uint64_t>(st.st_size) > limit_) throw PastTheLimit();
-    grow(static_cast<std::size_t>(st.st_size));
-    if (capacity_ > kChunk && !read_known_size(fd)) return false;
+    pages_.grow(static_cast<std::size_t>(st.st_size));
+    if (capacity() > kChunk && !read_known_size(fd)) return false;
   }
   while (true) {
     // When full (a regular file read to its size, say), a small read looks
     // for more before the memory grows.
     char probe[1 << 16];
-    const bool full = size_ == capacity_;
-    const ssize_t n = full ? read(fd, probe, sizeof probe) : read(fd, data_.get() + size_, capacity_ - size_);
+    const bool full = size_ == capacity();
+    const ssize_t n = full ? read(fd, probe, sizeof probe) : read(fd, pages_.data() + size_, capacity() - size_);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return false;
     if (n == 0) break;
     if (full) {
       if (size_ + static_cast<std::size_t>(n) > limit_) throw PastTheLimit();
-      grow(std::min(std::max(capacity_ * 2, size_ + sizeof probe), limit_));
-      std::memcpy(data_.get() + size_, probe, static_cast<std::size_t>(n));
+      pages_.grow(std::min(std::max(capacity() * 2, size_ + sizeof probe), limit_));
+      std::memcpy(pages_.data() + size_, probe, static_cast<std::size_t>(n));
     }
     size_ += static_cast<std::size_t>(n);
     check_utf8(size_, false);
@@ -103,8 +129,8 @@ bool Bytes::read_known_size(int fd) {
     // reading, from where it stands.
   }
   bool ok = true;
-  while (size_ < capacity_) {
-    const ssize_t n = read(fd, data_.get() + size_, std::min(capacity_ - size_, kChunk));
+  while (size_ < capacity()) {
+    const ssize_t n = read(fd, pages_.data() + size_, std::min(capacity() - size_, kChunk));
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       ok = n == 0;
@@ -132,42 +158,14 @@ void Bytes::check_utf8(std::size_t upto, bool at_end) {
   std::size_t cut = upto;
   if (!at_end) {
     const auto continuation = [this](std::size_t i) {
-      return (static_cast<unsigned char>(data_.get()[i]) & 0xC0) == 0x80;
+      return (static_cast<unsigned char>(pages_.data()[i]) & 0xC0) == 0x80;
     };
     while (cut > checked_ && upto - cut < 4 && continuation(cut - 1)) --cut;
     if (cut > checked_) --cut;  // the last character's first byte
     if (upto - cut > 4) utf8_ = false;  // a character has at most three continuation bytes
   }
-  utf8_ = utf8_ && is_valid_utf8(std::string_view(data_.get() + checked_, cut - checked_));
+  utf8_ = utf8_ && is_valid_utf8(std::string_view(pages_.data() + checked_, cut - checked_));
   checked_ = cut;
-}
-
-void Bytes::grow(std::size_t capacity) {
-  // Fresh memory, which comes in huge pages, with the bytes copied into it;
-  // past a gigabyte the block grows in place instead (its pages moved, not
-  // copied, a little slower), so that the bytes are never held twice where
-  // that would matter.
-  constexpr std::size_t kGrowInPlace = std::size_t{1} << 30;
-  const bool in_place = capacity >= kGrowInPlace;
-  char* const data = static_cast<char*>(in_place ? std::realloc(data_.get(), capacity) : std::malloc(capacity));
-  if (!data) throw std::bad_alloc();
-  const std::size_t kept = in_place ? capacity_ : 0;  // bytes whose pages are there already
-  // The new pages all at once, rather than a fault each on first touch
-  // (kernels before 5.14 refuse, and the pages then come one at a time).
-  constexpr std::uintptr_t kPage = 4096;
-  const auto begin = (reinterpret_cast<std::uintptr_t>(data + kept) + kPage - 1) & ~(kPage - 1);
-  const auto end = (reinterpret_cast<std::uintptr_t>(data) + capacity) & ~(kPage - 1);
-  if (capacity >= kChunk && end > begin) {
-    madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
-    madvise(reinterpret_cast<void*>(begin), end - begin, kPopulateWrite);
-  }
-  if (in_place) {
-    static_cast<void>(data_.release());
-  } else if (size_ > 0) {
-    std::memcpy(data, data_.get(), size_);
-  }
-  data_.reset(data);
-  capacity_ = capacity;
 }
 
 std::string source_name(const std::optional<std::string>& path) {

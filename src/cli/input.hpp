@@ -3,12 +3,33 @@
 #pragma once
 
 #include <cstddef>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace gw::cli {
+
+// Memory straight from the kernel: one mapping of whole pages, in huge
+// pages where the kernel has them, that grows without a copy (the kernel
+// moves its pages), so that a growing input is never held twice, and whose
+// new pages come all at once rather than a fault each on first touch.
+class Pages {
+ public:
+  Pages() = default;
+  Pages(Pages&& other) noexcept;
+  Pages& operator=(Pages&& other) noexcept;
+  ~Pages();
+
+  char* data() const { return data_; }
+  std::size_t size() const { return size_; }
+  // Grows to at least `size` bytes, keeping those there; throws
+  // std::bad_alloc when the kernel has no more.
+  void grow(std::size_t size);
+
+ private:
+  char* data_ = nullptr;
+  std::size_t size_ = 0;
+};
 
 // Everything read from a file or standard input, and whether it is UTF-8.
 // The memory is neither cleared before the bytes land in it nor touched page
@@ -20,7 +41,7 @@ class Bytes {
   // At most `limit` bytes are held; more is too large for memory.
   explicit Bytes(std::size_t limit) : limit_(limit) {}
 
-  std::string_view view() const { return {data_.get(), size_}; }
+  std::string_view view() const { return {pages_.data(), size_}; }
   bool is_utf8() const { return utf8_; }
 
   // Reads `fd` to its end; false with errno set when a read fails. Throws
@@ -30,15 +51,11 @@ class Bytes {
  private:
   bool read_known_size(int fd);
   void check_utf8(std::size_t upto, bool at_end);
-  void grow(std::size_t capacity);
-
-  struct Free {
-    void operator()(char* p) const;
-  };
+  std::size_t capacity() const { return pages_.size(); }
 
   std::size_t limit_;
-  std::unique_ptr<char, Free> data_;
-  std::size_t size_ = 0, capacity_ = 0, checked_ = 0;
+  Pages pages_;
+  std::size_t size_ = 0, checked_ = 0;
   bool utf8_ = true;
 };
 
