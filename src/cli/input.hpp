@@ -32,10 +32,10 @@ class Pages {
 };
 
 // Everything read from a file or standard input, and whether it is UTF-8.
-// The memory is neither cleared before the bytes land in it nor touched page
-// by page, and the bytes are checked as they arrive, while still in the
-// cache: for a big input each of these would cost about as much as the
-// reading itself.
+// The program neither clears the memory before the bytes land in it nor
+// touches it page by page, and it checks the bytes as they arrive, while
+// still in the cache: for a big input each of these would cost about as
+// much as the reading itself.
 class Bytes {
  public:
   // At most `limit` bytes are held; more is too large for memory.
