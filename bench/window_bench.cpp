@@ -50,8 +50,10 @@ class FileDialogs final : public gw::app::Dialogs {
   void show_error(QWidget*, const QString&, const QString& message) override {
     std::fprintf(stderr, "error box: %s\n", qPrintable(message));
   }
-  // Clearing a big text asks first: the benchmark says yes.
+  // Clearing or replacing a big text asks first: the benchmark says yes,
+  // which is the first answer offered.
   Answer ask_yes_no_cancel(QWidget*, const QString&, const QString&) override { return Answer::Yes; }
+  std::optional<int> ask(QWidget*, const QString&, const QString&, const QStringList&, int) override { return 0; }
 };
 
 long status_kib(const char* field) {
