@@ -201,12 +201,12 @@ void TextBox::notify_accessibility_text(std::size_t at_units, const QString& rem
 void TextBox::notify_accessibility_cursor() {
   if (!QAccessible::isActive()) return;
   if (has_selection()) {
-    QAccessibleTextSelectionEvent event(this, static_cast<int>(store_.utf16_offset(selection_start())),
-                                        static_cast<int>(store_.utf16_offset(selection_end())));
-    event.setCursorPosition(static_cast<int>(store_.utf16_offset(cursor_)));
+    QAccessibleTextSelectionEvent event(this, static_cast<int>(store().utf16_offset(selection_start())),
+                                        static_cast<int>(store().utf16_offset(selection_end())));
+    event.setCursorPosition(static_cast<int>(store().utf16_offset(cursor_)));
     QAccessible::updateAccessibility(&event);
   } else {
-    QAccessibleTextCursorEvent event(this, static_cast<int>(store_.utf16_offset(cursor_)));
+    QAccessibleTextCursorEvent event(this, static_cast<int>(store().utf16_offset(cursor_)));
     QAccessible::updateAccessibility(&event);
   }
 }
