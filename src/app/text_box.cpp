@@ -431,10 +431,7 @@ void TextBox::set_document(TextDocument* document) {
   if (document != nullptr && document == document_) return;
   TextDocument* const old = document_;
   // Assistive technology hears the switch as the whole text replaced.
-  const bool accessible = QAccessible::isActive() && old != nullptr;
-  const std::size_t removed_units = accessible ? old->store().counts().utf16_units : 0;
-  const QString removed_text =
-      accessible && removed_units <= kAccessibleChange ? to_qstring(old->store().text()) : QString();
+  const TextStore removed = QAccessible::isActive() && old != nullptr ? old->store() : TextStore();
   if (old != nullptr) disconnect(old, nullptr, this, nullptr);
   document_ = document != nullptr ? document : new TextDocument(this);
   connect_document();
@@ -443,7 +440,7 @@ void TextBox::set_document(TextDocument* document) {
   cursor_ = anchor_ = top_ = 0;
   desired_x_ = -1;
   preedit_.clear();
-  if (accessible) notify_accessibility_text(0, removed_text, removed_units, store());
+  if (QAccessible::isActive()) notify_accessibility_text(0, removed, store());
   sync_scroll_bar();
   viewport()->update();
   QGuiApplication::inputMethod()->update(Qt::ImQueryAll);
@@ -515,12 +512,7 @@ void TextBox::on_document_changed(const TextDocument::Change& change) {
     anchor_ = moved(anchor_);
   }
   desired_x_ = -1;
-  if (QAccessible::isActive()) {
-    const std::size_t removed_units = change.removed.counts().utf16_units;
-    notify_accessibility_text(text.utf16_offset(begin),
-                              removed_units <= kAccessibleChange ? to_qstring(change.removed.text()) : QString(),
-                              removed_units, change.inserted);
-  }
+  if (QAccessible::isActive()) notify_accessibility_text(text.utf16_offset(begin), change.removed, change.inserted);
   if (own_edit_) ensure_cursor_visible();
   sync_scroll_bar();
   restart_blink();

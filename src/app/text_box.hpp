@@ -47,8 +47,8 @@ class TextBox : public QAbstractScrollArea {
   ~TextBox() override;
 
   // --- The document shown. A document given stays its giver's; the box's
-  // own goes when the box shows another. When the document shown goes,
-  // the box shows an empty one of its own.
+  // own goes when the box shows another. When the document shown goes, or
+  // for nullptr, the box shows an empty one of its own.
   TextDocument* document() const { return document_; }
   void set_document(TextDocument* document);
 
@@ -109,7 +109,8 @@ class TextBox : public QAbstractScrollArea {
   void key_released();
   // Any change of the text, by the user or the program.
   void contents_changed();
-  // A change the user made: typing, deleting, paste, drop, cut, undo, redo.
+  // A change the user made to the document shown, here or in another box
+  // that shows it: typing, deleting, paste, drop, cut, undo, redo.
   void edited();
   void busy_changed(bool busy);
   void cursor_moved();
@@ -185,8 +186,8 @@ class TextBox : public QAbstractScrollArea {
   void select_word_at(std::size_t pos);
   void set_busy(bool busy);
   void restart_blink();
-  void notify_accessibility_text(std::size_t at_units, const QString& removed, std::size_t removed_units,
-                                 const TextStore& inserted);
+  // After `removed` at UTF-16 offset `at_units` became `inserted`.
+  void notify_accessibility_text(std::size_t at_units, const TextStore& removed, const TextStore& inserted);
   void notify_accessibility_cursor();
 
   TextDocument* document_ = nullptr;

@@ -177,12 +177,14 @@ void install_text_box_accessibility() {
   (void)installed;
 }
 
-void TextBox::notify_accessibility_text(std::size_t at_units, const QString& removed, std::size_t removed_units,
+void TextBox::notify_accessibility_text(std::size_t at_units, const TextStore& removed_store,
                                         const TextStore& inserted) {
   const int at = static_cast<int>(at_units);
+  const std::size_t removed_units = removed_store.counts().utf16_units;
   const bool inserted_small = inserted.counts().utf16_units <= kAccessibleChange;
   const bool removed_small = removed_units <= kAccessibleChange;
   if (removed_small && inserted_small) {
+    const QString removed = to_qstring(removed_store.text());
     const QString added = to_qstring(inserted.text());
     if (removed_units == 0 && !added.isEmpty()) {
       QAccessibleTextInsertEvent event(this, at, added);

@@ -23,14 +23,14 @@ void type(TextBox& box, const QString& keys) {
   for (QChar c : keys) QTest::sendKeyEvent(QTest::Click, &box, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
+using Texts = std::vector<std::string>;
+
 // Undoes until nothing is left to undo; the texts seen on the way.
-std::vector<std::string> undo_all(TextDocument& doc) {
-  std::vector<std::string> seen;
+Texts undo_all(TextDocument& doc) {
+  Texts seen;
   while (doc.undo()) seen.push_back(doc.store().text());
   return seen;
 }
-
-using Texts = std::vector<std::string>;
 
 }  // namespace
 
