@@ -31,7 +31,18 @@
 #include "app/appearance.hpp"
 #include "app/dialogs.hpp"
 #include "app/main_window.hpp"
+#include "app/options_area.hpp"
+#include "app/command_palette.hpp"
 #include "app/text_box.hpp"
+
+namespace {
+QLineEdit* option_entry(const QWidget& w, std::string_view attribute) {
+  return qobject_cast<QLineEdit*>(gw::app::shown_option(w, attribute));
+}
+QCheckBox* option_check_box(const QWidget& w, std::string_view attribute) {
+  return qobject_cast<QCheckBox*>(gw::app::shown_option(w, attribute));
+}
+}  // namespace
 
 using gw::app::MainWindow;
 
@@ -159,9 +170,9 @@ const std::vector<ProcessCase>& process_cases() {
       {"base64", "encoding", "Base64 Encode", [](MainWindow&) {}},
       {"regex", "basic", "Search & Replace",
        [](MainWindow& w) {
-         w.option_entry("search_entry")->setText(QStringLiteral("(\\w+)=(\\w+)"));
-         w.option_entry("replace_entry")->setText(QStringLiteral("\\2=\\1"));
-         w.option_check_box("regex_var")->setChecked(true);
+         option_entry(w, "search_entry")->setText(QStringLiteral("(\\w+)=(\\w+)"));
+         option_entry(w, "replace_entry")->setText(QStringLiteral("\\2=\\1"));
+         option_check_box(w, "regex_var")->setChecked(true);
        }},
   };
   return cases;
@@ -189,6 +200,8 @@ int main(int argc, char** argv) {
   FileDialogs dialogs;
   dialogs.path = input;
   MainWindow w(dialogs, dir.filePath(QStringLiteral("config.json")).toStdString());
+  auto* input_box = w.findChild<gw::app::TextBox*>(QStringLiteral("input_text"));
+  auto* output_box = w.findChild<gw::app::TextBox*>(QStringLiteral("output_text"));
   w.resize(1200, 800);
   w.show();
   QTest::qWait(200);
@@ -204,16 +217,16 @@ int main(int argc, char** argv) {
       w.clear_text();
       print("open", open());
     } else if (action == "type") {
-      if (w.input_text->is_empty()) open();
-      w.input_text->setFocus();
-      w.input_text->set_cursor_position(w.input_text->store().size());
+      if (input_box->is_empty()) open();
+      input_box->setFocus();
+      input_box->set_cursor_position(input_box->store().size());
       // Each key on its own, as a person types: the worst and the median
       // time the window's thread spends on one key, with its repaint.
       std::vector<double> keys;
       for (int i = 0; i < 21; ++i) {
         const qint64 start = thread_cpu_ns();
-        QTest::keyClick(w.input_text, Qt::Key_X);
-        w.input_text->viewport()->repaint();
+        QTest::keyClick(input_box, Qt::Key_X);
+        input_box->viewport()->repaint();
         w.stats_label->repaint();
         keys.push_back((thread_cpu_ns() - start) / 1e6);
         QTest::qWait(20);
@@ -227,13 +240,13 @@ int main(int argc, char** argv) {
       if (!f.open(QIODevice::ReadOnly)) return 1;
       QGuiApplication::clipboard()->setText(QString::fromUtf8(f.readAll()));
       w.clear_text();
-      w.input_text->setFocus();
-      print("paste", probe.run([&] { QTest::keyClick(w.input_text, Qt::Key_V, Qt::ControlModifier); },
-                               [&] { return !w.input_text->is_busy() && !w.input_text->is_empty(); },
+      input_box->setFocus();
+      print("paste", probe.run([&] { QTest::keyClick(input_box, Qt::Key_V, Qt::ControlModifier); },
+                               [&] { return !input_box->is_busy() && !input_box->is_empty(); },
                                [&] { repaint(w); }));
       QGuiApplication::clipboard()->clear();
     } else if (action.rfind("process:", 0) == 0) {
-      if (w.input_text->is_empty()) open();
+      if (input_box->is_empty()) open();
       const std::string name = action.substr(8);
       for (const ProcessCase& c : process_cases()) {
         if (name != c.name) continue;
@@ -243,7 +256,7 @@ int main(int argc, char** argv) {
         print(action, probe.run([&] { w.process_text(); }, [&] { return !w.is_busy(); }, [&] { repaint(w); }));
       }
     } else if (action == "cancel") {
-      if (w.input_text->is_empty()) open();
+      if (input_box->is_empty()) open();
       // Each benchmarked operation is cancelled 300 ms into its run: the
       // figure is the time from the click until the window is idle.
       for (const ProcessCase& c : process_cases()) {
@@ -260,25 +273,25 @@ int main(int argc, char** argv) {
     } else if (action == "parts") {
       // Where the window's thread spends its time on a result: taking the
       // result over, and drawing the window.
-      if (w.input_text->is_empty()) open();
+      if (input_box->is_empty()) open();
       const auto cpu_ms = [](const std::function<void()>& f) {
         const qint64 start = thread_cpu_ns();
         f();
         return (thread_cpu_ns() - start) / 1e6;
       };
-      const gw::TextStore copy = w.input_text->store();
+      const gw::TextStore copy = input_box->store();
       std::printf("parts\tset_store %.1f ms\trepaint window %.1f ms\trepaint output %.1f ms\tscroll to end %.1f ms\n",
-                  cpu_ms([&] { w.output_text->set_store(copy); }), cpu_ms([&] { w.repaint(); }),
-                  cpu_ms([&] { w.output_text->viewport()->repaint(); }),
-                  cpu_ms([&] { w.output_text->set_cursor_position(copy.size()); w.output_text->viewport()->repaint(); }));
+                  cpu_ms([&] { output_box->set_store(copy); }), cpu_ms([&] { w.repaint(); }),
+                  cpu_ms([&] { output_box->viewport()->repaint(); }),
+                  cpu_ms([&] { output_box->set_cursor_position(copy.size()); output_box->viewport()->repaint(); }));
     } else if (action == "memory") {
       // Both boxes full: the input and an output of its size.
-      if (w.input_text->is_empty()) open();
+      if (input_box->is_empty()) open();
       w.show_category("format");
       w.choose_operation("Uppercase");
       reset_peak();
       probe.run([&] { w.process_text(); }, [&] { return !w.is_busy(); }, [&] { repaint(w); });
-      const double held_mb = (w.input_text->store().size() + w.output_text->store().size()) / 1048576.0;
+      const double held_mb = (input_box->store().size() + output_box->store().size()) / 1048576.0;
       const double peak_mb = status_kib("VmHWM") / 1024.0;
       w.clear_text();
       QTest::qWait(500);

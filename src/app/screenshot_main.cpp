@@ -27,10 +27,21 @@
 
 #include "app/glyphwise_tools_app.hpp"
 #include "app/main_window.hpp"
+#include "app/options_area.hpp"
+#include "app/command_palette.hpp"
 #include "app/text_box.hpp"
 #include "app/command_palette.hpp"
 #include <QListWidget>
 #include <optional>
+
+namespace {
+QLineEdit* option_entry(const QWidget& w, std::string_view attribute) {
+  return qobject_cast<QLineEdit*>(gw::app::shown_option(w, attribute));
+}
+QCheckBox* option_check_box(const QWidget& w, std::string_view attribute) {
+  return qobject_cast<QCheckBox*>(gw::app::shown_option(w, attribute));
+}
+}  // namespace
 
 namespace {
 
@@ -87,25 +98,26 @@ int main(int argc, char** argv) {
   int qt_argc = 1;
   gw::app::GlyphwiseToolsApp app(qt_argc, argv, config.toStdString());
   gw::app::MainWindow& w = *app.root;
+  auto* input_box = w.findChild<gw::app::TextBox*>(QStringLiteral("input_text"));
   if (!category.empty()) w.show_category(category);
   if (!operation.empty()) w.choose_operation(operation);
   if (!input.empty()) {
     w.open_path(QString::fromLocal8Bit(input.c_str()));
   } else if (marks) {
-    w.input_text->set_text(marks_sample());
+    input_box->set_text(marks_sample());
   } else if (!recipe.empty()) {
-    w.input_text->set_text("  banana 10\napple 2\n\n banana 10 \ncherry 1\napple 2\n");
+    input_box->set_text("  banana 10\napple 2\n\n banana 10 \ncherry 1\napple 2\n");
   } else if (category.empty() && operation.empty()) {
     if (theme == "dark") {
       w.choose_operation("Sort Lines");
-      w.option_check_box("natural_var")->setChecked(true);
-      w.input_text->set_text("chapter 10: the river\nchapter 2: the bridge\nchapter 1: the road\n"
+      option_check_box(w, "natural_var")->setChecked(true);
+      input_box->set_text("chapter 10: the river\nchapter 2: the bridge\nchapter 1: the road\n"
                              "chapter 21: the sea\nchapter 3: the forest");
     } else {
       w.show_category("sorting");
       w.choose_operation("Filter Lines (Pattern)");
-      w.option_entry("pattern_entry")->setText(QStringLiteral("error"));
-      w.input_text->set_text("09:12 info  service started\n09:13 error disk nearly full\n"
+      option_entry(w, "pattern_entry")->setText(QStringLiteral("error"));
+      input_box->set_text("09:12 info  service started\n09:13 error disk nearly full\n"
                              "09:15 info  backup done\n09:20 error timeout on /api/items\n"
                              "09:21 warn  retrying");
     }
@@ -113,7 +125,7 @@ int main(int argc, char** argv) {
   w.wait_until_idle();
   if (!recipe.empty()) {
     w.open_recipe_file(QString::fromLocal8Bit(recipe.c_str()));
-    w.recipe_list->setCurrentRow(0);
+    w.findChild<QListWidget*>(QStringLiteral("recipe_list"))->setCurrentRow(0);
     w.run_recipe();
   } else if (process && input.empty()) {
     w.process_text();
@@ -129,7 +141,7 @@ int main(int argc, char** argv) {
   if (!palette.empty()) {
     QTimer::singleShot(2600, &w, [&] {
       w.open_palette();
-      w.command_palette->field()->setText(QString::fromStdString(palette));
+      w.findChild<gw::app::CommandPalette*>()->field()->setText(QString::fromStdString(palette));
     });
   }
   QTimer::singleShot(3000, &w, [&] {

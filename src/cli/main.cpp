@@ -25,6 +25,7 @@
 #include "core/operation_options.hpp"
 #include "core/catalogue.hpp"
 #include "core/cycle.hpp"
+#include "core/job.hpp"
 #include "core/recipe.hpp"
 #include "core/text.hpp"
 

@@ -6,7 +6,16 @@ namespace gw {
 
 namespace {
 thread_local Job* tls_job = nullptr;
+
+std::mt19937_64 unpredictable_generator() {
+  std::random_device device;
+  std::seed_seq seq{device(), device(), device(), device()};
+  return std::mt19937_64(seq);
 }
+}  // namespace
+
+Job::Job(std::optional<std::uint64_t> seed)
+    : random_(seed ? std::mt19937_64(*seed) : unpredictable_generator()) {}
 
 std::optional<double> Job::progress() const noexcept {
   const std::int32_t p = permyriad_.load(std::memory_order_relaxed);
@@ -35,6 +44,19 @@ void Job::set_step(std::uint32_t index, std::uint32_t count) noexcept {
 }
 
 Job* current_job() noexcept { return tls_job; }
+
+namespace {
+std::mt19937_64& thread_generator() {
+  thread_local std::mt19937_64 generator = unpredictable_generator();
+  return generator;
+}
+}  // namespace
+
+std::mt19937_64& random_generator() {
+  return tls_job != nullptr ? tls_job->random_generator() : thread_generator();
+}
+
+void seed_random_generator(std::uint64_t seed) { thread_generator().seed(seed); }
 
 JobScope::JobScope(Job* job) noexcept : saved_(tls_job) { tls_job = job; }
 JobScope::~JobScope() { tls_job = saved_; }

@@ -1,5 +1,6 @@
 // A running job's stop flag and progress figure, shared between the thread
-// that runs an operation and the one that watches it.
+// that runs an operation and the one that watches it, and the random
+// generator its operation draws from.
 //
 // The processing cycle makes the job current on its thread for the length
 // of the run, so that every long loop reaches the flag through check_stop()
@@ -12,6 +13,7 @@
 #include <cstdint>
 #include <exception>
 #include <optional>
+#include <random>
 
 namespace gw {
 
@@ -24,6 +26,11 @@ class Cancelled : public std::exception {
 
 class Job {
  public:
+  // Seeded unpredictably, or from `seed` for output that can be had again:
+  // a job seeded with N draws what the calling thread draws after
+  // seed_random_generator(N).
+  explicit Job(std::optional<std::uint64_t> seed = std::nullopt);
+
   void request_stop() noexcept { stop_.store(true, std::memory_order_relaxed); }
   bool stop_requested() const noexcept { return stop_.load(std::memory_order_relaxed); }
 
@@ -37,7 +44,12 @@ class Job {
   // is scaled into its share of the whole.
   void set_step(std::uint32_t index, std::uint32_t count) noexcept;
 
+  // Only the thread running the job's operation draws from it: a helper
+  // thread working under the same job (a parallel count) must not.
+  std::mt19937_64& random_generator() noexcept { return random_; }
+
  private:
+  std::mt19937_64 random_;
   std::atomic<bool> stop_{false};
   std::atomic<std::int32_t> permyriad_{-1};
   std::atomic<std::uint32_t> step_{0};
@@ -58,6 +70,13 @@ class JobScope {
  private:
   Job* saved_;
 };
+
+// The generator random operations draw from: the current job's, or with no
+// current job the calling thread's own, seeded unpredictably when the thread
+// first draws. A job's draws leave the thread's generator where it was.
+std::mt19937_64& random_generator();
+// Seeds the calling thread's own generator (the command-line filter's --seed).
+void seed_random_generator(std::uint64_t seed);
 
 // Throws Cancelled when the calling thread's job was asked to stop.
 void check_stop();

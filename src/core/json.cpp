@@ -8,6 +8,7 @@
 #include <functional>
 #include <limits>
 
+#include "core/block_pool.hpp"
 #include "core/job.hpp"
 #include "core/text.hpp"
 
@@ -16,76 +17,6 @@ namespace gw::json {
 // ================================================================ Value
 
 namespace {
-
-// The parts of a value that live apart from it (a string, an array, an
-// object, a big integer) are small and fixed in size, and a document has
-// hundreds of thousands of them: they come from a free list of 32-byte
-// blocks, which is several times faster than the general allocator and
-// saves its per-block overhead. Blocks are reused, never returned.
-class BlockPool {
- public:
-  static constexpr std::size_t kBlockSize = 32;
-
-  void* allocate() {
-    if (!free_) refill();
-    Block* b = free_;
-    free_ = b->next;
-    return b;
-  }
-  void deallocate(void* p) noexcept {
-    Block* b = static_cast<Block*>(p);
-    b->next = free_;
-    free_ = b;
-  }
-
- private:
-  union Block {
-    Block* next;
-    alignas(16) unsigned char bytes[kBlockSize];
-  };
-  static constexpr std::size_t kBlocksPerSlab = 2040;
-
-  void refill() {
-    auto* slab = static_cast<Block*>(::operator new(sizeof(Block) * kBlocksPerSlab));
-    for (std::size_t i = 0; i + 1 < kBlocksPerSlab; ++i) slab[i].next = &slab[i + 1];
-    slab[kBlocksPerSlab - 1].next = free_;
-    free_ = slab;
-  }
-
-  Block* free_ = nullptr;
-};
-
-#if defined(__SANITIZE_ADDRESS__)
-// The sanitizer checks each part on its own.
-template <typename T, typename... Args>
-T* make_part(Args&&... args) {
-  return new T(std::forward<Args>(args)...);
-}
-template <typename T>
-void free_part(T* p) noexcept {
-  delete p;
-}
-#else
-thread_local BlockPool pool;
-
-template <typename T, typename... Args>
-T* make_part(Args&&... args) {
-  static_assert(sizeof(T) <= BlockPool::kBlockSize && alignof(T) <= 16);
-  void* p = pool.allocate();
-  try {
-    return ::new (p) T(std::forward<Args>(args)...);
-  } catch (...) {
-    pool.deallocate(p);
-    throw;
-  }
-}
-template <typename T>
-void free_part(T* p) noexcept {
-  p->~T();
-  pool.deallocate(p);
-}
-#endif
-
 
 bool is_container(const Value& v) { return v.is_array() || v.is_object(); }
 
@@ -104,7 +35,7 @@ Value::Value(unsigned long long i) : type_(Type::Integer), big_(false) {
     Integer big;
     mpz_import(big.get_mpz_t(), 1, 1, sizeof i, 0, 0, &i);
     big_ = true;
-    u_.big = make_part<Integer>(std::move(big));
+    u_.big = block_pool::make<Integer>(std::move(big));
   }
 }
 
@@ -113,7 +44,7 @@ Value::Value(const Integer& i) : type_(Type::Integer), big_(false) {
     u_.i = i.get_si();
   } else {
     big_ = true;
-    u_.big = make_part<Integer>(i);
+    u_.big = block_pool::make<Integer>(i);
   }
 }
 
@@ -122,17 +53,17 @@ Value::Value(Integer&& i) : type_(Type::Integer), big_(false) {
     u_.i = i.get_si();
   } else {
     big_ = true;
-    u_.big = make_part<Integer>(std::move(i));
+    u_.big = block_pool::make<Integer>(std::move(i));
   }
 }
 
 Value::Value(std::string s) : type_(Type::String), big_(false) {
-  u_.s = make_part<std::string>(std::move(s));
+  u_.s = block_pool::make<std::string>(std::move(s));
 }
 
-Value::Value(Array a) : type_(Type::Array), big_(false) { u_.a = make_part<Array>(std::move(a)); }
+Value::Value(Array a) : type_(Type::Array), big_(false) { u_.a = block_pool::make<Array>(std::move(a)); }
 
-Value::Value(Object o) : type_(Type::Object), big_(false) { u_.o = make_part<Object>(std::move(o)); }
+Value::Value(Object o) : type_(Type::Object), big_(false) { u_.o = block_pool::make<Object>(std::move(o)); }
 
 // Copies level by level with an explicit list of pending (source, target)
 // pairs: every container of the target is sized before its children are
@@ -153,19 +84,19 @@ Value::Value(const Value& other) : type_(Type::Null), big_(false) {
       case Type::Integer:
         dst->type_ = Type::Integer;
         if (src->big_) {
-          dst->u_.big = make_part<Integer>(*src->u_.big);
+          dst->u_.big = block_pool::make<Integer>(*src->u_.big);
           dst->big_ = true;
         } else {
           dst->u_ = src->u_;
         }
         break;
       case Type::String:
-        dst->u_.s = make_part<std::string>(*src->u_.s);
+        dst->u_.s = block_pool::make<std::string>(*src->u_.s);
         dst->type_ = Type::String;
         break;
       case Type::Array: {
         const Array& from = *src->u_.a;
-        dst->u_.a = make_part<Array>(from.size());
+        dst->u_.a = block_pool::make<Array>(from.size());
         dst->type_ = Type::Array;
         Array& to = *dst->u_.a;
         for (std::size_t i = from.size(); i-- > 0;) {
@@ -178,7 +109,7 @@ Value::Value(const Value& other) : type_(Type::Null), big_(false) {
       }
       case Type::Object: {
         const Object& from = *src->u_.o;
-        dst->u_.o = make_part<Object>(from.shape_copy());
+        dst->u_.o = block_pool::make<Object>(from.shape_copy());
         dst->type_ = Type::Object;
         Object& to = *dst->u_.o;
         for (std::size_t i = from.size(); i-- > 0;) {
@@ -218,9 +149,9 @@ Value& Value::operator=(Value&& other) noexcept {
 // parent goes, and each item on the list is stripped the same way.
 void Value::destroy() noexcept {
   if (big_) {
-    free_part(u_.big);
+    block_pool::destroy(u_.big);
   } else if (type_ == Type::String) {
-    free_part(u_.s);
+    block_pool::destroy(u_.s);
   } else {
     std::vector<Value> pending;
     auto strip = [&pending](Value& v) {
@@ -246,9 +177,9 @@ void Value::destroy() noexcept {
       // the ordinary way.
     }
     if (type_ == Type::Array)
-      free_part(u_.a);
+      block_pool::destroy(u_.a);
     else
-      free_part(u_.o);
+      block_pool::destroy(u_.o);
   }
   type_ = Type::Null;
   big_ = false;

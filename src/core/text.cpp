@@ -317,19 +317,4 @@ std::string to_external_utf8(std::string_view s) {
   return out;
 }
 
-namespace {
-std::mt19937_64 make_seeded() {
-  std::random_device rd;
-  std::seed_seq seq{rd(), rd(), rd(), rd()};
-  return std::mt19937_64(seq);
-}
-}  // namespace
-
-std::mt19937_64& random_generator() {
-  static std::mt19937_64 gen = make_seeded();
-  return gen;
-}
-
-void seed_random_generator(std::uint64_t seed) { random_generator().seed(seed); }
-
 }  // namespace gw

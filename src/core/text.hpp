@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -216,9 +215,5 @@ void for_each_external_run(std::string_view s, Sink&& sink) {
 
 // Internal text to UTF-8 for the outside world: lone surrogates become U+FFFD.
 std::string to_external_utf8(std::string_view s);
-
-// The one process-wide pseudo-random generator, seeded unpredictably.
-std::mt19937_64& random_generator();
-void seed_random_generator(std::uint64_t seed);
 
 }  // namespace gw

@@ -93,7 +93,7 @@ class ShutdownTest : public QObject {
     // The stored mode is in force before the window shows its first frame.
     QCOMPARE(gw::app::appearance_mode(),
              dark ? gw::app::AppearanceMode::Dark : gw::app::AppearanceMode::Light);
-    QCOMPARE(app.root->theme_switch->isChecked(), dark);
+    QCOMPARE(app.root->findChild<gw::app::ToggleSwitch*>(QStringLiteral("theme_switch"))->isChecked(), dark);
 
     CapturedOutput output(dir.filePath(QStringLiteral("stdout")));
     QTimer::singleShot(300, app.root.get(), [&] {
@@ -119,8 +119,8 @@ class ShutdownTest : public QObject {
     dialogs.choices = {1, std::nullopt};  // "Save Output…", then Esc: the input is not saved
     dialogs.file_answers = {kept};
     gw::app::GlyphwiseToolsApp app(args.argc, args.argv, path.toStdString(), std::move(scripted));
-    app.root->input_text->set_text("typed");
-    app.root->output_text->set_text("result");
+    app.root->findChild<gw::app::TextBox*>(QStringLiteral("input_text"))->set_text("typed");
+    app.root->findChild<gw::app::TextBox*>(QStringLiteral("output_text"))->set_text("result");
     CapturedOutput output(dir.filePath(QStringLiteral("stdout")));
     QTimer::singleShot(200, app.root.get(), [] { throw std::runtime_error("out of sorts"); });
     const int status = app.run();

@@ -33,6 +33,8 @@
 #include "app/command_palette.hpp"
 #include "app/palette.hpp"
 #include "app/main_window.hpp"
+#include "app/options_area.hpp"
+#include "app/operation_panel.hpp"
 #include "app/text_box.hpp"
 #include "app/toggle_switch.hpp"
 #include "core/catalogue.hpp"
@@ -61,6 +63,43 @@ void write_bytes(const QString& path, const QByteArray& bytes) {
 }
 
 QString q(std::string_view s) { return gw::app::to_qstring(s); }
+
+// The window's parts, found as a user's tools find them: by object name.
+template <typename T = QWidget>
+T* find(const QWidget& window, const char* name) {
+  T* found = window.findChild<T*>(QLatin1String(name));
+  if (found == nullptr) qWarning("no %s named %s", T::staticMetaObject.className(), name);
+  return found;
+}
+TextBox* input_box(const QWidget& w) { return find<TextBox>(w, "input_text"); }
+TextBox* output_box(const QWidget& w) { return find<TextBox>(w, "output_text"); }
+QPushButton* category_button(const QWidget& w, std::string_view key) {
+  return find<QPushButton>(w, ("category_" + std::string(key)).c_str());
+}
+// The options frame of the shown category, while it has one.
+QFrame* dynamic(const QWidget& w) {
+  QFrame* frame = find<QFrame>(w, "dynamic_options");
+  return frame != nullptr && frame->isVisibleTo(&w) ? frame : nullptr;
+}
+// The option widgets of the chosen operation.
+QWidget* panel(const QWidget& w) {
+  auto* area = w.findChild<gw::app::OptionsArea*>();
+  return area != nullptr ? static_cast<QWidget*>(area->current_panel()) : nullptr;
+}
+QLineEdit* entry(const QWidget& w, std::string_view attribute) {
+  QWidget* p = panel(w);
+  return p ? p->findChild<QLineEdit*>(QString::fromUtf8(attribute.data(), qsizetype(attribute.size()))) : nullptr;
+}
+QCheckBox* check_box(const QWidget& w, std::string_view attribute) {
+  QWidget* p = panel(w);
+  return p ? p->findChild<QCheckBox*>(QString::fromUtf8(attribute.data(), qsizetype(attribute.size()))) : nullptr;
+}
+QRadioButton* radio(const QWidget& w, std::string_view attribute, std::string_view value) {
+  QWidget* p = panel(w);
+  return p ? p->findChild<QRadioButton*>(QString::fromStdString(std::string(attribute) + "=" + std::string(value)))
+           : nullptr;
+}
+void click(const QWidget& w, const char* name) { QTest::mouseClick(find<QPushButton>(w, name), Qt::LeftButton); }
 
 // A widget's text as shown: without its mnemonic mark.
 QString shown(const QString& text) {
@@ -139,12 +178,12 @@ class WindowTest : public QObject {
     return found ? *found : gw::json::Value();
   }
 
-  QString status() const { return window_->status_label->text(); }
+  QString status() const { return find<QLabel>(*window_, "status_label")->text(); }
 
   // The input box holds `text`, with the cursor at its end.
   void set_input(const std::string& text) {
-    window_->input_text->set_text(text);
-    window_->input_text->set_cursor_position(text.size());
+    input_box(*window_)->set_text(text);
+    input_box(*window_)->set_cursor_position(text.size());
   }
 
   // Lets Qt show and lay out the widgets that a panel just built.
@@ -158,7 +197,7 @@ class WindowTest : public QObject {
     settle();
   }
   void show(std::string_view category) {
-    QTest::mouseClick(window_->category_buttons.at(std::string(category)), Qt::LeftButton);
+    QTest::mouseClick(category_button(*window_, std::string(category)), Qt::LeftButton);
     settle();
   }
 
@@ -184,14 +223,14 @@ class WindowTest : public QObject {
     QVERIFY(!w.isWindowModified());
     QCOMPARE(w.size(), QSize(1200, 800));
     QCOMPARE(w.minimumSize(), QSize(800, 600));
-    QCOMPARE(w.sidebar->width(), 280);
-    QCOMPARE(w.logo_label->text(), QStringLiteral("Glyphwise Tools"));
-    QCOMPARE(w.logo_label->font().pixelSize(), 20);
-    QVERIFY(w.logo_label->font().bold());
+    QCOMPARE(find<QFrame>(w, "sidebar")->width(), 280);
+    QCOMPARE(find<QLabel>(w, "logo_label")->text(), QStringLiteral("Glyphwise Tools"));
+    QCOMPARE(find<QLabel>(w, "logo_label")->font().pixelSize(), 20);
+    QVERIFY(find<QLabel>(w, "logo_label")->font().bold());
 
     QStringList labels;
     for (const gw::Category& c : gw::categories()) {
-      QPushButton* b = w.category_buttons.at(std::string(c.key));
+      QPushButton* b = category_button(w, std::string(c.key));
       labels << b->text().replace(QLatin1String("&&"), QLatin1String("&"));  // "&&" shows one "&"
       QCOMPARE(b->height(), 40);
       QCOMPARE(b->font().pixelSize(), 14);
@@ -199,35 +238,35 @@ class WindowTest : public QObject {
     QCOMPARE(labels, (QStringList{"📝 Basic Text", "📊 Statistics", "🧹 Cleaning", "🔢 Encoding",
                                   "📐 Line Tools", "🔃 Sorting", "🔤 Case & Format", "🎲 Generators",
                                   "🔧 Special Tools"}));
-    QCOMPARE(w.theme_label->text(), QStringLiteral("Theme:"));
-    QCOMPARE(w.theme_switch->text(), QStringLiteral("Dark Mode"));
-    QCOMPARE(shown(w.open_btn->text()), QStringLiteral("📁 Open File"));
-    QCOMPARE(shown(w.save_btn->text()), QStringLiteral("💾 Save"));
-    QCOMPARE(shown(w.save_as_btn->text()), QStringLiteral("💾 Save As"));
-    QCOMPARE(shown(w.clear_btn->text()), QString::fromUtf8("\xF0\x9F\x97\x91\xEF\xB8\x8F Clear"));
-    for (QPushButton* b : {w.open_btn, w.save_btn, w.save_as_btn, w.clear_btn}) QCOMPARE(b->width(), 100);
-    QCOMPARE(shown(w.process_btn->text()), QString::fromUtf8("\xE2\x9E\xA1\xEF\xB8\x8F\nProcess"));
-    QCOMPARE(w.process_btn->size(), QSize(80, 60));
-    QCOMPARE(shown(w.copy_btn->text()), QStringLiteral("📋 Copy Output"));
-    QCOMPARE(w.copy_btn->width(), 120);
-    QCOMPARE(shown(w.input_label->text()), QStringLiteral("Input Text"));
-    QCOMPARE(shown(w.output_label->text()), QStringLiteral("Output Text"));
-    QCOMPARE(w.status_label->text(), QStringLiteral("Ready"));
-    QCOMPARE(w.stats_label->text(), QString());
+    QCOMPARE(find<QLabel>(w, "theme_label")->text(), QStringLiteral("Theme:"));
+    QCOMPARE(find<gw::app::ToggleSwitch>(w, "theme_switch")->text(), QStringLiteral("Dark Mode"));
+    QCOMPARE(shown(find<QPushButton>(w, "open_btn")->text()), QStringLiteral("📁 Open File"));
+    QCOMPARE(shown(find<QPushButton>(w, "save_btn")->text()), QStringLiteral("💾 Save"));
+    QCOMPARE(shown(find<QPushButton>(w, "save_as_btn")->text()), QStringLiteral("💾 Save As"));
+    QCOMPARE(shown(find<QPushButton>(w, "clear_btn")->text()), QString::fromUtf8("\xF0\x9F\x97\x91\xEF\xB8\x8F Clear"));
+    for (QPushButton* b : {find<QPushButton>(w, "open_btn"), find<QPushButton>(w, "save_btn"), find<QPushButton>(w, "save_as_btn"), find<QPushButton>(w, "clear_btn")}) QCOMPARE(b->width(), 100);
+    QCOMPARE(shown(find<QPushButton>(w, "process_btn")->text()), QString::fromUtf8("\xE2\x9E\xA1\xEF\xB8\x8F\nProcess"));
+    QCOMPARE(find<QPushButton>(w, "process_btn")->size(), QSize(80, 60));
+    QCOMPARE(shown(find<QPushButton>(w, "copy_btn")->text()), QStringLiteral("📋 Copy Output"));
+    QCOMPARE(find<QPushButton>(w, "copy_btn")->width(), 120);
+    QCOMPARE(shown(find<QLabel>(w, "input_label")->text()), QStringLiteral("Input Text"));
+    QCOMPARE(shown(find<QLabel>(w, "output_label")->text()), QStringLiteral("Output Text"));
+    QCOMPARE(find<QLabel>(w, "status_label")->text(), QStringLiteral("Ready"));
+    QCOMPARE(find<QLabel>(w, "stats_label")->text(), QString());
     QVERIFY(!w.current_file().has_value());
     QVERIFY(!w.text_modified());
 
     // The shortcuts are named in the tooltips.
-    QVERIFY(w.open_btn->toolTip().contains(QStringLiteral("Ctrl+O")));
-    QVERIFY(w.save_btn->toolTip().contains(QStringLiteral("Ctrl+S")));
-    QVERIFY(w.save_as_btn->toolTip().contains(QStringLiteral("Ctrl+Shift+S")));
-    QVERIFY(w.process_btn->toolTip().contains(QStringLiteral("Ctrl+Return")));
+    QVERIFY(find<QPushButton>(w, "open_btn")->toolTip().contains(QStringLiteral("Ctrl+O")));
+    QVERIFY(find<QPushButton>(w, "save_btn")->toolTip().contains(QStringLiteral("Ctrl+S")));
+    QVERIFY(find<QPushButton>(w, "save_as_btn")->toolTip().contains(QStringLiteral("Ctrl+Shift+S")));
+    QVERIFY(find<QPushButton>(w, "process_btn")->toolTip().contains(QStringLiteral("Ctrl+Return")));
 
     // Both boxes get the stored font; "Consolas" falls back to an installed
     // fixed-pitch family when it is missing.
-    QCOMPARE(w.input_text->font().pixelSize(), 12);
-    QVERIFY2(QFontInfo(w.input_text->font()).fixedPitch(), qPrintable(QFontInfo(w.input_text->font()).family() + " / " + w.input_text->font().family()));
-    QCOMPARE(w.output_text->font(), w.input_text->font());
+    QCOMPARE(input_box(w)->font().pixelSize(), 12);
+    QVERIFY2(QFontInfo(input_box(w)->font()).fixedPitch(), qPrintable(QFontInfo(input_box(w)->font()).family() + " / " + input_box(w)->font().family()));
+    QCOMPARE(output_box(w)->font(), input_box(w)->font());
 
     // Nothing was written by building the window.
     QVERIFY(!QFile::exists(config_path()));
@@ -240,21 +279,21 @@ class WindowTest : public QObject {
 
     // Extra room goes to the main area and the text area; the sidebar keeps
     // its width, the status bar its height, the two boxes share equally.
-    const int status_height = w.status_frame->height();
-    const int input_width = w.input_text->width();
-    const int box_height = w.input_text->height();
+    const int status_height = find<QFrame>(w, "status_frame")->height();
+    const int input_width = input_box(w)->width();
+    const int box_height = input_box(w)->height();
     w.resize(1300, 900);
     QTest::qWait(20);
-    QCOMPARE(w.sidebar->width(), 280);
-    QCOMPARE(w.status_frame->height(), status_height);
-    QVERIFY(w.input_text->width() > input_width);
-    QVERIFY(qAbs(w.input_text->width() - w.output_text->width()) <= 1);
-    QCOMPARE(w.input_text->height(), box_height + 200);
+    QCOMPARE(find<QFrame>(w, "sidebar")->width(), 280);
+    QCOMPARE(find<QFrame>(w, "status_frame")->height(), status_height);
+    QVERIFY(input_box(w)->width() > input_width);
+    QVERIFY(qAbs(input_box(w)->width() - output_box(w)->width()) <= 1);
+    QCOMPARE(input_box(w)->height(), box_height + 200);
     // The settings frame stays at the bottom of the sidebar.
-    QVERIFY(w.settings_frame->geometry().top() >
-            w.category_buttons.at("special")->mapTo(w.sidebar, QPoint(0, 0)).y() + 40);
-    QCOMPARE(w.settings_frame->mapTo(w.sidebar, QPoint(0, w.settings_frame->height())).y(),
-             w.sidebar->height() - 20);
+    QVERIFY(find<QFrame>(w, "settings_frame")->geometry().top() >
+            category_button(w, "special")->mapTo(find<QFrame>(w, "sidebar"), QPoint(0, 0)).y() + 40);
+    QCOMPARE(find<QFrame>(w, "settings_frame")->mapTo(find<QFrame>(w, "sidebar"), QPoint(0, find<QFrame>(w, "settings_frame")->height())).y(),
+             find<QFrame>(w, "sidebar")->height() - 20);
 
     w.resize(100, 100);
     QCOMPARE(w.size(), QSize(800, 600));
@@ -287,17 +326,19 @@ class WindowTest : public QObject {
       for (const gw::Category& c : gw::categories()) {
         show(c.key);
         QCOMPARE(w.shown_category(), std::string(c.key));
-        QLabel* title = w.options_frame->findChild<QLabel*>(QStringLiteral("panel_title"));
+        QLabel* title = find<QFrame>(w, "options_frame")->findChild<QLabel*>(QStringLiteral("panel_title"));
         QVERIFY(title);
         QCOMPARE(title->text(), q(c.panel_title));
         QCOMPARE(title->font().pixelSize(), 16);
         QCOMPARE(w.operation_var(), std::string(c.operations.front().name));
-        QCOMPARE(w.operation_menu->count(), static_cast<int>(c.operations.size()));
-        QCOMPARE(w.operation_menu->currentText(), q(c.operations.front().name));
-        QCOMPARE(bool(w.dynamic_options), c.dynamic_frame);
+        QCOMPARE(find<QComboBox>(w, "operation_menu")->count(), static_cast<int>(c.operations.size()));
+        QCOMPARE(find<QComboBox>(w, "operation_menu")->currentText(), q(c.operations.front().name));
+        QCOMPARE(bool(dynamic(w)), c.dynamic_frame);
         // A QCOMPARE per button would stop at the first; name the culprit.
         QMouseEvent leave(QEvent::Leave, QPointF(), QPointF(), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-        for (auto& [key, button] : w.category_buttons) {
+        for (const gw::Category& other_category : gw::categories()) {
+          const std::string key(other_category.key);
+          QPushButton* button = category_button(w, key);
           QCoreApplication::sendEvent(button, &leave);
           const QColor expected = key == c.key ? shown : other;
           if (fill_of(button) != expected)
@@ -316,15 +357,15 @@ class WindowTest : public QObject {
         choose(op.name);
         QCOMPARE(w.operation_var(), std::string(op.name));
         if (!c.dynamic_frame) {
-          QVERIFY(!w.dynamic_options);
+          QVERIFY(!dynamic(w));
           continue;
         }
         if (op.widgets.empty()) {
-          QVERIFY(w.dynamic_options->findChildren<QWidget*>().isEmpty());
+          QVERIFY(dynamic(w) && panel(w)->findChildren<QWidget*>().isEmpty());
           QCOMPARE(w.option_values(), gw::initial_option_values(op));
           continue;
         }
-        QWidget* column = w.dynamic_options->findChild<QWidget*>(QStringLiteral("option_column"));
+        QWidget* column = panel(w)->findChild<QWidget*>(QStringLiteral("option_column"));
         QVERIFY(column);
         QList<QWidget*> widgets = column->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
         QCOMPARE(widgets.size(), static_cast<qsizetype>(op.widgets.size()));
@@ -373,29 +414,29 @@ class WindowTest : public QObject {
   void choosing_another_operation_rebuilds_at_initial_values() {
     MainWindow& w = open_window();
     choose("Sort Lines");
-    QTest::mouseClick(w.option_check_box("natural_var"), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(check_box(w, "natural_var"), Qt::LeftButton, {}, QPoint(5, 5));
     QCOMPARE(std::get<bool>(w.option_values().at("natural_var")), true);
     choose("Reverse Lines");
-    QVERIFY(!w.option_check_box("natural_var"));
+    QVERIFY(!check_box(w, "natural_var"));
     choose("Sort Lines");
-    QVERIFY(!w.option_check_box("reverse_var")->isChecked());
-    QVERIFY(!w.option_check_box("natural_var")->isChecked());
+    QVERIFY(!check_box(w, "reverse_var")->isChecked());
+    QVERIFY(!check_box(w, "natural_var")->isChecked());
     QCOMPARE(w.option_values(), (gw::OptionValues{{"reverse_var", false}, {"natural_var", false}}));
   }
 
   void the_shown_category_button_resets_its_panel() {
     MainWindow& w = open_window();
-    QTest::keyClicks(w.option_entry("prefix_entry"), "> ");
+    QTest::keyClicks(entry(w, "prefix_entry"), "> ");
     QCOMPARE(std::get<std::string>(w.option_values().at("prefix_entry")), std::string("> "));
-    QTest::mouseClick(w.category_buttons.at("basic"), Qt::LeftButton);
+    QTest::mouseClick(category_button(w, "basic"), Qt::LeftButton);
     QCOMPARE(w.operation_var(), std::string("Add Prefix/Suffix"));
-    QCOMPARE(w.option_entry("prefix_entry")->text(), QString());
+    QCOMPARE(entry(w, "prefix_entry")->text(), QString());
 
     choose("Search & Replace");
-    QTest::mouseClick(w.category_buttons.at("basic"), Qt::LeftButton);
-    QCOMPARE(w.operation_menu->currentText(), QStringLiteral("Add Prefix/Suffix"));
-    QVERIFY(w.option_entry("prefix_entry"));
-    QVERIFY(!w.option_entry("search_entry"));
+    QTest::mouseClick(category_button(w, "basic"), Qt::LeftButton);
+    QCOMPARE(find<QComboBox>(w, "operation_menu")->currentText(), QStringLiteral("Add Prefix/Suffix"));
+    QVERIFY(entry(w, "prefix_entry"));
+    QVERIFY(!entry(w, "search_entry"));
   }
 
   void radio_groups_hold_the_chosen_value() {
@@ -403,9 +444,9 @@ class WindowTest : public QObject {
     show("cleaning");
     choose("Trim Lines");
     QCOMPARE(std::get<std::string>(w.option_values().at("trim_mode")), std::string("both"));
-    QTest::mouseClick(w.option_radio_button("trim_mode", "right"), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(radio(w, "trim_mode", "right"), Qt::LeftButton, {}, QPoint(5, 5));
     QCOMPARE(std::get<std::string>(w.option_values().at("trim_mode")), std::string("right"));
-    QVERIFY(!w.option_radio_button("trim_mode", "both")->isChecked());
+    QVERIFY(!radio(w, "trim_mode", "both")->isChecked());
     choose("Trim Lines");
     QCOMPARE(std::get<std::string>(w.option_values().at("trim_mode")), std::string("both"));
   }
@@ -414,13 +455,13 @@ class WindowTest : public QObject {
     MainWindow& w = open_window();
     for (const char* key : {"encoding", "stats"}) {
       show(key);
-      const QList<QWidget*> before = w.options_frame->findChildren<QWidget*>();
+      const QList<QWidget*> before = find<QFrame>(w, "options_frame")->findChildren<QWidget*>();
       const gw::Category* c = gw::find_category(key);
       const std::string last(c->operations.back().name);
       choose(last);
       QCOMPARE(w.operation_var(), last);
-      QCOMPARE(w.operation_menu->currentText(), q(last));
-      QCOMPARE(w.options_frame->findChildren<QWidget*>(), before);
+      QCOMPARE(find<QComboBox>(w, "operation_menu")->currentText(), q(last));
+      QCOMPARE(find<QFrame>(w, "options_frame")->findChildren<QWidget*>(), before);
     }
   }
 
@@ -429,11 +470,11 @@ class WindowTest : public QObject {
   void process_runs_the_cycle_with_the_live_options() {
     MainWindow& w = open_window();
     set_input("one\ntwo");
-    QTest::keyClicks(w.option_entry("prefix_entry"), "> ");
-    QTest::keyClicks(w.option_entry("suffix_entry"), ";");
-    QTest::mouseClick(w.process_btn, Qt::LeftButton);
+    QTest::keyClicks(entry(w, "prefix_entry"), "> ");
+    QTest::keyClicks(entry(w, "suffix_entry"), ";");
+    QTest::mouseClick(find<QPushButton>(w, "process_btn"), Qt::LeftButton);
     w.wait_until_idle();
-    QCOMPARE(w.output_text->text(), std::string("> one;\n> two;"));
+    QCOMPARE(output_box(w)->text(), std::string("> one;\n> two;"));
     QCOMPARE(status(), QStringLiteral("Operation 'Add Prefix/Suffix' completed successfully"));
     // The cycle leaves the document state alone.
     QVERIFY(!w.text_modified());
@@ -443,11 +484,11 @@ class WindowTest : public QObject {
   void blank_input_empties_the_output() {
     MainWindow& w = open_window();
     for (const std::string& blank : {std::string("   \n"), std::string(), std::string("\t\u3000")}) {
-      w.output_text->set_text("old output");
+      output_box(w)->set_text("old output");
       set_input(blank);
       w.process_text();
       window_->wait_until_idle();
-      QCOMPARE(w.output_text->text(), std::string());
+      QCOMPARE(output_box(w)->text(), std::string());
       QCOMPARE(status(), QStringLiteral("No input text to process"));
     }
     // Zero-width spaces are not blank.
@@ -455,24 +496,24 @@ class WindowTest : public QObject {
     w.process_text();
     window_->wait_until_idle();
     QCOMPARE(status(), QStringLiteral("Operation 'Add Prefix/Suffix' completed successfully"));
-    QCOMPARE(w.output_text->text(), std::string("\u200B\u200B"));
+    QCOMPARE(output_box(w)->text(), std::string("\u200B\u200B"));
   }
 
   void a_typed_final_line_feed_reaches_the_operation() {
     MainWindow& w = open_window();
     choose("Reverse Lines");
-    type(w.input_text, QStringLiteral("  a\nb\n"));
-    QCOMPARE(w.input_text->text(), std::string("  a\nb\n"));
-    QTest::keyClick(w.input_text, Qt::Key_Return, Qt::ControlModifier);  // the Process shortcut
+    type(input_box(w), QStringLiteral("  a\nb\n"));
+    QCOMPARE(input_box(w)->text(), std::string("  a\nb\n"));
+    QTest::keyClick(input_box(w), Qt::Key_Return, Qt::ControlModifier);  // the Process shortcut
     window_->wait_until_idle();
-    QCOMPARE(w.output_text->text(), std::string("\nb\n  a"));
+    QCOMPARE(output_box(w)->text(), std::string("\nb\n  a"));
     QCOMPARE(status(), QStringLiteral("Operation 'Reverse Lines' completed successfully"));
 
-    QTest::keyClick(w.input_text, Qt::Key_Backspace);
-    QCOMPARE(w.input_text->text(), std::string("  a\nb"));
+    QTest::keyClick(input_box(w), Qt::Key_Backspace);
+    QCOMPARE(input_box(w)->text(), std::string("  a\nb"));
     w.process_text();
     window_->wait_until_idle();
-    QCOMPARE(w.output_text->text(), std::string("b\n  a"));
+    QCOMPARE(output_box(w)->text(), std::string("b\n  a"));
   }
 
   void refusals_and_failures() {
@@ -487,19 +528,19 @@ class WindowTest : public QObject {
     w.process_text();
     window_->wait_until_idle();
     // A refusal: its text in the output box, the operation reported as failed.
-    QCOMPARE(w.output_text->text(), std::string("Error: Invalid JSON"));
+    QCOMPARE(output_box(w)->text(), std::string("Error: Invalid JSON"));
     QCOMPARE(status(), QStringLiteral("Operation 'JSON Minify' failed: Invalid JSON"));
 
     show("lines");
-    QTest::keyClicks(w.option_entry("start_num_entry"), QString(4301, QLatin1Char('9')));
+    QTest::keyClicks(entry(w, "start_num_entry"), QString(4301, QLatin1Char('9')));
     set_input("a");
-    w.output_text->set_text("kept until the failure is shown");
+    output_box(w)->set_text("kept until the failure is shown");
     w.process_text();
     window_->wait_until_idle();
-    QVERIFY(w.output_text->text().starts_with("Error: "));
+    QVERIFY(output_box(w)->text().starts_with("Error: "));
     QVERIFY2(status().startsWith(QStringLiteral("Error processing text: ")), qPrintable(status()));
     QVERIFY(status().contains(QStringLiteral("4300")));
-    QCOMPARE(w.input_text->text(), std::string("a"));
+    QCOMPARE(input_box(w)->text(), std::string("a"));
   }
 
   // Every refusal: its text in the output box, a status that says the
@@ -521,10 +562,10 @@ class WindowTest : public QObject {
     settle();
     for (const auto& [attribute, value] : c.options) {
       if (const auto* text = std::get_if<std::string>(&value)) {
-        if (QLineEdit* entry = w.option_entry(attribute)) entry->setText(q(*text));
-        if (QRadioButton* radio = w.option_radio_button(attribute, *text)) radio->setChecked(true);
+        if (QLineEdit* field = entry(w, attribute)) field->setText(q(*text));
+        if (QRadioButton* button = radio(w, attribute, *text)) button->setChecked(true);
       } else {
-        QCheckBox* box = w.option_check_box(attribute);
+        QCheckBox* box = check_box(w, attribute);
         QVERIFY(box != nullptr);
         box->setChecked(std::get<bool>(value));
       }
@@ -532,18 +573,18 @@ class WindowTest : public QObject {
     set_input(c.input);
     w.process_text();
     w.wait_until_idle();
-    QCOMPARE(w.output_text->text(), c.text);
+    QCOMPARE(output_box(w)->text(), c.text);
     std::string_view reason = c.text;
     if (reason.starts_with("Error: ")) reason.remove_prefix(7);
     QCOMPARE(status(), q("Operation '" + std::string(c.operation) + "' failed: " + std::string(reason)));
 
-    w.add_step();
+    click(w, "add_step_btn");
     w.go_to_operation("Uppercase");
-    w.add_step();
-    w.output_text->clear();
+    click(w, "add_step_btn");
+    output_box(w)->clear();
     w.run_recipe();
     w.wait_until_idle();
-    QCOMPARE(w.output_text->text(), c.text);
+    QCOMPARE(output_box(w)->text(), c.text);
     QCOMPARE(status(), q("Step 1 (" + std::string(c.operation) + "): " + c.text));
   }
 
@@ -595,8 +636,8 @@ class WindowTest : public QObject {
     QFETCH(QString, typed);
     QFETCH(QString, expected);
     MainWindow& w = open_window();
-    type(w.input_text, typed);
-    QCOMPARE(w.stats_label->text(), expected);
+    type(input_box(w), typed);
+    QCOMPARE(find<QLabel>(w, "stats_label")->text(), expected);
     QVERIFY(w.text_modified());
   }
 
@@ -604,32 +645,32 @@ class WindowTest : public QObject {
   // changed: typed, set by the program, cleared.
   void statistics_always_describe_the_input() {
     MainWindow& w = open_window();
-    type(w.input_text, QStringLiteral(" "));
-    QCOMPARE(w.stats_label->text(), QStringLiteral("Lines: 1 | Words: 0 | Characters: 1"));
-    QTest::keyClick(w.input_text, Qt::Key_Backspace);
-    QCOMPARE(w.stats_label->text(), QString());
+    type(input_box(w), QStringLiteral(" "));
+    QCOMPARE(find<QLabel>(w, "stats_label")->text(), QStringLiteral("Lines: 1 | Words: 0 | Characters: 1"));
+    QTest::keyClick(input_box(w), Qt::Key_Backspace);
+    QCOMPARE(find<QLabel>(w, "stats_label")->text(), QString());
 
-    type(w.input_text, QStringLiteral("abc"));
+    type(input_box(w), QStringLiteral("abc"));
     set_input("x y z w");
-    QCOMPARE(w.stats_label->text(), QStringLiteral("Lines: 1 | Words: 4 | Characters: 7"));
+    QCOMPARE(find<QLabel>(w, "stats_label")->text(), QStringLiteral("Lines: 1 | Words: 4 | Characters: 7"));
 
     // An edit in the middle joins two words.
-    w.input_text->set_cursor_position(2);
-    QTest::keyClick(w.input_text, Qt::Key_Backspace);
-    QCOMPARE(w.input_text->text(), std::string("xy z w"));
-    QCOMPARE(w.stats_label->text(), QStringLiteral("Lines: 1 | Words: 3 | Characters: 6"));
+    input_box(w)->set_cursor_position(2);
+    QTest::keyClick(input_box(w), Qt::Key_Backspace);
+    QCOMPARE(input_box(w)->text(), std::string("xy z w"));
+    QCOMPARE(find<QLabel>(w, "stats_label")->text(), QStringLiteral("Lines: 1 | Words: 3 | Characters: 6"));
 
     // Pasting without a key release counts too.
     QGuiApplication::clipboard()->setText(QStringLiteral("\nnew line"));
-    w.input_text->paste();
-    QCOMPARE(w.stats_label->text(), QStringLiteral("Lines: 2 | Words: 5 | Characters: 15"));
+    input_box(w)->paste();
+    QCOMPARE(find<QLabel>(w, "stats_label")->text(), QStringLiteral("Lines: 2 | Words: 5 | Characters: 15"));
 
     // Key releases in the output box do nothing.
     w.clear_text();
-    QCOMPARE(w.stats_label->text(), QString());
-    type(w.output_text, QStringLiteral("typed into the output"));
+    QCOMPARE(find<QLabel>(w, "stats_label")->text(), QString());
+    type(output_box(w), QStringLiteral("typed into the output"));
     QVERIFY(!w.text_modified());
-    QCOMPARE(w.stats_label->text(), QString());
+    QCOMPARE(find<QLabel>(w, "stats_label")->text(), QString());
   }
 
   // Only a change of the input's text is unsaved work: moving, selecting,
@@ -651,28 +692,28 @@ class WindowTest : public QObject {
     MainWindow& w = open_window();
     set_input("some text\nmore");
     QVERIFY(!w.text_modified());
-    w.input_text->setFocus();
+    input_box(w)->setFocus();
     switch (action) {
       case 0:
         for (auto key : {Qt::Key_Left, Qt::Key_Up, Qt::Key_Down, Qt::Key_Right, Qt::Key_Home, Qt::Key_End})
-          QTest::keyClick(w.input_text, key);
+          QTest::keyClick(input_box(w), key);
         break;
       case 1:
-        QTest::keyClick(w.input_text, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(w.input_text, Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(input_box(w), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(input_box(w), Qt::Key_C, Qt::ControlModifier);
         break;
       case 2:
-        QTest::keyClick(w.input_text, Qt::Key_7, Qt::AltModifier);  // a category by its shortcut
+        QTest::keyClick(input_box(w), Qt::Key_7, Qt::AltModifier);  // a category by its shortcut
         choose("Lowercase");
-        w.input_text->setFocus();
-        QTest::keyClick(w.theme_switch, Qt::Key_Space);
+        input_box(w)->setFocus();
+        QTest::keyClick(find<gw::app::ToggleSwitch>(w, "theme_switch"), Qt::Key_Space);
         break;
-      case 3: type(w.input_text, QStringLiteral("x")); break;
+      case 3: type(input_box(w), QStringLiteral("x")); break;
       case 4:
         QGuiApplication::clipboard()->setText(QStringLiteral("pasted"));
-        QTest::keyClick(w.input_text, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(input_box(w), Qt::Key_V, Qt::ControlModifier);
         break;
-      case 5: QTest::keyClick(w.input_text, Qt::Key_Backspace); break;
+      case 5: QTest::keyClick(input_box(w), Qt::Key_Backspace); break;
     }
     QCOMPARE(w.text_modified(), modified);
     QCOMPARE(w.isWindowModified(), modified);
@@ -693,7 +734,7 @@ class WindowTest : public QObject {
   void open_file_cancelled_changes_nothing() {
     MainWindow& w = open_window();
     set_input("kept");
-    type(w.input_text, QStringLiteral("!"));
+    type(input_box(w), QStringLiteral("!"));
     dialogs_->file_answers = {std::nullopt};
     w.open_file();
     window_->wait_until_idle();
@@ -704,7 +745,7 @@ class WindowTest : public QObject {
                  {"Text files", {"*.txt"}},
                  {"All text files", {"*.txt", "*.md", "*.csv", "*.json", "*.log"}},
                  {"All files", {"*.*"}}}));
-    QCOMPARE(w.input_text->text(), std::string("kept!"));
+    QCOMPARE(input_box(w)->text(), std::string("kept!"));
     QCOMPARE(status(), QStringLiteral("Ready"));
     QVERIFY(w.text_modified());
     QVERIFY(!w.current_file().has_value());
@@ -714,14 +755,14 @@ class WindowTest : public QObject {
     MainWindow& w = open_window();
     const QString file = path(QStringLiteral("notes.txt"));
     write_bytes(file, "first\r\nsecond\u00A0\u2028third\u2029 \xF0\x9F\x98\x80\n");
-    w.output_text->set_text("output stays");
-    type(w.input_text, QStringLiteral("typed"));
+    output_box(w)->set_text("output stays");
+    type(input_box(w), QStringLiteral("typed"));
     QVERIFY(w.text_modified());
     dialogs_->file_answers = {file};
     w.open_file();
     window_->wait_until_idle();
-    QCOMPARE(w.input_text->text(), std::string("first\nsecond\u00A0\u2028third\u2029 \xF0\x9F\x98\x80\n"));
-    QCOMPARE(w.output_text->text(), std::string("output stays"));
+    QCOMPARE(input_box(w)->text(), std::string("first\nsecond\u00A0\u2028third\u2029 \xF0\x9F\x98\x80\n"));
+    QCOMPARE(output_box(w)->text(), std::string("output stays"));
     QCOMPARE(status(), QStringLiteral("Opened: notes.txt (UTF-8 · mixed line ends)"));
     QCOMPARE(w.current_file(), std::optional<QString>(file));
     QVERIFY(!w.text_modified());
@@ -729,7 +770,7 @@ class WindowTest : public QObject {
     QVERIFY(recent.is_array());
     QCOMPARE(recent.as_array().front().as_string(), file.toStdString());
     // The statistics describe the opened text at once.
-    QCOMPARE(w.stats_label->text(), QStringLiteral("Lines: 3 | Words: 4 | Characters: 23"));
+    QCOMPARE(find<QLabel>(w, "stats_label")->text(), QStringLiteral("Lines: 3 | Words: 4 | Characters: 23"));
     // Closing right away asks nothing.
     QVERIFY(w.close());
     QVERIFY(dialogs_->kinds() == QStringList{QStringLiteral("open")});
@@ -744,14 +785,14 @@ class WindowTest : public QObject {
     QCOMPARE(dialogs_->kinds(), (QStringList{"open", "error"}));
     QCOMPARE(dialogs_->asked[1].title, QStringLiteral("Error"));
     QVERIFY(dialogs_->asked[1].message.startsWith(QStringLiteral("Error reading file: ")));
-    QCOMPARE(w.input_text->text(), std::string("as it was"));
+    QCOMPARE(input_box(w)->text(), std::string("as it was"));
     QVERIFY(!w.current_file().has_value());
     QCOMPARE(status(), QStringLiteral("Ready"));
   }
 
   void save_without_a_current_file_asks_for_a_name() {
     MainWindow& w = open_window();
-    w.output_text->set_text("result");
+    output_box(w)->set_text("result");
     dialogs_->file_answers = {std::nullopt};
     w.save_file();
     window_->wait_until_idle();
@@ -769,8 +810,8 @@ class WindowTest : public QObject {
   void save_as_then_save() {
     MainWindow& w = open_window();
     const QString file = path(QStringLiteral("out/deeper/result.txt"));
-    type(w.input_text, QStringLiteral("x"));
-    w.output_text->set_text("line one\nline two\u00A0\r");
+    type(input_box(w), QStringLiteral("x"));
+    output_box(w)->set_text("line one\nline two\u00A0\r");
     dialogs_->file_answers = {file};
     w.save_file_as();
     window_->wait_until_idle();
@@ -783,17 +824,17 @@ class WindowTest : public QObject {
     // Save writes the output box to the same file, without a dialog, and
     // leaves the recent files alone.
     const QByteArray config_before = read_bytes(config_path());
-    w.output_text->set_text("changed");
-    type(w.input_text, QStringLiteral("y"));
-    QTest::keyClick(w.input_text, Qt::Key_S, Qt::ControlModifier);  // the Save shortcut
+    output_box(w)->set_text("changed");
+    type(input_box(w), QStringLiteral("y"));
+    QTest::keyClick(input_box(w), Qt::Key_S, Qt::ControlModifier);  // the Save shortcut
     window_->wait_until_idle();
     QCOMPARE(read_bytes(file), QByteArray("changed"));
     QCOMPARE(dialogs_->kinds(), QStringList{QStringLiteral("save")});
     QCOMPARE(read_bytes(config_path()), config_before);
     QVERIFY(!w.text_modified());
-    type(w.input_text, QStringLiteral("z"));
+    type(input_box(w), QStringLiteral("z"));
     QVERIFY(w.text_modified());
-    QTest::mouseClick(w.save_btn, Qt::LeftButton);
+    QTest::mouseClick(find<QPushButton>(w, "save_btn"), Qt::LeftButton);
     window_->wait_until_idle();
     QVERIFY(!w.text_modified());
     QCOMPARE(dialogs_->kinds(), QStringList{QStringLiteral("save")});
@@ -844,7 +885,7 @@ class WindowTest : public QObject {
     }
     open(b);
     if (setup == 2) process();
-    if (setup == 3) w.output_text->set_text("typed");
+    if (setup == 3) output_box(w)->set_text("typed");
     dialogs_->asked.clear();
     if (choice >= 0) dialogs_->choices.push_back(choice);
     QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
@@ -933,12 +974,12 @@ class WindowTest : public QObject {
     w.open_file();
     w.wait_until_idle();
     QCOMPARE(status(), opened);
-    QCOMPARE(w.form_label->text(), label);
+    QCOMPARE(find<QLabel>(w, "form_label")->text(), label);
     const bool garbled = label.startsWith(QStringLiteral("⚠"));
-    if (garbled) QVERIFY(w.form_label->toolTip().contains(QStringLiteral("Read as Latin-1: byte 0xFF on line 1")));
+    if (garbled) QVERIFY(find<QLabel>(w, "form_label")->toolTip().contains(QStringLiteral("Read as Latin-1: byte 0xFF on line 1")));
 
     // Save: the output as the input came in, in UTF-8 with LF.
-    w.output_text->set_store(w.input_text->store());
+    output_box(w)->set_store(input_box(w)->store());
     if (garbled) dialogs_->choices = {0};  // told again, and written anyway
     w.save_file();
     w.wait_until_idle();
@@ -963,7 +1004,7 @@ class WindowTest : public QObject {
     QCOMPARE(read_bytes(kept), asks_to_keep ? (label.contains(QStringLiteral("mixed")) ? QByteArray("a\r\nb\r\nc\r\n") : bytes)
                                             : saved);
     QCOMPARE(status(), QStringLiteral("Saved: kept.txt"));
-    QVERIFY(!w.form_label->text().contains(QStringLiteral("→")));
+    QVERIFY(!find<QLabel>(w, "form_label")->text().contains(QStringLiteral("→")));
     write_bytes(kept, "");
     w.save_file();
     w.wait_until_idle();
@@ -980,7 +1021,7 @@ class WindowTest : public QObject {
     dialogs_->file_answers = {file, file};
     w.open_file();
     w.wait_until_idle();
-    w.output_text->set_text("price \u20AC\n");
+    output_box(w)->set_text("price \u20AC\n");
     dialogs_->choices = {1};
     w.save_file_as();
     w.wait_until_idle();
@@ -994,8 +1035,8 @@ class WindowTest : public QObject {
     MainWindow& w = open_window();
     write_bytes(path(QStringLiteral("plain")), "a file, not a folder");
     const QString file = path(QStringLiteral("plain/inside.txt"));
-    w.output_text->set_text("result");
-    type(w.input_text, QStringLiteral("x"));
+    output_box(w)->set_text("result");
+    type(input_box(w), QStringLiteral("x"));
     dialogs_->file_answers = {file};
     w.save_file_as();
     window_->wait_until_idle();
@@ -1004,7 +1045,7 @@ class WindowTest : public QObject {
     QVERIFY(dialogs_->asked[1].message.startsWith(QStringLiteral("Error writing file: ")));
     QVERIFY(!w.current_file().has_value());
     QVERIFY(w.text_modified());
-    QCOMPARE(w.output_text->text(), std::string("result"));
+    QCOMPARE(output_box(w)->text(), std::string("result"));
     QCOMPARE(status(), QStringLiteral("Ready"));
   }
 
@@ -1015,15 +1056,15 @@ class WindowTest : public QObject {
     dialogs_->file_answers = {file};
     w.open_file();
     window_->wait_until_idle();
-    type(w.input_text, QStringLiteral("!"));
-    w.output_text->set_text("out");
-    QTest::mouseClick(w.clear_btn, Qt::LeftButton);
-    QCOMPARE(w.input_text->text(), std::string());
-    QCOMPARE(w.output_text->text(), std::string());
+    type(input_box(w), QStringLiteral("!"));
+    output_box(w)->set_text("out");
+    QTest::mouseClick(find<QPushButton>(w, "clear_btn"), Qt::LeftButton);
+    QCOMPARE(input_box(w)->text(), std::string());
+    QCOMPARE(output_box(w)->text(), std::string());
     QVERIFY(!w.current_file().has_value());
     QVERIFY(!w.text_modified());
     QCOMPARE(status(), QStringLiteral("Text cleared"));
-    QCOMPARE(w.stats_label->text(), QString());
+    QCOMPARE(find<QLabel>(w, "stats_label")->text(), QString());
     QCOMPARE(dialogs_->kinds(), QStringList{QStringLiteral("open")});
   }
 
@@ -1031,13 +1072,13 @@ class WindowTest : public QObject {
     MainWindow& w = open_window();
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->setText(QStringLiteral("untouched"));
-    w.output_text->set_text("  \n \n");
+    output_box(w)->set_text("  \n \n");
     w.copy_output();
     QCOMPARE(status(), QStringLiteral("No output to copy"));
     QCOMPARE(clipboard->text(), QStringLiteral("untouched"));
 
-    w.output_text->set_text(" a\u00A0b\r\n\u2029😀 ");
-    QTest::mouseClick(w.copy_btn, Qt::LeftButton);
+    output_box(w)->set_text(" a\u00A0b\r\n\u2029😀 ");
+    QTest::mouseClick(find<QPushButton>(w, "copy_btn"), Qt::LeftButton);
     QCOMPARE(status(), QStringLiteral("Output copied to clipboard"));
     QCOMPARE(clipboard->text(), QString::fromUtf8(" a\u00A0b\r\n\u2029😀 "));
   }
@@ -1048,9 +1089,9 @@ class WindowTest : public QObject {
   // walks the rest of the run of a's and back.
   void start_a_long_run(MainWindow& w) {
     choose("Search & Replace");
-    w.option_entry("search_entry")->setText(QStringLiteral("(?:a|b)*!X"));
-    w.option_entry("replace_entry")->setText(QStringLiteral("-"));
-    w.option_check_box("regex_var")->setChecked(true);
+    entry(w, "search_entry")->setText(QStringLiteral("(?:a|b)*!X"));
+    entry(w, "replace_entry")->setText(QStringLiteral("-"));
+    check_box(w, "regex_var")->setChecked(true);
     set_input(std::string(400'000, 'a') + "!ZX");
     w.process_text();
     QVERIFY(w.is_busy());
@@ -1058,20 +1099,20 @@ class WindowTest : public QObject {
 
   void cancel_leaves_both_boxes_as_they_were() {
     MainWindow& w = open_window();
-    w.output_text->set_text("the previous output");
+    output_box(w)->set_text("the previous output");
     start_a_long_run(w);
-    QVERIFY(w.output_text->is_read_only());
-    QCOMPARE(shown(w.process_btn->text()), QStringLiteral("⏹\nCancel"));
+    QVERIFY(output_box(w)->is_read_only());
+    QCOMPARE(shown(find<QPushButton>(w, "process_btn")->text()), QStringLiteral("⏹\nCancel"));
     QTest::qWait(50);
-    QTest::mouseClick(w.process_btn, Qt::LeftButton);
+    QTest::mouseClick(find<QPushButton>(w, "process_btn"), Qt::LeftButton);
     QVERIFY(!w.is_busy());
     QCOMPARE(status(), QStringLiteral("Cancelled"));
-    QCOMPARE(shown(w.process_btn->text()), QStringLiteral("➡️\nProcess"));
-    QVERIFY(!w.output_text->is_read_only());
+    QCOMPARE(shown(find<QPushButton>(w, "process_btn")->text()), QStringLiteral("➡️\nProcess"));
+    QVERIFY(!output_box(w)->is_read_only());
     // The stopped run's result never arrives.
     QTest::qWait(300);
-    QCOMPARE(w.output_text->text(), std::string("the previous output"));
-    QCOMPARE(w.input_text->store().size(), std::size_t(400'003));
+    QCOMPARE(output_box(w)->text(), std::string("the previous output"));
+    QCOMPARE(input_box(w)->store().size(), std::size_t(400'003));
   }
 
   void escape_cancels_and_a_second_process_is_not_queued() {
@@ -1079,7 +1120,7 @@ class WindowTest : public QObject {
     start_a_long_run(w);
     w.process_text();
     QVERIFY(status().contains(QStringLiteral("still running")));
-    QTest::keyClick(w.input_text, Qt::Key_Escape);
+    QTest::keyClick(input_box(w), Qt::Key_Escape);
     QVERIFY(!w.is_busy());
     QCOMPARE(status(), QStringLiteral("Cancelled"));
     QTest::qWait(200);
@@ -1095,10 +1136,10 @@ class WindowTest : public QObject {
     set_input("one\ntwo");
     w.process_text();
     w.wait_until_idle();
-    QCOMPARE(w.output_text->text(), std::string("two\none"));
+    QCOMPARE(output_box(w)->text(), std::string("two\none"));
     QCOMPARE(status(), QStringLiteral("Operation 'Reverse Lines' completed successfully"));
     QTest::qWait(300);
-    QCOMPARE(w.output_text->text(), std::string("two\none"));
+    QCOMPARE(output_box(w)->text(), std::string("two\none"));
   }
 
   void the_window_answers_while_work_runs() {
@@ -1114,9 +1155,9 @@ class WindowTest : public QObject {
     w.resize(1000, 700);
     settle();
     QVERIFY(w.is_busy());
-    QVERIFY(!w.open_btn->isEnabled());
+    QVERIFY(!find<QPushButton>(w, "open_btn")->isEnabled());
     w.cancel_task();
-    QVERIFY(w.open_btn->isEnabled());
+    QVERIFY(find<QPushButton>(w, "open_btn")->isEnabled());
   }
 
   // The statistics of a big text stay exact through Open, an edit in the
@@ -1134,28 +1175,28 @@ class WindowTest : public QObject {
     std::string expected = text;  // CR LF is read as LF
     for (std::size_t at = expected.find("\r\n"); at != std::string::npos; at = expected.find("\r\n", at))
       expected.erase(at, 1);
-    QCOMPARE(w.input_text->text(), expected);
+    QCOMPARE(input_box(w)->text(), expected);
     const auto expect_stats = [&](const std::string& t) {
       const gw::TextCounts c = gw::count_text(t);
-      QCOMPARE(w.stats_label->text(),
+      QCOMPARE(find<QLabel>(w, "stats_label")->text(),
                QStringLiteral("Lines: %1 | Words: %2 | Characters: %3").arg(c.lines()).arg(c.words).arg(c.chars));
     };
     expect_stats(expected);
 
     const std::size_t middle = expected.find("line 50000 ");
-    w.input_text->set_cursor_position(middle + 4);
-    QTest::keyClick(w.input_text, Qt::Key_Delete);  // "line 50000" becomes "line50000"
+    input_box(w)->set_cursor_position(middle + 4);
+    QTest::keyClick(input_box(w), Qt::Key_Delete);  // "line 50000" becomes "line50000"
     expected.erase(middle + 4, 1);
-    QCOMPARE(w.input_text->text(), expected);
+    QCOMPARE(input_box(w)->text(), expected);
     expect_stats(expected);
 
     QGuiApplication::clipboard()->setText(QStringLiteral(" two words\n"));
-    w.input_text->paste();
+    input_box(w)->paste();
     expected.insert(middle + 4, " two words\n");
     expect_stats(expected);
 
     w.clear_text();
-    QCOMPARE(w.stats_label->text(), QString());
+    QCOMPARE(find<QLabel>(w, "stats_label")->text(), QString());
   }
 
   // ------------------------------------------------------------ keyboard and screen readers
@@ -1165,21 +1206,21 @@ class WindowTest : public QObject {
     show("generators");
     choose("Random String");
     std::vector<QWidget*> expected;
-    for (const gw::Category& c : gw::categories()) expected.push_back(w.category_buttons.at(std::string(c.key)));
-    for (QWidget* b : std::initializer_list<QWidget*>{w.open_btn, w.recent_btn, w.save_btn, w.save_as_btn,
-                                                      w.clear_btn})
+    for (const gw::Category& c : gw::categories()) expected.push_back(category_button(w, std::string(c.key)));
+    for (QWidget* b : std::initializer_list<QWidget*>{find<QPushButton>(w, "open_btn"), find<QToolButton>(w, "recent_btn"), find<QPushButton>(w, "save_btn"), find<QPushButton>(w, "save_as_btn"),
+                                                      find<QPushButton>(w, "clear_btn")})
       expected.push_back(b);
-    expected.push_back(w.operation_menu);
-    expected.push_back(w.find_btn);
-    expected.push_back(w.recipe_btn);
+    expected.push_back(find<QComboBox>(w, "operation_menu"));
+    expected.push_back(find<QPushButton>(w, "find_btn"));
+    expected.push_back(find<QPushButton>(w, "recipe_btn"));
     QList<QWidget*> options;
-    for (QWidget* o : w.dynamic_options->findChildren<QWidget*>())
+    for (QWidget* o : panel(w)->findChildren<QWidget*>())
       if (o->focusPolicy() & Qt::TabFocus) options.push_back(o);
     std::stable_sort(options.begin(), options.end(), [](QWidget* a, QWidget* b) { return a->y() < b->y(); });
     QVERIFY(options.size() >= 4);
     for (QWidget* o : options) expected.push_back(o);
-    for (QWidget* b : std::initializer_list<QWidget*>{w.input_text, w.process_btn, w.output_text, w.to_input_btn,
-                                                      w.copy_btn, w.theme_switch})
+    for (QWidget* b : std::initializer_list<QWidget*>{input_box(w), find<QPushButton>(w, "process_btn"), output_box(w), find<QPushButton>(w, "to_input_btn"),
+                                                      find<QPushButton>(w, "copy_btn"), find<gw::app::ToggleSwitch>(w, "theme_switch")})
       expected.push_back(b);
 
     expected.front()->setFocus(Qt::TabFocusReason);
@@ -1192,9 +1233,9 @@ class WindowTest : public QObject {
                                    expected[k]->objectName())));
     }
     // And back, out of a text box with Shift+Tab.
-    w.output_text->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(w.output_text, Qt::Key_Backtab, Qt::ShiftModifier);
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.process_btn));
+    output_box(w)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(output_box(w), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(find<QPushButton>(w, "process_btn")));
   }
 
   void every_control_has_a_name_and_a_role() {
@@ -1228,8 +1269,8 @@ class WindowTest : public QObject {
       }
     }
     // The text boxes give their text exactly: a CR is a CR.
-    w.input_text->set_text("a\r\nb\u2029c");
-    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(w.input_text);
+    input_box(w)->set_text("a\r\nb\u2029c");
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(input_box(w));
     QCOMPARE(box->textInterface()->text(0, box->textInterface()->characterCount()),
              QString::fromUtf8("a\r\nb\u2029c"));
     QCOMPARE(box->textInterface()->characterCount(), 6);
@@ -1260,13 +1301,13 @@ class WindowTest : public QObject {
     MainWindow& w = open_window();
     w.resize(900, 600);
     settle();
-    const int line = QFontMetrics(w.input_text->font()).lineSpacing();
+    const int line = QFontMetrics(input_box(w)->font()).lineSpacing();
     int height = -1;
     for (const gw::Category& c : gw::categories()) {
       show(c.key);
       for (const gw::Operation& op : c.operations) {
         choose(op.name);
-        const int now = w.input_text->viewport()->height();
+        const int now = input_box(w)->viewport()->height();
         QVERIFY2(now >= 8 * line, qPrintable(q(op.name) + QStringLiteral(": %1 px").arg(now)));
         if (height < 0) height = now;
         QCOMPARE(now, height);
@@ -1278,17 +1319,17 @@ class WindowTest : public QObject {
     MainWindow& w = open_window();
     choose("Reverse Lines");
     set_input("one\ntwo");
-    w.output_text->set_text("earlier output");
+    output_box(w)->set_text("earlier output");
     w.process_text();
     w.wait_until_idle();
-    QCOMPARE(w.output_text->text(), std::string("two\none"));
-    QTest::keyClick(w.output_text, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(w.output_text->text(), std::string("earlier output"));
+    QCOMPARE(output_box(w)->text(), std::string("two\none"));
+    QTest::keyClick(output_box(w), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(output_box(w)->text(), std::string("earlier output"));
 
     w.clear_text();
-    QCOMPARE(w.input_text->text(), std::string());
-    QTest::keyClick(w.input_text, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(w.input_text->text(), std::string("one\ntwo"));
+    QCOMPARE(input_box(w)->text(), std::string());
+    QTest::keyClick(input_box(w), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(input_box(w)->text(), std::string("one\ntwo"));
     QVERIFY(dialogs_->asked.empty());
   }
 
@@ -1297,10 +1338,10 @@ class WindowTest : public QObject {
     set_input(std::string(TextBox::kUndoLimit + 1, 'x'));
     dialogs_->question_answers = {Dialogs::Answer::No};
     w.clear_text();
-    QCOMPARE(w.input_text->store().size(), TextBox::kUndoLimit + 1);
+    QCOMPARE(input_box(w)->store().size(), TextBox::kUndoLimit + 1);
     dialogs_->question_answers = {Dialogs::Answer::Yes};
     w.clear_text();
-    QVERIFY(w.input_text->is_empty());
+    QVERIFY(input_box(w)->is_empty());
     QCOMPARE(dialogs_->kinds(), (QStringList{"question", "question"}));
   }
 
@@ -1310,14 +1351,14 @@ class WindowTest : public QObject {
     QCOMPARE(w.shown_category(), std::string("cleaning"));
     settle();
     QTest::keyClick(&w, Qt::Key_M, Qt::AltModifier);
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.operation_menu.data()));
-    w.output_text->set_text("copied");
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(find<QComboBox>(w, "operation_menu")));
+    output_box(w)->set_text("copied");
     QTest::keyClick(&w, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("copied"));
     QTest::keyClick(&w, Qt::Key_Delete, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(status(), QStringLiteral("Text cleared"));
-    QVERIFY(w.copy_btn->toolTip().contains(QStringLiteral("Ctrl+Shift+C")));
-    QVERIFY(w.category_buttons.at("cleaning")->toolTip().contains(QStringLiteral("Alt+3")));
+    QVERIFY(find<QPushButton>(w, "copy_btn")->toolTip().contains(QStringLiteral("Ctrl+Shift+C")));
+    QVERIFY(category_button(w, "cleaning")->toolTip().contains(QStringLiteral("Alt+3")));
   }
 
   // ------------------------------------------------------------ finding, chaining, dropping
@@ -1326,29 +1367,29 @@ class WindowTest : public QObject {
     MainWindow& w = open_window();
     show("generators");
     QTest::keyClick(&w, Qt::Key_K, Qt::ControlModifier);
-    QVERIFY(w.command_palette->isVisible());
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.command_palette->field()));
-    QTest::keyClicks(w.command_palette->field(), QStringLiteral("alph"));
-    QCOMPARE(w.command_palette->listed().front(), std::string("Sort Lines"));
-    QTest::keyClick(w.command_palette->field(), Qt::Key_Return);
+    QVERIFY(w.findChild<gw::app::CommandPalette*>()->isVisible());
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.findChild<gw::app::CommandPalette*>()->field()));
+    QTest::keyClicks(w.findChild<gw::app::CommandPalette*>()->field(), QStringLiteral("alph"));
+    QCOMPARE(w.findChild<gw::app::CommandPalette*>()->listed().front(), std::string("Sort Lines"));
+    QTest::keyClick(w.findChild<gw::app::CommandPalette*>()->field(), Qt::Key_Return);
     settle();
-    QVERIFY(!w.command_palette->isVisible());
+    QVERIFY(!w.findChild<gw::app::CommandPalette*>()->isVisible());
     QCOMPARE(w.shown_category(), std::string("basic"));
     QCOMPARE(w.operation_var(), std::string("Sort Lines"));
-    QVERIFY(w.option_check_box("natural_var"));
+    QVERIFY(check_box(w, "natural_var"));
 
     // Arrows move; an empty field lists what was used last.
     w.open_palette();
-    QTest::keyClicks(w.command_palette->field(), QStringLiteral("json"));
-    QTest::keyClick(w.command_palette->field(), Qt::Key_Down);
-    const std::string second = w.command_palette->listed().at(1);
-    QTest::keyClick(w.command_palette->field(), Qt::Key_Return);
+    QTest::keyClicks(w.findChild<gw::app::CommandPalette*>()->field(), QStringLiteral("json"));
+    QTest::keyClick(w.findChild<gw::app::CommandPalette*>()->field(), Qt::Key_Down);
+    const std::string second = w.findChild<gw::app::CommandPalette*>()->listed().at(1);
+    QTest::keyClick(w.findChild<gw::app::CommandPalette*>()->field(), Qt::Key_Return);
     settle();
     QCOMPARE(w.operation_var(), second);
     w.open_palette();
-    QCOMPARE(w.command_palette->listed(), (std::vector<std::string>{second, "Sort Lines"}));
-    QTest::keyClick(w.command_palette->field(), Qt::Key_Escape);
-    QVERIFY(!w.command_palette->isVisible());
+    QCOMPARE(w.findChild<gw::app::CommandPalette*>()->listed(), (std::vector<std::string>{second, "Sort Lines"}));
+    QTest::keyClick(w.findChild<gw::app::CommandPalette*>()->field(), Qt::Key_Escape);
+    QVERIFY(!w.findChild<gw::app::CommandPalette*>()->isVisible());
     QCOMPARE(w.operation_var(), second);
   }
 
@@ -1359,11 +1400,11 @@ class WindowTest : public QObject {
     w.process_text();
     w.wait_until_idle();
     QTest::keyClick(&w, Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(w.input_text->text(), std::string("b\na"));
-    QCOMPARE(w.output_text->text(), std::string());
+    QCOMPARE(input_box(w)->text(), std::string("b\na"));
+    QCOMPARE(output_box(w)->text(), std::string());
     QVERIFY(w.text_modified());
-    QTest::keyClick(w.input_text, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(w.input_text->text(), std::string("a\nb"));
+    QTest::keyClick(input_box(w), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(input_box(w)->text(), std::string("a\nb"));
   }
 
   void dropping_files_opens_the_first() {
@@ -1379,20 +1420,20 @@ class WindowTest : public QObject {
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&w, &drop);
     w.wait_until_idle();
-    QCOMPARE(w.input_text->text(), std::string("caf\u00E9 latin-1\n"));
+    QCOMPARE(input_box(w)->text(), std::string("caf\u00E9 latin-1\n"));
     QCOMPARE(w.current_file(), std::optional<QString>(first));
     QCOMPARE(status(), QStringLiteral("Opened: first.txt (Latin-1 · CR LF) (1 more dropped; only the first is opened)"));
     QCOMPARE(stored("recent_files").as_array().front().as_string(), first.toStdString());
     delete data;
 
     // Edited input is replaced as Open replaces it: Undo brings it back.
-    type(w.input_text, QStringLiteral("!"));
+    type(input_box(w), QStringLiteral("!"));
     w.open_dropped({second});
     w.wait_until_idle();
     QCOMPARE(dialogs_->kinds(), QStringList{});
-    QCOMPARE(w.input_text->text(), std::string("other"));
-    w.input_text->undo();
-    QCOMPARE(w.input_text->text(), std::string("!caf\u00E9 latin-1\n"));
+    QCOMPARE(input_box(w)->text(), std::string("other"));
+    input_box(w)->undo();
+    QCOMPARE(input_box(w)->text(), std::string("!caf\u00E9 latin-1\n"));
   }
 
   void dropping_text_on_a_box_inserts_it() {
@@ -1400,13 +1441,13 @@ class WindowTest : public QObject {
     set_input("[]");
     auto* data = new QMimeData;
     data->setText(QStringLiteral("dropped"));
-    const QPoint at = w.input_text->viewport()->rect().center();
+    const QPoint at = input_box(w)->viewport()->rect().center();
     QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(w.input_text->viewport(), &enter);
+    QCoreApplication::sendEvent(input_box(w)->viewport(), &enter);
     QVERIFY(enter.isAccepted());
     QDropEvent drop(QPointF(5, 5), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(w.input_text->viewport(), &drop);
-    QCOMPARE(w.input_text->text(), std::string("dropped[]"));
+    QCoreApplication::sendEvent(input_box(w)->viewport(), &drop);
+    QCOMPARE(input_box(w)->text(), std::string("dropped[]"));
     QVERIFY(w.text_modified());
     delete data;
   }
@@ -1415,8 +1456,8 @@ class WindowTest : public QObject {
     const QString kept = path(QStringLiteral("kept.txt")), gone = path(QStringLiteral("gone.txt"));
     write_bytes(kept, "kept");
     MainWindow& w = open_window(QStringLiteral(R"({"recent_files": ["%1", "%2"]})").arg(gone, kept).toUtf8());
-    w.fill_recent_menu();
-    const QList<QAction*> actions = w.recent_menu->actions();
+    emit find<QMenu>(w, "recent_menu")->aboutToShow();
+    const QList<QAction*> actions = find<QMenu>(w, "recent_menu")->actions();
     QCOMPARE(actions.size(), 2);
     QVERIFY(actions[0]->text().contains(QStringLiteral("missing")));
     QCOMPARE(actions[1]->text(), QStringLiteral("kept.txt"));
@@ -1424,7 +1465,7 @@ class WindowTest : public QObject {
     QCOMPARE(stored("recent_files").as_array().size(), std::size_t(1));
     actions[1]->trigger();
     w.wait_until_idle();
-    QCOMPARE(w.input_text->text(), std::string("kept"));
+    QCOMPARE(input_box(w)->text(), std::string("kept"));
     QCOMPARE(status(), QStringLiteral("Opened: kept.txt"));
 
     // A name relative to the working folder (`glyphwise notes.txt`) is
@@ -1445,46 +1486,46 @@ class WindowTest : public QObject {
     MainWindow& w = open_window();
     QTest::keyClick(&w, Qt::Key_R, Qt::ControlModifier);
     settle();
-    QVERIFY(w.recipe_frame->isVisible());
+    QVERIFY(find<QFrame>(w, "recipe_frame")->isVisible());
     show("cleaning");
     choose("Trim Lines");
-    w.option_radio_button("trim_mode", "left")->setChecked(true);
-    w.add_step();
+    radio(w, "trim_mode", "left")->setChecked(true);
+    click(w, "add_step_btn");
     show("basic");
     choose("Sort Lines");
-    w.option_check_box("reverse_var")->setChecked(true);
-    w.add_step();
+    check_box(w, "reverse_var")->setChecked(true);
+    click(w, "add_step_btn");
     choose("Remove Empty Lines");
-    w.add_step();
+    click(w, "add_step_btn");
     QCOMPARE(w.recipe().steps.size(), std::size_t(3));
     QCOMPARE(std::get<std::string>(w.recipe().steps[0].options.at("trim_mode")), std::string("left"));
     QCOMPARE(w.recipe().steps[1].options.size(), std::size_t(1));  // only what differs from a fresh panel
 
     // Reorder, disable, edit by selecting a step.
-    w.recipe_list->setCurrentRow(2);
-    w.move_step(-1);
+    find<QListWidget>(w, "recipe_list")->setCurrentRow(2);
+    click(w, "step_up_btn");
     QCOMPARE(w.recipe().steps[1].operation, std::string("Remove Empty Lines"));
-    w.recipe_list->item(1)->setCheckState(Qt::Unchecked);
+    find<QListWidget>(w, "recipe_list")->item(1)->setCheckState(Qt::Unchecked);
     QVERIFY(!w.recipe().steps[1].enabled);
-    w.recipe_list->setCurrentRow(0);
+    find<QListWidget>(w, "recipe_list")->setCurrentRow(0);
     QCOMPARE(w.operation_var(), std::string("Trim Lines"));
-    QVERIFY(w.option_radio_button("trim_mode", "left")->isChecked());
-    w.option_radio_button("trim_mode", "right")->setChecked(true);
-    w.replace_step();
+    QVERIFY(radio(w, "trim_mode", "left")->isChecked());
+    radio(w, "trim_mode", "right")->setChecked(true);
+    click(w, "replace_step_btn");
     QCOMPARE(std::get<std::string>(w.recipe().steps[0].options.at("trim_mode")), std::string("right"));
 
     set_input("  b  \n\n a \n");
     w.run_recipe();
     w.wait_until_idle();
-    QCOMPARE(w.output_text->text(), std::string(" a\n  b\n\n"));
+    QCOMPARE(output_box(w)->text(), std::string(" a\n  b\n\n"));
     QCOMPARE(status(), QStringLiteral("Recipe completed: 2 steps"));
 
     const QString file = path(QStringLiteral("tidy.json"));
     dialogs_->file_answers = {file};
-    w.save_recipe();
-    w.remove_step();
+    click(w, "save_recipe_btn");
+    click(w, "remove_step_btn");
     dialogs_->file_answers = {file};
-    w.open_recipe();
+    click(w, "open_recipe_btn");
     QCOMPARE(w.recipe().steps.size(), std::size_t(3));
     QVERIFY(!w.recipe().steps[1].enabled);
   }
@@ -1492,11 +1533,11 @@ class WindowTest : public QObject {
   void a_recipe_that_cant_be_used_keeps_the_current_one() {
     MainWindow& w = open_window();
     choose("Reverse Lines");
-    w.add_step();
+    click(w, "add_step_btn");
     const QString file = path(QStringLiteral("bad.json"));
     write_bytes(file, R"({"recipe": 1, "steps": [{"operation": "Reverse Lines"}, {"operation": "Sort Lnes"}]})");
     dialogs_->file_answers = {file};
-    w.open_recipe();
+    click(w, "open_recipe_btn");
     QCOMPARE(dialogs_->kinds(), (QStringList{"open", "error"}));
     QVERIFY(dialogs_->asked[1].message.contains(QStringLiteral("step 2: operation 'Sort Lnes' does not exist")));
     QCOMPARE(w.recipe().steps.size(), std::size_t(1));
@@ -1517,7 +1558,7 @@ class WindowTest : public QObject {
     const QString input_file = path(QStringLiteral("input.txt"));
     write_bytes(input_file, QByteArray::fromStdString(input));
     dialogs_->file_answers = {recipe, input_file};
-    w.open_recipe();
+    click(w, "open_recipe_btn");
     w.open_file();
     w.wait_until_idle();
     w.run_recipe();
@@ -1532,10 +1573,10 @@ class WindowTest : public QObject {
     // command line as it is; compare what each made of the same text.
     QProcess plain;
     plain.start(QStringLiteral(GLYPHWISE_CLI), {QStringLiteral("--recipe"), recipe});
-    plain.write(QByteArray::fromStdString(w.input_text->text()));
+    plain.write(QByteArray::fromStdString(input_box(w)->text()));
     plain.closeWriteChannel();
     QVERIFY(plain.waitForFinished(30000));
-    QCOMPARE(QByteArray::fromStdString(w.output_text->text()), plain.readAllStandardOutput());
+    QCOMPARE(QByteArray::fromStdString(output_box(w)->text()), plain.readAllStandardOutput());
     QCOMPARE(status(), QStringLiteral("Recipe completed: 5 steps"));
   }
 
@@ -1592,18 +1633,18 @@ class WindowTest : public QObject {
     switch (setup) {
       case Plain: break;
       case Typed:
-        w.output_text->set_text("the output");
-        type(w.input_text, QStringLiteral("typed"));
+        output_box(w)->set_text("the output");
+        type(input_box(w), QStringLiteral("typed"));
         break;
       case Opened:
         open(doc);
-        QTest::keyClick(w.input_text, Qt::Key_Down);
+        QTest::keyClick(input_box(w), Qt::Key_Down);
         break;
       case OpenedEdited:
       case OpenedThenBlocked:
         open(doc);
-        w.output_text->set_text("the output");
-        type(w.input_text, QStringLiteral("x"));
+        output_box(w)->set_text("the output");
+        type(input_box(w), QStringLiteral("x"));
         if (setup == OpenedThenBlocked) {
           QVERIFY(QFile::remove(doc));
           QVERIFY(QDir().mkdir(doc));  // a folder where the file was: the write fails
@@ -1611,7 +1652,7 @@ class WindowTest : public QObject {
         break;
       case OpenedEmptyOutput:
         open(doc);
-        type(w.input_text, QStringLiteral("x"));
+        type(input_box(w), QStringLiteral("x"));
         break;
       case StaleOutput: {
         const QString a = path(QStringLiteral("a.txt"));
@@ -1622,7 +1663,7 @@ class WindowTest : public QObject {
         w.process_text();
         w.wait_until_idle();
         open(doc);
-        type(w.input_text, QStringLiteral("x"));
+        type(input_box(w), QStringLiteral("x"));
         break;
       }
       case RefusedOutput:
@@ -1632,8 +1673,8 @@ class WindowTest : public QObject {
         set_input("{\"name\": \"x\", broken: }");
         w.process_text();
         w.wait_until_idle();
-        QVERIFY(w.status_label->text().contains(QStringLiteral("failed")));
-        type(w.input_text, QStringLiteral("x"));
+        QVERIFY(find<QLabel>(w, "status_label")->text().contains(QStringLiteral("failed")));
+        type(input_box(w), QStringLiteral("x"));
         break;
     }
     dialogs_->asked.clear();
@@ -1643,8 +1684,10 @@ class WindowTest : public QObject {
     if (setup == RefusedOutput) dialogs_->choices.push_back(std::nullopt);  // Esc
 
     const QByteArray config_before = read_bytes(config_path());
-    const std::string input_before = w.input_text->text(), output_before = w.output_text->text();
-    QCOMPARE(w.close(), closes);
+    const std::string input_before = input_box(w)->text(), output_before = output_box(w)->text();
+    // The window closes once the save it asked for is on disk.
+    w.close();
+    w.wait_until_idle();
     QCOMPARE(w.isVisible(), !closes);
     QCOMPARE(dialogs_->kinds(), asked);
     for (const auto& a : dialogs_->asked)
@@ -1656,8 +1699,8 @@ class WindowTest : public QObject {
       QCOMPARE(stored("window_size").as_string(), std::string("1000x700+12+34"));
     } else {
       QCOMPARE(read_bytes(config_path()), config_before);
-      QCOMPARE(w.input_text->text(), input_before);
-      QCOMPARE(w.output_text->text(), output_before);
+      QCOMPARE(input_box(w)->text(), input_before);
+      QCOMPARE(output_box(w)->text(), output_before);
       QVERIFY(w.text_modified());
     }
     if (setup != Plain && setup != Typed && setup != OpenedThenBlocked) QCOMPARE(read_bytes(doc), file);
@@ -1667,7 +1710,7 @@ class WindowTest : public QObject {
   // question: the first request decides.
   void a_second_close_request_waits_for_the_first() {
     MainWindow& w = open_window();
-    type(w.input_text, QStringLiteral("typed"));
+    type(input_box(w), QStringLiteral("typed"));
     std::optional<bool> second;
     dialogs_->while_asking = [&] {
       w.close();
@@ -1706,9 +1749,9 @@ class WindowTest : public QObject {
     QFETCH(bool, on);
     QFETCH(QString, first_flip);
     MainWindow& w = open_window(config);
-    QCOMPARE(w.theme_switch->isChecked(), on);
-    QTest::mouseClick(w.theme_switch, Qt::LeftButton);
-    QCOMPARE(w.theme_switch->isChecked(), !on);
+    QCOMPARE(find<gw::app::ToggleSwitch>(w, "theme_switch")->isChecked(), on);
+    QTest::mouseClick(find<gw::app::ToggleSwitch>(w, "theme_switch"), Qt::LeftButton);
+    QCOMPARE(find<gw::app::ToggleSwitch>(w, "theme_switch")->isChecked(), !on);
     QCOMPARE(QString::fromStdString(stored("theme").as_string()), first_flip);
     QCOMPARE(status(), QStringLiteral("Theme changed to %1 mode").arg(first_flip));
     QCOMPARE(gw::app::appearance_mode(), first_flip == QLatin1String("dark")
@@ -1723,7 +1766,7 @@ class WindowTest : public QObject {
     QVERIFY2(status().contains(QStringLiteral("is not valid JSON")), qPrintable(status()));
     QVERIFY(status().contains(QStringLiteral("config.json.bad")));
     QVERIFY(!QFile::exists(config_path() + QStringLiteral(".bad")));
-    QTest::mouseClick(w.theme_switch, Qt::LeftButton);
+    QTest::mouseClick(find<gw::app::ToggleSwitch>(w, "theme_switch"), Qt::LeftButton);
     QCOMPARE(read_bytes(config_path() + QStringLiteral(".bad")), QByteArray("{ \"theme\": \"light\", broken"));
     QCOMPARE(stored("theme").as_string(), std::string("light"));
     window_.reset();
@@ -1738,15 +1781,15 @@ class WindowTest : public QObject {
 
   void flipping_twice_writes_twice_and_returns() {
     MainWindow& w = open_window();
-    QTest::mouseClick(w.theme_switch, Qt::LeftButton);
+    QTest::mouseClick(find<gw::app::ToggleSwitch>(w, "theme_switch"), Qt::LeftButton);
     const QByteArray first = read_bytes(config_path());
     QVERIFY(first.contains("\"theme\": \"light\""));
     // A new file holds the defaults in their order.
     QVERIFY(first.startsWith("{\n    \"theme\": \"light\",\n    \"window_size\": \"1200x800\","));
-    QTest::mouseClick(w.theme_switch, Qt::LeftButton);
+    QTest::mouseClick(find<gw::app::ToggleSwitch>(w, "theme_switch"), Qt::LeftButton);
     QCOMPARE(stored("theme").as_string(), std::string("dark"));
     QCOMPARE(gw::app::appearance_mode(), gw::app::AppearanceMode::Dark);
-    QVERIFY(w.theme_switch->isChecked());
+    QVERIFY(find<gw::app::ToggleSwitch>(w, "theme_switch")->isChecked());
     QCOMPARE(status(), QStringLiteral("Theme changed to dark mode"));
     // Nothing else of the window changed.
     QVERIFY(!w.text_modified());

@@ -46,6 +46,29 @@ TEST(CliGenerators, RandomOutputFollowsTheSeed) {
             run_cli({"--seed", "44", "Random String"}, "x").out);
 }
 
+// Scripts keep their seeds: the text a seed gives must not change from one
+// version to the next, a chain's steps going on drawing from the same
+// sequence.
+TEST(CliGenerators, ASeedGivesTheSameTextAsEver) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string input, output;
+  };
+  const std::string letters = "a\nb\nc\nd\ne\nf\ng\nh";
+  const std::vector<Case> cases = {
+      {{"--seed", "7", "Randomize Lines"}, letters, "c\nb\nd\nf\ne\na\nh\ng"},
+      {{"--seed", "7", "Randomize Lines", "--then", "Randomize Lines"}, letters, "a\nc\nh\nd\nf\ne\nb\ng"},
+      {{"--seed", "42", "-o", "length_entry=24", "Random String"}, "x", "unuI4FjXQYAgqnz6ubCEuJaG"},
+      {{"--seed", "7", "-o", "paragraphs_entry=2", "-o", "words_entry=5", "Lorem Ipsum"}, "x",
+       "Excepteur anim elit officia sed.\n\nSit proident officia et nulla."},
+  };
+  for (const Case& c : cases) {
+    CliRun r = run_cli(c.args, c.input);
+    EXPECT_EQ(r.exit_code, 0) << c.args.back();
+    EXPECT_EQ(r.out, c.output) << c.args.back();
+  }
+}
+
 TEST(CliGenerators, LoremIpsumShape) {
   CliRun r = run_cli({"--seed", "7", "-o", "paragraphs_entry=4", "-o", "words_entry=6", "Lorem Ipsum"}, "x");
   EXPECT_EQ(r.exit_code, 0);

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "core/job.hpp"
 #include "core/text.hpp"
 #include "core/text_handler/basic.hpp"
 #include "refusal_support.hpp"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/cycle.hpp"
+#include "core/job.hpp"
 #include "core/text.hpp"
 #include "core/text_handler/generators.hpp"
 #include "refusal_support.hpp"

@@ -1,0 +1,163 @@
+#include "app/commands.hpp"
+
+#include <QAction>
+#include <QPushButton>
+#include <QWidget>
+
+#include "app/widgets.hpp"
+
+namespace gw::app {
+
+namespace {
+
+QKeySequence keys(const char* text) { return QKeySequence(QString::fromLatin1(text)); }
+
+}  // namespace
+
+const std::vector<Command>& command_table() {
+  static const std::vector<Command> table = {
+      {CommandId::Process, QStringLiteral("process_btn"), QStringLiteral("➡️\n&Process"), QString(),
+       QStringLiteral("Run the chosen operation on the input"), {keys("Ctrl+Return"), keys("Ctrl+Enter")}},
+      {CommandId::Cancel, QStringLiteral("process_btn"), QStringLiteral("⏹\nCancel"), QString(),
+       QStringLiteral("Stop the running work"), {QKeySequence(Qt::Key_Escape)}},
+      {CommandId::OpenFile, QStringLiteral("open_btn"), QStringLiteral("📁 &Open File"), QString(),
+       QStringLiteral("Open a text file into the input box"), {QKeySequence::Open}},
+      {CommandId::RecentFiles, QStringLiteral("recent_btn"), QStringLiteral("▾"), QStringLiteral("Recent files"),
+       QStringLiteral("Open a recent file"), {}},
+      {CommandId::FindOperation, QStringLiteral("find_btn"), QStringLiteral("🔎"), QStringLiteral("Find an operation"),
+       QStringLiteral("Find an operation by what it does"), {keys("Ctrl+K"), keys("Ctrl+Shift+P")}},
+      {CommandId::ToInput, QStringLiteral("to_input_btn"), QStringLiteral("⤴️ To Input"), QStringLiteral("Output to input"),
+       QStringLiteral("Move the output into the input box, to run another operation on it"), {keys("Ctrl+Shift+I")}},
+      {CommandId::Save, QStringLiteral("save_btn"), QStringLiteral("💾 &Save"), QString(),
+       QStringLiteral("Save the output to the current file"), {QKeySequence::Save}},
+      {CommandId::SaveAs, QStringLiteral("save_as_btn"), QStringLiteral("💾 Save &As"), QString(),
+       QStringLiteral("Save the output to a new file"), {keys("Ctrl+Shift+S")}},
+      {CommandId::Clear, QStringLiteral("clear_btn"), QStringLiteral("🗑️ C&lear"), QString(),
+       QStringLiteral("Empty both boxes and forget the current file"), {keys("Ctrl+Shift+Delete")}},
+      {CommandId::CopyOutput, QStringLiteral("copy_btn"), QStringLiteral("📋 &Copy Output"), QString(),
+       QStringLiteral("Copy the output to the clipboard"), {keys("Ctrl+Shift+C")}},
+      {CommandId::Category, QString(), QString(), QStringLiteral("Show a category"), QStringLiteral("Show a category, in sidebar order"), {}},
+      {CommandId::OperationMenu, QStringLiteral("operation_menu"), QString(), QStringLiteral("Operation"),
+       QStringLiteral("The operation Process runs"), {keys("Alt+M")}},
+      {CommandId::InputBox, QStringLiteral("input_label"), QStringLiteral("&Input Text"), QString(),
+       QStringLiteral("The text to transform"), {}},
+      {CommandId::OutputBox, QStringLiteral("output_label"), QStringLiteral("O&utput Text"), QString(),
+       QStringLiteral("The result of the last operation"), {}},
+      {CommandId::Recipe, QStringLiteral("recipe_btn"), QStringLiteral("🧾"), QStringLiteral("Recipe"),
+       QStringLiteral("Show or hide the recipe: steps run one after the other"), {keys("Ctrl+R")}},
+      {CommandId::Shortcuts, QString(), QString(), QStringLiteral("Keyboard shortcuts"), QStringLiteral("This list"), {QKeySequence(Qt::Key_F1)}},
+      {CommandId::Quit, QString(), QString(), QStringLiteral("Close the window"), QStringLiteral("Close the window (asks about unsaved changes)"),
+       {QKeySequence::Quit}},
+      {CommandId::AddStep, QStringLiteral("add_step_btn"), QStringLiteral("Add step"), QString(),
+       QStringLiteral("Add the operation shown, with its options"), {}},
+      {CommandId::ReplaceStep, QStringLiteral("replace_step_btn"), QStringLiteral("Replace"), QString(),
+       QStringLiteral("Put the operation shown, with its options, in place of the selected step"), {}},
+      {CommandId::RemoveStep, QStringLiteral("remove_step_btn"), QStringLiteral("Remove"), QString(),
+       QStringLiteral("Remove the selected step"), {}},
+      {CommandId::StepUp, QStringLiteral("step_up_btn"), QStringLiteral("Up"), QString(),
+       QStringLiteral("Move the selected step up"), {}},
+      {CommandId::StepDown, QStringLiteral("step_down_btn"), QStringLiteral("Down"), QString(),
+       QStringLiteral("Move the selected step down"), {}},
+      {CommandId::RunRecipe, QStringLiteral("run_recipe_btn"), QStringLiteral("Run recipe"), QString(),
+       QStringLiteral("Run the ticked steps on the input box; the result goes to the output box"), {}},
+      {CommandId::OpenRecipe, QStringLiteral("open_recipe_btn"), QStringLiteral("Open…"), QString(),
+       QStringLiteral("Open a recipe file"), {}},
+      {CommandId::SaveRecipe, QStringLiteral("save_recipe_btn"), QStringLiteral("Save…"), QString(),
+       QStringLiteral("Save the recipe to a file"), {}},
+  };
+  return table;
+}
+
+const Command& command(CommandId id) {
+  for (const Command& c : command_table())
+    if (c.id == id) return c;
+  return command_table().front();  // every id has its row
+}
+
+QString spoken_name(const Command& c) { return c.name.isEmpty() ? spoken(c.text) : c.name; }
+
+QKeySequence category_keys(int number) { return QKeySequence(QStringLiteral("Alt+%1").arg(number)); }
+
+QString window_mnemonics() {
+  QString letters;
+  for (const Command& c : command_table()) {
+    const QChar letter = mnemonic_of(c.text);
+    if (!letter.isNull() && !letters.contains(letter)) letters += letter;
+  }
+  // Alt+M goes to the operation menu.
+  for (const QKeySequence& k : command(CommandId::OperationMenu).keys) {
+    const QString text = k.toString(QKeySequence::PortableText);
+    if (text.startsWith(QLatin1String("Alt+")) && text.size() == 5 && !letters.contains(text.back()))
+      letters += text.back();
+  }
+  return letters;
+}
+
+std::vector<std::pair<QString, QString>> shortcut_list() {
+  const auto native = [](const QKeySequence& k) { return k.toString(QKeySequence::NativeText); };
+  std::vector<std::pair<QString, QString>> rows;
+  for (const Command& c : command_table()) {
+    QStringList shown;
+    if (c.id == CommandId::Category) shown << native(category_keys(1)) + QStringLiteral(" … ") + native(category_keys(9));
+    // A label's mnemonic moves the focus to what it names.
+    if (c.id == CommandId::InputBox || c.id == CommandId::OutputBox) continue;
+    for (const QKeySequence& k : c.keys) shown << native(k);
+    if (c.id == CommandId::Process) shown = QStringList{shown.front()};  // Ctrl+Enter is the same key on most keyboards
+    if (shown.isEmpty()) continue;
+    QString what = c.tip;
+    if (c.id == CommandId::OpenFile) what += QStringLiteral(" (the arrow beside it lists recent files)");
+    rows.emplace_back(shown.join(QStringLiteral(" / ")), what);
+  }
+  const QChar in = mnemonic_of(command(CommandId::InputBox).text), out = mnemonic_of(command(CommandId::OutputBox).text);
+  rows.emplace_back(QStringLiteral("Alt+%1 / Alt+%2").arg(in, out), QStringLiteral("Go to the input box / the output box"));
+  rows.emplace_back(QStringLiteral("Tab / Shift+Tab"), QStringLiteral("Next / previous control, also from a text box"));
+  rows.emplace_back(QStringLiteral("Ctrl+Tab"), QStringLiteral("Type a tab character in a text box"));
+  rows.emplace_back(QStringLiteral("Ctrl+Z / Ctrl+Shift+Z"),
+                    QStringLiteral("Undo / redo in a text box, also after Process, Open and Clear"));
+  rows.emplace_back(QStringLiteral("Alt + underlined letter"), QStringLiteral("The button, box or option with that letter"));
+  return rows;
+}
+
+Commands::Commands(QWidget* window) : QObject(window), window_(window) {}
+
+void Commands::bind(CommandId id, std::function<void()> handler) {
+  const Command& c = command(id);
+  auto* action = new QAction(spoken_name(c), window_);
+  action->setShortcuts(c.keys);
+  action->setShortcutContext(Qt::WindowShortcut);
+  action->setToolTip(c.tip);
+  connect(action, &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
+  window_->addAction(action);
+  actions_[id] = action;
+}
+
+QAction* Commands::action(CommandId id) const {
+  auto it = actions_.find(id);
+  return it == actions_.end() ? nullptr : it->second;
+}
+
+void Commands::set_enabled(CommandId id, bool enabled) {
+  if (QAction* a = action(id)) a->setEnabled(enabled);
+}
+
+QPushButton* Commands::make_button(CommandId id, QWidget* parent) const {
+  auto* button = new QPushButton(parent);
+  dress(button, id);
+  button->setCursor(Qt::PointingHandCursor);
+  if (QAction* a = action(id)) {
+    connect(button, &QPushButton::clicked, a, &QAction::trigger);
+    connect(a, &QAction::changed, button, [button, a] { button->setEnabled(a->isEnabled()); });
+  }
+  return button;
+}
+
+void Commands::dress(QAbstractButton* button, CommandId id) {
+  const Command& c = command(id);
+  button->setObjectName(c.object_name);
+  button->setText(c.text);
+  button->setAccessibleName(spoken_name(c));
+  button->setAccessibleDescription(c.tip);
+  button->setToolTip(c.keys.isEmpty() ? c.tip : with_shortcut(c.tip, c.keys.front()));
+}
+
+}  // namespace gw::app

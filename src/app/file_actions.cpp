@@ -1,0 +1,344 @@
+#include "app/file_actions.hpp"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QWidget>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+#include "app/status_bar.hpp"
+#include "app/task_controller.hpp"
+#include "app/text_box.hpp"
+#include "core/config_manager.hpp"
+#include "core/text.hpp"
+#include "core/text_store.hpp"
+
+namespace gw::app {
+
+namespace {
+
+// Texts from this size on are worth handing the freed memory back to the
+// system for when they are dropped.
+constexpr std::size_t kBigText = std::size_t{16} << 20;
+
+// Gives the memory of dropped big texts back to the system instead of
+// keeping it in the allocator's free lists.
+void release_free_memory() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
+
+std::string file_system_path(const QString& path) { return QFile::encodeName(path).toStdString(); }
+QString file_name(const QString& path) { return QFileInfo(path).fileName(); }
+QString external(const std::string& text) { return to_qstring(to_external_utf8(text)); }
+QString told(const file_utils::TextForm& form) { return to_qstring(file_utils::describe(form)); }
+QString told(const file_utils::WriteForm& form) { return to_qstring(file_utils::describe(form)); }
+
+const std::vector<FileFilter>& open_filters() {
+  static const std::vector<FileFilter> filters{
+      {QStringLiteral("Text files"), {QStringLiteral("*.txt")}},
+      {QStringLiteral("All text files"),
+       {QStringLiteral("*.txt"), QStringLiteral("*.md"), QStringLiteral("*.csv"), QStringLiteral("*.json"),
+        QStringLiteral("*.log")}},
+      {QStringLiteral("All files"), {QStringLiteral("*.*")}},
+  };
+  return filters;
+}
+
+bool is_blank_text(const TextStore& store) {
+  bool blank = true;
+  store.visit(0, store.size(), [&](std::string_view piece) {
+    if (blank && !gw::is_blank(piece)) blank = false;
+  });
+  return blank;
+}
+
+// UTF-8 without a byte-order mark, with LF line ends or none: what Save
+// writes, so nothing about it is worth telling.
+bool is_plain(const file_utils::TextForm& form) {
+  return form.encoding == file_utils::FileEncoding::Utf8 && !form.bom && form.crlf == 0 && form.cr == 0;
+}
+
+// Read as Latin-1 although it held UTF-8: its characters show garbled.
+bool garbled(const file_utils::TextForm& form) { return form.not_utf8 && form.has_utf8_sequences; }
+
+// Whether two forms write a text alike. A UTF-8 byte-order mark is part of
+// the text (U+FEFF at its start), written whatever the form says.
+bool same_bytes(const file_utils::WriteForm& a, const file_utils::WriteForm& b) {
+  const bool utf16 = a.encoding == file_utils::FileEncoding::Utf16Le || a.encoding == file_utils::FileEncoding::Utf16Be;
+  return a.encoding == b.encoding && a.line_end == b.line_end && (!utf16 || a.bom == b.bom);
+}
+
+struct OpenResult {
+  TextStore text;
+  file_utils::TextForm form;
+  std::optional<QString> error;
+};
+
+}  // namespace
+
+const std::vector<FileFilter>& save_filters() {
+  static const std::vector<FileFilter> filters{
+      {QStringLiteral("Text files"), {QStringLiteral("*.txt")}},
+      {QStringLiteral("All files"), {QStringLiteral("*.*")}},
+  };
+  return filters;
+}
+
+FileActions::FileActions(QWidget* window, Dialogs& dialogs, ConfigManager& config, TaskController& tasks,
+                         StatusBar& status, TextBox& input, TextBox& output)
+    : QObject(window),
+      window_(window),
+      dialogs_(dialogs),
+      config_(config),
+      tasks_(tasks),
+      status_(status),
+      input_(input),
+      output_(output) {}
+
+void FileActions::set_modified(bool modified) {
+  modified_ = modified;
+  emit changed();
+}
+
+void FileActions::output_made(std::uint64_t document, bool failed) { output_origin_ = OutputOrigin{document, failed}; }
+
+void FileActions::output_gone() { output_origin_.reset(); }
+
+// ---------------------------------------------------------------- open
+
+void FileActions::open_file() {
+  if (tasks_.busy()) return;
+  const std::optional<QString> path = dialogs_.open_filename(window_, QStringLiteral("Open Text File"), open_filters());
+  if (path && !path->isEmpty()) open_path(*path);
+}
+
+bool FileActions::may_replace_input() {
+  const std::size_t held = input_.store().size();
+  if (!modified_ || held <= TextBox::kUndoLimit) return true;
+  // Replacing a smaller text is one step that Undo takes back.
+  const std::optional<int> answer = dialogs_.ask(
+      window_, QStringLiteral("Unsaved Changes"),
+      QStringLiteral("Replace %1 MB of edited input? A text this big can't be brought back with Undo.")
+          .arg(static_cast<double>(held) / (1 << 20), 0, 'f', 1),
+      {QStringLiteral("&Replace"), QStringLiteral("&Keep It")}, 1);
+  return answer == 0;
+}
+
+void FileActions::open_path(const QString& path, const QString& note) {
+  if (tasks_.busy() || !may_replace_input()) return;
+  const std::string file = file_system_path(path);
+  tasks_.start<OpenResult>(
+      TaskController::Kind::Open, QStringLiteral("Opening %1").arg(file_name(path)),
+      [file](Job&) {
+        OpenResult r;
+        file_utils::Result read = file_utils::read_text_file(file, r.form);
+        if (!read.success) {
+          r.error = external(read.text);
+        } else {
+          r.text = TextStore(std::move(read.text));
+        }
+        return r;
+      },
+      [this, path, note](OpenResult r) {
+        if (r.error) {
+          dialogs_.show_error(window_, QStringLiteral("Error"), *r.error);
+          return;
+        }
+        const bool big = input_.store().size() >= kBigText;
+        input_.set_store(std::move(r.text));
+        if (big) release_free_memory();
+        const QString absolute = QFileInfo(path).absoluteFilePath();
+        current_file_ = absolute;
+        ++document_;
+        opened_form_ = r.form;
+        save_form_ = {};
+        config_.add_recent_file(from_qstring(absolute));
+        QString about;
+        if (!is_plain(r.form)) about = QStringLiteral(" (%1)").arg(told(r.form));
+        if (garbled(r.form)) about += QStringLiteral(". ") + to_qstring(*file_utils::describe_not_utf8(r.form));
+        status_.show_message(QStringLiteral("Opened: ") + file_name(path) + about + note);
+        set_modified(false);
+      });
+}
+
+// ---------------------------------------------------------------- save
+
+bool FileActions::save() {
+  if (tasks_.busy()) return false;
+  if (!current_file_) return save_as();
+  return start_write(*current_file_, save_form_, false);
+}
+
+bool FileActions::save_as() {
+  if (tasks_.busy()) return false;
+  const std::optional<QString> path =
+      dialogs_.save_filename(window_, QStringLiteral("Save Text File"), save_filters(), QStringLiteral(".txt"));
+  if (!path || path->isEmpty()) return false;
+  file_utils::WriteForm form;
+  if (opened_form_ && !same_bytes(file_utils::keep_form(*opened_form_), form)) {
+    // The default writes what every program reads; the file's own form
+    // gives back what it was.
+    const QString kept = told(file_utils::keep_form(*opened_form_));
+    const QString plain = told(form);
+    const std::optional<int> choice = dialogs_.ask(
+        window_, QStringLiteral("Save As"),
+        QStringLiteral("%1 was opened as %2. Save %3 as %4, or keep %2?")
+            .arg(file_name(current_file_.value_or(*path)), kept, file_name(*path), plain),
+        {QStringLiteral("Save as &%1").arg(plain), QStringLiteral("&Keep %1").arg(kept)}, 0);
+    if (!choice) return false;
+    if (*choice == 1) form = file_utils::keep_form(*opened_form_);
+  }
+  return start_write(*path, form, true);
+}
+
+file_utils::WriteForm FileActions::as_written(file_utils::WriteForm form) const {
+  // A UTF-8 text that starts with U+FEFF is written with its mark.
+  const TextStore& output = output_.store();
+  if (form.encoding == file_utils::FileEncoding::Utf8 && output.size() >= 3 && output.text(0, 3) == "\xEF\xBB\xBF")
+    form.bom = true;
+  return form;
+}
+
+bool FileActions::confirm_write(const QString& path, const file_utils::WriteForm& form) {
+  const QString name = file_name(path);
+  const auto ask = [&](const QString& message) {
+    return dialogs_.ask(window_, QStringLiteral("Save"), message,
+                        {QStringLiteral("&Write Anyway"), QStringLiteral("&Cancel")}, 1) == 0;
+  };
+  if (output_origin_ && output_origin_->failed &&
+      !ask(QStringLiteral("The output box holds the message of an operation that failed. Write it into %1?").arg(name)))
+    return false;
+  // A file whose UTF-8 broke was read as Latin-1: in UTF-8 its characters
+  // would be written as they now show, two or more for each.
+  if (opened_form_ && garbled(*opened_form_) && form.encoding == file_utils::FileEncoding::Utf8 &&
+      !ask(QStringLiteral("%1 Saving writes them as they show now. Write %2 as UTF-8 anyway? (Save As can keep "
+                          "the file's own form.)")
+               .arg(to_qstring(*file_utils::describe_not_utf8(*opened_form_)), name)))
+    return false;
+  if (!QFileInfo::exists(path)) return true;
+  if (is_blank_text(output_.store()) &&
+      !ask(QStringLiteral("The output box is empty. Replace the contents of %1 with it?").arg(name)))
+    return false;
+  if (output_origin_ && output_origin_->document != document_ &&
+      !ask(QStringLiteral("The output was made from the text the input box held before %1 was opened. "
+                          "Write it into %1 anyway?")
+               .arg(file_name(current_file_.value_or(path)))))
+    return false;
+  return true;
+}
+
+bool FileActions::start_write(const QString& path, const file_utils::WriteForm& form, bool save_as) {
+  if (!confirm_write(path, form)) return false;
+  const std::string file = file_system_path(path);
+  const TextStore output = output_.store();
+  const file_utils::WriteForm written_form = as_written(form);
+  tasks_.start<file_utils::Result>(
+      TaskController::Kind::Save, QStringLiteral("Saving %1").arg(file_name(path)),
+      [file, output, form](Job&) {
+        const TextStore::Flat whole(output);
+        return file_utils::write_text_file(file, whole.text(), form);
+      },
+      [this, path, save_as, form, written_form](file_utils::Result written) {
+        if (!written.success) {
+          dialogs_.show_error(window_, QStringLiteral("Error"), external(written.text));
+          emit this->written(false);
+          return;
+        }
+        if (save_as) {
+          current_file_ = QFileInfo(path).absoluteFilePath();
+          save_form_ = form;
+          config_.add_recent_file(from_qstring(*current_file_));
+        }
+        QString about;
+        if (opened_form_ && !same_bytes(written_form, file_utils::keep_form(*opened_form_)))
+          about = QStringLiteral(" as %1; opened as %2").arg(told(written_form), told(file_utils::keep_form(*opened_form_)));
+        status_.show_message(QStringLiteral("Saved: ") + file_name(path) + about);
+        set_modified(false);
+        emit this->written(true);
+      });
+  return true;
+}
+
+// ---------------------------------------------------------------- clear
+
+void FileActions::clear() {
+  if (tasks_.busy()) return;
+  const std::size_t held = std::max(input_.store().size(), output_.store().size());
+  if (held > TextBox::kUndoLimit) {
+    // A text this big is not kept for Undo: its memory goes back at once.
+    const Dialogs::Answer answer = dialogs_.ask_yes_no_cancel(
+        window_, QStringLiteral("Clear Text"),
+        QStringLiteral("Clear %1 MB of text? A text this big can't be brought back with Undo.")
+            .arg(static_cast<double>(held) / (1 << 20), 0, 'f', 1));
+    if (answer != Dialogs::Answer::Yes) return;
+  }
+  const bool big = input_.store().size() + output_.store().size() >= kBigText;
+  input_.clear();
+  output_.clear();
+  if (big) release_free_memory();
+  current_file_.reset();
+  ++document_;
+  opened_form_.reset();
+  save_form_ = {};
+  output_origin_.reset();
+  set_modified(false);
+  status_.show_message(QStringLiteral("Text cleared"));
+}
+
+// ---------------------------------------------------------------- shown
+
+std::pair<QString, QString> FileActions::form_shown() const {
+  if (!current_file_ || !opened_form_) return {};
+  const QString opened = told(*opened_form_);
+  const QString saved = told(save_form_);
+  const bool same = same_bytes(save_form_, file_utils::keep_form(*opened_form_));
+  QString text = same ? saved : QStringLiteral("%1 → %2").arg(opened, saved);
+  QString tip = same ? QStringLiteral("%1 is stored as %2, and Save keeps it so.").arg(file_name(*current_file_), saved)
+                     : QStringLiteral("%1 was opened as %2; Save writes %3. Save As can keep the file's own form.")
+                           .arg(file_name(*current_file_), opened, saved);
+  if (garbled(*opened_form_)) {
+    text = QStringLiteral("⚠ ") + text;
+    tip += QLatin1Char('\n') + to_qstring(*file_utils::describe_not_utf8(*opened_form_));
+  }
+  return {text, tip};
+}
+
+void FileActions::fill_recent_menu(QMenu* menu) {
+  menu->clear();
+  const json::Value stored = config_.get_recent_files();
+  std::vector<QString> paths;
+  if (stored.is_array())
+    for (const json::Value& v : stored.as_array())
+      if (v.is_string()) paths.push_back(to_qstring(v.as_string()));
+  if (paths.empty()) {
+    menu->addAction(QStringLiteral("No recent files"))->setEnabled(false);
+    return;
+  }
+  for (const QString& path : paths) {
+    if (QFileInfo::exists(path)) {
+      QAction* open = menu->addAction(file_name(path), this, [this, path] { open_path(path); });
+      open->setToolTip(path);
+      open->setStatusTip(path);
+      continue;
+    }
+    // A file that is gone says so; choosing it takes it off the list.
+    QAction* gone =
+        menu->addAction(QStringLiteral("%1 (missing: remove from the list)").arg(file_name(path)), this, [this, path] {
+          json::Array kept;
+          const json::Value now = config_.get_recent_files();
+          if (now.is_array())
+            for (const json::Value& v : now.as_array())
+              if (!(v.is_string() && to_qstring(v.as_string()) == path)) kept.push_back(v);
+          config_.set("recent_files", json::Value(std::move(kept)));
+          status_.show_message(QStringLiteral("Removed from the recent files: ") + file_name(path));
+        });
+    gone->setToolTip(path);
+  }
+}
+
+}  // namespace gw::app

@@ -1,0 +1,107 @@
+// Opening and saving: the current file, the form it was read in and the one
+// Save writes, which input a result in the output box was made from, and the
+// questions that keep a file from being replaced by what the user can't
+// mean to keep (an empty output, a failure message, a result made before
+// the file was opened, a garbled reading). The reading and the writing run
+// beside the window.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <optional>
+
+#include "app/dialogs.hpp"
+#include "core/file_utils.hpp"
+
+class QMenu;
+class QWidget;
+
+namespace gw {
+class ConfigManager;
+}
+
+namespace gw::app {
+
+class StatusBar;
+class TaskController;
+class TextBox;
+
+class FileActions : public QObject {
+  Q_OBJECT
+
+ public:
+  FileActions(QWidget* window, Dialogs& dialogs, ConfigManager& config, TaskController& tasks, StatusBar& status,
+              TextBox& input, TextBox& output);
+
+  // --- Open: replaces the input as one step Undo takes back.
+  void open_file();
+  // Reads `path` into the input box, as Open File does after its dialog;
+  // `note` follows "Opened: NAME" in the status.
+  void open_path(const QString& path, const QString& note = QString());
+
+  // --- Save and Save As write the output box. False when nothing was
+  // started (a dialog or a question was turned down, or work runs); the
+  // write's end comes with written().
+  bool save();
+  bool save_as();
+
+  // Empties both boxes and forgets the current file.
+  void clear();
+
+  // Fills `menu` with the recent files: each opens its file, a missing one
+  // leaves the list.
+  void fill_recent_menu(QMenu* menu);
+
+  // --- State
+  const std::optional<QString>& current_file() const { return current_file_; }
+  bool modified() const { return modified_; }
+  void set_modified(bool modified);
+  // Each Open and Clear starts a new document; a result remembers which one
+  // it was made from.
+  std::uint64_t document() const { return document_; }
+  void output_made(std::uint64_t document, bool failed);
+  void output_gone();
+  // The current file's form: a short text and what it means (empty without
+  // a file).
+  std::pair<QString, QString> form_shown() const;
+
+ signals:
+  // The current file, its form or the modified flag changed.
+  void changed();
+  // A write has ended: on disk, or not (an error box said why).
+  void written(bool ok);
+
+ private:
+  bool may_replace_input();
+  bool start_write(const QString& path, const file_utils::WriteForm& form, bool save_as);
+  bool confirm_write(const QString& path, const file_utils::WriteForm& form);
+  file_utils::WriteForm as_written(file_utils::WriteForm form) const;
+
+  QWidget* window_;
+  Dialogs& dialogs_;
+  ConfigManager& config_;
+  TaskController& tasks_;
+  StatusBar& status_;
+  TextBox& input_;
+  TextBox& output_;
+
+  std::optional<QString> current_file_;
+  bool modified_ = false;
+  std::uint64_t document_ = 0;
+  struct OutputOrigin {
+    std::uint64_t document = 0;
+    bool failed = false;  // the output is a refusal or failure message
+  };
+  std::optional<OutputOrigin> output_origin_;  // none: nothing was run into the box
+  // How the current file was stored when it was opened, and the form Save
+  // writes it in: UTF-8 with LF unless Save As kept the file's own.
+  std::optional<file_utils::TextForm> opened_form_;
+  file_utils::WriteForm save_form_;
+};
+
+// The file dialogs' filters for text files.
+const std::vector<FileFilter>& save_filters();
+
+}  // namespace gw::app

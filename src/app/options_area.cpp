@@ -1,0 +1,170 @@
+#include "app/options_area.hpp"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include "app/commands.hpp"
+#include "app/operation_panel.hpp"
+#include "app/option_menu.hpp"
+#include "app/text_box.hpp"
+#include "app/widgets.hpp"
+#include "core/catalogue.hpp"
+
+namespace gw::app {
+
+bool has_option_panels(const Category& category) {
+  for (const Operation& op : category.operations)
+    if (!op.widgets.empty()) return true;
+  return false;
+}
+
+OptionsArea::OptionsArea(const Commands& commands, QWidget* parent) : QFrame(parent) {
+  setObjectName(QStringLiteral("options_frame"));
+  auto* row = new QHBoxLayout(this);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(0);
+  scroll_ = new QScrollArea(this);
+  scroll_->setObjectName(QStringLiteral("options_scroll"));
+  scroll_->setWidgetResizable(true);
+  scroll_->setFrameShape(QFrame::NoFrame);
+  scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll_->setFocusPolicy(Qt::NoFocus);
+  auto* page = new QWidget;
+  page->setObjectName(QStringLiteral("options_page"));
+  auto* column = new QVBoxLayout(page);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  scroll_->setWidget(page);
+  row->addWidget(scroll_, 1);
+
+  title_ = new QLabel(page);
+  title_->setObjectName(QStringLiteral("panel_title"));
+  title_->setFont(pixel_font(font(), 16, true));
+  stack(column, title_, 0, 10, 10, false);
+
+  const Command& menu_command = command(CommandId::OperationMenu);
+  auto* menu = new OptionMenu(page);
+  menu->setObjectName(menu_command.object_name);
+  menu->setAccessibleName(spoken_name(menu_command));
+  menu->setToolTip(with_shortcut(menu_command.tip, menu_command.keys.front()));
+  menu_ = menu;
+  connect(menu_, &QComboBox::textActivated, this,
+          [this](const QString& text) { show_operation(from_qstring(text)); });
+  // Two small buttons beside the menu: the palette and the recipe area.
+  auto* menu_row = new QWidget(page);
+  auto* menu_layout = new QHBoxLayout(menu_row);
+  menu_layout->setContentsMargins(0, 0, 0, 0);
+  menu_layout->setSpacing(6);
+  menu_layout->addWidget(menu_);
+  for (CommandId id : {CommandId::FindOperation, CommandId::Recipe}) {
+    QPushButton* b = commands.make_button(id, menu_row);
+    b->setFont(with_color_icons(font()));
+    b->setFixedSize(32, menu_->sizeHint().height());
+    menu_layout->addWidget(b);
+    menu_buttons_ << b;
+  }
+  stack(column, menu_row, 0, 5, 5, false);
+
+  dynamic_ = new QFrame(page);
+  dynamic_->setObjectName(QStringLiteral("dynamic_options"));
+  auto* frame = new QVBoxLayout(dynamic_);
+  frame->setContentsMargins(0, 0, 0, 0);
+  panels_ = new QStackedWidget(dynamic_);
+  frame->addWidget(panels_);
+  const QString taken = window_mnemonics();
+  for (const Category& category : categories())
+    for (const Operation& op : category.operations) {
+      auto* panel = new OperationPanel(op, taken, panels_);
+      panel->setObjectName(QStringLiteral("panel_") + to_qstring(op.name));
+      panels_->addWidget(panel);
+      by_operation_.emplace(std::string(op.name), panel);
+    }
+  // Hidden for a category without options, the frame keeps its room: the
+  // area has one height whatever is shown.
+  QSizePolicy keep = dynamic_->sizePolicy();
+  keep.setRetainSizeWhenHidden(true);
+  dynamic_->setSizePolicy(keep);
+  stack(column, dynamic_, 10, 10, 10, true);
+  column->addStretch(1);
+}
+
+void OptionsArea::set_side(QWidget* side) {
+  side_ = side;
+  layout()->addWidget(side);
+}
+
+void OptionsArea::show_category(std::string_view key) {
+  const Category* category = find_category(key);
+  if (category == nullptr) return;
+  category_ = std::string(key);
+  title_->setText(to_qstring(category->panel_title));
+  title_->setAccessibleName(to_qstring(category->panel_title));
+  {
+    const QSignalBlocker quiet(menu_);
+    menu_->clear();
+    for (const Operation& op : category->operations) menu_->addItem(to_qstring(op.name));
+    menu_->setCurrentIndex(0);
+  }
+  dynamic_->setVisible(has_option_panels(*category));
+  show_operation(category->operations.front().name);
+}
+
+bool OptionsArea::choose_operation(std::string_view operation) {
+  const int index = menu_->findText(to_qstring(operation), Qt::MatchExactly);
+  if (index < 0) return false;
+  menu_->setCurrentIndex(index);
+  show_operation(operation);
+  return true;
+}
+
+void OptionsArea::show_operation(std::string_view operation) {
+  operation_ = std::string(operation);
+  // Every showing of an operation's options starts from their initial values.
+  if (OperationPanel* panel = by_operation_.at(operation_); dynamic_->isVisibleTo(this)) {
+    panel->reset();
+    panels_->setCurrentWidget(panel);
+  }
+  emit operation_chosen(operation_);
+}
+
+OperationPanel* OptionsArea::current_panel() const {
+  if (!dynamic_->isVisibleTo(this)) return nullptr;
+  return static_cast<OperationPanel*>(panels_->currentWidget());
+}
+
+OptionValues OptionsArea::values() const {
+  const OperationPanel* panel = current_panel();
+  return panel != nullptr && panel->operation().name == operation_ ? panel->values() : OptionValues{};
+}
+
+void OptionsArea::set_values(const OptionValues& values) {
+  if (OperationPanel* panel = current_panel()) panel->set_values(values);
+}
+
+QList<QWidget*> OptionsArea::focus_chain() const {
+  QList<QWidget*> chain{menu_};
+  chain << menu_buttons_;
+  if (OperationPanel* panel = current_panel()) chain << panel->focus_chain();
+  if (side_ != nullptr && side_->isVisibleTo(this))
+    for (QWidget* w : side_->findChildren<QWidget*>())
+      if (w->focusPolicy() & Qt::TabFocus) chain << w;
+  return chain;
+}
+
+int OptionsArea::natural_height() const {
+  // The stack is as tall as its tallest panel.
+  return scroll_->widget()->sizeHint().height();
+}
+
+QWidget* shown_option(const QWidget& window, std::string_view name) {
+  const auto* area = window.findChild<OptionsArea*>();
+  OperationPanel* panel = area != nullptr ? area->current_panel() : nullptr;
+  return panel != nullptr ? panel->findChild<QWidget*>(to_qstring(name)) : nullptr;
+}
+
+}  // namespace gw::app

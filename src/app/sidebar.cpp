@@ -1,0 +1,84 @@
+#include "app/sidebar.hpp"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "app/commands.hpp"
+#include "app/text_box.hpp"
+#include "app/toggle_switch.hpp"
+#include "app/widgets.hpp"
+#include "core/catalogue.hpp"
+
+namespace gw::app {
+
+Sidebar::Sidebar(bool dark, QWidget* parent) : QFrame(parent) {
+  setObjectName(QStringLiteral("sidebar"));
+  setFixedWidth(280);
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+
+  auto* logo = new QLabel(QStringLiteral("Glyphwise Tools"), this);
+  logo->setObjectName(QStringLiteral("logo_label"));
+  logo->setFont(pixel_font(font(), 20, true));
+  logo->setAlignment(Qt::AlignCenter);
+  stack(column, logo, 20, 20, 10, false);
+
+  const QFont button_font = with_color_icons(pixel_font(font(), 14));
+  for (const Category& category : categories()) {
+    const QString label = to_qstring(category.label);
+    auto* button = new QPushButton(button_text(label), this);
+    button->setObjectName(QStringLiteral("category_%1").arg(to_qstring(category.key)));
+    button->setProperty("category", true);
+    button->setProperty("shown", false);
+    button->setFixedHeight(40);
+    button->setFont(button_font);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setAccessibleName(spoken(label));
+    button->setToolTip(with_shortcut(QStringLiteral("Show the %1 tools").arg(spoken(label)),
+                                     category_keys(static_cast<int>(in_order_.size()) + 1)));
+    const std::string key(category.key);
+    connect(button, &QPushButton::clicked, this, [this, key] { emit category_clicked(key); });
+    buttons_.emplace(key, button);
+    in_order_ << button;
+    stack(column, button, 20, 5, 5, true);
+  }
+
+  column->addStretch(1);
+
+  auto* settings = new QFrame(this);
+  settings->setObjectName(QStringLiteral("settings_frame"));
+  auto* rows = new QVBoxLayout(settings);
+  rows->setContentsMargins(0, 0, 0, 0);
+  rows->setSpacing(0);
+  auto* theme_label = new QLabel(QStringLiteral("Theme:"), settings);
+  theme_label->setObjectName(QStringLiteral("theme_label"));
+  stack(rows, theme_label, 0, 10, 5, false);
+  theme_switch_ = new ToggleSwitch(QStringLiteral("Dark Mode"), settings);
+  theme_switch_->setObjectName(QStringLiteral("theme_switch"));
+  theme_switch_->setAccessibleDescription(QStringLiteral("Switches between the dark and the light appearance"));
+  theme_switch_->setChecked(dark);
+  connect(theme_switch_, &ToggleSwitch::toggled, this, [this] { emit theme_toggled(); });
+  stack(rows, theme_switch_, 0, 0, 10, false);
+  stack(column, settings, 20, 20, 20, true);
+}
+
+void Sidebar::mark_shown(std::string_view key) {
+  for (auto& [button_key, button] : buttons_) {
+    button->setProperty("shown", button_key == key);
+    button->style()->unpolish(button);
+    button->style()->polish(button);
+    button->update();
+  }
+}
+
+QPushButton* Sidebar::button(std::string_view key) const {
+  auto it = buttons_.find(key);
+  return it == buttons_.end() ? nullptr : it->second;
+}
+
+QList<QWidget*> Sidebar::buttons() const { return in_order_; }
+
+}  // namespace gw::app

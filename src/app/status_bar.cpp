@@ -1,0 +1,115 @@
+#include "app/status_bar.hpp"
+
+#include <QAccessible>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTimer>
+
+#include "core/text_counts.hpp"
+
+namespace gw::app {
+
+namespace {
+constexpr std::chrono::milliseconds kResetDelay{3000};
+}
+
+StatusBar::StatusBar(QWidget* parent) : QFrame(parent) {
+  setObjectName(QStringLiteral("status_frame"));
+  auto* row = new QHBoxLayout(this);
+  row->setContentsMargins(10, 5, 10, 5);
+  row->setSpacing(20);
+  status_label_ = new QLabel(QStringLiteral("Ready"), this);
+  status_label_->setObjectName(QStringLiteral("status_label"));
+  status_label_->setAccessibleDescription(QStringLiteral("Status"));
+  status_label_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  stats_label_ = new QLabel(QString(), this);
+  stats_label_->setObjectName(QStringLiteral("stats_label"));
+  stats_label_->setAccessibleDescription(QStringLiteral("Statistics of the input"));
+  stats_label_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  form_label_ = new QLabel(QString(), this);
+  form_label_->setObjectName(QStringLiteral("form_label"));
+  form_label_->setAccessibleName(QStringLiteral("File format"));
+  form_label_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  progress_bar_ = new QProgressBar(this);
+  progress_bar_->setObjectName(QStringLiteral("progress_bar"));
+  progress_bar_->setFixedWidth(160);
+  progress_bar_->setTextVisible(false);
+  progress_bar_->setAccessibleName(QStringLiteral("Progress"));
+  progress_bar_->hide();
+  row->addWidget(status_label_, 0, Qt::AlignLeft);
+  row->addWidget(progress_bar_, 0, Qt::AlignLeft | Qt::AlignVCenter);
+  row->addStretch(1);
+  row->addWidget(form_label_, 0, Qt::AlignRight);
+  row->addWidget(stats_label_, 0, Qt::AlignRight);
+}
+
+void StatusBar::show_message(const QString& given) {
+  QString message = given;
+  if (!note_.isEmpty()) {
+    message += (message.isEmpty() ? QString() : QStringLiteral(". ")) + note_;
+    note_.clear();
+  }
+  status_label_->setText(message);
+  if (QAccessible::isActive()) {
+    // Screen readers announce the new message.
+    QAccessibleEvent changed(status_label_, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
+  }
+  const auto reset = [this] {
+    // While work runs, the status line shows its progress.
+    if (!working_) status_label_->setText(QStringLiteral("Ready"));
+  };
+  if (timer_) {
+    timer_(kResetDelay, reset);
+  } else {
+    QTimer::singleShot(kResetDelay, Qt::PreciseTimer, this, reset);
+  }
+}
+
+void StatusBar::add_note(const QString& note) {
+  note_ = note;
+  QTimer::singleShot(0, this, [this] {
+    if (!note_.isEmpty()) show_message(QString());
+  });
+}
+
+QString StatusBar::message() const { return status_label_->text(); }
+
+void StatusBar::show_work(const QString& label, std::optional<double> done) {
+  working_ = true;
+  QString text = label + QStringLiteral("…");
+  if (done) {
+    const int percent = static_cast<int>(*done * 100);
+    text += QStringLiteral(" %1%").arg(percent);
+    progress_bar_->setRange(0, 100);
+    progress_bar_->setValue(percent);
+  } else {
+    progress_bar_->setRange(0, 0);
+  }
+  progress_bar_->show();
+  status_label_->setText(text);
+}
+
+void StatusBar::end_work() {
+  working_ = false;
+  progress_bar_->hide();
+  status_label_->setText(QStringLiteral("Ready"));
+}
+
+void StatusBar::show_stats(const TextCounts& c) {
+  if (c.empty()) {
+    stats_label_->setText(QString());
+    return;
+  }
+  stats_label_->setText(QStringLiteral("Lines: %1 | Words: %2 | Characters: %3").arg(c.lines()).arg(c.words).arg(c.chars));
+}
+
+void StatusBar::show_form(const QString& text, const QString& explained) {
+  form_label_->setText(text);
+  form_label_->setToolTip(explained);
+  form_label_->setAccessibleName(explained.isEmpty() ? QStringLiteral("File format")
+                                                     : QStringLiteral("File format: ") + explained);
+}
+
+}  // namespace gw::app
