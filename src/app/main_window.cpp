@@ -39,6 +39,7 @@
 #include "app/sidebar.hpp"
 #include "app/task_controller.hpp"
 #include "app/text_box.hpp"
+#include "app/text_document.hpp"
 #include "app/toggle_switch.hpp"
 #include "app/widgets.hpp"
 #include "core/catalogue.hpp"
@@ -413,7 +414,7 @@ void MainWindow::process_text() {
   const OptionValues values = options_->values();
   remember_operation(operation);
   const TextStore input = input_->store();
-  const std::uint64_t document = files_->document();
+  const TextDocument::Origin origin{input_->document()->generation(), input_->document()->revision(), false};
   tasks_->start<ProcessResult>(
       TaskController::Kind::Process, QStringLiteral("Running '%1'").arg(to_qstring(operation)),
       [operation, values, input](Job& job) {
@@ -432,10 +433,10 @@ void MainWindow::process_text() {
         r.output = TextStore(std::move(c.output));
         return r;
       },
-      [this, document](ProcessResult r) {
+      [this, origin](ProcessResult r) {
         if (r.cancelled) return;
         output_->set_store(std::move(r.output));
-        files_->output_made(document, r.failed);
+        files_->output_made({origin.generation, origin.revision, r.failed});
         update_status(to_qstring(r.status));
       });
 }
@@ -447,7 +448,7 @@ void MainWindow::run_recipe() {
   }
   const Recipe recipe = recipe_->recipe();
   const TextStore input = input_->store();
-  const std::uint64_t document = files_->document();
+  const TextDocument::Origin origin{input_->document()->generation(), input_->document()->revision(), false};
   tasks_->start<RecipeRun>(
       TaskController::Kind::Process, QStringLiteral("Running the recipe"),
       [recipe, input](Job& job) {
@@ -459,10 +460,10 @@ void MainWindow::run_recipe() {
         if (!run.result.cancelled) run.output = TextStore(std::move(run.result.output));
         return run;
       },
-      [this, document](RecipeRun run) {
+      [this, origin](RecipeRun run) {
         if (run.result.cancelled) return;
         output_->set_store(std::move(run.output));
-        files_->output_made(document, run.result.failed);
+        files_->output_made({origin.generation, origin.revision, run.result.failed});
         update_status(to_qstring(run.result.status));
       });
 }
