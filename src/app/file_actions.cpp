@@ -350,4 +350,40 @@ void FileActions::fill_recent_menu(QMenu* menu) {
   }
 }
 
+void FileActions::rescue(const QString& failure) {
+  struct Box {
+    TextBox* box;
+    QString answer, title;
+    bool saved = false;
+  };
+  std::vector<Box> boxes{{&input_, QStringLiteral("Save &Input…"), QStringLiteral("Save Input Text")},
+                         {&output_, QStringLiteral("Save &Output…"), QStringLiteral("Save Output Text")}};
+  while (true) {
+    QStringList answers;
+    std::vector<Box*> offered;
+    for (Box& b : boxes) {
+      if (b.saved || b.box->is_empty()) continue;
+      answers << b.answer;
+      offered.push_back(&b);
+    }
+    if (offered.empty()) return;
+    answers << QStringLiteral("&Close");
+    const std::optional<int> choice = dialogs_.ask(
+        window_, QStringLiteral("Error"),
+        QStringLiteral("An error occurred: %1\n\nGlyphwise Tools must close. Save your texts first?").arg(failure),
+        answers, 0);
+    if (!choice || *choice >= static_cast<int>(offered.size())) return;
+    Box& b = *offered[static_cast<std::size_t>(*choice)];
+    const std::optional<QString> path = dialogs_.save_filename(window_, b.title, save_filters(), QStringLiteral(".txt"));
+    if (!path || path->isEmpty()) continue;
+    const file_utils::Result written =
+        file_utils::write_text_file(QFile::encodeName(*path).toStdString(), b.box->text());
+    if (written.success) {
+      b.saved = true;
+    } else {
+      dialogs_.show_error(window_, QStringLiteral("Error"), to_qstring(to_external_utf8(written.text)));
+    }
+  }
+}
+
 }  // namespace gw::app

@@ -51,6 +51,10 @@ class FileActions : public QObject {
   // Empties both boxes and forgets the current file.
   void clear();
 
+  // A failure has escaped and the application must end: offers to save the
+  // input and the output, each as it stands.
+  void rescue(const QString& failure);
+
   // Fills `menu` with the recent files: each opens its file, a missing one
   // leaves the list.
   void fill_recent_menu(QMenu* menu);
