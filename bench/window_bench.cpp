@@ -61,8 +61,10 @@ class FileDialogs final : public gw::app::Dialogs {
   void show_error(QWidget*, const QString&, const QString& message) override {
     std::fprintf(stderr, "error box: %s\n", qPrintable(message));
   }
-  // Clearing a big text asks first: the benchmark says yes.
+  // Clearing or replacing a big text asks first: the benchmark says yes,
+  // which is the first answer offered.
   Answer ask_yes_no_cancel(QWidget*, const QString&, const QString&) override { return Answer::Yes; }
+  std::optional<int> ask(QWidget*, const QString&, const QString&, const QStringList&, int) override { return 0; }
 };
 
 long status_kib(const char* field) {
@@ -200,6 +202,8 @@ int main(int argc, char** argv) {
   MainWindow w(dialogs, dir.filePath(QStringLiteral("config.json")).toStdString());
   auto* input_box = w.findChild<gw::app::TextBox*>(QStringLiteral("input_text"));
   auto* output_box = w.findChild<gw::app::TextBox*>(QStringLiteral("output_text"));
+  auto* stats_label = w.findChild<QLabel*>(QStringLiteral("stats_label"));
+  auto* process_button = w.findChild<QPushButton*>(QStringLiteral("process_btn"));
   w.resize(1200, 800);
   w.show();
   QTest::qWait(200);
@@ -225,7 +229,7 @@ int main(int argc, char** argv) {
         const qint64 start = thread_cpu_ns();
         QTest::keyClick(input_box, Qt::Key_X);
         input_box->viewport()->repaint();
-        w.stats_label->repaint();
+        stats_label->repaint();
         keys.push_back((thread_cpu_ns() - start) / 1e6);
         QTest::qWait(20);
       }
@@ -264,7 +268,7 @@ int main(int argc, char** argv) {
         w.process_text();
         QTest::qWait(300);
         const bool running = w.is_busy();
-        Figures f = probe.run([&] { QTest::mouseClick(w.process_btn, Qt::LeftButton); },
+        Figures f = probe.run([&] { QTest::mouseClick(process_button, Qt::LeftButton); },
                               [&] { return !w.is_busy(); }, [&] { repaint(w); });
         print(std::string("cancel:") + c.name + (running ? "" : " (had finished)"), f);
       }

@@ -6,7 +6,7 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
-#include "app/text_box.hpp"
+#include "app/qt_text.hpp"
 #include "core/catalogue.hpp"
 
 namespace gw::app {

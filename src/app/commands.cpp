@@ -1,9 +1,17 @@
 #include "app/commands.hpp"
 
 #include <QAction>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
+#include <QVBoxLayout>
 #include <QPushButton>
 #include <QWidget>
 
+#include "app/about.hpp"
+#include "app/qt_text.hpp"
 #include "app/widgets.hpp"
 
 namespace gw::app {
@@ -158,6 +166,37 @@ void Commands::dress(QAbstractButton* button, CommandId id) {
   button->setAccessibleName(spoken_name(c));
   button->setAccessibleDescription(c.tip);
   button->setToolTip(c.keys.isEmpty() ? c.tip : with_shortcut(c.tip, c.keys.front()));
+}
+
+void show_shortcut_list(QWidget* parent) {
+  QDialog dialog(parent);
+  dialog.setWindowTitle(QStringLiteral("Keyboard shortcuts"));
+  auto* layout = new QVBoxLayout(&dialog);
+  auto* about = new QLabel(to_qstring(about_text()), &dialog);
+  about->setObjectName(QStringLiteral("about_label"));
+  about->setWordWrap(true);
+  about->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  layout->addWidget(about);
+  const std::vector<std::pair<QString, QString>> rows = shortcut_list();
+  auto* table = new QTableWidget(static_cast<int>(rows.size()), 2, &dialog);
+  table->setObjectName(QStringLiteral("shortcuts_table"));
+  table->setAccessibleName(QStringLiteral("Keyboard shortcuts"));
+  table->setHorizontalHeaderLabels({QStringLiteral("Keys"), QStringLiteral("Action")});
+  table->verticalHeader()->hide();
+  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table->setSelectionBehavior(QAbstractItemView::SelectRows);
+  for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+    table->setItem(r, 0, new QTableWidgetItem(rows[static_cast<std::size_t>(r)].first));
+    table->setItem(r, 1, new QTableWidgetItem(rows[static_cast<std::size_t>(r)].second));
+  }
+  table->resizeColumnsToContents();
+  table->horizontalHeader()->setStretchLastSection(true);
+  layout->addWidget(table);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  layout->addWidget(buttons);
+  dialog.resize(560, 480);
+  dialog.exec();
 }
 
 }  // namespace gw::app

@@ -74,6 +74,9 @@ QString window_mnemonics();
 // the keys that work everywhere (Tab, Ctrl+Tab, Undo, Alt + a letter).
 std::vector<std::pair<QString, QString>> shortcut_list();
 
+// The "Keyboard shortcuts" dialog: the list above, with the About text.
+void show_shortcut_list(QWidget* parent);
+
 // The commands of one window: an action each, whose keys work anywhere in
 // the window, and the buttons that trigger them.
 class Commands : public QObject {

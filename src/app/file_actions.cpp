@@ -11,6 +11,7 @@
 
 #include "app/status_bar.hpp"
 #include "app/task_controller.hpp"
+#include "app/qt_text.hpp"
 #include "app/text_box.hpp"
 #include "core/config_manager.hpp"
 #include "core/text.hpp"
@@ -98,16 +99,24 @@ FileActions::FileActions(QWidget* window, Dialogs& dialogs, ConfigManager& confi
       tasks_(tasks),
       status_(status),
       input_(input),
-      output_(output) {}
+      output_(output),
+      in_(*input.document()),
+      out_(*output.document()) {
+  connect(&in_, &TextDocument::modified_changed, this, &FileActions::changed);
+}
+
+const std::optional<QString>& FileActions::current_file() const { return in_.path(); }
+
+bool FileActions::modified() const { return in_.is_modified(); }
 
 void FileActions::set_modified(bool modified) {
-  modified_ = modified;
+  in_.set_modified(modified);
   emit changed();
 }
 
-void FileActions::output_made(std::uint64_t document, bool failed) { output_origin_ = OutputOrigin{document, failed}; }
+void FileActions::output_made(const TextDocument::Origin& origin) { out_.set_origin(origin); }
 
-void FileActions::output_gone() { output_origin_.reset(); }
+void FileActions::output_gone() { out_.set_origin(std::nullopt); }
 
 // ---------------------------------------------------------------- open
 
@@ -119,7 +128,7 @@ void FileActions::open_file() {
 
 bool FileActions::may_replace_input() {
   const std::size_t held = input_.store().size();
-  if (!modified_ || held <= TextBox::kUndoLimit) return true;
+  if (!in_.is_modified() || held <= TextBox::kUndoLimit) return true;
   // Replacing a smaller text is one step that Undo takes back.
   const std::optional<int> answer = dialogs_.ask(
       window_, QStringLiteral("Unsaved Changes"),
@@ -150,13 +159,12 @@ void FileActions::open_path(const QString& path, const QString& note) {
           return;
         }
         const bool big = input_.store().size() >= kBigText;
-        input_.set_store(std::move(r.text));
+        in_.start_over(std::move(r.text), {input_.cursor_position(), input_.anchor_position()});
         if (big) release_free_memory();
         const QString absolute = QFileInfo(path).absoluteFilePath();
-        current_file_ = absolute;
-        ++document_;
-        opened_form_ = r.form;
-        save_form_ = {};
+        in_.set_path(absolute);
+        in_.set_opened_form(r.form);
+        in_.set_save_form({});
         config_.add_recent_file(from_qstring(absolute));
         QString about;
         if (!is_plain(r.form)) about = QStringLiteral(" (%1)").arg(told(r.form));
@@ -170,8 +178,8 @@ void FileActions::open_path(const QString& path, const QString& note) {
 
 bool FileActions::save() {
   if (tasks_.busy()) return false;
-  if (!current_file_) return save_as();
-  return start_write(*current_file_, save_form_, false);
+  if (!in_.path()) return save_as();
+  return start_write(*in_.path(), in_.save_form(), false);
 }
 
 bool FileActions::save_as() {
@@ -180,18 +188,18 @@ bool FileActions::save_as() {
       dialogs_.save_filename(window_, QStringLiteral("Save Text File"), save_filters(), QStringLiteral(".txt"));
   if (!path || path->isEmpty()) return false;
   file_utils::WriteForm form;
-  if (opened_form_ && !same_bytes(file_utils::keep_form(*opened_form_), form)) {
+  if (in_.opened_form() && !same_bytes(file_utils::keep_form(*in_.opened_form()), form)) {
     // The default writes what every program reads; the file's own form
     // gives back what it was.
-    const QString kept = told(file_utils::keep_form(*opened_form_));
+    const QString kept = told(file_utils::keep_form(*in_.opened_form()));
     const QString plain = told(form);
     const std::optional<int> choice = dialogs_.ask(
         window_, QStringLiteral("Save As"),
         QStringLiteral("%1 was opened as %2. Save %3 as %4, or keep %2?")
-            .arg(file_name(current_file_.value_or(*path)), kept, file_name(*path), plain),
+            .arg(file_name(in_.path().value_or(*path)), kept, file_name(*path), plain),
         {QStringLiteral("Save as &%1").arg(plain), QStringLiteral("&Keep %1").arg(kept)}, 0);
     if (!choice) return false;
-    if (*choice == 1) form = file_utils::keep_form(*opened_form_);
+    if (*choice == 1) form = file_utils::keep_form(*in_.opened_form());
   }
   return start_write(*path, form, true);
 }
@@ -210,24 +218,25 @@ bool FileActions::confirm_write(const QString& path, const file_utils::WriteForm
     return dialogs_.ask(window_, QStringLiteral("Save"), message,
                         {QStringLiteral("&Write Anyway"), QStringLiteral("&Cancel")}, 1) == 0;
   };
-  if (output_origin_ && output_origin_->failed &&
+  const std::optional<TextDocument::Origin>& origin = out_.origin();
+  if (origin && origin->failed &&
       !ask(QStringLiteral("The output box holds the message of an operation that failed. Write it into %1?").arg(name)))
     return false;
   // A file whose UTF-8 broke was read as Latin-1: in UTF-8 its characters
   // would be written as they now show, two or more for each.
-  if (opened_form_ && garbled(*opened_form_) && form.encoding == file_utils::FileEncoding::Utf8 &&
+  if (in_.opened_form() && garbled(*in_.opened_form()) && form.encoding == file_utils::FileEncoding::Utf8 &&
       !ask(QStringLiteral("%1 Saving writes them as they show now. Write %2 as UTF-8 anyway? (Save As can keep "
                           "the file's own form.)")
-               .arg(to_qstring(*file_utils::describe_not_utf8(*opened_form_)), name)))
+               .arg(to_qstring(*file_utils::describe_not_utf8(*in_.opened_form())), name)))
     return false;
   if (!QFileInfo::exists(path)) return true;
   if (is_blank_text(output_.store()) &&
       !ask(QStringLiteral("The output box is empty. Replace the contents of %1 with it?").arg(name)))
     return false;
-  if (output_origin_ && output_origin_->document != document_ &&
+  if (origin && origin->generation != in_.generation() &&
       !ask(QStringLiteral("The output was made from the text the input box held before %1 was opened. "
                           "Write it into %1 anyway?")
-               .arg(file_name(current_file_.value_or(path)))))
+               .arg(file_name(in_.path().value_or(path)))))
     return false;
   return true;
 }
@@ -250,13 +259,14 @@ bool FileActions::start_write(const QString& path, const file_utils::WriteForm& 
           return;
         }
         if (save_as) {
-          current_file_ = QFileInfo(path).absoluteFilePath();
-          save_form_ = form;
-          config_.add_recent_file(from_qstring(*current_file_));
+          const QString absolute = QFileInfo(path).absoluteFilePath();
+          in_.set_path(absolute);
+          in_.set_save_form(form);
+          config_.add_recent_file(from_qstring(absolute));
         }
         QString about;
-        if (opened_form_ && !same_bytes(written_form, file_utils::keep_form(*opened_form_)))
-          about = QStringLiteral(" as %1; opened as %2").arg(told(written_form), told(file_utils::keep_form(*opened_form_)));
+        if (in_.opened_form() && !same_bytes(written_form, file_utils::keep_form(*in_.opened_form())))
+          about = QStringLiteral(" as %1; opened as %2").arg(told(written_form), told(file_utils::keep_form(*in_.opened_form())));
         status_.show_message(QStringLiteral("Saved: ") + file_name(path) + about);
         set_modified(false);
         emit this->written(true);
@@ -278,14 +288,13 @@ void FileActions::clear() {
     if (answer != Dialogs::Answer::Yes) return;
   }
   const bool big = input_.store().size() + output_.store().size() >= kBigText;
-  input_.clear();
-  output_.clear();
+  in_.start_over(TextStore(), {input_.cursor_position(), input_.anchor_position()});
+  out_.start_over(TextStore(), {output_.cursor_position(), output_.anchor_position()});
   if (big) release_free_memory();
-  current_file_.reset();
-  ++document_;
-  opened_form_.reset();
-  save_form_ = {};
-  output_origin_.reset();
+  in_.set_path(std::nullopt);
+  in_.set_opened_form(std::nullopt);
+  in_.set_save_form({});
+  out_.set_origin(std::nullopt);
   set_modified(false);
   status_.show_message(QStringLiteral("Text cleared"));
 }
@@ -293,17 +302,17 @@ void FileActions::clear() {
 // ---------------------------------------------------------------- shown
 
 std::pair<QString, QString> FileActions::form_shown() const {
-  if (!current_file_ || !opened_form_) return {};
-  const QString opened = told(*opened_form_);
-  const QString saved = told(save_form_);
-  const bool same = same_bytes(save_form_, file_utils::keep_form(*opened_form_));
+  if (!in_.path() || !in_.opened_form()) return {};
+  const QString opened = told(*in_.opened_form());
+  const QString saved = told(in_.save_form());
+  const bool same = same_bytes(in_.save_form(), file_utils::keep_form(*in_.opened_form()));
   QString text = same ? saved : QStringLiteral("%1 → %2").arg(opened, saved);
-  QString tip = same ? QStringLiteral("%1 is stored as %2, and Save keeps it so.").arg(file_name(*current_file_), saved)
+  QString tip = same ? QStringLiteral("%1 is stored as %2, and Save keeps it so.").arg(file_name(*in_.path()), saved)
                      : QStringLiteral("%1 was opened as %2; Save writes %3. Save As can keep the file's own form.")
-                           .arg(file_name(*current_file_), opened, saved);
-  if (garbled(*opened_form_)) {
+                           .arg(file_name(*in_.path()), opened, saved);
+  if (garbled(*in_.opened_form())) {
     text = QStringLiteral("⚠ ") + text;
-    tip += QLatin1Char('\n') + to_qstring(*file_utils::describe_not_utf8(*opened_form_));
+    tip += QLatin1Char('\n') + to_qstring(*file_utils::describe_not_utf8(*in_.opened_form()));
   }
   return {text, tip};
 }
@@ -338,6 +347,42 @@ void FileActions::fill_recent_menu(QMenu* menu) {
           status_.show_message(QStringLiteral("Removed from the recent files: ") + file_name(path));
         });
     gone->setToolTip(path);
+  }
+}
+
+void FileActions::rescue(const QString& failure) {
+  struct Box {
+    TextBox* box;
+    QString answer, title;
+    bool saved = false;
+  };
+  std::vector<Box> boxes{{&input_, QStringLiteral("Save &Input…"), QStringLiteral("Save Input Text")},
+                         {&output_, QStringLiteral("Save &Output…"), QStringLiteral("Save Output Text")}};
+  while (true) {
+    QStringList answers;
+    std::vector<Box*> offered;
+    for (Box& b : boxes) {
+      if (b.saved || b.box->is_empty()) continue;
+      answers << b.answer;
+      offered.push_back(&b);
+    }
+    if (offered.empty()) return;
+    answers << QStringLiteral("&Close");
+    const std::optional<int> choice = dialogs_.ask(
+        window_, QStringLiteral("Error"),
+        QStringLiteral("An error occurred: %1\n\nGlyphwise Tools must close. Save your texts first?").arg(failure),
+        answers, 0);
+    if (!choice || *choice >= static_cast<int>(offered.size())) return;
+    Box& b = *offered[static_cast<std::size_t>(*choice)];
+    const std::optional<QString> path = dialogs_.save_filename(window_, b.title, save_filters(), QStringLiteral(".txt"));
+    if (!path || path->isEmpty()) continue;
+    const file_utils::Result written =
+        file_utils::write_text_file(QFile::encodeName(*path).toStdString(), b.box->text());
+    if (written.success) {
+      b.saved = true;
+    } else {
+      dialogs_.show_error(window_, QStringLiteral("Error"), to_qstring(to_external_utf8(written.text)));
+    }
   }
 }
 

@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "app/dialogs.hpp"
+#include "app/text_document.hpp"
 #include "core/file_utils.hpp"
 
 class QMenu;
@@ -50,18 +51,21 @@ class FileActions : public QObject {
   // Empties both boxes and forgets the current file.
   void clear();
 
+  // A failure has escaped and the application must end: offers to save the
+  // input and the output, each as it stands.
+  void rescue(const QString& failure);
+
   // Fills `menu` with the recent files: each opens its file, a missing one
   // leaves the list.
   void fill_recent_menu(QMenu* menu);
 
-  // --- State
-  const std::optional<QString>& current_file() const { return current_file_; }
-  bool modified() const { return modified_; }
+  // --- State, kept in the input's document (the file, its forms, the
+  // modified flag) and the output's (which input it was made from).
+  const std::optional<QString>& current_file() const;
+  bool modified() const;
   void set_modified(bool modified);
-  // Each Open and Clear starts a new document; a result remembers which one
-  // it was made from.
-  std::uint64_t document() const { return document_; }
-  void output_made(std::uint64_t document, bool failed);
+  // A result of the input as it was at `origin` is now in the output box.
+  void output_made(const TextDocument::Origin& origin);
   void output_gone();
   // The current file's form: a short text and what it means (empty without
   // a file).
@@ -86,19 +90,11 @@ class FileActions : public QObject {
   StatusBar& status_;
   TextBox& input_;
   TextBox& output_;
-
-  std::optional<QString> current_file_;
-  bool modified_ = false;
-  std::uint64_t document_ = 0;
-  struct OutputOrigin {
-    std::uint64_t document = 0;
-    bool failed = false;  // the output is a refusal or failure message
-  };
-  std::optional<OutputOrigin> output_origin_;  // none: nothing was run into the box
-  // How the current file was stored when it was opened, and the form Save
-  // writes it in: UTF-8 with LF unless Save As kept the file's own.
-  std::optional<file_utils::TextForm> opened_form_;
-  file_utils::WriteForm save_form_;
+  // The input's document holds the current file, the form it was opened in
+  // and the one Save writes (UTF-8 with LF unless Save As kept the file's
+  // own); the output's, which input it was made from.
+  TextDocument& in_;
+  TextDocument& out_;
 };
 
 // The file dialogs' filters for text files.

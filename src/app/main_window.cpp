@@ -39,6 +39,7 @@
 #include "app/sidebar.hpp"
 #include "app/task_controller.hpp"
 #include "app/text_box.hpp"
+#include "app/text_document.hpp"
 #include "app/toggle_switch.hpp"
 #include "app/widgets.hpp"
 #include "core/catalogue.hpp"
@@ -76,19 +77,6 @@ bool is_blank_text(const TextStore& store) {
   });
   return blank;
 }
-
-struct ProcessResult {
-  TextStore output;
-  std::string status;
-  bool failed = false;
-  bool cancelled = false;
-};
-
-// A recipe's result, taken over on the worker.
-struct RecipeRun {
-  TextStore output;
-  RecipeResult result;
-};
 
 }  // namespace
 
@@ -405,65 +393,52 @@ RecipeStep MainWindow::current_step() const {
 }
 
 void MainWindow::process_text() {
-  if (tasks_->busy()) {
-    update_status(QStringLiteral("%1 is still running: press Cancel or Esc to stop it").arg(tasks_->label()));
-    return;
-  }
   const std::string operation = options_->operation();
   const OptionValues values = options_->values();
-  remember_operation(operation);
-  const TextStore input = input_->store();
-  const std::uint64_t document = files_->document();
-  tasks_->start<ProcessResult>(
-      TaskController::Kind::Process, QStringLiteral("Running '%1'").arg(to_qstring(operation)),
-      [operation, values, input](Job& job) {
-        ProcessResult r;
-        CycleResult c;
-        {
-          const TextStore::Flat whole(input);
-          c = run_cycle(operation, values, whole.text(), &job);
-        }
-        if (c.cancelled) {
-          r.cancelled = true;
-          return r;
-        }
-        r.status = std::move(c.status);
-        r.failed = c.failed;
-        r.output = TextStore(std::move(c.output));
-        return r;
-      },
-      [this, document](ProcessResult r) {
-        if (r.cancelled) return;
-        output_->set_store(std::move(r.output));
-        files_->output_made(document, r.failed);
-        update_status(to_qstring(r.status));
-      });
+  if (!tasks_->busy()) remember_operation(operation);
+  run_on_input(QStringLiteral("Running '%1'").arg(to_qstring(operation)),
+               [operation, values](std::string_view text, Job& job) {
+                 CycleResult c = run_cycle(operation, values, text, &job);
+                 return Outcome{std::move(c.output), std::move(c.status), c.failed, c.cancelled};
+               });
 }
 
 void MainWindow::run_recipe() {
+  const Recipe recipe = recipe_->recipe();
+  run_on_input(QStringLiteral("Running the recipe"), [recipe](std::string_view text, Job& job) {
+    RecipeResult r = gw::run_recipe(recipe, text, &job);
+    return Outcome{std::move(r.output), std::move(r.status), r.failed, r.cancelled};
+  });
+}
+
+void MainWindow::run_on_input(const QString& label, std::function<Outcome(std::string_view, Job&)> run) {
   if (tasks_->busy()) {
     update_status(QStringLiteral("%1 is still running: press Cancel or Esc to stop it").arg(tasks_->label()));
     return;
   }
-  const Recipe recipe = recipe_->recipe();
+  struct Shown {
+    TextStore output;
+    Outcome outcome;
+  };
   const TextStore input = input_->store();
-  const std::uint64_t document = files_->document();
-  tasks_->start<RecipeRun>(
-      TaskController::Kind::Process, QStringLiteral("Running the recipe"),
-      [recipe, input](Job& job) {
-        RecipeRun run;
+  const TextDocument::Origin origin{input_->document()->generation(), input_->document()->revision(), false};
+  tasks_->start<Shown>(
+      TaskController::Kind::Process, label,
+      [input, run](Job& job) {
+        Shown shown;
         {
+          // The flat copy goes before the output's pieces are made.
           const TextStore::Flat whole(input);
-          run.result = gw::run_recipe(recipe, whole.text(), &job);
+          shown.outcome = run(whole.text(), job);
         }
-        if (!run.result.cancelled) run.output = TextStore(std::move(run.result.output));
-        return run;
+        if (!shown.outcome.cancelled) shown.output = TextStore(std::move(shown.outcome.output));
+        return shown;
       },
-      [this, document](RecipeRun run) {
-        if (run.result.cancelled) return;
-        output_->set_store(std::move(run.output));
-        files_->output_made(document, run.result.failed);
-        update_status(to_qstring(run.result.status));
+      [this, origin](Shown shown) {
+        if (shown.outcome.cancelled) return;
+        output_->set_store(std::move(shown.output));
+        files_->output_made({origin.generation, origin.revision, shown.outcome.failed});
+        update_status(to_qstring(shown.outcome.status));
       });
 }
 
@@ -608,36 +583,7 @@ void MainWindow::dropEvent(QDropEvent* event) {
   open_dropped(files);
 }
 
-void MainWindow::show_shortcuts() {
-  QDialog dialog(this);
-  dialog.setWindowTitle(QStringLiteral("Keyboard shortcuts"));
-  auto* layout = new QVBoxLayout(&dialog);
-  auto* about = new QLabel(to_qstring(about_text()), &dialog);
-  about->setObjectName(QStringLiteral("about_label"));
-  about->setWordWrap(true);
-  about->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  layout->addWidget(about);
-  const std::vector<std::pair<QString, QString>> rows = shortcut_list();
-  auto* table = new QTableWidget(static_cast<int>(rows.size()), 2, &dialog);
-  table->setObjectName(QStringLiteral("shortcuts_table"));
-  table->setAccessibleName(QStringLiteral("Keyboard shortcuts"));
-  table->setHorizontalHeaderLabels({QStringLiteral("Keys"), QStringLiteral("Action")});
-  table->verticalHeader()->hide();
-  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  table->setSelectionBehavior(QAbstractItemView::SelectRows);
-  for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
-    table->setItem(r, 0, new QTableWidgetItem(rows[static_cast<std::size_t>(r)].first));
-    table->setItem(r, 1, new QTableWidgetItem(rows[static_cast<std::size_t>(r)].second));
-  }
-  table->resizeColumnsToContents();
-  table->horizontalHeader()->setStretchLastSection(true);
-  layout->addWidget(table);
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
-  connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-  layout->addWidget(buttons);
-  dialog.resize(560, 480);
-  dialog.exec();
-}
+void MainWindow::show_shortcuts() { show_shortcut_list(this); }
 
 // ---------------------------------------------------------------- layout
 
@@ -722,39 +668,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::offer_rescue(const QString& failure) {
   if (tasks_->busy()) tasks_->cancel();
-  struct Box {
-    TextBox* box;
-    QString answer, title;
-    bool saved = false;
-  };
-  std::vector<Box> boxes{{input_, QStringLiteral("Save &Input…"), QStringLiteral("Save Input Text")},
-                         {output_, QStringLiteral("Save &Output…"), QStringLiteral("Save Output Text")}};
-  while (true) {
-    QStringList answers;
-    std::vector<Box*> offered;
-    for (Box& b : boxes) {
-      if (b.saved || b.box->is_empty()) continue;
-      answers << b.answer;
-      offered.push_back(&b);
-    }
-    if (offered.empty()) return;
-    answers << QStringLiteral("&Close");
-    const std::optional<int> choice = dialogs_.ask(
-        this, QStringLiteral("Error"),
-        QStringLiteral("An error occurred: %1\n\nGlyphwise Tools must close. Save your texts first?").arg(failure),
-        answers, 0);
-    if (!choice || *choice >= static_cast<int>(offered.size())) return;
-    Box& b = *offered[static_cast<std::size_t>(*choice)];
-    const std::optional<QString> path = dialogs_.save_filename(this, b.title, save_filters(), QStringLiteral(".txt"));
-    if (!path || path->isEmpty()) continue;
-    const file_utils::Result written =
-        file_utils::write_text_file(QFile::encodeName(*path).toStdString(), b.box->text());
-    if (written.success) {
-      b.saved = true;
-    } else {
-      dialogs_.show_error(this, QStringLiteral("Error"), to_qstring(to_external_utf8(written.text)));
-    }
-  }
+  files_->rescue(failure);
 }
 
 }  // namespace gw::app

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -24,6 +25,10 @@ class QFrame;
 class QMenu;
 class QPushButton;
 class QToolButton;
+
+namespace gw {
+class Job;
+}
 
 namespace gw::app {
 
@@ -130,6 +135,17 @@ class MainWindow : public QWidget {
   void update_title();
   void show_busy(bool busy);
   void remember_operation(const std::string& operation);
+  // What a run on the input gives: the output, the status, and whether it
+  // failed or was cancelled.
+  struct Outcome {
+    std::string output;
+    std::string status;
+    bool failed = false;
+    bool cancelled = false;
+  };
+  // Runs `run` on the input box's text beside the window; its output
+  // replaces the output box's.
+  void run_on_input(const QString& label, std::function<Outcome(std::string_view, Job&)> run);
   RecipeStep current_step() const;
   // Gives the options area the height of its tallest panel, less when the
   // boxes would then have fewer than eight lines.

@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/text_box.hpp"
+#include "app/qt_text.hpp"
 #include "app/widgets.hpp"
 #include "core/catalogue.hpp"
 

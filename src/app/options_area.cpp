@@ -11,7 +11,7 @@
 #include "app/commands.hpp"
 #include "app/operation_panel.hpp"
 #include "app/option_menu.hpp"
-#include "app/text_box.hpp"
+#include "app/qt_text.hpp"
 #include "app/widgets.hpp"
 #include "core/catalogue.hpp"
 

@@ -10,7 +10,7 @@
 
 #include "app/commands.hpp"
 #include "app/dialogs.hpp"
-#include "app/text_box.hpp"
+#include "app/qt_text.hpp"
 #include "core/file_utils.hpp"
 #include "core/text.hpp"
 

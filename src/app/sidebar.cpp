@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "app/commands.hpp"
-#include "app/text_box.hpp"
+#include "app/qt_text.hpp"
 #include "app/toggle_switch.hpp"
 #include "app/widgets.hpp"
 #include "core/catalogue.hpp"

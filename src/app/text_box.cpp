@@ -12,6 +12,8 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
+#include <QPointer>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStyleHints>
 #include <QTextLayout>
@@ -33,36 +35,6 @@ constexpr std::size_t kSpaceSearch = 256;
 constexpr int kLongestWord = 160;
 // Segments kept laid out beyond those on screen, by their bytes.
 constexpr std::size_t kCachedLayoutBytes = std::size_t{2} << 20;
-
-char16_t* put_utf16(char16_t* p, char32_t cp) {
-  if (cp >= 0x10000) {
-    *p++ = static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10));
-    *p++ = static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF));
-  } else {
-    *p++ = static_cast<char16_t>(cp);
-  }
-  return p;
-}
-
-bool is_high_surrogate(char32_t cp) { return cp >= 0xD800 && cp <= 0xDBFF; }
-bool is_low_surrogate(char32_t cp) { return cp >= 0xDC00 && cp <= 0xDFFF; }
-
-// The code points that UTF-16 `s` stands for; a lone surrogate is one.
-template <typename Sink>
-void decode_utf16(QStringView s, Sink&& sink) {
-  const char16_t* u = s.utf16();
-  const qsizetype n = s.size();
-  for (qsizetype i = 0; i < n; ++i) {
-    if (is_high_surrogate(u[i]) && i + 1 < n && is_low_surrogate(u[i + 1])) {
-      sink(0x10000 + ((char32_t(u[i]) - 0xD800) << 10) + (char32_t(u[i + 1]) - 0xDC00));
-      ++i;
-    } else {
-      sink(u[i]);
-    }
-  }
-}
-
-std::size_t utf8_length(char32_t cp) { return cp < 0x80 ? 1 : cp < 0x800 ? 2 : cp < 0x10000 ? 3 : 4; }
 
 // How the box shows a code point that has no glyph of its own, or whose
 // glyph would hide it: as another character, or as a small label drawn
@@ -94,33 +66,6 @@ QString external_text(const std::string& text) { return to_qstring(to_external_u
 
 }  // namespace
 
-QString to_qstring(std::string_view text) {
-  // No code point takes more UTF-16 units than it has UTF-8 bytes.
-  QString out(static_cast<qsizetype>(text.size()), Qt::Uninitialized);
-  char16_t* const begin = reinterpret_cast<char16_t*>(out.data());
-  char16_t* p = begin;
-  for (std::size_t i = 0; i < text.size();) {
-    const auto b = static_cast<unsigned char>(text[i]);
-    if (b < 0x80) {
-      *p++ = b;
-      ++i;
-      continue;
-    }
-    p = put_utf16(p, next_code_point(text, i));
-  }
-  out.truncate(p - begin);
-  return out;
-}
-
-std::string from_qstring(QStringView text) {
-  std::size_t size = 0;
-  decode_utf16(text, [&](char32_t cp) { size += utf8_length(cp); });
-  std::string out;
-  out.reserve(size);
-  decode_utf16(text, [&](char32_t cp) { append_utf8(out, cp); });
-  return out;
-}
-
 // One stretch of a line, laid out for the box's width. `byte_at` maps each
 // UTF-16 index of what is shown to the byte offset (from `begin`) of the
 // code point it belongs to, with one more entry for the end.
@@ -142,7 +87,8 @@ struct TextBox::Segment {
   int length() const { return static_cast<int>(byte_at.size()) - 1; }
 };
 
-TextBox::TextBox(QWidget* parent) : QAbstractScrollArea(parent) {
+TextBox::TextBox(QWidget* parent) : QAbstractScrollArea(parent), document_(new TextDocument(this)) {
+  connect_document();
   install_text_box_accessibility();
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_InputMethodEnabled);
@@ -155,13 +101,17 @@ TextBox::TextBox(QWidget* parent) : QAbstractScrollArea(parent) {
   connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &TextBox::on_scroll_value);
 }
 
-TextBox::~TextBox() = default;
+TextBox::~TextBox() {
+  // The box's own document goes with its children, after the box: it
+  // must not call back into it.
+  disconnect(document_, nullptr, this, nullptr);
+}
 
 // ---------------------------------------------------------------- layout
 
 std::pair<std::size_t, std::size_t> TextBox::segment_span(std::size_t pos) const {
-  const std::size_t start = store_.line_start(pos);
-  const std::size_t end = store_.line_end(pos);
+  const std::size_t start = store().line_start(pos);
+  const std::size_t end = store().line_end(pos);
   if (end - start <= kSegmentBytes) return {start, end};
   // A position at the line's end belongs to its last stretch.
   const std::size_t probe = pos >= end ? end - 1 : pos;
@@ -172,10 +122,10 @@ std::pair<std::size_t, std::size_t> TextBox::segment_span(std::size_t pos) const
     const std::size_t nominal = start + k * kSegmentBytes;
     if (nominal >= end) return end;
     for (std::size_t p = nominal; p + kSpaceSearch > nominal && p > start; --p) {
-      const unsigned char b = store_.byte(p - 1);
+      const unsigned char b = store().byte(p - 1);
       if (b == ' ' || b == '\t') return p;
     }
-    return store_.floor_boundary(nominal);
+    return store().floor_boundary(nominal);
   };
   std::size_t k = (probe - start) / kSegmentBytes;
   std::size_t b = cut(k);
@@ -206,7 +156,7 @@ TextBox::Segment& TextBox::segment(std::size_t begin) const {
   seg->begin = b;
   seg->end = e;
   seg->used = ++segment_clock_;
-  const std::string bytes = store_.text(b, e);
+  const std::string bytes = store().text(b, e);
   QString shown(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
   char16_t* const first = reinterpret_cast<char16_t*>(shown.data());
   char16_t* p = first;
@@ -280,9 +230,9 @@ bool TextBox::next_row(Row& row) const {
     ++row.line;
     return true;
   }
-  if (s.end >= store_.size()) return false;
+  if (s.end >= store().size()) return false;
   // A segment ends at its line's LF or where a long line is cut.
-  row = {store_.byte(s.end) == '\n' ? s.end + 1 : s.end, 0};
+  row = {store().byte(s.end) == '\n' ? s.end + 1 : s.end, 0};
   return true;
 }
 
@@ -368,7 +318,7 @@ QRectF TextBox::cursor_rect() const {
 std::size_t TextBox::max_top() const {
   if (max_top_valid_) return max_top_;
   const qreal budget = viewport()->height() - 2 * kMargin;
-  Row row = row_of(store_.size());
+  Row row = row_of(store().size());
   qreal used = row_height(row);
   for (Row prev = row; prev_row(prev);) {
     const qreal h = row_height(prev);
@@ -433,7 +383,7 @@ void TextBox::ensure_cursor_visible() {
 
 void TextBox::sync_scroll_bar() {
   // The scroll bar speaks int: very big texts are counted in larger units.
-  const std::size_t scale = store_.size() / (std::size_t{1} << 30) + 1;
+  const std::size_t scale = store().size() / (std::size_t{1} << 30) + 1;
   const std::size_t limit = max_top();
   // About the bytes that one page shows.
   Row row = row_of(top_);
@@ -459,7 +409,7 @@ void TextBox::on_scroll_action(int action) {
     case QAbstractSlider::SliderToMaximum: set_top(max_top()); break;
     default: return;  // a dragged slider arrives as a value
   }
-  const std::size_t scale = store_.size() / (std::size_t{1} << 30) + 1;
+  const std::size_t scale = store().size() / (std::size_t{1} << 30) + 1;
   syncing_scroll_bar_ = true;
   verticalScrollBar()->setSliderPosition(static_cast<int>(top_ / scale));
   syncing_scroll_bar_ = false;
@@ -467,9 +417,9 @@ void TextBox::on_scroll_action(int action) {
 
 void TextBox::on_scroll_value(int value) {
   if (syncing_scroll_bar_) return;
-  const std::size_t scale = store_.size() / (std::size_t{1} << 30) + 1;
+  const std::size_t scale = store().size() / (std::size_t{1} << 30) + 1;
   if (static_cast<std::size_t>(value) == top_ / scale) return;
-  const std::size_t pos = store_.floor_boundary(std::min(store_.size(), static_cast<std::size_t>(value) * scale));
+  const std::size_t pos = store().floor_boundary(std::min(store().size(), static_cast<std::size_t>(value) * scale));
   top_ = std::min(row_start(row_of(pos)), max_top());
   viewport()->update();
   QGuiApplication::inputMethod()->update(Qt::ImCursorRectangle);
@@ -477,25 +427,44 @@ void TextBox::on_scroll_value(int value) {
 
 // ---------------------------------------------------------------- contents
 
-void TextBox::set_store(TextStore store) {
-  if (store_.size() <= kUndoLimit) {
-    record(Edit{0, store_, store, cursor_, anchor_, false});
-  } else {
-    clear_history();
-  }
-  replace(0, store_.size(), std::move(store), Change::Program);
-  cursor_ = anchor_ = 0;
-  top_ = 0;
+void TextBox::set_document(TextDocument* document) {
+  if (document != nullptr && document == document_) return;
+  TextDocument* const old = document_;
+  // Assistive technology hears the switch as the whole text replaced.
+  const TextStore removed = QAccessible::isActive() && old != nullptr ? old->store() : TextStore();
+  if (old != nullptr) disconnect(old, nullptr, this, nullptr);
+  document_ = document != nullptr ? document : new TextDocument(this);
+  connect_document();
+  if (old != nullptr && old->parent() == this) delete old;
+  forget_layouts();
+  cursor_ = anchor_ = top_ = 0;
+  desired_x_ = -1;
+  preedit_.clear();
+  if (QAccessible::isActive()) notify_accessibility_text(0, removed, store());
   sync_scroll_bar();
   viewport()->update();
+  QGuiApplication::inputMethod()->update(Qt::ImQueryAll);
+  emit contents_changed();
+  emit cursor_moved();
 }
+
+void TextBox::connect_document() {
+  connect(document_, &TextDocument::changed, this, &TextBox::on_document_changed);
+  connect(document_, &TextDocument::edited, this, &TextBox::edited);
+  connect(document_, &QObject::destroyed, this, [this] {
+    document_ = nullptr;
+    set_document(nullptr);
+  });
+}
+
+void TextBox::set_store(TextStore store) { document_->set_store(std::move(store), {cursor_, anchor_}); }
 
 void TextBox::set_text(std::string_view text) { set_store(TextStore(std::string(text))); }
 
 void TextBox::clear() { set_store(TextStore()); }
 
 void TextBox::insert_text(std::string_view text) {
-  replace(selection_start(), selection_end(), TextStore(std::string(text)), Change::User);
+  replace(selection_start(), selection_end(), TextStore(std::string(text)), TextDocument::Kind::User);
 }
 
 void TextBox::set_read_only(bool read_only) {
@@ -510,101 +479,65 @@ void TextBox::set_busy(bool busy) {
   emit busy_changed(busy);
 }
 
-// Replaces [begin, end) and keeps the view on the same text. A change the
-// user made goes on the undo history; one by the program is recorded by
-// its caller.
-void TextBox::replace(std::size_t begin, std::size_t end, TextStore inserted, Change change) {
-  const std::size_t from = store_.line_start(begin);
-  const std::size_t to = store_.line_end(end);
-  const bool accessible = QAccessible::isActive();
-  const std::size_t removed_units = accessible ? store_.counts(begin, end).utf16_units : 0;
-  const std::size_t at_units = accessible ? store_.utf16_offset(begin) : 0;
-  const QString removed_text = accessible && removed_units <= kAccessibleChange ? to_qstring(store_.text(begin, end)) : QString();
-  if (change != Change::Program) {
-    const bool typing = change == Change::Typing && begin == end && inserted.size() < 64;
-    if (end - begin > kUndoLimit) {
-      clear_history();
-    } else if (typing && typing_open_ && !undo_.empty() && undo_.back().typing &&
-               undo_.back().at + undo_.back().inserted.size() == begin) {
-      Edit& last = undo_.back();
-      last.inserted.replace(last.inserted.size(), last.inserted.size(), inserted);
-      redo_.clear();
-    } else {
-      record(Edit{begin, store_.sub(begin, end), inserted, cursor_, anchor_, typing});
-    }
-    typing_open_ = typing;
-  }
-  const std::ptrdiff_t shift = static_cast<std::ptrdiff_t>(inserted.size()) - static_cast<std::ptrdiff_t>(end - begin);
-  store_.replace(begin, end, inserted);
+// An edit of this box's: its cursor goes after what it put in, on screen.
+void TextBox::replace(std::size_t begin, std::size_t end, TextStore inserted, TextDocument::Kind kind) {
+  const QScopedValueRollback<bool> own(own_edit_, true);
+  document_->replace(begin, end, std::move(inserted), kind, {cursor_, anchor_});
+}
+
+// Keeps the view on the same text whoever changed it. A position inside
+// the replaced text goes to its start, one after it moves with what
+// follows, and one where text was only inserted stays before the insertion.
+void TextBox::on_document_changed(const TextDocument::Change& change) {
+  const TextStore& text = store();
+  const std::size_t begin = change.at;
+  const std::size_t end = begin + change.removed.size();  // before the change
+  const std::size_t inserted_end = begin + change.inserted.size();
+  const std::ptrdiff_t shift = static_cast<std::ptrdiff_t>(inserted_end) - static_cast<std::ptrdiff_t>(end);
+  // The lines the change touched, by their positions before it: what
+  // follows the change is the same text, moved.
+  const std::size_t from = text.line_start(begin);
+  const std::size_t to = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(text.line_end(inserted_end)) - shift);
   forget_layouts(from, to, shift);
-  ++revision_;
-  if (top_ >= end) {
-    top_ = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(top_) + shift);
-  } else if (top_ > begin) {
-    top_ = begin;
+  const auto moved = [&](std::size_t pos) {
+    if (pos < begin) return pos;
+    if (pos > end) return static_cast<std::size_t>(static_cast<std::ptrdiff_t>(pos) + shift);
+    return begin == end ? pos : begin;
+  };
+  top_ = row_start(row_of(std::min(moved(top_), text.size())));
+  if (own_edit_) {
+    cursor_ = anchor_ = inserted_end;
+  } else {
+    cursor_ = moved(cursor_);
+    anchor_ = moved(anchor_);
   }
-  top_ = row_start(row_of(std::min(top_, store_.size())));
-  cursor_ = anchor_ = begin + inserted.size();
   desired_x_ = -1;
-  if (accessible) notify_accessibility_text(at_units, removed_text, removed_units, inserted);
-  if (change != Change::Program) ensure_cursor_visible();
+  if (QAccessible::isActive()) notify_accessibility_text(text.utf16_offset(begin), change.removed, change.inserted);
+  if (own_edit_) ensure_cursor_visible();
   sync_scroll_bar();
   restart_blink();
   viewport()->update();
   QGuiApplication::inputMethod()->update(Qt::ImQueryAll);
   emit contents_changed();
-  if (change != Change::Program) emit edited();
   emit cursor_moved();
 }
 
-void TextBox::record(Edit edit) {
-  undo_.push_back(std::move(edit));
-  redo_.clear();
-  typing_open_ = false;
-  // Keep the history's own memory bounded: what only the history holds
-  // goes first, oldest steps first.
-  std::size_t held = 0;
-  for (const Edit& e : undo_) held += e.removed.size();
-  while (undo_.size() > 1 && (undo_.size() > 1000 || held > kUndoLimit)) {
-    held -= undo_.front().removed.size();
-    undo_.erase(undo_.begin());
+void TextBox::undo() {
+  if (read_only_ || busy_) return;
+  if (const auto selection = document_->undo()) {
+    anchor_ = selection->anchor;
+    move_cursor(selection->cursor, true);
   }
 }
 
-void TextBox::clear_history() {
-  undo_.clear();
-  redo_.clear();
-  typing_open_ = false;
-}
-
-void TextBox::undo() {
-  if (undo_.empty() || read_only_ || busy_) return;
-  Edit e = std::move(undo_.back());
-  undo_.pop_back();
-  replace(e.at, e.at + e.inserted.size(), e.removed, Change::Program);
-  cursor_ = e.cursor_before;
-  anchor_ = e.anchor_before;
-  if (cursor_ > store_.size() || anchor_ > store_.size()) cursor_ = anchor_ = e.at + e.removed.size();
-  redo_.push_back(std::move(e));
-  typing_open_ = false;
-  ensure_cursor_visible();
-  emit edited();
-}
-
 void TextBox::redo() {
-  if (redo_.empty() || read_only_ || busy_) return;
-  Edit e = std::move(redo_.back());
-  redo_.pop_back();
-  replace(e.at, e.at + e.removed.size(), e.inserted, Change::Program);
-  undo_.push_back(std::move(e));
-  typing_open_ = false;
-  ensure_cursor_visible();
-  emit edited();
+  if (read_only_ || busy_) return;
+  if (const auto selection = document_->redo()) move_cursor(selection->cursor, false);
 }
 
 void TextBox::select_all() {
   anchor_ = 0;
-  cursor_ = store_.size();
+  cursor_ = store().size();
   viewport()->update();
   notify_accessibility_cursor();
   emit cursor_moved();
@@ -614,10 +547,10 @@ void TextBox::copy() {
   if (!has_selection()) return;
   const std::size_t begin = selection_start(), end = selection_end();
   if (end - begin < static_cast<std::size_t>(kBackgroundChars)) {
-    QGuiApplication::clipboard()->setText(external_text(store_.text(begin, end)));
+    QGuiApplication::clipboard()->setText(external_text(store().text(begin, end)));
     return;
   }
-  const TextStore part = store_.sub(begin, end);
+  const TextStore part = store().sub(begin, end);
   run_in_background(
       this, [part] { return external_text(part.text()); },
       [](QString text) { QGuiApplication::clipboard()->setText(text); });
@@ -626,7 +559,7 @@ void TextBox::copy() {
 void TextBox::cut() {
   if (!has_selection() || read_only_ || busy_) return;
   copy();
-  replace(selection_start(), selection_end(), TextStore(), Change::User);
+  replace(selection_start(), selection_end(), TextStore(), TextDocument::Kind::User);
 }
 
 void TextBox::paste() {
@@ -638,32 +571,34 @@ void TextBox::insert_from(const QMimeData* data, std::size_t begin, std::size_t 
   if (data == nullptr || !data->hasText()) return;
   const QString text = data->text();
   if (text.size() < kBackgroundChars) {
-    replace(begin, end, TextStore(from_qstring(text)), Change::User);
+    replace(begin, end, TextStore(from_qstring(text)), TextDocument::Kind::User);
     return;
   }
   set_busy(true);
-  const std::uint64_t revision = revision_;
+  const QPointer<TextDocument> target = document_;
+  const std::uint64_t revision = document_->revision();
   run_in_background(
       this, [text] { return TextStore(from_qstring(text)); },
-      [this, begin, end, revision](TextStore inserted) {
+      [this, target, begin, end, revision](TextStore inserted) {
         set_busy(false);
-        // A change of the program's (an opened file) won in the meantime.
-        if (revision != revision_) return;
-        replace(begin, end, std::move(inserted), Change::User);
+        // The text changed in the meantime (an opened file, another view)
+        // or another document is shown: the places are no longer the same.
+        if (target != document_ || revision != document_->revision()) return;
+        replace(begin, end, std::move(inserted), TextDocument::Kind::User);
       });
 }
 
 // ---------------------------------------------------------------- cursor
 
 void TextBox::set_cursor_position(std::size_t pos, bool keep_anchor) {
-  move_cursor(store_.floor_boundary(std::min(pos, store_.size())), keep_anchor);
+  move_cursor(store().floor_boundary(std::min(pos, store().size())), keep_anchor);
 }
 
 void TextBox::move_cursor(std::size_t pos, bool keep_anchor, bool keep_column) {
   cursor_ = pos;
   if (!keep_anchor) anchor_ = pos;
   if (!keep_column) desired_x_ = -1;
-  typing_open_ = false;
+  document_->end_typing_step();
   ensure_cursor_visible();
   restart_blink();
   viewport()->update();
@@ -677,23 +612,23 @@ void TextBox::move_cursor(std::size_t pos, bool keep_anchor, bool keep_column) {
 std::size_t TextBox::next_character(std::size_t pos) const {
   const Segment& s = segment_at(pos);
   const int index = s.index_of(pos);
-  return index >= s.length() ? store_.next_boundary(pos) : s.position_of(s.layout.nextCursorPosition(index));
+  return index >= s.length() ? store().next_boundary(pos) : s.position_of(s.layout.nextCursorPosition(index));
 }
 
 std::size_t TextBox::previous_character(std::size_t pos) const {
   const Segment& s = segment_at(pos);
   const int index = s.index_of(pos);
-  return index == 0 ? store_.prev_boundary(pos) : s.position_of(s.layout.previousCursorPosition(index));
+  return index == 0 ? store().prev_boundary(pos) : s.position_of(s.layout.previousCursorPosition(index));
 }
 
 std::size_t TextBox::word_boundary(std::size_t pos, bool forward) const {
   const Segment& s = segment_at(pos);
   const int index = s.index_of(pos);
   if (forward) {
-    if (index >= s.length()) return pos < store_.size() ? store_.next_boundary(pos) : pos;
+    if (index >= s.length()) return pos < store().size() ? store().next_boundary(pos) : pos;
     return s.position_of(s.layout.nextCursorPosition(index, QTextLayout::SkipWords));
   }
-  if (index == 0) return store_.prev_boundary(pos);
+  if (index == 0) return store().prev_boundary(pos);
   return s.position_of(s.layout.previousCursorPosition(index, QTextLayout::SkipWords));
 }
 
@@ -714,7 +649,7 @@ std::size_t TextBox::vertical_move(std::size_t pos, int rows) {
     if (desired_x_ < 0) desired_x_ = s.layout.lineAt(row.line).cursorToX(s.index_of(pos));
   }
   for (; rows > 0; --rows)
-    if (!next_row(row)) return store_.size();
+    if (!next_row(row)) return store().size();
   for (; rows < 0; ++rows)
     if (!prev_row(row)) return 0;
   const Segment& s = segment(row.segment);
@@ -787,9 +722,9 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
   const auto erase = [&](std::size_t begin, std::size_t end) {
     if (!editable) return;
     if (has_selection()) {
-      replace(selection_start(), selection_end(), TextStore(), Change::User);
+      replace(selection_start(), selection_end(), TextStore(), TextDocument::Kind::User);
     } else if (begin < end) {
-      replace(begin, end, TextStore(), Change::User);
+      replace(begin, end, TextStore(), TextDocument::Kind::User);
     }
   };
   // Left and right from a selection go to its edge.
@@ -824,13 +759,13 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
   } else if (event->matches(QKeySequence::MoveToEndOfLine) || event->matches(QKeySequence::SelectEndOfLine)) {
     move(row_edge(pos, true), event->matches(QKeySequence::SelectEndOfLine));
   } else if (event->matches(QKeySequence::MoveToStartOfBlock) || event->matches(QKeySequence::SelectStartOfBlock)) {
-    move(store_.line_start(pos), event->matches(QKeySequence::SelectStartOfBlock));
+    move(store().line_start(pos), event->matches(QKeySequence::SelectStartOfBlock));
   } else if (event->matches(QKeySequence::MoveToEndOfBlock) || event->matches(QKeySequence::SelectEndOfBlock)) {
-    move(store_.line_end(pos), event->matches(QKeySequence::SelectEndOfBlock));
+    move(store().line_end(pos), event->matches(QKeySequence::SelectEndOfBlock));
   } else if (event->matches(QKeySequence::MoveToStartOfDocument) || event->matches(QKeySequence::SelectStartOfDocument)) {
     move(0, event->matches(QKeySequence::SelectStartOfDocument));
   } else if (event->matches(QKeySequence::MoveToEndOfDocument) || event->matches(QKeySequence::SelectEndOfDocument)) {
-    move(store_.size(), event->matches(QKeySequence::SelectEndOfDocument));
+    move(store().size(), event->matches(QKeySequence::SelectEndOfDocument));
   } else if (event->matches(QKeySequence::SelectAll)) {
     select_all();
   } else if (event->matches(QKeySequence::Copy)) {
@@ -844,20 +779,20 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
   } else if (event->matches(QKeySequence::Redo)) {
     redo();
   } else if (event->matches(QKeySequence::Delete)) {
-    erase(pos, store_.next_boundary(pos));
+    erase(pos, store().next_boundary(pos));
   } else if (event->matches(QKeySequence::DeleteEndOfWord)) {
     erase(pos, word_boundary(pos, true));
   } else if (event->matches(QKeySequence::DeleteStartOfWord)) {
     erase(word_boundary(pos, false), pos);
   } else if (event->key() == Qt::Key_Backspace && !(event->modifiers() & ~Qt::ShiftModifier)) {
-    erase(store_.prev_boundary(pos), pos);
+    erase(store().prev_boundary(pos), pos);
   } else if (event->key() == Qt::Key_Tab && (event->modifiers() & Qt::ControlModifier)) {
     // Tab moves the focus on, as everywhere in the window; Ctrl+Tab types one.
-    if (editable) replace(selection_start(), selection_end(), TextStore(std::string("\t")), Change::Typing);
+    if (editable) replace(selection_start(), selection_end(), TextStore(std::string("\t")), TextDocument::Kind::Typing);
   } else if (event->matches(QKeySequence::InsertParagraphSeparator) ||
              event->matches(QKeySequence::InsertLineSeparator)) {
     // A typed line break is a line feed, with or without Shift.
-    if (editable) replace(selection_start(), selection_end(), TextStore(std::string("\n")), Change::User);
+    if (editable) replace(selection_start(), selection_end(), TextStore(std::string("\n")), TextDocument::Kind::User);
   } else {
     const QString typed = event->text();
     const bool command = (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) &&
@@ -869,7 +804,7 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
       event->ignore();
       return;
     }
-    if (editable) replace(selection_start(), selection_end(), TextStore(from_qstring(typed)), Change::Typing);
+    if (editable) replace(selection_start(), selection_end(), TextStore(from_qstring(typed)), TextDocument::Kind::Typing);
   }
   event->accept();
 }
@@ -893,8 +828,8 @@ void TextBox::mousePressEvent(QMouseEvent* event) {
       double_clicked_.elapsed() < QGuiApplication::styleHints()->mouseDoubleClickInterval()) {
     // A third click selects the line.
     double_clicked_.invalidate();
-    anchor_ = store_.line_start(at);
-    move_cursor(store_.line_end(at), true);
+    anchor_ = store().line_start(at);
+    move_cursor(store().line_end(at), true);
     return;
   }
   move_cursor(at, event->modifiers() & Qt::ShiftModifier);
@@ -993,10 +928,10 @@ void TextBox::contextMenuEvent(QContextMenuEvent* event) {
   const QMimeData* clip = QGuiApplication::clipboard()->mimeData();
   add(tr("&Paste"), QKeySequence::Paste, editable && clip != nullptr && clip->hasText(), &TextBox::paste);
   add(tr("Delete"), QKeySequence::Delete, editable && has_selection(), [this] {
-    replace(selection_start(), selection_end(), TextStore(), Change::User);
+    replace(selection_start(), selection_end(), TextStore(), TextDocument::Kind::User);
   });
   menu.addSeparator();
-  add(tr("Select &All"), QKeySequence::SelectAll, !store_.empty(), &TextBox::select_all);
+  add(tr("Select &All"), QKeySequence::SelectAll, !store().empty(), &TextBox::select_all);
   menu.exec(event->globalPos());
 }
 
@@ -1037,12 +972,12 @@ void TextBox::inputMethodEvent(QInputMethodEvent* event) {
     std::size_t begin = selection_start(), end = selection_end();
     if (event->replacementLength() > 0 && !has_selection()) {
       // The replacement counts UTF-16 units around the cursor.
-      const std::size_t units = store_.utf16_offset(cursor_);
+      const std::size_t units = store().utf16_offset(cursor_);
       const qsizetype start = static_cast<qsizetype>(units) + event->replacementStart();
-      begin = store_.position_of_utf16(static_cast<std::size_t>(std::max<qsizetype>(0, start)));
-      end = store_.position_of_utf16(static_cast<std::size_t>(std::max<qsizetype>(0, start + event->replacementLength())));
+      begin = store().position_of_utf16(static_cast<std::size_t>(std::max<qsizetype>(0, start)));
+      end = store().position_of_utf16(static_cast<std::size_t>(std::max<qsizetype>(0, start + event->replacementLength())));
     }
-    replace(begin, end, TextStore(from_qstring(event->commitString())), Change::Typing);
+    replace(begin, end, TextStore(from_qstring(event->commitString())), TextDocument::Kind::Typing);
   }
   preedit_ = event->preeditString();
   viewport()->update();
@@ -1055,19 +990,19 @@ QVariant TextBox::inputMethodQuery(Qt::InputMethodQuery query) const {
     case Qt::ImCursorRectangle: return cursor_rect().toRect();
     case Qt::ImFont: return font();
     case Qt::ImCursorPosition: {
-      const std::size_t start = store_.line_start(cursor_);
-      return static_cast<int>(store_.counts(start, cursor_).utf16_units);
+      const std::size_t start = store().line_start(cursor_);
+      return static_cast<int>(store().counts(start, cursor_).utf16_units);
     }
     case Qt::ImAnchorPosition: {
-      const std::size_t start = store_.line_start(cursor_);
-      const std::size_t anchor = std::clamp(anchor_, start, store_.line_end(cursor_));
-      return static_cast<int>(store_.counts(start, anchor).utf16_units);
+      const std::size_t start = store().line_start(cursor_);
+      const std::size_t anchor = std::clamp(anchor_, start, store().line_end(cursor_));
+      return static_cast<int>(store().counts(start, anchor).utf16_units);
     }
     case Qt::ImSurroundingText: {
-      const std::size_t start = store_.line_start(cursor_);
-      const std::size_t end = std::min(store_.line_end(cursor_), start + 4096);
+      const std::size_t start = store().line_start(cursor_);
+      const std::size_t end = std::min(store().line_end(cursor_), start + 4096);
       if (cursor_ > end) return QString();
-      return to_qstring(store_.text(start, end));
+      return to_qstring(store().text(start, end));
     }
     case Qt::ImCurrentSelection: return to_qstring(selection_end() - selection_start() < 4096 ? selected_text() : std::string());
     default: return QAbstractScrollArea::inputMethodQuery(query);
@@ -1121,7 +1056,7 @@ void TextBox::paintEvent(QPaintEvent*) {
       const int to = s.index_of(std::min(sel_end, s.end));
       if (to > from) selections.append(QTextLayout::FormatRange{from, to - from, selected});
       // A selected line feed shows as a little block after the line.
-      if (sel_end > s.end && s.end < store_.size() && store_.byte(s.end) == '\n') {
+      if (sel_end > s.end && s.end < store().size() && store().byte(s.end) == '\n') {
         const QTextLine line = s.layout.lineAt(s.layout.lineCount() - 1);
         if (s.layout.lineCount() - 1 <= last) {
           const qreal w = QFontMetricsF(font()).horizontalAdvance(QLatin1Char(' '));

@@ -1,7 +1,10 @@
-// The two multi-line text boxes. A box holds its text as the program's own
-// UTF-8 in pieces (TextStore) and gives back exactly what it was given or
-// what the user typed, pasted or dropped, code point for code point: a CR
-// stays a CR, a U+2029 a U+2029, a lone surrogate a lone surrogate.
+// The two multi-line text boxes. A box shows and edits a TextDocument,
+// which holds the text as the program's own UTF-8 in pieces (TextStore)
+// with its undo history; the box has its own document until it is given
+// another, which other boxes may show too. It gives back exactly what it
+// was given or what the user typed, pasted or dropped, code point for code
+// point: a CR stays a CR, a U+2029 a U+2029, a lone surrogate a lone
+// surrogate.
 //
 // It draws only what is visible, so that a text of hundreds of megabytes or
 // a single line of many megabytes scrolls and edits without delay. Each
@@ -16,15 +19,15 @@
 #include <QBasicTimer>
 #include <QElapsedTimer>
 #include <QString>
-#include <QStringView>
 #include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
+#include "app/qt_text.hpp"
+#include "app/text_document.hpp"
 #include "core/text_store.hpp"
 
 class QMimeData;
@@ -32,12 +35,6 @@ class QTextLayout;
 class QTextLine;
 
 namespace gw::app {
-
-// Internal text (UTF-8, lone surrogates in their generalized form) to UTF-16
-// and back, code point for code point: a lone surrogate stays a lone
-// surrogate. Not for text that leaves the program.
-QString to_qstring(std::string_view text);
-std::string from_qstring(QStringView text);
 
 // Lets assistive technology read and edit the boxes; once per process.
 void install_text_box_accessibility();
@@ -49,11 +46,17 @@ class TextBox : public QAbstractScrollArea {
   explicit TextBox(QWidget* parent = nullptr);
   ~TextBox() override;
 
+  // --- The document shown. A document given stays its giver's; the box's
+  // own goes when the box shows another. When the document shown goes, or
+  // for nullptr, the box shows an empty one of its own.
+  TextDocument* document() const { return document_; }
+  void set_document(TextDocument* document);
+
   // --- Contents. The box adds no line feed of its own: a final line feed
   // in the text is the user's.
-  const TextStore& store() const { return store_; }
-  std::string text() const { return store_.text(); }
-  bool is_empty() const { return store_.empty(); }
+  const TextStore& store() const { return document_->store(); }
+  std::string text() const { return store().text(); }
+  bool is_empty() const { return store().empty(); }
   // Replaces the whole contents as one step that Undo takes back, while
   // the replaced text is small enough to keep (kUndoLimit); replacing a
   // bigger one clears the history instead of holding its memory.
@@ -70,12 +73,12 @@ class TextBox : public QAbstractScrollArea {
   bool has_selection() const { return cursor_ != anchor_; }
   std::size_t selection_start() const { return std::min(cursor_, anchor_); }
   std::size_t selection_end() const { return std::max(cursor_, anchor_); }
-  std::string selected_text() const { return store_.text(selection_start(), selection_end()); }
+  std::string selected_text() const { return store().text(selection_start(), selection_end()); }
 
   bool is_read_only() const { return read_only_; }
   void set_read_only(bool read_only);
-  bool can_undo() const { return !undo_.empty(); }
-  bool can_redo() const { return !redo_.empty(); }
+  bool can_undo() const { return document_->can_undo(); }
+  bool can_redo() const { return document_->can_redo(); }
   // A big paste or drop is converted on a pool thread; meanwhile the box
   // takes no edits.
   bool is_busy() const { return busy_; }
@@ -84,7 +87,7 @@ class TextBox : public QAbstractScrollArea {
   std::size_t top_position() const { return top_; }
 
   // The biggest text a change may replace and still be undone.
-  static constexpr std::size_t kUndoLimit = std::size_t{16} << 20;
+  static constexpr std::size_t kUndoLimit = TextDocument::kUndoLimit;
   // The longest stretch of a line laid out at once.
   static constexpr std::size_t kSegmentBytes = 4 * 1024;
   // Clipboard texts from this size on are converted off the window's thread.
@@ -106,7 +109,8 @@ class TextBox : public QAbstractScrollArea {
   void key_released();
   // Any change of the text, by the user or the program.
   void contents_changed();
-  // A change the user made: typing, deleting, paste, drop, cut, undo, redo.
+  // A change the user made to the document shown, here or in another box
+  // that shows it: typing, deleting, paste, drop, cut, undo, redo.
   void edited();
   void busy_changed(bool busy);
   void cursor_moved();
@@ -141,15 +145,6 @@ class TextBox : public QAbstractScrollArea {
     std::size_t segment = 0;
     int line = 0;
   };
-  struct Edit {
-    std::size_t at = 0;
-    TextStore removed;
-    TextStore inserted;
-    std::size_t cursor_before = 0;
-    std::size_t anchor_before = 0;
-    bool typing = false;
-  };
-  enum class Change { Program, User, Typing };
   friend class TextBoxAccessible;
 
   // --- Layout
@@ -178,9 +173,9 @@ class TextBox : public QAbstractScrollArea {
   void on_scroll_value(int value);
 
   // --- Editing
-  void replace(std::size_t begin, std::size_t end, TextStore inserted, Change change);
-  void record(Edit edit);
-  void clear_history();
+  void connect_document();
+  void on_document_changed(const TextDocument::Change& change);
+  void replace(std::size_t begin, std::size_t end, TextStore inserted, TextDocument::Kind kind);
   void insert_from(const QMimeData* data, std::size_t begin, std::size_t end);
   void move_cursor(std::size_t pos, bool keep_anchor, bool keep_column = false);
   std::size_t next_character(std::size_t pos) const;
@@ -191,11 +186,12 @@ class TextBox : public QAbstractScrollArea {
   void select_word_at(std::size_t pos);
   void set_busy(bool busy);
   void restart_blink();
-  void notify_accessibility_text(std::size_t at_units, const QString& removed, std::size_t removed_units,
-                                 const TextStore& inserted);
+  // After `removed` at UTF-16 offset `at_units` became `inserted`.
+  void notify_accessibility_text(std::size_t at_units, const TextStore& removed, const TextStore& inserted);
   void notify_accessibility_cursor();
 
-  TextStore store_;
+  TextDocument* document_ = nullptr;
+  bool own_edit_ = false;  // the change under way is this box's edit
   std::size_t cursor_ = 0;
   std::size_t anchor_ = 0;
   std::size_t top_ = 0;
@@ -205,12 +201,7 @@ class TextBox : public QAbstractScrollArea {
   bool syncing_scroll_bar_ = false;
   bool cursor_shown_ = true;
   bool selecting_ = false;
-  std::uint64_t revision_ = 0;
   QString preedit_;
-
-  std::vector<Edit> undo_;
-  std::vector<Edit> redo_;
-  bool typing_open_ = false;  // the last undo step may take more typed text
 
   mutable std::map<std::size_t, std::unique_ptr<Segment>> segments_;
   mutable std::uint64_t segment_clock_ = 0;

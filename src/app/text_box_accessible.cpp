@@ -177,12 +177,14 @@ void install_text_box_accessibility() {
   (void)installed;
 }
 
-void TextBox::notify_accessibility_text(std::size_t at_units, const QString& removed, std::size_t removed_units,
+void TextBox::notify_accessibility_text(std::size_t at_units, const TextStore& removed_store,
                                         const TextStore& inserted) {
   const int at = static_cast<int>(at_units);
+  const std::size_t removed_units = removed_store.counts().utf16_units;
   const bool inserted_small = inserted.counts().utf16_units <= kAccessibleChange;
   const bool removed_small = removed_units <= kAccessibleChange;
   if (removed_small && inserted_small) {
+    const QString removed = to_qstring(removed_store.text());
     const QString added = to_qstring(inserted.text());
     if (removed_units == 0 && !added.isEmpty()) {
       QAccessibleTextInsertEvent event(this, at, added);
@@ -201,12 +203,12 @@ void TextBox::notify_accessibility_text(std::size_t at_units, const QString& rem
 void TextBox::notify_accessibility_cursor() {
   if (!QAccessible::isActive()) return;
   if (has_selection()) {
-    QAccessibleTextSelectionEvent event(this, static_cast<int>(store_.utf16_offset(selection_start())),
-                                        static_cast<int>(store_.utf16_offset(selection_end())));
-    event.setCursorPosition(static_cast<int>(store_.utf16_offset(cursor_)));
+    QAccessibleTextSelectionEvent event(this, static_cast<int>(store().utf16_offset(selection_start())),
+                                        static_cast<int>(store().utf16_offset(selection_end())));
+    event.setCursorPosition(static_cast<int>(store().utf16_offset(cursor_)));
     QAccessible::updateAccessibility(&event);
   } else {
-    QAccessibleTextCursorEvent event(this, static_cast<int>(store_.utf16_offset(cursor_)));
+    QAccessibleTextCursorEvent event(this, static_cast<int>(store().utf16_offset(cursor_)));
     QAccessible::updateAccessibility(&event);
   }
 }

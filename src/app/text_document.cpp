@@ -1,0 +1,103 @@
+#include "app/text_document.hpp"
+
+#include <algorithm>
+
+namespace gw::app {
+
+namespace {
+// Typed text comes a key or an input method's word at a time; anything
+// bigger (a paste by the input method) is an undo step of its own.
+constexpr std::size_t kTypedChunk = 64;
+}  // namespace
+
+TextDocument::TextDocument(QObject* parent) : QObject(parent) {}
+
+void TextDocument::replace(std::size_t begin, std::size_t end, TextStore inserted, Kind kind, Selection before) {
+  begin = std::min(begin, store_.size());
+  end = std::clamp(end, begin, store_.size());
+  TextStore removed = store_.sub(begin, end);
+  const bool typing = kind == Kind::Typing && begin == end && inserted.size() < kTypedChunk;
+  if (end - begin > kUndoLimit) {
+    clear_history();
+  } else if (typing && typing_open_ && !undo_.empty() && undo_.back().typing &&
+             undo_.back().at + undo_.back().inserted.size() == begin) {
+    Step& last = undo_.back();
+    last.inserted.replace(last.inserted.size(), last.inserted.size(), inserted);
+    redo_.clear();
+  } else {
+    record(Step{begin, removed, inserted, before, typing});
+  }
+  typing_open_ = typing;
+  apply(begin, std::move(removed), std::move(inserted), kind);
+  if (kind != Kind::Program) emit edited();
+}
+
+void TextDocument::set_store(TextStore store, Selection before) {
+  replace(0, store_.size(), std::move(store), Kind::Program, before);
+}
+
+void TextDocument::start_over(TextStore store, Selection before) {
+  ++generation_;
+  set_store(std::move(store), before);
+}
+
+void TextDocument::apply(std::size_t at, TextStore removed, TextStore inserted, Kind kind) {
+  store_.replace(at, at + removed.size(), inserted);
+  ++revision_;
+  emit changed(Change{at, std::move(removed), std::move(inserted), kind});
+}
+
+void TextDocument::record(Step step) {
+  undo_.push_back(std::move(step));
+  redo_.clear();
+  typing_open_ = false;
+  // Keep the history's own memory bounded: what only the history holds
+  // goes first, oldest steps first.
+  std::size_t held = 0;
+  for (const Step& s : undo_) held += s.removed.size();
+  while (undo_.size() > 1 && (undo_.size() > kUndoSteps || held > kUndoLimit)) {
+    held -= undo_.front().removed.size();
+    undo_.erase(undo_.begin());
+  }
+}
+
+void TextDocument::clear_history() {
+  undo_.clear();
+  redo_.clear();
+  typing_open_ = false;
+}
+
+std::optional<TextDocument::Selection> TextDocument::undo() {
+  if (undo_.empty()) return std::nullopt;
+  Step step = std::move(undo_.back());
+  undo_.pop_back();
+  typing_open_ = false;
+  apply(step.at, step.inserted, step.removed, Kind::User);
+  Selection selection = step.before;
+  // The selection of a view that has since shown a shorter text.
+  if (selection.cursor > store_.size() || selection.anchor > store_.size())
+    selection.cursor = selection.anchor = step.at + step.removed.size();
+  redo_.push_back(std::move(step));
+  emit edited();
+  return selection;
+}
+
+std::optional<TextDocument::Selection> TextDocument::redo() {
+  if (redo_.empty()) return std::nullopt;
+  Step step = std::move(redo_.back());
+  redo_.pop_back();
+  typing_open_ = false;
+  apply(step.at, step.removed, step.inserted, Kind::User);
+  const std::size_t after = step.at + step.inserted.size();
+  undo_.push_back(std::move(step));
+  emit edited();
+  return Selection{after, after};
+}
+
+void TextDocument::set_modified(bool modified) {
+  if (modified_ == modified) return;
+  modified_ = modified;
+  emit modified_changed(modified);
+}
+
+}  // namespace gw::app
