@@ -127,8 +127,9 @@ QString style_sheet(AppearanceMode mode) {
   s += QStringLiteral(
            "QLineEdit { background: %1; color: %2; border: 2px solid %3; border-radius: 6px;"
            " padding: 3px 6px; min-height: 20px; }\n"
-           "QLineEdit:focus { border-color: %4; }\n")
-           .arg(css(c.box), css(c.text), css(c.border), css(c.focus));
+           "QLineEdit:focus { border-color: %4; }\n"
+           "QLineEdit[invalid=\"true\"] { border-color: %5; }\n")
+           .arg(css(c.box), css(c.text), css(c.border), css(c.focus), css(c.invalid));
   s += QStringLiteral(
            "gw--app--TextBox { background: %1; color: %2; border: 2px solid %3; border-radius: 6px;"
            " padding: 3px; selection-background-color: %4; selection-color: %5; }\n"

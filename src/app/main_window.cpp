@@ -232,8 +232,26 @@ void MainWindow::bind_commands() {
   bind(CommandId::RunRecipe, &MainWindow::run_recipe);
   commands_->bind(CommandId::Quit, [this] { close(); });
   commands_->bind(CommandId::OperationMenu, [this] { options_->menu()->setFocus(Qt::ShortcutFocusReason); });
-  commands_->bind(CommandId::AddStep, [this] { recipe_->add_step(current_step()); });
-  commands_->bind(CommandId::ReplaceStep, [this] { recipe_->replace_step(current_step()); });
+  // A recipe file takes each value as typed: a step whose entry the
+  // operation would read otherwise is not taken into it.
+  const auto checked_step = [this]() -> std::optional<RecipeStep> {
+    RecipeStep step = current_step();
+    try {
+      check_step(step, 0);
+    } catch (const RecipeError& e) {
+      std::string why = e.what();
+      if (why.starts_with("step 1: ")) why.erase(0, 8);
+      update_status(QStringLiteral("Not taken into the recipe: ") + to_qstring(why));
+      return std::nullopt;
+    }
+    return step;
+  };
+  commands_->bind(CommandId::AddStep, [this, checked_step] {
+    if (auto step = checked_step()) recipe_->add_step(std::move(*step));
+  });
+  commands_->bind(CommandId::ReplaceStep, [this, checked_step] {
+    if (auto step = checked_step()) recipe_->replace_step(std::move(*step));
+  });
   commands_->bind(CommandId::RemoveStep, [this] { recipe_->remove_step(); });
   commands_->bind(CommandId::StepUp, [this] { recipe_->move_step(-1); });
   commands_->bind(CommandId::StepDown, [this] { recipe_->move_step(1); });

@@ -7,12 +7,14 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "app/qt_text.hpp"
 #include "app/widgets.hpp"
 #include "core/catalogue.hpp"
+#include "core/operation_options.hpp"
 
 namespace gw::app {
 
@@ -102,6 +104,17 @@ void OperationPanel::build() {
         // Wide enough for long numbers, not for the frame's whole width.
         if (number) entry->setFixedWidth(entry->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 16 + 20);
         entries_[attribute] = entry;
+        // A text the operation can't use as typed keeps working as the
+        // operation reads it, but the entry says which value stands in.
+        const QString described = entry->accessibleDescription();
+        connect(entry, &QLineEdit::textChanged, this, [this, entry, attribute, described](const QString& text) {
+          const std::optional<std::string> note = entry_fallback_note(operation_, attribute, from_qstring(text));
+          entry->setProperty("invalid", note.has_value());
+          entry->setToolTip(note ? q(*note) : QString());
+          entry->setAccessibleDescription(note ? q(*note) : described);
+          entry->style()->unpolish(entry);
+          entry->style()->polish(entry);
+        });
         place(entry, !number);
         break;
       }

@@ -31,6 +31,7 @@ struct Colors {
   QColor switch_off;      // the switch's track when off
   QColor knob;
   QColor focus;           // the focus mark
+  QColor invalid;         // the edge of an entry whose text is not used as typed
 };
 
 const Colors& colors(AppearanceMode mode);

@@ -38,6 +38,7 @@
 #include "app/text_box.hpp"
 #include "app/toggle_switch.hpp"
 #include "core/catalogue.hpp"
+#include "core/cycle.hpp"
 #include "core/json.hpp"
 #include "core/text_counts.hpp"
 #include "scripted_dialogs.hpp"
@@ -466,6 +467,32 @@ class WindowTest : public QObject {
   }
 
   // ------------------------------------------------------------ the cycle
+
+  // An entry whose text the operation replaces by its default says so; the
+  // run still reads it as the operation does, and a recipe won't take it.
+  void an_entry_not_used_as_typed_says_so() {
+    MainWindow& w = open_window();
+    show("lines");
+    choose("Extract Every Nth Line");
+    QLineEdit* nth = entry(w, "nth_entry");
+    QTest::keyClicks(nth, QStringLiteral("abc"));
+    QCOMPARE(nth->property("invalid").toBool(), true);
+    QCOMPARE(nth->toolTip(), QStringLiteral("not a whole number: 2 is used instead"));
+    set_input("1\n2\n3\n4");
+    w.process_text();
+    w.wait_until_idle();
+    QCOMPARE(output_box(w)->text(), gw::run_cycle("Extract Every Nth Line", {{"nth_entry", std::string()}}, "1\n2\n3\n4").output);
+    QTest::keyClick(&w, Qt::Key_R, Qt::ControlModifier);
+    click(w, "add_step_btn");
+    QVERIFY2(status().startsWith(QStringLiteral("Not taken into the recipe: option 'nth_entry' takes a whole number")),
+             qPrintable(status()));
+    QVERIFY(w.recipe().steps.empty());
+    nth->setText(QStringLiteral("3"));
+    QCOMPARE(nth->property("invalid").toBool(), false);
+    QCOMPARE(nth->toolTip(), QString());
+    click(w, "add_step_btn");
+    QCOMPARE(w.recipe().steps.size(), std::size_t(1));
+  }
 
   void process_runs_the_cycle_with_the_live_options() {
     MainWindow& w = open_window();
