@@ -11,8 +11,8 @@
 #include <cstring>
 #include <string>
 
-#include "core/json.hpp"
-#include "core/text.hpp"
+#include "core/formats/json.hpp"
+#include "core/text/text.hpp"
 
 namespace {
 

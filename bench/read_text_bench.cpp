@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/file_utils.hpp"
+#include "core/files/file_utils.hpp"
 
 int main(int argc, char** argv) {
   if (argc < 2) {

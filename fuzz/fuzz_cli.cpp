@@ -25,8 +25,8 @@
 
 #include "cli/run.hpp"
 #include "core/job.hpp"
-#include "core/text.hpp"
-#include "core/unicode.hpp"
+#include "core/text/text.hpp"
+#include "core/text/unicode.hpp"
 #include "fuzz_support.hpp"
 
 namespace {

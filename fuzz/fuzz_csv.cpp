@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/csv.hpp"
+#include "core/formats/csv.hpp"
 #include "fuzz_support.hpp"
 
 namespace {

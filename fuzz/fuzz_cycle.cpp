@@ -19,9 +19,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/catalogue.hpp"
-#include "core/cycle.hpp"
-#include "core/text.hpp"
+#include "core/operations/catalogue.hpp"
+#include "core/operations/cycle.hpp"
+#include "core/text/text.hpp"
 #include "fuzz_support.hpp"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/json.hpp"
+#include "core/formats/json.hpp"
 #include "fuzz_support.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/failure.hpp"
-#include "core/pattern.hpp"
+#include "core/formats/pattern.hpp"
 #include "fuzz_support.hpp"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/options.hpp"
-#include "core/refusal.hpp"
+#include "core/operations/options.hpp"
+#include "core/operations/refusal.hpp"
 
 namespace gw::test {
 

@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/qt_text.hpp"
-#include "core/catalogue.hpp"
+#include "core/operations/search.hpp"
 
 namespace gw::app {
 

@@ -13,9 +13,9 @@
 #include "app/task_controller.hpp"
 #include "app/qt_text.hpp"
 #include "app/text_box.hpp"
-#include "core/config_manager.hpp"
-#include "core/text.hpp"
-#include "core/text_store.hpp"
+#include "core/files/config_manager.hpp"
+#include "core/text/text.hpp"
+#include "core/text/text_store.hpp"
 
 namespace gw::app {
 

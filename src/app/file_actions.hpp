@@ -14,7 +14,7 @@
 
 #include "app/dialogs.hpp"
 #include "app/text_document.hpp"
-#include "core/file_utils.hpp"
+#include "core/files/file_utils.hpp"
 
 class QMenu;
 class QWidget;

@@ -14,7 +14,7 @@
 #include "app/appearance.hpp"
 #include "app/dialogs.hpp"
 #include "app/main_window.hpp"
-#include "core/json.hpp"
+#include "core/formats/json.hpp"
 
 namespace gw::app {
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "app/dialogs.hpp"
-#include "core/config_manager.hpp"
+#include "core/files/config_manager.hpp"
 
 namespace gw::app {
 

@@ -42,12 +42,12 @@
 #include "app/text_document.hpp"
 #include "app/toggle_switch.hpp"
 #include "app/widgets.hpp"
-#include "core/catalogue.hpp"
-#include "core/cycle.hpp"
-#include "core/file_utils.hpp"
-#include "core/json.hpp"
-#include "core/text.hpp"
-#include "core/text_store.hpp"
+#include "core/operations/catalogue.hpp"
+#include "core/operations/cycle.hpp"
+#include "core/files/file_utils.hpp"
+#include "core/formats/json.hpp"
+#include "core/text/text.hpp"
+#include "core/text/text_store.hpp"
 
 namespace gw::app {
 

@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "app/status_bar.hpp"
-#include "core/config_manager.hpp"
-#include "core/options.hpp"
-#include "core/recipe.hpp"
+#include "core/files/config_manager.hpp"
+#include "core/operations/options.hpp"
+#include "core/operations/recipe.hpp"
 
 class QFrame;
 class QMenu;

@@ -13,8 +13,8 @@
 
 #include "app/qt_text.hpp"
 #include "app/widgets.hpp"
-#include "core/catalogue.hpp"
-#include "core/operation_options.hpp"
+#include "core/operations/catalogue.hpp"
+#include "core/operations/operation_options.hpp"
 
 namespace gw::app {
 

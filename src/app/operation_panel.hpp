@@ -8,7 +8,7 @@
 #include <map>
 #include <string>
 
-#include "core/options.hpp"
+#include "core/operations/options.hpp"
 
 class QButtonGroup;
 class QCheckBox;

@@ -13,7 +13,7 @@
 #include "app/option_menu.hpp"
 #include "app/qt_text.hpp"
 #include "app/widgets.hpp"
-#include "core/catalogue.hpp"
+#include "core/operations/catalogue.hpp"
 
 namespace gw::app {
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/options.hpp"
+#include "core/operations/options.hpp"
 
 class QComboBox;
 class QLabel;

@@ -1,6 +1,6 @@
 #include "app/qt_text.hpp"
 
-#include "core/text.hpp"
+#include "core/text/text.hpp"
 
 namespace gw::app {
 

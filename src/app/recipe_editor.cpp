@@ -11,8 +11,8 @@
 #include "app/commands.hpp"
 #include "app/dialogs.hpp"
 #include "app/qt_text.hpp"
-#include "core/file_utils.hpp"
-#include "core/text.hpp"
+#include "core/files/file_utils.hpp"
+#include "core/text/text.hpp"
 
 namespace gw::app {
 

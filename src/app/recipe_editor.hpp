@@ -7,7 +7,7 @@
 #include <QString>
 #include <functional>
 
-#include "core/recipe.hpp"
+#include "core/operations/recipe.hpp"
 
 class QListWidget;
 

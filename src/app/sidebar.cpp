@@ -9,7 +9,7 @@
 #include "app/qt_text.hpp"
 #include "app/toggle_switch.hpp"
 #include "app/widgets.hpp"
-#include "core/catalogue.hpp"
+#include "core/operations/catalogue.hpp"
 
 namespace gw::app {
 

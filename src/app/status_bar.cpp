@@ -6,7 +6,7 @@
 #include <QProgressBar>
 #include <QTimer>
 
-#include "core/text_counts.hpp"
+#include "core/text/text_counts.hpp"
 
 namespace gw::app {
 

@@ -20,7 +20,7 @@
 #include <algorithm>
 
 #include "app/background.hpp"
-#include "core/text.hpp"
+#include "core/text/text.hpp"
 
 namespace gw::app {
 

@@ -28,7 +28,7 @@
 
 #include "app/qt_text.hpp"
 #include "app/text_document.hpp"
-#include "core/text_store.hpp"
+#include "core/text/text_store.hpp"
 
 class QMimeData;
 class QTextLayout;

@@ -16,8 +16,8 @@
 #include <optional>
 #include <vector>
 
-#include "core/file_utils.hpp"
-#include "core/text_store.hpp"
+#include "core/files/file_utils.hpp"
+#include "core/text/text_store.hpp"
 
 namespace gw::app {
 

@@ -1,7 +1,7 @@
 #include "cli/command_line.hpp"
 
-#include "core/operation_options.hpp"
-#include "core/catalogue.hpp"
+#include "core/operations/operation_options.hpp"
+#include "core/operations/catalogue.hpp"
 
 namespace gw::cli {
 

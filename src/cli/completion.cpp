@@ -8,8 +8,8 @@
 
 #include "cli/command_line.hpp"
 #include "cli/input.hpp"
-#include "core/operation_options.hpp"
-#include "core/catalogue.hpp"
+#include "core/operations/operation_options.hpp"
+#include "core/operations/catalogue.hpp"
 
 namespace gw::cli {
 

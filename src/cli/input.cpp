@@ -18,8 +18,8 @@
 
 #include "cli/output.hpp"
 #include "cli/run.hpp"
-#include "core/file_utils.hpp"
-#include "core/text.hpp"
+#include "core/files/file_utils.hpp"
+#include "core/text/text.hpp"
 
 namespace gw::cli {
 

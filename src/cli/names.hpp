@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/catalogue.hpp"
+#include "core/operations/catalogue.hpp"
 
 namespace gw::cli {
 

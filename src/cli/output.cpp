@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "core/text.hpp"
+#include "core/text/text.hpp"
 
 namespace gw::cli {
 

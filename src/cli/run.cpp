@@ -14,13 +14,13 @@
 #include "cli/input.hpp"
 #include "cli/names.hpp"
 #include "cli/output.hpp"
-#include "core/catalogue.hpp"
-#include "core/cycle.hpp"
+#include "core/operations/catalogue.hpp"
+#include "core/operations/cycle.hpp"
 #include "core/job.hpp"
-#include "core/operation_options.hpp"
-#include "core/recipe.hpp"
-#include "core/refusal.hpp"
-#include "core/text.hpp"
+#include "core/operations/operation_options.hpp"
+#include "core/operations/recipe.hpp"
+#include "core/operations/refusal.hpp"
+#include "core/text/text.hpp"
 
 namespace gw::cli {
 

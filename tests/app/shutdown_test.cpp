@@ -14,7 +14,7 @@
 #include "app/glyphwise_tools_app.hpp"
 #include "app/main_window.hpp"
 #include "app/toggle_switch.hpp"
-#include "core/json.hpp"
+#include "core/formats/json.hpp"
 #include "scripted_dialogs.hpp"
 #include "app/text_box.hpp"
 

@@ -6,8 +6,8 @@
 #include <QTest>
 
 #include "app/text_box.hpp"
-#include "core/text.hpp"
-#include "core/text_counts.hpp"
+#include "core/text/text.hpp"
+#include "core/text/text_counts.hpp"
 
 using gw::app::TextBox;
 

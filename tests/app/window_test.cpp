@@ -37,10 +37,10 @@
 #include "app/operation_panel.hpp"
 #include "app/text_box.hpp"
 #include "app/toggle_switch.hpp"
-#include "core/catalogue.hpp"
-#include "core/cycle.hpp"
-#include "core/json.hpp"
-#include "core/text_counts.hpp"
+#include "core/operations/catalogue.hpp"
+#include "core/operations/cycle.hpp"
+#include "core/formats/json.hpp"
+#include "core/text/text_counts.hpp"
 #include "scripted_dialogs.hpp"
 #include "../refusal_cases.hpp"
 
@@ -334,7 +334,7 @@ class WindowTest : public QObject {
         QCOMPARE(w.operation_var(), std::string(c.operations.front().name));
         QCOMPARE(find<QComboBox>(w, "operation_menu")->count(), static_cast<int>(c.operations.size()));
         QCOMPARE(find<QComboBox>(w, "operation_menu")->currentText(), q(c.operations.front().name));
-        QCOMPARE(bool(dynamic(w)), c.dynamic_frame);
+        QCOMPARE(bool(dynamic(w)), c.key != "stats" && c.key != "encoding");
         // A QCOMPARE per button would stop at the first; name the culprit.
         QMouseEvent leave(QEvent::Leave, QPointF(), QPointF(), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         for (const gw::Category& other_category : gw::categories()) {
@@ -357,7 +357,7 @@ class WindowTest : public QObject {
       for (const gw::Operation& op : c.operations) {
         choose(op.name);
         QCOMPARE(w.operation_var(), std::string(op.name));
-        if (!c.dynamic_frame) {
+        if (c.key == "stats" || c.key == "encoding") {
           QVERIFY(!dynamic(w));
           continue;
         }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/cycle.hpp"
+#include "core/operations/cycle.hpp"
 #include "run_cli.hpp"
 
 namespace {

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "../refusal_cases.hpp"
-#include "core/catalogue.hpp"
-#include "core/operation_options.hpp"
-#include "core/refusal.hpp"
-#include "core/text.hpp"
+#include "core/operations/catalogue.hpp"
+#include "core/operations/operation_options.hpp"
+#include "core/operations/refusal.hpp"
+#include "core/text/text.hpp"
 #include "run_cli.hpp"
 
 namespace {

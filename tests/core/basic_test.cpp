@@ -3,8 +3,8 @@
 #include <set>
 
 #include "core/job.hpp"
-#include "core/text.hpp"
-#include "core/text_handler/basic.hpp"
+#include "core/text/text.hpp"
+#include "core/operations/basic.hpp"
 #include "refusal_support.hpp"
 
 namespace {

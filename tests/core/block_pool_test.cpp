@@ -12,8 +12,8 @@
 #include <thread>
 #include <vector>
 
-#include "core/block_pool.hpp"
-#include "core/json.hpp"
+#include "core/formats/block_pool.hpp"
+#include "core/formats/json.hpp"
 
 namespace pool = gw::block_pool;
 namespace json = gw::json;

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/cycle.hpp"
-#include "core/text_handler/cleaning.hpp"
+#include "core/operations/cycle.hpp"
+#include "core/operations/cleaning.hpp"
 
 namespace {
 

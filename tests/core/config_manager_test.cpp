@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "core/config_manager.hpp"
+#include "core/files/config_manager.hpp"
 #include "file_test_support.hpp"
 #include "json_print.hpp"
 

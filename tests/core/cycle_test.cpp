@@ -5,9 +5,9 @@
 #include <variant>
 #include <vector>
 
-#include "core/catalogue.hpp"
-#include "core/cycle.hpp"
-#include "core/operation_options.hpp"
+#include "core/operations/catalogue.hpp"
+#include "core/operations/cycle.hpp"
+#include "core/operations/operation_options.hpp"
 
 namespace {
 
@@ -141,7 +141,11 @@ TEST(Catalogue, NineCategoriesAndSixtyEightDistinctOperations) {
   for (std::size_t k = 0; k < cats.size(); ++k) {
     EXPECT_EQ(cats[k].key, keys[k]);
     EXPECT_EQ(cats[k].operations.size(), counts[k]) << keys[k];
-    dynamic += cats[k].dynamic_frame;
+    // Statistics and Encoding are the two categories without options.
+    bool options = false;
+    for (const auto& op : cats[k].operations) options = options || !op.widgets.empty();
+    dynamic += options;
+    EXPECT_EQ(options, cats[k].key != "stats" && cats[k].key != "encoding") << keys[k];
     for (const auto& op : cats[k].operations) {
       names.insert(op.name);
       with_widgets += !op.widgets.empty();

@@ -1,13 +1,13 @@
-#include "core/text_handler/encoding.hpp"
+#include "core/operations/encoding.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "core/cycle.hpp"
+#include "core/operations/cycle.hpp"
 #include "core/failure.hpp"
-#include "core/text.hpp"
+#include "core/text/text.hpp"
 #include "refusal_support.hpp"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "core/file_utils.hpp"
+#include "core/files/file_utils.hpp"
 #include "file_test_support.hpp"
 
 namespace fu = gw::file_utils;

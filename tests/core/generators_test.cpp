@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "core/cycle.hpp"
+#include "core/operations/cycle.hpp"
 #include "core/job.hpp"
-#include "core/text.hpp"
-#include "core/text_handler/generators.hpp"
+#include "core/text/text.hpp"
+#include "core/operations/generators.hpp"
 #include "refusal_support.hpp"
 
 namespace {

@@ -10,9 +10,9 @@
 #include <string>
 #include <thread>
 
-#include "core/catalogue.hpp"
-#include "core/cycle.hpp"
-#include "core/file_utils.hpp"
+#include "core/operations/catalogue.hpp"
+#include "core/operations/cycle.hpp"
+#include "core/files/file_utils.hpp"
 #include "core/job.hpp"
 #include "file_test_support.hpp"
 

@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "core/cycle.hpp"
+#include "core/operations/cycle.hpp"
 #include "core/job.hpp"
 
 namespace {

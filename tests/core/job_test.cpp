@@ -6,7 +6,7 @@
 #include <string>
 #include <thread>
 
-#include "core/cycle.hpp"
+#include "core/operations/cycle.hpp"
 #include "core/job.hpp"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <ostream>
 
-#include "core/json.hpp"
+#include "core/formats/json.hpp"
 
 namespace gw::json {
 inline void PrintTo(const Value& v, std::ostream* os) {

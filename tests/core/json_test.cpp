@@ -7,8 +7,8 @@
 #include <set>
 #include <sstream>
 
-#include "core/json.hpp"
-#include "core/text.hpp"
+#include "core/formats/json.hpp"
+#include "core/text/text.hpp"
 #include "json_print.hpp"
 
 namespace json = gw::json;

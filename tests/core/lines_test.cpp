@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "core/cycle.hpp"
+#include "core/operations/cycle.hpp"
 #include "core/failure.hpp"
-#include "core/text_handler/lines.hpp"
+#include "core/operations/lines.hpp"
 
 namespace {
 

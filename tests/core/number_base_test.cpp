@@ -1,16 +1,16 @@
-#include "core/text_handler/number_base.hpp"
+#include "core/operations/encoding.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "core/integer.hpp"
+#include "core/formats/integer.hpp"
 #include "refusal_support.hpp"
 
 namespace {
 
-using namespace gw::number_base;
+using namespace gw::encoding;
 using gw::test::result_or_refusal;
 
 struct Case {

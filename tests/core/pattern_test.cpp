@@ -1,4 +1,4 @@
-#include "core/pattern.hpp"
+#include "core/formats/pattern.hpp"
 
 #include <gtest/gtest.h>
 #include <unicode/uchar.h>
@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "core/text.hpp"
-#include "core/unicode.hpp"
+#include "core/text/text.hpp"
+#include "core/text/unicode.hpp"
 
 namespace gw {
 namespace {

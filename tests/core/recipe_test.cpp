@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/job.hpp"
-#include "core/recipe.hpp"
+#include "core/operations/recipe.hpp"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/refusal.hpp"
+#include "core/operations/refusal.hpp"
 
 namespace gw::test {
 

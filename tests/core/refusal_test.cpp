@@ -1,6 +1,6 @@
 // Refusals through the processing cycle and recipes: every kind of refusal,
 // reached from an operation as the window or the command line runs it.
-#include "core/refusal.hpp"
+#include "core/operations/refusal.hpp"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "core/catalogue.hpp"
-#include "core/cycle.hpp"
-#include "core/recipe.hpp"
+#include "core/operations/catalogue.hpp"
+#include "core/operations/cycle.hpp"
+#include "core/operations/recipe.hpp"
 #include "../refusal_cases.hpp"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "core/catalogue.hpp"
+#include "core/operations/search.hpp"
 
 namespace {
 
@@ -37,6 +37,22 @@ TEST(SearchOperations, CategoriesFindTheirOperationsAndNonsenseFindsNothing) {
   EXPECT_TRUE(gw::search_operations("").empty());
   EXPECT_TRUE(gw::search_operations("   ").empty());
   EXPECT_TRUE(gw::search_operations("qqqzzz").empty());
+}
+
+// The palette and "did you mean" share the matcher: a swapped or missing
+// letter still finds the name.
+TEST(SearchOperations, OneSlipStillFindsAName) {
+  EXPECT_EQ(first("sotr lines"), "Sort Lines");
+  EXPECT_EQ(first("uppercse"), "Uppercase");
+  const auto names = [](std::string_view typed) {
+    std::string out;
+    for (const gw::Operation* op : gw::suggest_operations(typed)) out += std::string(op->name) + ";";
+    return out;
+  };
+  EXPECT_EQ(names("Sotr Lines"), "Sort Lines;");
+  EXPECT_EQ(names("hex"), "Decimal to Hex;Hex to Decimal;");
+  EXPECT_EQ(names("to"), "");
+  EXPECT_EQ(names("qqqzzz"), "");
 }
 
 TEST(SearchOperations, EveryOperationHasKeywords) {

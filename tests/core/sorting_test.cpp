@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "core/cycle.hpp"
-#include "core/text_handler/sorting.hpp"
+#include "core/operations/cycle.hpp"
+#include "core/operations/sorting.hpp"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "core/cycle.hpp"
-#include "core/text.hpp"
-#include "core/text_handler/special.hpp"
+#include "core/operations/cycle.hpp"
+#include "core/text/text.hpp"
+#include "core/operations/special.hpp"
 
 namespace {
 

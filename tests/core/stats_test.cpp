@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/cycle.hpp"
-#include "core/text_handler/stats.hpp"
+#include "core/operations/cycle.hpp"
+#include "core/operations/stats.hpp"
 
 namespace {
 

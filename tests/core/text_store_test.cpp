@@ -5,10 +5,10 @@
 #include <random>
 #include <string>
 
-#include "core/text.hpp"
-#include "core/text_counts.hpp"
-#include "core/text_handler/stats.hpp"
-#include "core/text_store.hpp"
+#include "core/text/text.hpp"
+#include "core/text/text_counts.hpp"
+#include "core/operations/stats.hpp"
+#include "core/text/text_store.hpp"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/text.hpp"
+#include "core/text/text.hpp"
 
 namespace {
 std::vector<std::string> strings(const std::vector<std::string_view>& v) {

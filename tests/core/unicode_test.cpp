@@ -3,9 +3,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/integer.hpp"
-#include "core/text.hpp"
-#include "core/unicode.hpp"
+#include "core/formats/integer.hpp"
+#include "core/text/text.hpp"
+#include "core/text/unicode.hpp"
 
 namespace {
 

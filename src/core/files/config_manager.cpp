@@ -1,0 +1,179 @@
+#include "core/files/config_manager.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+
+#include "core/files/file_utils.hpp"
+#include "core/text/text.hpp"
+
+namespace gw {
+
+namespace {
+
+constexpr std::size_t kRecentFilesKept = 10;
+
+std::string errno_text(int err) { return std::strerror(err); }
+
+// A settings file that is not valid JSON is kept under its name with this
+// after it.
+constexpr std::string_view kInvalidSuffix = ".bad";
+
+// The file that the settings file's name leads to: a link is followed, so
+// that the invalid file is kept beside the file it names and the link
+// stays.
+std::string file_behind(const std::string& config_file) {
+  std::string reason;
+  return file_utils::resolve_links(config_file, reason).value_or(config_file);
+}
+
+// The file's text: 4-space indents, ASCII only, the platform's line ends.
+std::string settings_text(const json::Object& config) {
+  std::string text = json::write(json::Value(config), json::kPretty4Ascii);
+#ifdef _WIN32
+  std::string crlf;
+  crlf.reserve(text.size() + text.size() / 8);
+  for (char c : text) {
+    if (c == '\n') crlf.push_back('\r');
+    crlf.push_back(c);
+  }
+  text = std::move(crlf);
+#endif
+  return text;
+}
+
+}  // namespace
+
+ConfigManager::ConfigManager(std::string config_file)
+    : config_file_(std::move(config_file)), default_config_(defaults()) {
+  config_ = load_config();
+}
+
+json::Object ConfigManager::defaults() {
+  return json::Object{
+      {"theme", "dark"},
+      {"window_size", "1200x800"},
+      {"auto_save", true},
+      {"recent_files", json::Array{}},
+      {"default_encoding", "utf-8"},
+      {"font_size", 12},
+      {"font_family", "Consolas"},
+  };
+}
+
+json::Object ConfigManager::load_config() {
+  load_notice_.reset();
+  invalid_file_to_keep_ = false;
+  struct stat st {};
+  if (::stat(config_file_.c_str(), &st) != 0) return default_config_;
+
+  const int fd = ::open(config_file_.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    const int err = errno;
+    if (err == ENOENT) return default_config_;  // gone since the test above
+    throw ConfigError("Can't read " + config_file_ + ": " + errno_text(err));
+  }
+  std::string bytes;
+  char buf[4096];
+  for (;;) {
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      const int err = errno;
+      ::close(fd);
+      throw ConfigError("Can't read " + config_file_ + ": " + errno_text(err));
+    }
+    bytes.append(buf, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+
+  if (!is_valid_utf8(bytes))
+    throw ConfigError(config_file_ + " is not valid UTF-8 text");
+
+  json::ReadResult parsed = json::read(bytes);
+  if (!parsed) {
+    if (parsed.error().kind == json::ReadErrorKind::Syntax) {
+      invalid_file_to_keep_ = true;
+      load_notice_ = config_file_ + " is not valid JSON (at byte " + std::to_string(parsed.error().offset) +
+                     "): the default settings are used, and the file will be kept as " +
+                     file_behind(config_file_) + std::string(kInvalidSuffix) + " when a setting changes";
+      return default_config_;
+    }
+    throw ConfigError(config_file_ + ": " + parsed.error().message());
+  }
+  json::Value& value = parsed.value();
+  if (!value.is_object())
+    throw ConfigError(config_file_ + " holds " + std::string(json::describe(value.type())) + ", not a JSON object");
+
+  json::Object config = std::move(value.as_object());
+  for (const auto& [key, fallback] : default_config_)
+    if (!config.contains(key)) config.set(key, fallback);
+  return config;
+}
+
+std::optional<std::string> ConfigManager::keep_invalid_file_aside() {
+  const std::string file = file_behind(config_file_);
+  const std::string kept = file + std::string(kInvalidSuffix);
+  if (::rename(file.c_str(), kept.c_str()) != 0) {
+    const int err = errno;
+    // A file gone since it was read leaves nothing to keep.
+    if (err != ENOENT) return "can't keep " + file + " as " + kept + ": " + errno_text(err);
+  }
+  invalid_file_to_keep_ = false;
+  return std::nullopt;
+}
+
+bool ConfigManager::save_config() {
+  std::optional<std::string> failure;
+  try {
+    if (invalid_file_to_keep_) failure = keep_invalid_file_aside();
+    if (!failure) failure = file_utils::replace_file_atomically(config_file_, settings_text(config_));
+  } catch (const std::exception& e) {
+    failure = e.what();
+  }
+  last_save_error_ = failure;
+  if (!failure) return true;
+  std::cout << "Error saving config: " << *failure << std::endl;
+  if (save_error_handler_) save_error_handler_(*failure);
+  return false;
+}
+
+json::Value ConfigManager::get(std::string_view key, json::Value fallback) const {
+  if (const json::Value* v = config_.find(key)) return *v;
+  return fallback;
+}
+
+void ConfigManager::set(std::string_view key, json::Value value) {
+  config_.set(key, std::move(value));
+  save_config();
+}
+
+json::Value ConfigManager::get_theme() const { return get("theme", "dark"); }
+
+void ConfigManager::set_theme(json::Value theme) { set("theme", std::move(theme)); }
+
+void ConfigManager::add_recent_file(std::string_view filepath) {
+  json::Array recent;
+  if (const json::Value* stored = config_.find("recent_files"); stored && stored->is_array())
+    recent = stored->as_array();
+  const json::Value path{std::string(filepath)};
+  for (auto it = recent.begin(); it != recent.end(); ++it) {
+    if (*it == path) {
+      recent.erase(it);
+      break;
+    }
+  }
+  recent.insert(recent.begin(), path);
+  if (recent.size() > kRecentFilesKept) recent.resize(kRecentFilesKept);
+  set("recent_files", std::move(recent));
+}
+
+json::Value ConfigManager::get_recent_files() const { return get("recent_files", json::Array{}); }
+
+}  // namespace gw

@@ -1,0 +1,92 @@
+// The settings store: config.json in the working directory.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "core/formats/json.hpp"
+
+namespace gw {
+
+// Loading met a failure that falls back to no defaults: the file is not
+// UTF-8, can't be opened, or holds a JSON value that is not an object.
+// It leaves the constructor, and start-up reports it.
+class ConfigError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class ConfigManager {
+ public:
+  // Loads `config_file` (relative names are taken from the working
+  // directory). Throws ConfigError for the failures that don't give the
+  // defaults.
+  explicit ConfigManager(std::string config_file = "config.json");
+
+  // The settings file read and merged with the defaults: the defaults when the
+  // file is absent or not valid JSON. A file that is not valid JSON is kept
+  // aside at the first write, and load_notice() tells so. Throws ConfigError.
+  json::Object load_config();
+
+  // Why the defaults stand in for the settings file, for the user to see at
+  // start-up: nothing when the file loaded or there was none.
+  const std::optional<std::string>& load_notice() const noexcept { return load_notice_; }
+
+  // Writes the settings, replacing the file whole; whether that worked. A
+  // file that did not load as JSON is first renamed to its name with ".bad"
+  // after it (replacing an older one; beside the file a link leads to), and
+  // nothing is written when that fails. Never throws: a failure prints
+  // "Error saving config: " and its description to standard output, is kept
+  // as last_save_error() and is handed to the save-error handler.
+  bool save_config();
+
+  // The description of the last write's failure; nothing when the last
+  // write worked or there was none yet.
+  const std::optional<std::string>& last_save_error() const noexcept { return last_save_error_; }
+
+  // Called with the description of each failed write (`set` and the others
+  // write at once and return nothing).
+  void set_save_error_handler(std::function<void(const std::string&)> handler) {
+    save_error_handler_ = std::move(handler);
+  }
+
+  // The value under `key`, or `fallback` when the key is absent.
+  json::Value get(std::string_view key, json::Value fallback = {}) const;
+  // Stores the value (a new key goes at the end) and saves at once.
+  void set(std::string_view key, json::Value value);
+
+  // The stored `theme`, or "dark" when the key is absent.
+  json::Value get_theme() const;
+  void set_theme(json::Value theme);
+
+  // Puts the path at the front of `recent_files` (moving the first equal
+  // entry), keeps 10 entries and saves.
+  void add_recent_file(std::string_view filepath);
+  // The stored `recent_files`, or an empty array when the key is absent.
+  json::Value get_recent_files() const;
+
+  const std::string& config_file() const noexcept { return config_file_; }
+  const json::Object& default_config() const noexcept { return default_config_; }
+  const json::Object& config() const noexcept { return config_; }
+
+  // The seven defaults, in their order.
+  static json::Object defaults();
+
+ private:
+  // Renames the file that did not load to keep it from the first write; the
+  // reason when that fails.
+  std::optional<std::string> keep_invalid_file_aside();
+
+  std::string config_file_;
+  json::Object default_config_;
+  json::Object config_;
+  std::optional<std::string> load_notice_;
+  bool invalid_file_to_keep_ = false;
+  std::optional<std::string> last_save_error_;
+  std::function<void(const std::string&)> save_error_handler_;
+};
+
+}  // namespace gw

@@ -1,0 +1,1184 @@
+#include "core/files/file_utils.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <unistd.h>
+#include <unicode/ucnv.h>
+#include <unicode/ustring.h>
+#if defined(__x86_64__)
+#include <emmintrin.h>
+#endif
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <mutex>
+#include <new>
+#include <unordered_map>
+#include <vector>
+
+#include "core/job.hpp"
+#include "core/formats/json.hpp"
+#include "core/formats/pattern.hpp"
+#include "core/text/text.hpp"
+
+namespace gw::file_utils {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+#ifdef _WIN32
+constexpr const char* kSeparators = "/\\";
+constexpr char kPreferredSeparator = '\\';
+#else
+constexpr const char* kSeparators = "/";
+constexpr char kPreferredSeparator = '/';
+#endif
+
+std::string describe_errno(int err, std::string_view path) {
+  return std::string(path) + ": " + std::strerror(err);
+}
+
+// Files are read, decoded and written in pieces of this many bytes, with a
+// look at the current job's stop flag between two pieces.
+constexpr std::size_t kPiece = std::size_t{1} << 20;
+
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+
+// ---------------------------------------------------------------- encodings
+
+enum class Codec { Utf8, Latin1, Ascii, Other };
+
+// Encoding names are matched without regard to case, "-" and "_".
+std::string normalize_encoding(std::string_view name) {
+  std::string n;
+  for (char c : name) {
+    if (c == '-' || c == '_' || c == ' ') continue;
+    n.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+  }
+  return n;
+}
+
+Codec codec_of(std::string_view name) {
+  const std::string n = normalize_encoding(name);
+  if (n == "utf8" || n == "u8" || n == "utf" || n == "cp65001") return Codec::Utf8;
+  if (n == "latin1" || n == "latin" || n == "l1" || n == "iso88591" || n == "88591" ||
+      n == "cp819" || n == "iso8859" || n == "8859" || n == "isoir100")
+    return Codec::Latin1;
+  if (n == "ascii" || n == "usascii" || n == "646") return Codec::Ascii;
+  return Codec::Other;
+}
+
+struct ConverterCloser {
+  void operator()(UConverter* c) const { ucnv_close(c); }
+};
+using Converter = std::unique_ptr<UConverter, ConverterCloser>;
+
+// A strict converter for any other encoding the Unicode library knows, or
+// nothing when the name is unknown.
+Converter open_converter(std::string_view name, bool decoding) {
+  // An empty name would give the library's default converter.
+  if (name.empty()) return nullptr;
+  UErrorCode status = U_ZERO_ERROR;
+  Converter conv(ucnv_open(std::string(name).c_str(), &status));
+  if (U_FAILURE(status)) return nullptr;  // warnings such as ambiguous aliases are fine
+  status = U_ZERO_ERROR;
+  if (decoding)
+    ucnv_setToUCallBack(conv.get(), UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &status);
+  else
+    ucnv_setFromUCallBack(conv.get(), UCNV_FROM_U_CALLBACK_STOP, nullptr, nullptr, nullptr,
+                          &status);
+  if (U_FAILURE(status)) return nullptr;
+  return conv;
+}
+
+// Reading a file counts for the first half of the progress figure and
+// decoding it for the second: `pass` goes over twice the file's size, and
+// the decoders report their bytes done from `base` on.
+struct Progress {
+  Pass& pass;
+  std::size_t base;
+  void at(std::size_t done) { pass.at(base + done); }
+};
+
+// The first byte from 0x80 up at or after `i` and before `end`, or `end`:
+// eight bytes at a time through runs of ASCII.
+std::size_t next_high_byte(std::string_view s, std::size_t i, std::size_t end) {
+  constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+  for (; i + 8 <= end; i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, s.data() + i, 8);
+    if (word & kHighBits) break;
+  }
+  while (i < end && static_cast<unsigned char>(s[i]) < 0x80) ++i;
+  return i;
+}
+
+std::string latin1_to_text(std::string_view bytes, Progress progress) {
+  std::size_t high = 0;
+  for (char c : bytes) high += static_cast<unsigned char>(c) >> 7;
+  std::string out;
+  out.reserve(bytes.size() + high);
+  for (std::size_t i = 0; i < bytes.size(); i += kPiece) {
+    progress.at(i);
+    for (char c : bytes.substr(i, kPiece)) append_utf8(out, static_cast<unsigned char>(c));
+  }
+  return out;
+}
+
+// The line ends of a text: every LF (those of CR LF too), the CR LF pairs
+// and the CRs that no LF follows (one at the very end among them).
+struct LineEndCount {
+  std::uint64_t lf = 0, crlf = 0, cr = 0;
+};
+
+LineEndCount count_line_ends(std::string_view s) {
+  LineEndCount n;
+  const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+  std::size_t i = 0;
+#if defined(__x86_64__)
+  Pass pass = Pass::quiet();
+  const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r'), zero = _mm_setzero_si128();
+  const auto sum = [&](__m128i counters) {
+    const __m128i halves = _mm_sad_epu8(counters, zero);
+    return static_cast<std::uint64_t>(_mm_cvtsi128_si64(halves)) +
+           static_cast<std::uint64_t>(_mm_extract_epi16(halves, 4));
+  };
+  const auto load = [&](std::size_t at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + at)); };
+  // Blocks of sixteen bytes, a run of 255 at a time (as many as a byte's
+  // counter holds): LFs and CRs first, then, in a run that holds a CR, the
+  // CRs that an LF follows.
+  while (i + 17 <= s.size()) {
+    pass.at(i);
+    const std::size_t start = i;
+    const std::size_t end = i + 16 * std::min<std::size_t>(255, (s.size() - 1 - i) / 16);
+    __m128i lfs = zero, crs = zero;
+    for (; i < end; i += 16) {
+      const __m128i here = load(i);
+      lfs = _mm_sub_epi8(lfs, _mm_cmpeq_epi8(here, lf));
+      crs = _mm_sub_epi8(crs, _mm_cmpeq_epi8(here, cr));
+    }
+    n.lf += sum(lfs);
+    const std::uint64_t all_crs = sum(crs);
+    if (all_crs == 0) continue;
+    __m128i pairs = zero;
+    for (std::size_t k = start; k < end; k += 16)
+      pairs = _mm_sub_epi8(pairs, _mm_and_si128(_mm_cmpeq_epi8(load(k), cr), _mm_cmpeq_epi8(load(k + 1), lf)));
+    const std::uint64_t crlfs = sum(pairs);
+    n.crlf += crlfs;
+    n.cr += all_crs - crlfs;
+  }
+#endif
+  for (; i < s.size(); ++i) {
+    if (p[i] == '\n') {
+      ++n.lf;
+    } else if (p[i] == '\r') {
+      if (i + 1 < s.size() && p[i + 1] == '\n')
+        ++n.crlf;
+      else
+        ++n.cr;
+    }
+  }
+  return n;
+}
+
+// Counts the line ends of a text given in consecutive pieces, while each
+// is still in the cache from the check before; a CR LF may straddle two.
+class LineEndCounter {
+ public:
+  void add(std::string_view piece) {
+    if (piece.empty()) return;
+    const LineEndCount n = count_line_ends(piece);
+    if (ends_with_cr_ && piece.front() == '\n') {
+      --total_.cr;
+      ++total_.crlf;
+    }
+    total_.lf += n.lf;
+    total_.crlf += n.crlf;
+    total_.cr += n.cr;
+    ends_with_cr_ = piece.back() == '\r';
+  }
+  const LineEndCount& total() const { return total_; }
+
+ private:
+  LineEndCount total_;
+  bool ends_with_cr_ = false;
+};
+
+// Where the bytes stop being UTF-8, checked a piece at a time: npos when
+// they are UTF-8 throughout, else the start of the piece that fails, a
+// character boundary with UTF-8 before it. A piece ends before a byte that
+// starts a character, so that well-formed text is cut only between
+// characters; bytes with no such place near the cut are not UTF-8 there.
+// Each piece found good goes to `line_ends` at once.
+std::size_t failing_utf8_piece(std::string_view bytes, Progress progress, LineEndCounter& line_ends) {
+  std::size_t i = 0;
+  while (i < bytes.size()) {
+    progress.at(i);
+    std::size_t end = std::min(bytes.size(), i + kPiece);
+    if (end < bytes.size()) {
+      std::size_t cut = end;
+      while (cut > end - 4 && (static_cast<unsigned char>(bytes[cut]) & 0xC0u) == 0x80u) --cut;
+      if ((static_cast<unsigned char>(bytes[cut]) & 0xC0u) == 0x80u) return i;
+      end = cut;
+    }
+    const std::string_view piece = bytes.substr(i, end - i);
+    if (!is_valid_utf8(piece)) return i;
+    line_ends.add(piece);
+    i = end;
+  }
+  return std::string_view::npos;
+}
+
+bool is_utf8_in_pieces(std::string_view bytes, Progress progress) {
+  LineEndCounter unused;
+  return failing_utf8_piece(bytes, progress, unused) == std::string_view::npos;
+}
+
+// The length of the well-formed UTF-8 sequence that starts at byte `i`
+// (1 for ASCII), or 0 when none starts there.
+std::size_t utf8_sequence_length(std::string_view s, std::size_t i) {
+  const auto at = [&](std::size_t k) { return static_cast<unsigned char>(s[i + k]); };
+  const unsigned char lead = at(0);
+  if (lead < 0x80) return 1;
+  std::size_t length;
+  unsigned char low = 0x80, high = 0xBF;  // the bounds of the second byte
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    return 0;
+  }
+  if (s.size() - i < length || at(1) < low || at(1) > high) return 0;
+  for (std::size_t k = 2; k < length; ++k)
+    if ((at(k) & 0xC0u) != 0x80u) return 0;
+  return length;
+}
+
+// The start of the first ill-formed sequence at or after `from`, a
+// character boundary; npos when there is none.
+std::size_t first_ill_formed_utf8(std::string_view s, std::size_t from) {
+  Pass pass = Pass::quiet();
+  for (std::size_t i = next_high_byte(s, from, s.size()); i < s.size(); i = next_high_byte(s, i, s.size())) {
+    pass.at(i);
+    const std::size_t length = utf8_sequence_length(s, i);
+    if (length == 0) return i;
+    i += length;
+  }
+  return std::string_view::npos;
+}
+
+// Whether the bytes hold a well-formed multi-byte UTF-8 sequence, given that
+// those before `bad` are UTF-8: any byte from 0x80 up among them starts one;
+// after it, the search starts again at the next byte after each misfit.
+bool holds_multibyte_utf8(std::string_view s, std::size_t bad) {
+  if (next_high_byte(s, 0, bad) < bad) return true;
+  Pass pass = Pass::quiet();
+  std::size_t i = bad;
+#if defined(__x86_64__)
+  // Sixteen bytes at a time, each beside the byte after it: a sequence
+  // starts with a byte C0..FF right before one 80..BF, which is rare in
+  // Latin-1 text. The bits 7 and 6 of each byte tell.
+  for (; i + 17 <= s.size(); i += 16) {
+    pass.at(i);
+    const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.data() + i));
+    const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.data() + i + 1));
+    const unsigned leads = static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(here, _mm_add_epi8(here, here))));
+    const unsigned continued = static_cast<unsigned>(_mm_movemask_epi8(_mm_andnot_si128(_mm_add_epi8(next, next), next)));
+    for (unsigned candidates = leads & continued; candidates != 0; candidates &= candidates - 1)
+      if (utf8_sequence_length(s, i + static_cast<std::size_t>(__builtin_ctz(candidates))) > 1) return true;
+  }
+#endif
+  for (; i < s.size(); ++i) {
+    pass.at(i);
+    if (utf8_sequence_length(s, i) > 1) return true;
+  }
+  return false;
+}
+
+// Decodes strictly; nothing when the bytes are not valid in the encoding.
+// Throws std::runtime_error for an encoding nobody knows.
+std::optional<std::string> decode_strict(std::string&& bytes, std::string_view encoding,
+                                         Progress progress) {
+  switch (codec_of(encoding)) {
+    case Codec::Utf8:
+      if (is_utf8_in_pieces(bytes, progress)) return std::move(bytes);
+      return std::nullopt;
+    case Codec::Latin1:
+      return latin1_to_text(bytes, progress);
+    case Codec::Ascii:
+      for (std::size_t i = 0; i < bytes.size(); i += kPiece) {
+        progress.at(i);
+        for (char c : std::string_view(bytes).substr(i, kPiece))
+          if (static_cast<unsigned char>(c) >= 0x80) return std::nullopt;
+      }
+      return std::move(bytes);
+    case Codec::Other:
+      break;
+  }
+  Converter conv = open_converter(encoding, true);
+  if (!conv) throw std::runtime_error("unknown encoding: " + std::string(encoding));
+  // A piece of the bytes at a time into a buffer that grows as needed; the
+  // converter keeps what a piece leaves unfinished for the next.
+  UErrorCode status = U_ZERO_ERROR;
+  std::u16string units(bytes.size() + 16, u'\0');
+  UChar* target = reinterpret_cast<UChar*>(units.data());
+  const char* source = bytes.data();
+  const char* const source_end = bytes.data() + bytes.size();
+  while (true) {
+    progress.at(static_cast<std::size_t>(source - bytes.data()));
+    const char* const piece_end =
+        static_cast<std::size_t>(source_end - source) > kPiece ? source + kPiece : source_end;
+    const bool last = piece_end == source_end;
+    UChar* const target_limit = reinterpret_cast<UChar*>(units.data()) + units.size();
+    status = U_ZERO_ERROR;
+    ucnv_toUnicode(conv.get(), &target, target_limit, &source, piece_end, nullptr, last, &status);
+    if (status == U_BUFFER_OVERFLOW_ERROR) {
+      const std::size_t used = static_cast<std::size_t>(target - reinterpret_cast<UChar*>(units.data()));
+      units.resize(units.size() * 2);
+      target = reinterpret_cast<UChar*>(units.data()) + used;
+      continue;
+    }
+    if (U_FAILURE(status)) return std::nullopt;
+    if (last && source == source_end) break;
+  }
+  units.resize(static_cast<std::size_t>(target - reinterpret_cast<UChar*>(units.data())));
+  std::string out;
+  out.reserve(units.size() * 3);
+  Pass utf8_pass = Pass::quiet();
+  for (std::size_t i = 0; i < units.size(); ++i) {
+    utf8_pass.at(i);
+    char32_t u = units[i];
+    if (u >= 0xD800 && u <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 &&
+        units[i + 1] <= 0xDFFF) {
+      u = 0x10000 + ((u - 0xD800) << 10) + (units[i + 1] - 0xDC00);
+      ++i;
+    } else if (u >= 0xD800 && u <= 0xDFFF) {
+      return std::nullopt;
+    }
+    append_utf8(out, u);
+  }
+  return out;
+}
+
+std::string code_point_name(char32_t cp) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "U+%04X", static_cast<unsigned>(cp));
+  return buf;
+}
+
+constexpr bool is_surrogate(char32_t cp) { return cp >= 0xD800 && cp <= 0xDFFF; }
+
+// The line of the text, from 1, that the byte at `at` stands on.
+std::uint64_t line_at(std::string_view text, std::size_t at) {
+  return 1 + static_cast<std::uint64_t>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
+}
+
+// The message for the character at byte `at` that `encoding` can't hold:
+// "line 3 holds U+20AC (€), which Latin-1 can't hold". A surrogate has no
+// face to show.
+std::runtime_error cant_hold(std::string_view text, std::size_t at, std::string_view encoding) {
+  std::size_t end = at;
+  const char32_t cp = next_code_point(text, end);
+  std::string message = "line " + std::to_string(line_at(text, at)) + " holds " + code_point_name(cp);
+  if (!is_surrogate(cp)) message.append(" (").append(text.substr(at, end - at)).append(")");
+  return std::runtime_error(message + ", which " + std::string(encoding) + " can't hold");
+}
+
+// Calls put(unit) for each UTF-16 code unit of `cp`.
+template <typename Put>
+void for_each_utf16_unit(char32_t cp, Put put) {
+  if (cp > 0xFFFF) {
+    put(static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10)));
+    put(static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF)));
+  } else {
+    put(static_cast<char16_t>(cp));
+  }
+}
+
+// Encodes with the encoding of that name, for the names other than UTF-8 and
+// Latin-1; throws std::runtime_error naming what can't be encoded.
+std::string encode(std::string_view text, std::string_view encoding) {
+  Pass pass = Pass::quiet();
+  if (codec_of(encoding) == Codec::Ascii) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      pass.at(i);
+      if (static_cast<unsigned char>(text[i]) >= 0x80) throw cant_hold(text, i, encoding);
+    }
+    return std::string(text);
+  }
+  Converter conv = open_converter(encoding, false);
+  if (!conv) throw std::runtime_error("unknown encoding: " + std::string(encoding));
+  std::u16string units;
+  units.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    pass.at(i);
+    const std::size_t at = i;
+    const char32_t cp = next_code_point(text, i);
+    if (is_surrogate(cp)) throw cant_hold(text, at, encoding);
+    for_each_utf16_unit(cp, [&](char16_t unit) { units.push_back(unit); });
+  }
+  // A piece of the units at a time into a buffer that grows as needed.
+  std::string out(units.size() + 16, '\0');
+  char* target = out.data();
+  const UChar* source = reinterpret_cast<const UChar*>(units.data());
+  const UChar* const source_end = source + units.size();
+  while (true) {
+    pass.at(static_cast<std::size_t>(source - reinterpret_cast<const UChar*>(units.data())));
+    const UChar* const piece_end =
+        static_cast<std::size_t>(source_end - source) > kPiece ? source + kPiece : source_end;
+    const bool last = piece_end == source_end;
+    UErrorCode status = U_ZERO_ERROR;
+    ucnv_fromUnicode(conv.get(), &target, out.data() + out.size(), &source, piece_end, nullptr, last,
+                     &status);
+    if (status == U_BUFFER_OVERFLOW_ERROR) {
+      const std::size_t used = static_cast<std::size_t>(target - out.data());
+      out.resize(out.size() * 2);
+      target = out.data() + used;
+      continue;
+    }
+    if (U_FAILURE(status))
+      throw std::runtime_error("the text holds a character that " + std::string(encoding) +
+                               " can't encode");
+    if (last && source == source_end) break;
+  }
+  out.resize(static_cast<std::size_t>(target - out.data()));
+  return out;
+}
+
+std::string_view encoding_name(FileEncoding encoding) {
+  switch (encoding) {
+    case FileEncoding::Utf8: return "UTF-8";
+    case FileEncoding::Latin1: return "Latin-1";
+    case FileEncoding::Utf16Le: return "UTF-16 LE";
+    case FileEncoding::Utf16Be: return "UTF-16 BE";
+  }
+  return {};
+}
+
+std::string_view line_end_text(LineEnd end) {
+  switch (end) {
+    case LineEnd::Lf: return "\n";
+    case LineEnd::CrLf: return "\r\n";
+    case LineEnd::Cr: return "\r";
+  }
+  return {};
+}
+
+// Appends the text with each LF written as `end`.
+void append_with_line_ends(std::string& out, std::string_view text, LineEnd end) {
+  if (end == LineEnd::Lf) {
+    out.append(text);
+    return;
+  }
+  const std::string_view line_end = line_end_text(end);
+  Pass pass = Pass::quiet();
+  for (std::size_t at = 0; at < text.size();) {
+    pass.at(at);
+    const std::size_t lf = std::min(text.find('\n', at), text.size());
+    out.append(text.substr(at, lf - at));
+    if (lf == text.size()) break;
+    out.append(line_end);
+    at = lf + 1;
+  }
+}
+
+// The bytes of the text in `form`; throws std::runtime_error naming the
+// first character its encoding can't hold.
+std::string encode_in_form(std::string_view text, const WriteForm& form) {
+  const std::string_view line_end = line_end_text(form.line_end);
+  std::string out;
+  Pass pass = Pass::quiet();
+  switch (form.encoding) {
+    case FileEncoding::Utf8: {
+      if (const std::size_t at = find_lone_surrogate(text); at != std::string_view::npos)
+        throw cant_hold(text, at, encoding_name(form.encoding));
+      // Reading keeps a UTF-8 byte-order mark in the text.
+      const bool add_bom = form.bom && !text.starts_with(kUtf8Bom);
+      out.reserve(text.size() + (add_bom ? kUtf8Bom.size() : 0));
+      if (add_bom) out.append(kUtf8Bom);
+      append_with_line_ends(out, text, form.line_end);
+      return out;
+    }
+    case FileEncoding::Latin1: {
+      out.reserve(text.size());
+      for (std::size_t i = 0; i < text.size();) {
+        pass.at(i);
+        const std::size_t at = i;
+        const char32_t cp = next_code_point(text, i);
+        if (cp > 0xFF) throw cant_hold(text, at, encoding_name(form.encoding));
+        if (cp == '\n')
+          out.append(line_end);
+        else
+          out.push_back(static_cast<char>(cp));
+      }
+      return out;
+    }
+    case FileEncoding::Utf16Le:
+    case FileEncoding::Utf16Be: {
+      const bool little = form.encoding == FileEncoding::Utf16Le;
+      out.reserve(2 * text.size() + 2);
+      const auto put = [&](char16_t unit) {
+        const char low = static_cast<char>(unit & 0xFF), high = static_cast<char>(unit >> 8);
+        out.push_back(little ? low : high);
+        out.push_back(little ? high : low);
+      };
+      if (form.bom) put(0xFEFF);
+      // A lone surrogate is written as the code unit it was read from; a
+      // lone high one right before a lone low one would read back as one
+      // character.
+      char32_t previous = 0;
+      for (std::size_t i = 0; i < text.size();) {
+        pass.at(i);
+        const std::size_t at = i;
+        const char32_t cp = next_code_point(text, i);
+        if (cp >= 0xDC00 && cp <= 0xDFFF && previous >= 0xD800 && previous <= 0xDBFF)
+          throw std::runtime_error("line " + std::to_string(line_at(text, at)) + " holds " +
+                                   code_point_name(previous) + " right before " + code_point_name(cp) +
+                                   ", which UTF-16 would read back as one character");
+        previous = cp;
+        if (cp == '\n')
+          for (char c : line_end) put(static_cast<char16_t>(c));
+        else
+          for_each_utf16_unit(cp, put);
+      }
+      return out;
+    }
+  }
+  return out;
+}
+
+// `form` learns the line ends a text holds.
+void note_line_ends(const LineEndCount& found, TextForm& form) {
+  form.lf = found.lf - found.crlf;
+  form.crlf = found.crlf;
+  form.cr = found.cr;
+}
+
+// CR LF and a CR without LF become LF, in place, given the line ends the
+// text holds.
+void translate_line_ends(std::string& s, const TextForm& form) {
+  if (form.crlf == 0 && form.cr == 0) return;
+  // From each CR to the next, the text between moves down as a whole.
+  char* d = s.data();
+  const std::size_t n = s.size();
+  std::size_t r = s.find('\r'), w = r;
+  Pass pass = Pass::quiet();
+  while (r < n) {
+    pass.at(r);
+    d[w++] = '\n';
+    r += r + 1 < n && d[r + 1] == '\n' ? 2 : 1;
+    const void* next_cr = std::memchr(d + r, '\r', n - r);
+    const std::size_t next = next_cr ? static_cast<std::size_t>(static_cast<const char*>(next_cr) - d) : n;
+    std::memmove(d + w, d + r, next - r);
+    w += next - r;
+    r = next;
+  }
+  s.resize(w);
+}
+
+// UTF-16 after its byte-order mark (which the text does not keep), when the
+// bytes start with one and their count after it is even; nothing otherwise.
+// Pairs of surrogates make one character; a lone one stays, in the text's
+// generalized form.
+std::optional<std::string> decode_utf16_after_bom(std::string_view bytes, TextForm& form,
+                                                  Progress progress) {
+  if (bytes.size() < 2 || bytes.size() % 2 != 0) return std::nullopt;
+  const bool little = bytes.starts_with("\xFF\xFE");
+  if (!little && !bytes.starts_with("\xFE\xFF")) return std::nullopt;
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+  const auto unit = [&](std::size_t i) -> char32_t {
+    return little ? p[i] | (p[i + 1] << 8) : (p[i] << 8) | p[i + 1];
+  };
+  const auto is_high = [](char32_t u) { return u >= 0xD800 && u <= 0xDBFF; };
+  const auto is_low = [](char32_t u) { return u >= 0xDC00 && u <= 0xDFFF; };
+  std::string out;
+  out.reserve(bytes.size());
+  for (std::size_t i = 2; i < bytes.size(); i += 2) {
+    progress.at(i);
+    char32_t u = unit(i);
+    if (is_high(u) && i + 2 < bytes.size() && is_low(unit(i + 2))) {
+      u = 0x10000 + ((u - 0xD800) << 10) + (unit(i + 2) - 0xDC00);
+      i += 2;
+    }
+    append_utf8(out, u);
+  }
+  form.encoding = little ? FileEncoding::Utf16Le : FileEncoding::Utf16Be;
+  form.bom = true;
+  return out;
+}
+
+// The first byte that breaks UTF-8 at or after `from`, a character
+// boundary with UTF-8 before it, which `line_ends` has counted; it counts
+// on up to that byte (to the end when there is none).
+std::optional<TextForm::BadByte> first_bad_byte(std::string_view bytes, std::size_t from,
+                                                LineEndCounter& line_ends) {
+  const std::size_t bad = std::min(first_ill_formed_utf8(bytes, from), bytes.size());
+  line_ends.add(bytes.substr(from, bad - from));
+  if (bad == bytes.size()) return std::nullopt;
+  const std::uint64_t line = 1 + line_ends.total().lf + line_ends.total().cr;
+  return TextForm::BadByte{bad, line, static_cast<std::uint8_t>(bytes[bad])};
+}
+
+// The whole file as Latin-1, `form` telling where UTF-8 broke: the bytes
+// before `from`, a character boundary, are known to be UTF-8, and
+// `line_ends` has counted them; it counts the rest, whose line ends are the
+// text's.
+std::string read_as_latin1(std::string_view bytes, std::size_t from, LineEndCounter& line_ends,
+                           TextForm& form, Progress progress) {
+  form.encoding = FileEncoding::Latin1;
+  form.not_utf8 = first_bad_byte(bytes, from, line_ends);
+  if (form.not_utf8) {
+    const auto bad = static_cast<std::size_t>(form.not_utf8->offset);
+    form.has_utf8_sequences = holds_multibyte_utf8(bytes, bad);
+    line_ends.add(bytes.substr(bad));
+  }
+  return latin1_to_text(bytes, progress);
+}
+
+// Reads the whole file; the reason on failure. Makes `pass` go over twice
+// the size of a regular file (reading, then decoding); for anything else,
+// whose size is not known beforehand, it only checks for a stop.
+std::optional<std::string> read_all(const std::string& path, std::string& bytes,
+                                    std::optional<Pass>& pass) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return describe_errno(errno, path);
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+    bytes.reserve(static_cast<std::size_t>(st.st_size));
+    pass.emplace(2 * static_cast<std::uint64_t>(st.st_size));
+  } else {
+    pass.emplace(Pass::quiet());
+  }
+  char buf[1 << 16];
+  for (;;) {
+    try {
+      pass->at(bytes.size());
+    } catch (...) {
+      ::close(fd);
+      throw;
+    }
+    // Read straight into the string while it has room, a piece at a time.
+    std::size_t room = bytes.capacity() - bytes.size();
+    ssize_t got;
+    if (room >= sizeof buf) {
+      const std::size_t old = bytes.size();
+      const std::size_t take = std::min(room, kPiece);
+      bytes.resize(old + take);
+      got = ::read(fd, bytes.data() + old, take);
+      bytes.resize(old + static_cast<std::size_t>(std::max<ssize_t>(got, 0)));
+    } else {
+      got = ::read(fd, buf, sizeof buf);
+      if (got > 0) bytes.append(buf, static_cast<std::size_t>(got));
+    }
+    if (got == 0) break;
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      const int err = errno;
+      ::close(fd);
+      return describe_errno(err, path);
+    }
+  }
+  ::close(fd);
+  return std::nullopt;
+}
+
+mode_t current_umask() {
+  static std::once_flag once;
+  static mode_t mask = 022;
+  std::call_once(once, [] {
+    mask = ::umask(0);
+    ::umask(mask);
+  });
+  return mask;
+}
+
+// Writes a piece at a time; the pass shows the bytes written.
+bool write_fully(int fd, std::string_view bytes, Pass& pass) {
+  const char* p = bytes.data();
+  std::size_t left = bytes.size();
+  while (left > 0) {
+    pass.at(bytes.size() - left);
+    const ssize_t n = ::write(fd, p, std::min(left, kPiece));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    p += n;
+    left -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<std::string> resolve_links(std::string path, std::string& reason) {
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+    std::string target(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 4096) + 1, '\0');
+    const ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
+    if (n < 0) {
+      reason = describe_errno(errno, path);
+      return std::nullopt;
+    }
+    target.resize(static_cast<std::size_t>(n));
+    if (!target.empty() && target[0] == '/') {
+      path = target;
+    } else {
+      const std::size_t slash = path.rfind('/');
+      path = slash == std::string::npos ? target : path.substr(0, slash + 1) + target;
+    }
+  }
+  reason = describe_errno(ELOOP, path);
+  return std::nullopt;
+}
+
+std::optional<std::string> replace_file_atomically(std::string_view path_in, std::string_view bytes) {
+  std::string reason;
+  const auto resolved = resolve_links(std::string(path_in), reason);
+  if (!resolved) return reason;
+  const std::string& path = *resolved;
+
+  struct stat target {};
+  const bool exists = ::stat(path.c_str(), &target) == 0;
+  if (exists && S_ISDIR(target.st_mode)) return describe_errno(EISDIR, path);
+
+  const std::size_t slash = path.rfind('/');
+  const std::string dir = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  std::string temp = dir + "." + name + ".tmp-XXXXXX";
+  const int fd = ::mkstemp(temp.data());
+  if (fd < 0) {
+    const int err = errno;
+    return describe_errno(err, dir.empty() ? std::string(".") : dir);
+  }
+  auto give_up = [&](int err, const std::string& about) {
+    ::close(fd);
+    ::unlink(temp.c_str());
+    return describe_errno(err, about);
+  };
+  // The new file takes the old one's permissions (and owner, where we may),
+  // or those a newly created file would have had.
+  const mode_t mode = exists ? (target.st_mode & 07777) : (0666 & ~current_umask());
+  if (exists && (target.st_uid != ::geteuid() || target.st_gid != ::getegid()))
+    if (::fchown(fd, target.st_uid, target.st_gid) != 0) {
+      // Not allowed to give the file away: it stays ours.
+    }
+  if (::fchmod(fd, mode) != 0) return give_up(errno, temp);
+  // A stop while the text is written, or before the new file takes the
+  // old one's place, removes the temporary file and leaves the target be.
+  try {
+    Pass pass(bytes.size());
+    if (!write_fully(fd, bytes, pass)) return give_up(errno, path);
+    if (::fsync(fd) != 0) return give_up(errno, path);
+    check_stop();
+  } catch (const Cancelled&) {
+    ::close(fd);
+    ::unlink(temp.c_str());
+    throw;
+  }
+  if (::close(fd) != 0) {
+    const int err = errno;
+    ::unlink(temp.c_str());
+    return describe_errno(err, path);
+  }
+  if (::rename(temp.c_str(), path.c_str()) != 0) {
+    const int err = errno;
+    ::unlink(temp.c_str());
+    return describe_errno(err, path);
+  }
+  // Make the rename itself durable.
+  const int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dfd >= 0) {
+    ::fsync(dfd);
+    ::close(dfd);
+  }
+  return std::nullopt;
+}
+
+namespace {
+
+// The text that `bytes` hold, decoded with `encoding` by the rule of
+// read_text_file, with `form` telling what they were and counting their
+// line ends, which stay as they are. Nothing when the bytes are that text
+// as they stand: UTF-8. Throws std::runtime_error for an encoding nobody
+// knows.
+std::optional<std::string> decode(std::string_view bytes, std::string_view encoding, TextForm& form,
+                                  Progress decoding, Progress quietly) {
+  const Codec codec = codec_of(encoding);
+  // A second try after the first failed shows no progress of its own.
+  const Progress first_or_quietly = codec == Codec::Utf8 ? decoding : quietly;
+  std::optional<std::string> text;
+  if (codec != Codec::Utf8) {
+    text = decode_strict(std::string(bytes), encoding, decoding);
+    if (text && codec == Codec::Latin1) form.encoding = FileEncoding::Latin1;
+  }
+  // Neither byte of a UTF-16 byte-order mark is ever UTF-8: trying UTF-16
+  // first spares a file of it a check that fails at its first byte.
+  if (!text) text = decode_utf16_after_bom(bytes, form, first_or_quietly);
+  if (text) {
+    note_line_ends(count_line_ends(*text), form);
+    return text;
+  }
+  // The line ends of the bytes, counted as the UTF-8 check goes; they are
+  // those of a text read as UTF-8 or Latin-1.
+  LineEndCounter line_ends;
+  const std::size_t utf8_until = failing_utf8_piece(bytes, first_or_quietly, line_ends);
+  if (utf8_until == std::string_view::npos) {
+    form.bom = bytes.starts_with(kUtf8Bom);
+  } else {
+    text = read_as_latin1(bytes, utf8_until, line_ends, form, quietly);
+  }
+  note_line_ends(line_ends.total(), form);
+  return text;
+}
+
+Result read_text(std::string_view filepath, std::string_view encoding, TextForm& form_read) {
+  check_stop();
+  const std::string path(filepath);
+  std::string bytes;
+  std::optional<Pass> pass;
+  if (auto reason = read_all(path, bytes, pass)) return {false, "Error reading file: " + *reason};
+  Pass again = Pass::quiet();
+  TextForm form;
+  std::optional<std::string> decoded;
+  try {
+    decoded = decode(bytes, encoding, form, Progress{*pass, bytes.size()}, Progress{again, 0});
+  } catch (const Cancelled&) {
+    throw;
+  } catch (const std::bad_alloc&) {
+    throw;
+  } catch (const std::exception& e) {
+    return {false, "Error reading file: " + std::string(e.what())};
+  }
+  std::string text = decoded ? std::move(*decoded) : std::move(bytes);
+  translate_line_ends(text, form);
+  form_read = form;
+  return {true, std::move(text)};
+}
+
+}  // namespace
+
+std::string decode_text(std::string_view bytes, TextForm& form, std::string_view encoding) {
+  Pass pass = Pass::quiet();
+  TextForm found;
+  std::optional<std::string> decoded = decode(bytes, encoding, found, Progress{pass, 0}, Progress{pass, 0});
+  form = found;
+  return decoded ? std::move(*decoded) : std::string(bytes);
+}
+
+std::optional<TextForm::BadByte> first_non_utf8_byte(std::string_view bytes) {
+  Pass pass = Pass::quiet();
+  LineEndCounter line_ends;
+  const std::size_t utf8_until = failing_utf8_piece(bytes, Progress{pass, 0}, line_ends);
+  if (utf8_until == std::string_view::npos) return std::nullopt;
+  return first_bad_byte(bytes, utf8_until, line_ends);
+}
+
+Result read_text_file(std::string_view filepath, std::string_view encoding) {
+  TextForm ignored;
+  return read_text(filepath, encoding, ignored);
+}
+
+Result read_text_file(std::string_view filepath, TextForm& form) {
+  return read_text(filepath, "utf-8", form);
+}
+
+namespace {
+
+// Makes the missing directories, then replaces the file with what `encode`
+// gives; `encode` throws std::runtime_error for a text it can't encode.
+template <typename Encode>
+Result write_encoded(std::string_view filepath, Encode encode) {
+  check_stop();
+  std::string bytes;
+  try {
+    bytes = encode();
+  } catch (const Cancelled&) {
+    throw;
+  } catch (const std::exception& e) {
+    return {false, "Error writing file: " + std::string(e.what())};
+  }
+  const std::string path(filepath);
+  std::error_code ec;
+  const fs::path parent = fs::path(path).parent_path();
+  if (!parent.empty()) {
+    fs::create_directories(parent, ec);
+    if (ec) return {false, "Error writing file: " + parent.string() + ": " + ec.message()};
+  }
+  if (auto reason = replace_file_atomically(path, bytes)) return {false, "Error writing file: " + *reason};
+  return {true, "File saved successfully"};
+}
+
+}  // namespace
+
+Result write_text_file(std::string_view filepath, std::string_view content,
+                       std::string_view encoding) {
+  switch (codec_of(encoding)) {
+    case Codec::Utf8:
+      return write_text_file(filepath, content, WriteForm{FileEncoding::Utf8, false, kPlatformLineEnd});
+    case Codec::Latin1:
+      return write_text_file(filepath, content, WriteForm{FileEncoding::Latin1, false, kPlatformLineEnd});
+    case Codec::Ascii:
+    case Codec::Other:
+      break;
+  }
+  return write_encoded(filepath, [&] {
+    if (kPlatformLineEnd == LineEnd::Lf) return encode(content, encoding);
+    std::string text;
+    append_with_line_ends(text, content, kPlatformLineEnd);
+    return encode(text, encoding);
+  });
+}
+
+Result write_text_file(std::string_view filepath, std::string_view content, const WriteForm& form) {
+  return write_encoded(filepath, [&] { return encode_in_form(content, form); });
+}
+
+// ---------------------------------------------------------------- forms
+
+namespace {
+
+std::string_view line_end_name(LineEnd end) {
+  switch (end) {
+    case LineEnd::Lf: return "LF";
+    case LineEnd::CrLf: return "CR LF";
+    case LineEnd::Cr: return "CR";
+  }
+  return {};
+}
+
+// "UTF-8 with BOM", "Latin-1", ...
+std::string encoding_with_bom(FileEncoding encoding, bool bom) {
+  std::string name(encoding_name(encoding));
+  if (bom && encoding != FileEncoding::Latin1) name += " with BOM";
+  return name;
+}
+
+constexpr std::string_view kDot = " \u00B7 ";
+
+}  // namespace
+
+std::optional<std::string_view> line_end_style(const TextForm& form) {
+  const int kinds = (form.lf > 0) + (form.crlf > 0) + (form.cr > 0);
+  if (kinds == 0) return std::nullopt;
+  if (kinds > 1) return "mixed";
+  return line_end_name(dominant_line_end(form));
+}
+
+LineEnd dominant_line_end(const TextForm& form) {
+  if (form.lf >= form.crlf && form.lf >= form.cr) return LineEnd::Lf;
+  return form.crlf >= form.cr ? LineEnd::CrLf : LineEnd::Cr;
+}
+
+std::string describe(const TextForm& form) {
+  std::string text = encoding_with_bom(form.encoding, form.bom);
+  if (const auto style = line_end_style(form)) {
+    text.append(kDot).append(*style);
+    if (*style == "mixed") text += " line ends";
+  }
+  return text;
+}
+
+std::string describe(const TextForm::BadByte& bad) {
+  char value[8];
+  std::snprintf(value, sizeof value, "0x%02X", static_cast<unsigned>(bad.value));
+  return "byte " + std::string(value) + " on line " + std::to_string(bad.line) + " (offset " +
+         std::to_string(bad.offset) + ")";
+}
+
+std::optional<std::string> describe_not_utf8(const TextForm& form) {
+  if (!form.not_utf8) return std::nullopt;
+  std::string text = "Read as Latin-1: " + describe(*form.not_utf8) + " is not UTF-8";
+  if (form.has_utf8_sequences)
+    text += "; the file's UTF-8 characters show as two or more characters each";
+  return text;
+}
+
+WriteForm keep_form(const TextForm& form) {
+  return WriteForm{form.encoding, form.bom, dominant_line_end(form)};
+}
+
+std::string describe(const WriteForm& form) {
+  return encoding_with_bom(form.encoding, form.bom).append(kDot).append(line_end_name(form.line_end));
+}
+
+// ---------------------------------------------------------------- names
+
+std::string_view path_extension(std::string_view path) {
+  std::size_t start = path.find_last_of(kSeparators);
+  std::string_view name = start == std::string_view::npos ? path : path.substr(start + 1);
+  const std::size_t dot = name.rfind('.');
+  if (dot == std::string_view::npos) return {};
+  if (name.find_first_not_of('.') >= dot) return {};  // only dots before it
+  return name.substr(dot);
+}
+
+namespace {
+
+// Extensions whose MIME type is text/*, when the system has no table.
+constexpr std::string_view kBuiltinTextExtensions[] = {
+    ".txt", ".text", ".conf", ".def", ".list", ".log", ".in", ".ini", ".csv", ".tsv", ".css",
+    ".htm", ".html", ".shtml", ".xml", ".js", ".mjs", ".md", ".markdown", ".rtx", ".sgml",
+    ".sgm", ".vcf", ".vcard", ".ics", ".c", ".h", ".cc", ".cpp", ".cxx", ".hh", ".hpp", ".java",
+    ".py", ".pl", ".sh", ".tcl", ".tex", ".rst", ".srt", ".vtt", ".asc", ".diff", ".patch",
+    ".bib", ".me", ".ms", ".t", ".tr", ".roff", ".man", ".etx", ".uu", ".pot", ".appcache",
+    ".n3", ".ttl", ".jsx", ".yaml", ".yml", ".toml", ".eml", ".mht", ".mhtml", ".nws"};
+
+// Extension (lower case, with its dot) to MIME type, from the system's
+// table when there is one.
+const std::unordered_map<std::string, std::string>& mime_table() {
+  static const std::unordered_map<std::string, std::string> table = [] {
+    std::unordered_map<std::string, std::string> t;
+    for (const char* file : {"/etc/mime.types", "/usr/share/misc/mime.types"}) {
+      std::ifstream in(file);
+      if (!in) continue;
+      std::string line;
+      while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::vector<std::string_view> words = split_words(line);
+        for (std::size_t i = 1; i < words.size(); ++i) {
+          std::string ext(1, '.');
+          for (char c : words[i]) ext.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+          t.emplace(std::move(ext), std::string(words[0]));
+        }
+      }
+      break;
+    }
+    if (t.empty())
+      for (std::string_view ext : kBuiltinTextExtensions) t.emplace(std::string(ext), "text/plain");
+    return t;
+  }();
+  return table;
+}
+
+constexpr std::string_view kTextExtensions[] = {
+    ".c",   ".h",   ".js",  ".md",  ".py",  ".cfg",  ".cpp",  ".css",  ".csv",  ".ini",  ".log",
+    ".rst", ".sql", ".txt", ".xml", ".yml", ".conf", ".html", ".java", ".json", ".toml", ".yaml"};
+
+std::string lower_ascii(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+double seconds(const struct timespec& t) {
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
+}  // namespace
+
+bool is_text_file(std::string_view filepath) {
+  try {
+    const std::string ext = lower_ascii(path_extension(filepath));
+    if (!ext.empty()) {
+      const auto& table = mime_table();
+      auto it = table.find(ext);
+      if (it != table.end() && it->second.rfind("text", 0) == 0) return true;
+    }
+    return std::find(std::begin(kTextExtensions), std::end(kTextExtensions), ext) !=
+           std::end(kTextExtensions);
+  } catch (...) {
+    return false;
+  }
+}
+
+std::optional<FileInfo> get_file_info(std::string_view filepath) {
+  const std::string path(filepath);
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+  FileInfo info;
+  info.size = static_cast<std::uintmax_t>(st.st_size);
+  info.modified = seconds(st.st_mtim);
+  info.created = seconds(st.st_ctim);
+  info.extension = std::string(path_extension(filepath));
+  const std::size_t slash = filepath.find_last_of(kSeparators);
+  if (slash == std::string_view::npos) {
+    info.name = path;
+  } else {
+    info.name = std::string(filepath.substr(slash + 1));
+    std::string_view head = filepath.substr(0, slash + 1);
+    const std::size_t keep = head.find_last_not_of(kSeparators);
+    info.directory = std::string(keep == std::string_view::npos ? head : head.substr(0, keep + 1));
+  }
+  return info;
+}
+
+std::string format_file_size(std::uint64_t size_bytes) {
+  if (size_bytes == 0) return "0 B";
+  static constexpr const char* kUnits[] = {"B", "KB", "MB", "GB", "TB"};
+  const double size = static_cast<double>(size_bytes);
+  // Sizes past the last unit stay in it.
+  const int index = std::min(4, static_cast<int>(std::floor(std::log(size) / std::log(1024.0))));
+  const double quotient = size / std::pow(1024.0, index);
+  // Two decimals of the exact binary value, ties to even.
+  char buf[64];
+  auto r = std::to_chars(buf, buf + sizeof buf, quotient, std::chars_format::fixed, 2);
+  double rounded = 0;
+  std::from_chars(buf, r.ptr, rounded);
+  return json::format_double(rounded) + " " + kUnits[index];
+}
+
+Result validate_regex(std::string_view pattern) {
+  try {
+    Regex compiled(pattern);
+    return {true, "Valid regex pattern"};
+  } catch (const PatternError& e) {
+    return {false, "Invalid regex: " + std::string(e.what())};
+  }
+}
+
+std::string sanitize_filename(std::string_view filename) {
+  std::string out(filename);
+  for (char& c : out)
+    if (std::string_view("<>:\"/\\|?*").find(c) != std::string_view::npos) c = '_';
+  const std::size_t first = out.find_first_not_of(" .");
+  if (first == std::string::npos) return "untitled";
+  const std::size_t last = out.find_last_not_of(" .");
+  return out.substr(first, last - first + 1);
+}
+
+std::string get_available_filename(std::string_view base_path) {
+  const std::string path(base_path);
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0) return path;
+  const std::size_t slash = base_path.find_last_of(kSeparators);
+  const std::string_view name = slash == std::string_view::npos ? base_path : base_path.substr(slash + 1);
+  const std::string_view ext = path_extension(name);
+  const std::string_view stem = name.substr(0, name.size() - ext.size());
+  // The directory part without its trailing separators (a root keeps
+  // them), then one separator.
+  std::string prefix;
+  if (slash != std::string_view::npos) {
+    const std::string_view head = base_path.substr(0, slash + 1);
+    const std::size_t keep = head.find_last_not_of(kSeparators);
+    if (keep == std::string_view::npos) {
+      prefix = std::string(head);
+    } else {
+      prefix = std::string(head.substr(0, keep + 1));
+      prefix += kPreferredSeparator;
+    }
+  }
+  for (std::uint64_t counter = 1;; ++counter) {
+    std::string candidate = prefix;
+    candidate.append(stem).append("_").append(std::to_string(counter)).append(ext);
+    if (::lstat(candidate.c_str(), &st) != 0) return candidate;
+  }
+}
+
+}  // namespace gw::file_utils

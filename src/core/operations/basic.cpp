@@ -1,0 +1,443 @@
+#include "core/operations/basic.hpp"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+#include <cstdint>
+#include <cstring>
+#include <deque>
+#include <memory>
+#include <random>
+#include <unordered_set>
+#include <vector>
+
+#include "core/failure.hpp"
+#include "core/formats/integer.hpp"
+#include "core/job.hpp"
+#include "core/formats/pattern.hpp"
+#include "core/operations/refusal.hpp"
+#include "core/text/text.hpp"
+#include "core/text/unicode.hpp"
+
+namespace gw::basic {
+
+namespace {
+
+// Lines that are not blank, stripped, joined with `separator`.
+std::string join_stripped_lines(std::string_view text, std::string_view separator) {
+  std::string out;
+  out.reserve(text.size());
+  bool first = true;
+  for_each_line(text, [&](std::string_view line) {
+    std::string_view stripped = strip_ws(line);
+    if (stripped.empty()) return;
+    if (!first) out.append(separator);
+    first = false;
+    out.append(stripped);
+  });
+  return out;
+}
+
+// Lines are slices of one text, so their addresses give their input order:
+// breaking ties by address makes an unstable sort stable.
+struct PrefixedLine {
+  std::uint64_t prefix;
+  std::string_view line;
+};
+
+int compare_prefixed(const PrefixedLine& a, const PrefixedLine& b) {
+  if (a.prefix != b.prefix) return a.prefix < b.prefix ? -1 : 1;
+  if (a.line.size() <= 8 || b.line.size() <= 8) return a.line.compare(b.line);
+  return a.line.substr(8).compare(b.line.substr(8));
+}
+
+// Items between two looks at the stop flag in the passes of the radix sort.
+constexpr std::size_t kSortBlock = std::size_t{1} << 16;
+
+// Calls visit(item) for each item, checking for a stop between blocks.
+template <typename Item, typename Visit>
+void each_in_blocks(const std::vector<Item>& items, Visit visit) {
+  for (std::size_t start = 0; start < items.size(); start += kSortBlock) {
+    check_stop();
+    const std::size_t end = std::min(items.size(), start + kSortBlock);
+    for (std::size_t k = start; k < end; ++k) visit(items[k]);
+  }
+}
+
+// Stable LSD radix sort on the prefixes (descending: on their complements),
+// then each run of equal prefixes ordered by the rest of the line; equal
+// lines keep their input order, which `earlier` tells.
+template <typename Earlier>
+void sort_prefixed(std::vector<PrefixedLine>& items, bool reverse, Earlier earlier) {
+  const std::size_t n = items.size();
+  std::vector<std::array<std::size_t, 256>> counts(8);
+  for (auto& c : counts) c.fill(0);
+  const std::uint64_t flip = reverse ? ~std::uint64_t{0} : 0;
+  each_in_blocks(items, [&](const PrefixedLine& item) {
+    std::uint64_t key = item.prefix ^ flip;
+    for (int d = 0; d < 8; ++d) ++counts[d][(key >> (8 * d)) & 0xFF];
+  });
+  std::vector<PrefixedLine> buffer(n);
+  for (int d = 0; d < 8; ++d) {
+    auto& count = counts[d];
+    if (std::find(count.begin(), count.end(), n) != count.end()) continue;  // one bucket: nothing moves
+    std::size_t sum = 0;
+    for (auto& c : count) sum += std::exchange(c, sum);
+    each_in_blocks(items, [&](const PrefixedLine& item) {
+      buffer[count[((item.prefix ^ flip) >> (8 * d)) & 0xFF]++] = item;
+    });
+    items.swap(buffer);
+  }
+  const auto less = [reverse, &earlier](const PrefixedLine& a, const PrefixedLine& b) {
+    int c = compare_prefixed(a, b);
+    if (c != 0) return reverse ? c > 0 : c < 0;
+    return earlier(a, b);
+  };
+  with_stop_checks(less, [&](auto compare) {
+    Pass pass = Pass::quiet(kSortBlock);
+    for (std::size_t start = 0; start < n;) {
+      pass.at(start);
+      std::size_t end = start + 1;
+      while (end < n && items[end].prefix == items[start].prefix) ++end;
+      if (end - start > 1) std::sort(items.begin() + start, items.begin() + end, compare);
+      start = end;
+    }
+  });
+}
+
+std::uint64_t prefix_key(std::string_view line) {
+  std::uint64_t key = 0;
+  std::size_t n = std::min<std::size_t>(line.size(), 8);
+  for (std::size_t k = 0; k < n; ++k) key |= std::uint64_t(static_cast<unsigned char>(line[k])) << (56 - 8 * k);
+  return key;
+}
+
+// Natural order compares keys that alternate text pieces (lower-cased, by
+// code point) and runs of ASCII digits (by value). Each line's key is written
+// out as bytes whose plain byte order is that order, so natural sorting is
+// the plain sort over the keys:
+// - a text piece is its lower-cased bytes, with 00 and 01 written as 01 01
+//   and 01 02, then a 00: of two pieces, one a prefix of the other, the
+//   shorter ends first;
+// - a digit run is the count of its digits without leading zeros (two bytes,
+//   big-endian: at most 4300) and then those digits, so a longer value is
+//   larger and equal lengths compare digit by digit.
+// Each key sits in an arena of blocks after the offset of its line in the
+// text, which tells the line and breaks ties by input order.
+class NaturalKeys {
+ public:
+  explicit NaturalKeys(std::string_view text) : text_(text) {}
+
+  // Adds the key of `line` (a slice of the text) to `items`.
+  void add(std::string_view line, std::vector<PrefixedLine>& items) {
+    scratch_.clear();
+    const auto offset = static_cast<std::uint64_t>(line.data() - text_.data());
+    scratch_.append(reinterpret_cast<const char*>(&offset), sizeof offset);
+    std::size_t i = 0;
+    while (true) {
+      const std::size_t piece_start = i;
+      while (i < line.size() && !is_ascii_digit(line[i])) ++i;
+      append_piece(line.substr(piece_start, i - piece_start));
+      if (i == line.size()) break;
+      const std::size_t run_start = i;
+      while (i < line.size() && is_ascii_digit(line[i])) ++i;
+      std::string_view run = line.substr(run_start, i - run_start);
+      if (run.size() > kMaxDecimalDigits) throw DigitLimitExceeded();
+      run.remove_prefix(std::min(run.find_first_not_of('0'), run.size()));  // leading zeros don't count
+      scratch_.push_back(static_cast<char>(run.size() >> 8));
+      scratch_.push_back(static_cast<char>(run.size() & 0xFF));
+      scratch_.append(run);
+    }
+    const std::string_view key = place(scratch_).substr(sizeof offset);
+    items.push_back({prefix_key(key), key});
+  }
+
+  // Whether a's line comes before b's in the text.
+  static bool earlier(const PrefixedLine& a, const PrefixedLine& b) { return offset_of(a) < offset_of(b); }
+
+  std::string_view line_of(const PrefixedLine& item) const {
+    const std::size_t start = offset_of(item);
+    const std::size_t end = text_.find('\n', start);
+    return text_.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+  }
+
+ private:
+  static bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
+
+  static std::size_t offset_of(const PrefixedLine& item) {
+    std::uint64_t offset;
+    std::memcpy(&offset, item.line.data() - sizeof offset, sizeof offset);
+    return static_cast<std::size_t>(offset);
+  }
+
+  void append_piece(std::string_view piece) {
+    bool ascii = true, low_bytes = false;
+    for (char c : piece) {
+      ascii = ascii && !(c & 0x80);
+      low_bytes = low_bytes || c == '\0' || c == '\1';
+    }
+    if (ascii) {
+      for (char c : piece) append_escaped(c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c);
+    } else if (!low_bytes) {
+      unicode::append_lower_text(scratch_, piece);  // lower-casing never makes a 00 or 01
+    } else {
+      for (char c : unicode::to_lower(piece)) append_escaped(c);
+    }
+    scratch_.push_back('\0');
+  }
+
+  void append_escaped(char c) {
+    if (c == '\0' || c == '\1') {
+      scratch_.push_back('\1');
+      c = static_cast<char>(c + 1);
+    }
+    scratch_.push_back(c);
+  }
+
+  // A copy of `bytes` that stays where it is until the keys go.
+  std::string_view place(std::string_view bytes) {
+    if (blocks_.empty() || block_size_ - used_ < bytes.size()) {
+      block_size_ = std::max(kBlockSize, bytes.size());
+      blocks_.push_back(std::make_unique_for_overwrite<char[]>(block_size_));
+      used_ = 0;
+    }
+    char* at = blocks_.back().get() + used_;
+    std::memcpy(at, bytes.data(), bytes.size());
+    used_ += bytes.size();
+    return {at, bytes.size()};
+  }
+
+  static constexpr std::size_t kBlockSize = std::size_t{1} << 20;
+  std::string_view text_;
+  std::string scratch_;
+  std::vector<std::unique_ptr<char[]>> blocks_;
+  std::size_t block_size_ = 0, used_ = 0;
+};
+
+// A pattern that doesn't compile is refused rather than matching nothing:
+// passing the text through unchanged would look like a run that found nothing.
+Regex compile_or_refuse(std::string_view pattern) {
+  try {
+    return Regex(pattern);
+  } catch (const PatternError& e) {
+    throw refusal<RefusalKind::InvalidPattern>(e.what());
+  }
+}
+
+}  // namespace
+
+std::string add_prefix_suffix(std::string_view text, std::string_view prefix,
+                              std::string_view suffix) {
+  auto lines = split_lines(text);
+  std::string out;
+  out.reserve(text.size() + lines.size() * (prefix.size() + suffix.size()));
+  Pass pass(text.size(), kLineStride);
+  bool first = true;
+  for (std::string_view line : lines) {
+    pass.at(static_cast<std::size_t>(line.data() - text.data()));
+    if (!first) out.push_back('\n');
+    first = false;
+    out.append(prefix);
+    out.append(line);
+    out.append(suffix);
+  }
+  return out;
+}
+
+std::string remove_empty_lines(std::string_view text) {
+  return filter_lines(text, [](std::string_view line) { return !is_blank(line); });
+}
+
+std::string remove_duplicate_lines(std::string_view text, bool case_sensitive) {
+  auto lines = split_lines(text);
+  std::unordered_set<std::string_view> seen;
+  seen.reserve(lines.size());
+  std::deque<std::string> lowered;
+  std::vector<std::string_view> kept;
+  kept.reserve(lines.size());
+  Pass pass(text.size(), kLineStride);
+  for (std::string_view line : lines) {
+    pass.at(static_cast<std::size_t>(line.data() - text.data()));
+    std::string_view value = line;
+    if (!case_sensitive) {
+      lowered.push_back(unicode::to_lower(line));
+      value = lowered.back();
+    }
+    if (seen.insert(value).second) kept.push_back(line);
+  }
+  return join_lines(kept);
+}
+
+std::string sort_lines(std::string_view text, bool reverse, bool natural) {
+  auto lines = split_lines(text);
+  // A sort's progress can't be told: every step only checks for a stop.
+  std::vector<PrefixedLine> keyed;
+  keyed.reserve(lines.size());
+  if (!natural) {
+    // Byte order is code point order in UTF-8. The first eight bytes, packed
+    // big-endian, decide most comparisons without touching the lines.
+    // Lines are slices of one text, so their addresses give their order.
+    each_in_blocks(lines, [&](std::string_view line) { keyed.push_back({prefix_key(line), line}); });
+    sort_prefixed(keyed, reverse, [](const PrefixedLine& a, const PrefixedLine& b) {
+      return a.line.data() < b.line.data();
+    });
+    for (std::size_t k = 0; k < keyed.size(); ++k) lines[k] = keyed[k].line;
+    return join_lines(lines);
+  }
+  {
+    NaturalKeys keys(text);
+    each_in_blocks(lines, [&](std::string_view line) { keys.add(line, keyed); });
+    sort_prefixed(keyed, reverse, NaturalKeys::earlier);
+    for (std::size_t k = 0; k < keyed.size(); ++k) lines[k] = keys.line_of(keyed[k]);
+  }
+  std::vector<PrefixedLine>().swap(keyed);  // the keys go before the output comes
+  return join_lines(lines);
+}
+
+std::string randomize_lines(std::string_view text) {
+  auto lines = split_lines(text);
+  auto& gen = random_generator();
+  // Fisher-Yates, drawing each position uniformly; each swap may touch
+  // memory far away, so a look at the stop flag every few thousand.
+  StopPoll poll;
+  for (std::size_t i = lines.size(); i > 1; --i) {
+    poll.tick();
+    std::uniform_int_distribution<std::size_t> pick(0, i - 1);
+    std::swap(lines[i - 1], lines[pick(gen)]);
+  }
+  return join_lines(lines);
+}
+
+std::string reverse_lines(std::string_view text) {
+  auto lines = split_lines(text);
+  std::reverse(lines.begin(), lines.end());
+  return join_lines(lines);
+}
+
+std::string merge_lines(std::string_view text, std::string_view separator) {
+  return join_stripped_lines(text, separator);
+}
+
+std::string word_list_to_phrase(std::string_view text, std::string_view separator) {
+  return join_stripped_lines(text, separator);
+}
+
+std::string split_text(std::string_view text, std::string_view delimiter) {
+  if (delimiter.empty()) throw Failure("Empty delimiter");
+  std::string out;
+  out.reserve(text.size());
+  Pass pass(text.size());
+  std::size_t start = 0;
+  while (true) {
+    pass.at(start);
+    std::size_t hit = text.find(delimiter, start);
+    std::string_view piece = text.substr(start, hit == std::string_view::npos ? hit : hit - start);
+    out.append(strip_ws(piece));
+    if (hit == std::string_view::npos) break;
+    out.push_back('\n');
+    start = hit + delimiter.size();
+  }
+  return out;
+}
+
+std::string search_replace(std::string_view text, std::string_view search,
+                           std::string_view replace, bool use_regex) {
+  if (use_regex) {
+    const Regex regex = compile_or_refuse(search);
+    try {
+      return regex.replace_all(text, replace);
+    } catch (const PatternError& e) {
+      throw refusal<RefusalKind::InvalidReplacement>(e.what());
+    }
+  }
+  std::string out;
+  if (search.empty()) {
+    // An empty search matches before every character and at the end.
+    std::size_t n = count_code_points(text);
+    out.reserve(text.size() + (n + 1) * replace.size());
+    out.append(replace);
+    Pass pass(text.size(), 64u << 10);  // the output may be far larger than the text
+    for (std::size_t i = 0; i < text.size();) {
+      pass.at(i);
+      std::size_t start = i;
+      next_code_point(text, i);
+      out.append(text.substr(start, i - start));
+      out.append(replace);
+    }
+    return out;
+  }
+  out.reserve(text.size());
+  Pass pass(text.size());
+  std::size_t start = 0;
+  while (true) {
+    pass.at(start);
+    std::size_t hit = text.find(search, start);
+    if (hit == std::string_view::npos) break;
+    out.append(text.substr(start, hit - start));
+    out.append(replace);
+    start = hit + search.size();
+  }
+  out.append(text.substr(start));
+  return out;
+}
+
+std::string remove_lines_containing(std::string_view text, std::string_view pattern,
+                                    bool use_regex) {
+  if (!use_regex) {
+    return filter_lines(text, [&](std::string_view line) {
+      return line.find(pattern) == std::string_view::npos;
+    });
+  }
+  const Regex regex = compile_or_refuse(pattern);
+  return filter_lines(text, [&](std::string_view line) { return !regex.search(line); });
+}
+
+std::string run_add_prefix_suffix(std::string_view input, const Options& o) {
+  return add_prefix_suffix(input, o.text_or("prefix_entry", ""), o.text_or("suffix_entry", ""));
+}
+
+std::string run_remove_empty_lines(std::string_view input, const Options&) {
+  return remove_empty_lines(input);
+}
+
+std::string run_remove_duplicate_lines(std::string_view input, const Options&) {
+  return remove_duplicate_lines(input, true);
+}
+
+std::string run_sort_lines(std::string_view input, const Options& o) {
+  return sort_lines(input, o.flag("reverse_var", false), o.flag("natural_var", false));
+}
+
+std::string run_randomize_lines(std::string_view input, const Options&) {
+  return randomize_lines(input);
+}
+
+std::string run_reverse_lines(std::string_view input, const Options&) {
+  return reverse_lines(input);
+}
+
+std::string run_merge_lines(std::string_view input, const Options&) { return merge_lines(input, " "); }
+
+std::string run_split_text(std::string_view input, const Options& o) {
+  std::string_view delimiter = o.text_or("delimiter_entry", "");
+  return split_text(input, delimiter.empty() ? std::string_view(",") : delimiter);
+}
+
+std::string run_search_replace(std::string_view input, const Options& o) {
+  auto search = o.text("search_entry");
+  auto replace = o.text("replace_entry");
+  if (!search || !replace) return std::string(input);
+  return search_replace(input, *search, *replace, o.flag("regex_var", false));
+}
+
+std::string run_remove_lines_containing(std::string_view input, const Options& o) {
+  std::string_view pattern = o.text_or("remove_pattern_entry", "");
+  if (pattern.empty()) return std::string(input);
+  return remove_lines_containing(input, pattern, o.flag("remove_regex_var", false));
+}
+
+std::string run_word_list_to_phrase(std::string_view input, const Options& o) {
+  return word_list_to_phrase(input, o.text_or("separator_entry", " "));
+}
+
+}  // namespace gw::basic

@@ -1,0 +1,42 @@
+// Basic Text: everyday line operations.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/operations/options.hpp"
+
+namespace gw::basic {
+
+std::string add_prefix_suffix(std::string_view text, std::string_view prefix = {},
+                              std::string_view suffix = {});
+std::string remove_empty_lines(std::string_view text);
+std::string remove_duplicate_lines(std::string_view text, bool case_sensitive = true);
+std::string sort_lines(std::string_view text, bool reverse = false, bool natural = false);
+std::string randomize_lines(std::string_view text);
+std::string reverse_lines(std::string_view text);
+std::string merge_lines(std::string_view text, std::string_view separator = " ");
+std::string split_text(std::string_view text, std::string_view delimiter = ",");
+// With `use_regex`, these two refuse a pattern that doesn't compile
+// (RefusalKind::InvalidPattern), and search_replace a replacement template
+// that isn't valid for the pattern (InvalidReplacement).
+std::string search_replace(std::string_view text, std::string_view search,
+                           std::string_view replace, bool use_regex = false);
+std::string remove_lines_containing(std::string_view text, std::string_view pattern,
+                                    bool use_regex = false);
+std::string word_list_to_phrase(std::string_view text, std::string_view separator = " ");
+
+// How the processing cycle runs each menu entry.
+std::string run_add_prefix_suffix(std::string_view input, const Options& options);
+std::string run_remove_empty_lines(std::string_view input, const Options& options);
+std::string run_remove_duplicate_lines(std::string_view input, const Options& options);
+std::string run_sort_lines(std::string_view input, const Options& options);
+std::string run_randomize_lines(std::string_view input, const Options& options);
+std::string run_reverse_lines(std::string_view input, const Options& options);
+std::string run_merge_lines(std::string_view input, const Options& options);
+std::string run_split_text(std::string_view input, const Options& options);
+std::string run_search_replace(std::string_view input, const Options& options);
+std::string run_remove_lines_containing(std::string_view input, const Options& options);
+std::string run_word_list_to_phrase(std::string_view input, const Options& options);
+
+}  // namespace gw::basic

@@ -1,0 +1,306 @@
+#include "core/operations/catalogue.hpp"
+
+#include <algorithm>
+#include <cctype>
+
+#include "core/operations/basic.hpp"
+#include "core/operations/cleaning.hpp"
+#include "core/operations/lines.hpp"
+#include "core/operations/sorting.hpp"
+#include "core/operations/stats.hpp"
+#include "core/operations/encoding.hpp"
+#include "core/operations/generators.hpp"
+#include "core/operations/special.hpp"
+#include "core/operations/case_format.hpp"
+
+namespace gw {
+
+namespace {
+
+// Every field is given, so that a field added to Widget is a compile
+// warning here rather than a silent default.
+Widget label(std::string_view text) { return {WidgetKind::Label, text, {}, {}, false, {}, {}}; }
+Widget entry(std::string_view attribute, std::string_view placeholder) {
+  return {WidgetKind::Entry, {}, attribute, placeholder, false, {}, {}};
+}
+// An integer entry shows its default as its placeholder.
+Widget number_entry(std::string_view attribute, std::string_view fallback, int from = 0) {
+  return {WidgetKind::Entry, {}, attribute, fallback, false, {},
+          {EntryForm::Kind::WholeNumber, from}};
+}
+Widget signed_number_entry(std::string_view attribute, std::string_view fallback) {
+  return {WidgetKind::Entry, {}, attribute, fallback, false, {},
+          {EntryForm::Kind::SignedWholeNumber, 0}};
+}
+Widget check(std::string_view attribute, std::string_view text, bool on) {
+  return {WidgetKind::CheckBox, text, attribute, {}, on, {}, {}};
+}
+Widget radio(std::string_view attribute, std::string_view text, std::string_view value, bool on) {
+  return {WidgetKind::RadioButton, text, attribute, {}, on, value, {}};
+}
+
+std::vector<Category> build() {
+  std::vector<Category> c;
+  c.push_back({"basic", "\U0001F4DD Basic Text", "Basic Text Manipulation", {
+      {"Add Prefix/Suffix",
+       {label("Prefix:"), entry("prefix_entry", "Text to add before each line"),
+        label("Suffix:"), entry("suffix_entry", "Text to add after each line")},
+       basic::run_add_prefix_suffix},
+      {"Remove Empty Lines", {}, basic::run_remove_empty_lines},
+      {"Remove Duplicate Lines", {}, basic::run_remove_duplicate_lines},
+      {"Sort Lines",
+       {check("reverse_var", "Reverse order", false), check("natural_var", "Natural sorting", false)},
+       basic::run_sort_lines},
+      {"Randomize Lines", {}, basic::run_randomize_lines},
+      {"Reverse Lines", {}, basic::run_reverse_lines},
+      {"Merge Lines", {}, basic::run_merge_lines},
+      {"Split Text", {label("Delimiter:"), entry("delimiter_entry", ",")}, basic::run_split_text},
+      {"Search & Replace",
+       {label("Search for:"), entry("search_entry", "Text to find"), label("Replace with:"),
+        entry("replace_entry", "Replacement text"),
+        check("regex_var", "Use regular expressions", false)},
+       basic::run_search_replace},
+      {"Remove Lines Containing",
+       {label("Remove lines containing:"), entry("remove_pattern_entry", "text to match"),
+        check("remove_regex_var", "Use regular expressions", false)},
+       basic::run_remove_lines_containing},
+      {"Word List to Phrase", {label("Separator:"), entry("separator_entry", " ")},
+       basic::run_word_list_to_phrase},
+  }});
+  c.push_back({"stats", "\U0001F4CA Statistics", "Text Statistics & Analysis", {
+      {"Line Count", {}, stats::run_line_count},
+      {"Word Count", {}, stats::run_word_count},
+      {"Character Count", {}, stats::run_character_count},
+      {"Full Analysis", {}, stats::run_full_analysis},
+  }});
+  c.push_back({"cleaning", "\U0001F9F9 Cleaning", "Text Cleaning Tools", {
+      {"Remove Line Breaks", {}, cleaning::run_remove_line_breaks},
+      {"Remove Extra Spaces", {}, cleaning::run_remove_extra_spaces},
+      {"Trim Lines",
+       {radio("trim_mode", "Trim both sides", "both", true),
+        radio("trim_mode", "Trim left only", "left", false),
+        radio("trim_mode", "Trim right only", "right", false)},
+       cleaning::run_trim_lines},
+      {"Remove Punctuation", {}, cleaning::run_remove_punctuation},
+      {"Remove Non-ASCII", {}, cleaning::run_remove_non_ascii},
+      {"Remove Numbers", {}, cleaning::run_remove_numbers},
+      {"Strip HTML Tags", {}, cleaning::run_strip_html_tags},
+      {"Normalize Whitespace", {}, cleaning::run_normalize_whitespace},
+  }});
+  c.push_back({"encoding", "\U0001F522 Encoding", "Encoding & Conversion Tools", {
+      {"Base64 Encode", {}, encoding::run_base64_encode, {}, encoding::stream_base64_encode},
+      {"Base64 Decode", {}, encoding::run_base64_decode},
+      {"URL Encode", {}, encoding::run_url_encode},
+      {"URL Decode", {}, encoding::run_url_decode},
+      {"ROT13 Cipher", {}, encoding::run_rot13_cipher},
+      {"Text to Binary", {}, encoding::run_text_to_binary},
+      {"Binary to Text", {}, encoding::run_binary_to_text},
+      {"Decimal to Hex", {}, encoding::run_decimal_to_hex},
+      {"Hex to Decimal", {}, encoding::run_hex_to_decimal},
+      {"Decimal to Octal", {}, encoding::run_decimal_to_octal},
+      {"Octal to Decimal", {}, encoding::run_octal_to_decimal},
+      {"Text to ASCII", {}, encoding::run_text_to_ascii},
+      {"ASCII to Text", {}, encoding::run_ascii_to_text},
+      {"Text to Unicode", {}, encoding::run_text_to_unicode},
+      {"Unicode to Text", {}, encoding::run_unicode_to_text},
+  }});
+  c.push_back({"lines", "\U0001F4D0 Line Tools", "Line Numbering & Editing", {
+      {"Add Line Numbers", {label("Start number:"), number_entry("start_num_entry", "1")},
+       lines::run_add_line_numbers},
+      {"Remove Line Numbers", {}, lines::run_remove_line_numbers},
+      {"Extract Every Nth Line", {label("Extract every:"), number_entry("nth_entry", "2", 1)},
+       lines::run_extract_nth_lines},
+      {"Remove Line Ranges",
+       {label("Start line:"), number_entry("start_line_entry", "1"), label("End line:"),
+        number_entry("end_line_entry", "10")},
+       lines::run_remove_line_ranges},
+  }});
+  c.push_back({"sorting", "\U0001F503 Sorting", "Sorting & Filtering", {
+      {"Sort Numbers", {check("reverse_var", "Reverse order (descending)", false)},
+       sorting::run_sort_numbers},
+      {"Sort by Length",
+       {check("sort_by_words", "Sort by word count (not character count)", false),
+        check("reverse_var", "Reverse order", false)},
+       sorting::run_sort_by_length},
+      {"Filter Lines (Pattern)",
+       {label("Pattern:"), entry("pattern_entry", "search pattern"),
+        radio("filter_type", "Contains", "contains", true),
+        radio("filter_type", "Starts with", "starts_with", false),
+        radio("filter_type", "Ends with", "ends_with", false),
+        check("keep_matching", "Keep matching lines (uncheck to remove)", true)},
+       sorting::run_filter_lines},
+      {"Keep/Remove Matching Lines",
+       {label("Pattern:"), entry("pattern_entry", "search pattern"),
+        check("keep_matching", "Keep matching lines", true)},
+       sorting::run_keep_remove_matching_lines},
+  }});
+  c.push_back({"format", "\U0001F524 Case & Format", "Case Conversion & Formatting", {
+      {"Uppercase", {}, case_format::run_uppercase},
+      {"Lowercase", {}, case_format::run_lowercase},
+      {"Title Case", {}, case_format::run_title_case},
+      {"Sentence Case", {}, case_format::run_sentence_case},
+      {"JSON Pretty Print", {}, case_format::run_json_pretty_print},
+      {"JSON Minify", {}, case_format::run_json_minify},
+      {"HTML Escape", {}, case_format::run_html_escape},
+      {"HTML Unescape", {}, case_format::run_html_unescape},
+      {"Duplicate Line Detector", {}, case_format::run_detect_duplicate_lines},
+      {"CSV to JSON", {}, case_format::run_csv_to_json},
+      {"JSON to CSV", {}, case_format::run_json_to_csv},
+      {"Extract CSV Column", {label("Column name:"), entry("column_entry", "column_name")},
+       case_format::run_extract_csv_column},
+  }});
+  c.push_back({"generators", "\U0001F3B2 Generators", "Text Generators", {
+      {"Lorem Ipsum",
+       {label("Paragraphs:"), number_entry("paragraphs_entry", "3"), label("Words per paragraph:"),
+        number_entry("words_entry", "50")},
+       generators::run_lorem_ipsum},
+      {"Random String",
+       {label("Length:"), number_entry("length_entry", "10"),
+        check("uppercase_var", "Uppercase letters", true),
+        check("lowercase_var", "Lowercase letters", true), check("numbers_var", "Numbers", true),
+        check("symbols_var", "Symbols", false)},
+       generators::run_random_string},
+      {"Word Combinations",
+       {label("Max combinations:"), number_entry("max_combinations_entry", "100")},
+       generators::run_word_combinations},
+      {"All Permutations", {label("Max permutations:"), number_entry("max_permutations_entry", "100")},
+       generators::run_permutations},
+      {"Number Sequence",
+       {label("Start:"), signed_number_entry("start_entry", "1"), label("End:"),
+        signed_number_entry("end_entry", "100"), label("Step:"), signed_number_entry("step_entry", "1")},
+       generators::run_number_sequence},
+      {"Regex Patterns", {}, generators::run_regex_patterns},
+  }});
+  c.push_back({"special", "\U0001F527 Special Tools", "Special Tools", {
+      {"Remove Diacritics", {}, special::run_remove_diacritics},
+      {"Check Bracket Balance", {}, special::run_check_bracket_balance},
+      {"Text Diff Compare",
+       {label("Paste second text in the input area separated by '--- SEPARATOR ---'"),
+        label("Format: text1\n--- SEPARATOR ---\ntext2")},
+       special::run_text_diff_compare},
+      {"Filter Palindromes", {}, special::run_filter_palindromes},
+  }});
+  // Words users type for what an operation does, when its name says it
+  // otherwise.
+  static constexpr std::pair<std::string_view, std::string_view> kKeywords[] = {
+      {"Add Prefix/Suffix", "prepend append wrap quote each line"},
+      {"Remove Empty Lines", "blank delete strip squeeze"},
+      {"Remove Duplicate Lines", "unique dedupe dedup distinct uniq"},
+      {"Sort Lines", "alphabetize order arrange ascending descending natural"},
+      {"Randomize Lines", "shuffle random mix"},
+      {"Reverse Lines", "flip upside down tac backwards"},
+      {"Merge Lines", "join unwrap one line"},
+      {"Split Text", "explode delimiter separator break"},
+      {"Search & Replace", "find substitute regex sed"},
+      {"Remove Lines Containing", "delete grep exclude filter"},
+      {"Word List to Phrase", "join words sentence"},
+      {"Line Count", "count lines wc"},
+      {"Word Count", "count words wc"},
+      {"Character Count", "count characters length wc"},
+      {"Full Analysis", "statistics frequency report"},
+      {"Remove Line Breaks", "unwrap join newlines"},
+      {"Remove Extra Spaces", "collapse whitespace squeeze"},
+      {"Trim Lines", "strip whitespace spaces"},
+      {"Remove Punctuation", "strip symbols"},
+      {"Remove Non-ASCII", "ascii strip unicode"},
+      {"Remove Numbers", "digits strip"},
+      {"Strip HTML Tags", "html markup tags"},
+      {"Normalize Whitespace", "whitespace collapse tidy"},
+      {"Base64 Encode", "encode base64"},
+      {"Base64 Decode", "decode base64"},
+      {"URL Encode", "percent escape encode uri"},
+      {"URL Decode", "percent unescape decode uri"},
+      {"ROT13 Cipher", "rot13 caesar obfuscate"},
+      {"Text to Binary", "bits binary encode"},
+      {"Binary to Text", "bits binary decode"},
+      {"Decimal to Hex", "hexadecimal base convert"},
+      {"Hex to Decimal", "hexadecimal base convert"},
+      {"Decimal to Octal", "octal base convert"},
+      {"Octal to Decimal", "octal base convert"},
+      {"Text to ASCII", "codes code points ord"},
+      {"ASCII to Text", "codes code points chr"},
+      {"Text to Unicode", "escape code points"},
+      {"Unicode to Text", "unescape code points"},
+      {"Add Line Numbers", "number lines enumerate nl"},
+      {"Remove Line Numbers", "unnumber strip numbers"},
+      {"Extract Every Nth Line", "every nth sample"},
+      {"Remove Line Ranges", "delete lines range"},
+      {"Sort Numbers", "numeric order numbers"},
+      {"Sort by Length", "order length shortest longest"},
+      {"Filter Lines (Pattern)", "grep keep matching contains starts ends"},
+      {"Keep/Remove Matching Lines", "grep regex filter"},
+      {"Uppercase", "capitals upper caps"},
+      {"Lowercase", "lower small letters"},
+      {"Title Case", "capitalize words"},
+      {"Sentence Case", "capitalize sentences"},
+      {"JSON Pretty Print", "format beautify indent json"},
+      {"JSON Minify", "compact compress json"},
+      {"HTML Escape", "escape entities encode html"},
+      {"HTML Unescape", "unescape entities decode html"},
+      {"Duplicate Line Detector", "duplicates repeated find"},
+      {"CSV to JSON", "convert table"},
+      {"JSON to CSV", "convert table"},
+      {"Extract CSV Column", "cut column field"},
+      {"Lorem Ipsum", "placeholder dummy filler text"},
+      {"Random String", "password token random"},
+      {"Word Combinations", "combinations pairs"},
+      {"All Permutations", "permutations orders"},
+      {"Number Sequence", "range seq count numbers"},
+      {"Regex Patterns", "regular expressions cheat sheet"},
+      {"Remove Diacritics", "accents strip normalize ascii"},
+      {"Check Bracket Balance", "parentheses braces matching"},
+      {"Text Diff Compare", "diff compare differences"},
+      {"Filter Palindromes", "palindromes"},
+  };
+  for (Category& category : c)
+    for (Operation& op : category.operations)
+      for (const auto& [name, words] : kKeywords)
+        if (name == op.name) op.keywords = words;
+  return c;
+}
+
+const std::vector<Category>& table() {
+  static const std::vector<Category> t = build();
+  return t;
+}
+
+}  // namespace
+
+std::span<const Category> categories() { return table(); }
+
+const Category* find_category(std::string_view key) {
+  for (const auto& c : table())
+    if (c.key == key) return &c;
+  return nullptr;
+}
+
+const Operation* find_operation(std::string_view name) {
+  for (const auto& c : table())
+    for (const auto& op : c.operations)
+      if (op.name == name) return &op;
+  return nullptr;
+}
+
+const Category* category_of(std::string_view operation_name) {
+  for (const auto& c : table())
+    for (const auto& op : c.operations)
+      if (op.name == operation_name) return &c;
+  return nullptr;
+}
+
+OptionValues initial_option_values(const Operation& operation) {
+  OptionValues values;
+  for (const auto& w : operation.widgets) {
+    switch (w.kind) {
+      case WidgetKind::Label: break;
+      case WidgetKind::Entry: values[std::string(w.attribute)] = std::string(); break;
+      case WidgetKind::CheckBox: values[std::string(w.attribute)] = w.initially_on; break;
+      case WidgetKind::RadioButton:
+        if (w.initially_on) values[std::string(w.attribute)] = std::string(w.value);
+        break;
+    }
+  }
+  return values;
+}
+
+}  // namespace gw

@@ -1,0 +1,33 @@
+// Line tools: numbering lines, removing such numbers, keeping every n-th
+// line, and removing a range of lines by position (positions count from 1).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/formats/integer.hpp"
+#include "core/operations/options.hpp"
+
+namespace gw::lines {
+
+// "{i:3d}. {line}" from i = start; numbers of any size. Throws
+// DigitLimitExceeded when a number would pass 4300 digits.
+std::string add_line_numbers(std::string_view text, const Integer& start = 1);
+
+// Removes a leading ^\s*\d+\.\s* from each line.
+std::string remove_line_numbers(std::string_view text);
+
+// Lines 1, 1+n, 1+2n, ...; throws gw::Failure when n is 0.
+std::string extract_nth_lines(std::string_view text, const Integer& n = 2);
+
+// Removes lines start_line..end_line, clamped to the text. A reversed range
+// (start_line after end_line) removes nothing.
+std::string remove_specific_line_ranges(std::string_view text, const Integer& start_line,
+                                        const Integer& end_line);
+
+std::string run_add_line_numbers(std::string_view input, const Options& options);
+std::string run_remove_line_numbers(std::string_view input, const Options& options);
+std::string run_extract_nth_lines(std::string_view input, const Options& options);
+std::string run_remove_line_ranges(std::string_view input, const Options& options);
+
+}  // namespace gw::lines

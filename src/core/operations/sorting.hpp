@@ -1,0 +1,38 @@
+// Sorting and filtering: a numeric sort, a sort by line length, and line
+// filters by a literal pattern.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/operations/options.hpp"
+
+namespace gw::sorting {
+
+// The value of a stripped line that reads as a number: an optional ASCII
+// sign, then inf, infinity or nan in any case, or a decimal numeral of Nd
+// digits (single underscores between digits) with optional point and
+// exponent. Values past the double range become infinite, tiny ones zero.
+std::optional<double> parse_number(std::string_view line);
+
+// Number lines sorted by value (stably in both directions), then the other
+// lines in input order; every line stripped. Lines reading as NaN follow the
+// other number lines in input order.
+std::string sort_numbers(std::string_view text, bool reverse = false);
+
+// Stable sort by length in code points, or in words.
+std::string sort_by_length(std::string_view text, bool by_words = false, bool reverse = false);
+
+// filter_type "contains", "starts_with" or "ends_with"; any other matches no
+// line. Literal, case-sensitive.
+std::string filter_lines_by_pattern(std::string_view text, std::string_view pattern,
+                                    std::string_view filter_type = "contains",
+                                    bool keep_matching = true);
+
+std::string run_sort_numbers(std::string_view input, const Options& options);
+std::string run_sort_by_length(std::string_view input, const Options& options);
+std::string run_filter_lines(std::string_view input, const Options& options);
+std::string run_keep_remove_matching_lines(std::string_view input, const Options& options);
+
+}  // namespace gw::sorting
