@@ -1,10 +1,12 @@
 #include "app/command_palette.hpp"
 
+#include <QAction>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/qt_text.hpp"
 #include "core/operations/search.hpp"
@@ -24,7 +26,7 @@ CommandPalette::CommandPalette(QWidget* window) : QFrame(window) {
   layout->setContentsMargins(8, 8, 8, 8);
   field_ = new QLineEdit(this);
   field_->setObjectName(QStringLiteral("palette_field"));
-  field_->setPlaceholderText(QStringLiteral("Find an operation: sort, dedupe, escape…"));
+  field_->setPlaceholderText(QStringLiteral("Find an operation or a command: sort, dedupe, save…"));
   field_->setAccessibleName(QStringLiteral("Find an operation"));
   field_->setAccessibleDescription(QStringLiteral("Type to filter; arrows move, Enter chooses, Esc closes"));
   list_ = new QListWidget(this);
@@ -55,7 +57,9 @@ void CommandPalette::open(const std::vector<std::string>& recent) {
 
 std::vector<std::string> CommandPalette::listed() const {
   std::vector<std::string> names;
-  for (int i = 0; i < list_->count(); ++i) names.push_back(from_qstring(list_->item(i)->data(Qt::UserRole).toString()));
+  for (int i = 0; i < list_->count(); ++i)
+    if (!list_->item(i)->data(Qt::UserRole).isNull())
+      names.push_back(from_qstring(list_->item(i)->data(Qt::UserRole).toString()));
   return names;
 }
 
@@ -76,15 +80,32 @@ void CommandPalette::refill() {
     item->setData(Qt::UserRole, to_qstring(op->name));
     list_->addItem(item);
   }
+  // The window's commands whose names every word of the query matches.
+  const QStringList words = field_->text().toLower().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+  for (std::size_t i = 0; i < commands_.size() && !words.isEmpty(); ++i) {
+    const auto& [name, action] = commands_[i];
+    if (!action->isEnabled()) continue;
+    const bool all = std::all_of(words.begin(), words.end(), [&, &name = name](const QString& w) {
+      return word_match(from_qstring(w), from_qstring(name)) > 0;
+    });
+    if (!all) continue;
+    const QString keys = action->shortcut().toString(QKeySequence::NativeText);
+    auto* item = new QListWidgetItem(keys.isEmpty() ? name : QStringLiteral("%1    —  %2").arg(name, keys));
+    item->setData(Qt::UserRole + 1, static_cast<int>(i));
+    list_->addItem(item);
+  }
   if (list_->count() > 0) list_->setCurrentRow(0);
 }
 
 void CommandPalette::choose_current() {
   QListWidgetItem* item = list_->currentItem();
   if (item == nullptr) return;
-  const QString name = item->data(Qt::UserRole).toString();
   hide();
-  emit chosen(name);
+  if (const QVariant command = item->data(Qt::UserRole + 1); !command.isNull()) {
+    commands_[static_cast<std::size_t>(command.toInt())].second->trigger();
+    return;
+  }
+  emit chosen(item->data(Qt::UserRole).toString());
 }
 
 bool CommandPalette::eventFilter(QObject* watched, QEvent* event) {

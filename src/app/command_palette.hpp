@@ -1,15 +1,17 @@
-// The command palette: a search field over the catalogue's operations.
-// Typing filters by name, category and keywords; the arrow keys move, Enter
-// chooses, Esc closes. With an empty field it lists the operations used
-// last.
+// The command palette: a search field over the catalogue's operations and
+// the window's commands. Typing filters operations by name, category and
+// keywords, and commands by name; the arrow keys move, Enter chooses, Esc
+// closes. With an empty field it lists the operations used last.
 #pragma once
 
 #include <QFrame>
 #include <QString>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
+class QAction;
 class QLineEdit;
 class QListWidget;
 
@@ -27,6 +29,10 @@ class CommandPalette : public QFrame {
 
   QLineEdit* field() const { return field_; }
   QListWidget* list() const { return list_; }
+  // The window's commands it offers too: each a name and its action (a
+  // disabled one is not offered).
+  void set_commands(std::vector<std::pair<QString, QAction*>> commands) { commands_ = std::move(commands); }
+
   // The operation names listed, in order.
   std::vector<std::string> listed() const;
 
@@ -43,6 +49,7 @@ class CommandPalette : public QFrame {
   QLineEdit* field_;
   QListWidget* list_;
   std::vector<std::string> recent_;
+  std::vector<std::pair<QString, QAction*>> commands_;
 };
 
 }  // namespace gw::app

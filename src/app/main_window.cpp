@@ -127,6 +127,11 @@ MainWindow::MainWindow(Dialogs& dialogs, std::string config_file)
   grid->addWidget(with_margins(status_, 20, 0, 20, 20), 1, 1);
 
   palette_ = new CommandPalette(this);
+  std::vector<std::pair<QString, QAction*>> offered;
+  for (const Command& c : command_table())
+    if (QAction* a = commands_->action(c.id); a != nullptr && c.id != CommandId::FindOperation)
+      offered.emplace_back(spoken_name(c), a);
+  palette_->set_commands(std::move(offered));
   setAcceptDrops(true);
 
   connect(sidebar_, &Sidebar::category_clicked, this, [this](const std::string& key) { show_category(key); });

@@ -1418,6 +1418,17 @@ class WindowTest : public QObject {
     QTest::keyClick(w.findChild<gw::app::CommandPalette*>()->field(), Qt::Key_Escape);
     QVERIFY(!w.findChild<gw::app::CommandPalette*>()->isVisible());
     QCOMPARE(w.operation_var(), second);
+
+    // The window's commands are found too, and run when chosen.
+    auto* palette = w.findChild<gw::app::CommandPalette*>();
+    w.open_palette();
+    QTest::keyClicks(palette->field(), QStringLiteral("save as"));
+    auto* list = palette->findChild<QListWidget*>(QStringLiteral("palette_list"));
+    QCOMPARE(list->count(), 1);
+    QVERIFY(list->item(0)->text().startsWith(QStringLiteral("Save As")));
+    dialogs_->file_answers = {std::nullopt};
+    QTest::keyClick(palette->field(), Qt::Key_Return);
+    QCOMPARE(dialogs_->kinds(), QStringList{QStringLiteral("save")});
   }
 
   void output_to_input_chains_by_hand() {
