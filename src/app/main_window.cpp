@@ -627,6 +627,8 @@ void MainWindow::update_tab_order() {
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
+  // Below this width the sidebar would take a third of the window.
+  sidebar_->set_compact(width() < 1000);
   fit_options_area();
 }
 

@@ -63,7 +63,7 @@ OptionsArea::OptionsArea(const Commands& commands, QWidget* parent) : QFrame(par
   for (CommandId id : {CommandId::FindOperation, CommandId::Recipe}) {
     QPushButton* b = commands.make_button(id, menu_row);
     b->setFont(with_color_icons(font()));
-    b->setFixedSize(32, menu_->sizeHint().height());
+    b->setFixedHeight(menu_->sizeHint().height());
     menu_layout->addWidget(b);
     menu_buttons_ << b;
   }

@@ -631,7 +631,9 @@ class WindowTest : public QObject {
     QCOMPARE(status(), QStringLiteral("Ready"));
   }
 
-  void an_earlier_timer_resets_a_later_message_early() {
+  // A message stays its full 3000 ms: the timer of an earlier message
+  // leaves a later one alone.
+  void each_message_stays_its_full_time() {
     MainWindow& w = open_window();
     ManualTimers timers;
     w.set_status_timer([&](std::chrono::milliseconds delay, std::function<void()> then) {
@@ -639,13 +641,11 @@ class WindowTest : public QObject {
     });
     w.update_status(QStringLiteral("first"));
     w.update_status(QStringLiteral("second"));
-    // Each message has its own timer; none is cancelled or restarted.
     QCOMPARE(timers.pending.size(), std::size_t(2));
     QCOMPARE(status(), QStringLiteral("second"));
     timers.fire_next();  // the first message's timer falls due first
-    QCOMPARE(status(), QStringLiteral("Ready"));
-    w.update_status(QStringLiteral("third"));
-    timers.fire_next();  // the second's own timer: "Ready" once more
+    QCOMPARE(status(), QStringLiteral("second"));
+    timers.fire_next();  // the second's own timer
     QCOMPARE(status(), QStringLiteral("Ready"));
   }
 
@@ -1275,12 +1275,16 @@ class WindowTest : public QObject {
         const QString name = a->text(QAccessible::Name);
         const QString what = where + QLatin1Char('/') + widget->objectName();
         QVERIFY2(!name.isEmpty(), qPrintable(what));
-        // Read without pictographs or mnemonic marks (a menu's name is its
-        // chosen entry, which may hold an "&" of its own).
-        const bool menu = a->role() == QAccessible::ComboBox;
-        for (QChar c : name)
-          QVERIFY2(c.unicode() < 0x2190 && !c.isSurrogate() && (menu || c != QLatin1Char('&')),
-                   qPrintable(what + ": " + name));
+        // Read without pictographs or mnemonic marks, and saying at least
+        // the words the control shows ("Case & Format", not "Case  Format").
+        for (QChar c : name) QVERIFY2(c.unicode() < 0x2190 && !c.isSurrogate(), qPrintable(what + ": " + name));
+        if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+          QString words = shown(button->text()).simplified();
+          while (!words.isEmpty() && (words.front().isSurrogate() || words.front().unicode() >= 0x2190 ||
+                                      words.front() == QChar(0xFE0F) || words.front() == QLatin1Char(' ')))
+            words.remove(0, 1);
+          QVERIFY2(name.contains(words, Qt::CaseInsensitive), qPrintable(what + ": " + name + " / " + words));
+        }
         static const QList<QAccessible::Role> kRoles = {QAccessible::Button, QAccessible::PushButton,
                                                          QAccessible::ButtonMenu,
                                                          QAccessible::CheckBox, QAccessible::RadioButton,
@@ -1363,13 +1367,17 @@ class WindowTest : public QObject {
   void clearing_a_text_too_big_to_undo_asks_first() {
     MainWindow& w = open_window();
     set_input(std::string(TextBox::kUndoLimit + 1, 'x'));
-    dialogs_->question_answers = {Dialogs::Answer::No};
+    dialogs_->choices = {1, std::nullopt};  // "Keep It", then Esc
+    w.clear_text();
     w.clear_text();
     QCOMPARE(input_box(w)->store().size(), TextBox::kUndoLimit + 1);
-    dialogs_->question_answers = {Dialogs::Answer::Yes};
+    dialogs_->choices = {0};
     w.clear_text();
     QVERIFY(input_box(w)->is_empty());
-    QCOMPARE(dialogs_->kinds(), (QStringList{"question", "question"}));
+    QCOMPARE(dialogs_->kinds(), (QStringList{"ask", "ask", "ask"}));
+    // Return keeps the text: the destructive answer is not the default.
+    QCOMPARE(dialogs_->asked[0].default_answer, 1);
+    QCOMPARE(dialogs_->asked[0].answers, (QStringList{QStringLiteral("C&lear"), QStringLiteral("&Keep It")}));
   }
 
   void shortcuts_reach_categories_and_actions() {
