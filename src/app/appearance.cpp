@@ -86,7 +86,7 @@ QString style_sheet(AppearanceMode mode) {
   s += QStringLiteral("QFrame#sidebar { background: %1; border: none; border-radius: 0px; }\n")
            .arg(css(c.frame));
   s += QStringLiteral(
-           "QFrame#main_frame, QFrame#status_frame { background: %1; border: none;"
+           "QFrame#main_frame, QFrame#status_frame, QFrame#recipe_frame { background: %1; border: none;"
            " border-radius: 6px; }\n")
            .arg(css(c.frame));
   s += QStringLiteral(

@@ -44,6 +44,7 @@ enum class CommandId {
   StepUp,
   StepDown,
   RunRecipe,
+  RunToStep,
   OpenRecipe,
   SaveRecipe,
 };

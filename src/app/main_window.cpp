@@ -118,13 +118,18 @@ MainWindow::MainWindow(Dialogs& dialogs, std::string config_file)
   toolbar_ = build_toolbar();
   column->addWidget(toolbar_);
   options_ = new OptionsArea(*commands_, main_frame_);
-  recipe_ = new RecipeEditor(*commands_, dialogs_, options_);
-  options_->set_side(recipe_);
   column->addWidget(options_);
   text_frame_ = build_text_area();
   column->addWidget(text_frame_, 1);
   grid->addWidget(with_margins(main_frame_, 20, 20, 20, 20), 0, 1);
-  grid->addWidget(with_margins(status_, 20, 0, 20, 20), 1, 1);
+  // The recipe stands beside the main area, as tall as it, so that it takes
+  // no room from the options or the boxes.
+  recipe_ = new RecipeEditor(*commands_, dialogs_, this);
+  QWidget* recipe_room = with_margins(recipe_, 0, 20, 20, 20);
+  recipe_room->hide();
+  grid->addWidget(recipe_room, 0, 2);
+  grid->setContentsMargins(0, 0, 0, 0);
+  grid->addWidget(with_margins(status_, 20, 0, 20, 20), 1, 1, 1, 2);
 
   palette_ = new CommandPalette(this);
   std::vector<std::pair<QString, QAction*>> offered;
@@ -235,6 +240,7 @@ void MainWindow::bind_commands() {
   bind(CommandId::Recipe, &MainWindow::toggle_recipe_area);
   bind(CommandId::Shortcuts, &MainWindow::show_shortcuts);
   bind(CommandId::RunRecipe, &MainWindow::run_recipe);
+  commands_->bind(CommandId::RunToStep, [this] { run_steps(recipe_->up_to_selection()); });
   commands_->bind(CommandId::Quit, [this] { close(); });
   commands_->bind(CommandId::OperationMenu, [this] { options_->menu()->setFocus(Qt::ShortcutFocusReason); });
   // A recipe file takes each value as typed: a step whose entry the
@@ -252,7 +258,10 @@ void MainWindow::bind_commands() {
     return step;
   };
   commands_->bind(CommandId::AddStep, [this, checked_step] {
-    if (auto step = checked_step()) recipe_->add_step(std::move(*step));
+    if (auto step = checked_step()) {
+      recipe_->add_step(std::move(*step));
+      if (!recipe_->isVisibleTo(this)) toggle_recipe_area();
+    }
   });
   commands_->bind(CommandId::ReplaceStep, [this, checked_step] {
     if (auto step = checked_step()) recipe_->replace_step(std::move(*step));
@@ -260,8 +269,9 @@ void MainWindow::bind_commands() {
   commands_->bind(CommandId::RemoveStep, [this] { recipe_->remove_step(); });
   commands_->bind(CommandId::StepUp, [this] { recipe_->move_step(-1); });
   commands_->bind(CommandId::StepDown, [this] { recipe_->move_step(1); });
+  // Adding a step or opening a recipe shows the recipe.
   commands_->bind(CommandId::OpenRecipe, [this] {
-    recipe_->open_recipe();
+    if (recipe_->open_recipe() && !recipe_->isVisibleTo(this)) toggle_recipe_area();
   });
   commands_->bind(CommandId::SaveRecipe, [this] { recipe_->save_recipe(); });
   commands_->set_enabled(CommandId::Cancel, false);
@@ -374,7 +384,9 @@ QFrame* MainWindow::build_text_area() {
     b->setFont(icon_font);
     output_row->addWidget(b);
   }
-  grid->addWidget(output_buttons, 2, 2);
+  // Right-aligned under the whole text area, so that their width is not the
+  // output column's alone: the two boxes stay equal in a narrow window.
+  grid->addWidget(output_buttons, 2, 0, 1, 3);
   return frame;
 }
 
@@ -426,8 +438,9 @@ void MainWindow::process_text() {
                });
 }
 
-void MainWindow::run_recipe() {
-  const Recipe recipe = recipe_->recipe();
+void MainWindow::run_recipe() { run_steps(recipe_->recipe()); }
+
+void MainWindow::run_steps(const Recipe& recipe) {
   run_on_input(QStringLiteral("Running the recipe"), [recipe](std::string_view text, Job& job) {
     RecipeResult r = gw::run_recipe(recipe, text, &job);
     return Outcome{std::move(r.output), std::move(r.status), r.failed, r.cancelled};
@@ -567,7 +580,9 @@ void MainWindow::remember_operation(const std::string& operation) {
 void MainWindow::open_palette() { palette_->open(recent_operations_); }
 
 void MainWindow::toggle_recipe_area() {
-  recipe_->setVisible(!recipe_->isVisibleTo(this));
+  const bool show = !recipe_->isVisibleTo(this);
+  recipe_->parentWidget()->setVisible(show);
+  recipe_->setVisible(show);
   if (QAction* a = commands_->action(CommandId::Recipe)) a->setChecked(recipe_->isVisibleTo(this));
   if (auto* button = options_->findChild<QPushButton*>(command(CommandId::Recipe).object_name)) {
     button->setCheckable(true);
@@ -621,6 +636,9 @@ void MainWindow::update_tab_order() {
   chain << input_ << process_btn_ << output_;
   for (QWidget* w : text_frame_->findChildren<QPushButton*>())
     if (w != process_btn_) chain << w;
+  if (recipe_->isVisibleTo(this))
+    for (QWidget* w : recipe_->findChildren<QWidget*>())
+      if (w->focusPolicy() & Qt::TabFocus) chain << w;
   chain << sidebar_->theme_switch();
   for (qsizetype k = 1; k < chain.size(); ++k) QWidget::setTabOrder(chain[k - 1], chain[k]);
 }

@@ -71,6 +71,8 @@ class MainWindow : public QWidget {
   OptionValues option_values() const;
   void process_text();
   void run_recipe();
+  // Runs `recipe`'s ticked steps on the input into the output box.
+  void run_steps(const Recipe& recipe);
 
   // --- Work beside the window (Process, Open, Save), one at a time; while
   // it runs Process turns into Cancel.

@@ -97,11 +97,6 @@ OptionsArea::OptionsArea(const Commands& commands, QWidget* parent) : QFrame(par
   column->addStretch(1);
 }
 
-void OptionsArea::set_side(QWidget* side) {
-  side_ = side;
-  layout()->addWidget(side);
-}
-
 void OptionsArea::show_category(std::string_view key) {
   const Category* category = find_category(key);
   if (category == nullptr) return;
@@ -163,9 +158,6 @@ QList<QWidget*> OptionsArea::focus_chain() const {
   QList<QWidget*> chain{menu_};
   chain << menu_buttons_;
   if (OperationPanel* panel = current_panel()) chain << panel->focus_chain();
-  if (side_ != nullptr && side_->isVisibleTo(this))
-    for (QWidget* w : side_->findChildren<QWidget*>())
-      if (w->focusPolicy() & Qt::TabFocus) chain << w;
   return chain;
 }
 

@@ -54,8 +54,6 @@ class OptionsArea : public QFrame {
 
   // The controls that take the focus, in screen order.
   QList<QWidget*> focus_chain() const;
-  // A widget beside the panels (the recipe editor).
-  void set_side(QWidget* side);
   // The height that shows the tallest panel whole.
   int natural_height() const;
 
@@ -72,7 +70,6 @@ class OptionsArea : public QFrame {
   QFrame* dynamic_;
   QStackedWidget* panels_;
   QScrollArea* scroll_;
-  QWidget* side_ = nullptr;
   std::map<std::string, OperationPanel*, std::less<>> by_operation_;
   std::string category_;
   std::string operation_;

@@ -605,6 +605,7 @@ class WindowTest : public QObject {
     if (reason.starts_with("Error: ")) reason.remove_prefix(7);
     QCOMPARE(status(), q("Operation '" + std::string(c.operation) + "' failed: " + std::string(reason)));
 
+    w.toggle_recipe_area();
     click(w, "add_step_btn");
     w.go_to_operation("Uppercase");
     click(w, "add_step_btn");
@@ -1574,6 +1575,67 @@ class WindowTest : public QObject {
     click(w, "open_recipe_btn");
     QCOMPARE(w.recipe().steps.size(), std::size_t(3));
     QVERIFY(!w.recipe().steps[1].enabled);
+  }
+
+  // The recipe beside the main area: it leaves the options and the boxes
+  // their room at 900x600, says how to start, shows each step's options in
+  // one line, disables what can't apply, reorders by keys and by dragging,
+  // and runs up to the selected step.
+  void the_recipe_panel() {
+    MainWindow& w = open_window();
+    w.resize(900, 600);
+    w.toggle_recipe_area();
+    settle();
+    auto* panel = find<QFrame>(w, "recipe_frame");
+    QVERIFY(panel->isVisible());
+    QVERIFY(find<QLabel>(w, "empty_recipe_label")->isVisible());
+    for (const char* name : {"replace_step_btn", "remove_step_btn", "step_up_btn", "step_down_btn", "run_to_step_btn",
+                             "run_recipe_btn", "save_recipe_btn"})
+      QVERIFY2(!find<QPushButton>(w, name)->isEnabled(), name);
+    // Nothing cut off: every control lies inside the window, and the boxes
+    // keep eight lines.
+    const int line = QFontMetrics(input_box(w)->font()).lineSpacing();
+    QVERIFY(input_box(w)->viewport()->height() >= 8 * line);
+    for (QWidget* c : w.findChildren<QWidget*>()) {
+      if (!c->isVisible() || !(c->focusPolicy() & Qt::TabFocus)) continue;
+      const QRect at(c->mapTo(&w, QPoint(0, 0)), c->size());
+      QVERIFY2(w.rect().contains(at), qPrintable(c->objectName()));
+    }
+
+    show("cleaning");
+    choose("Trim Lines");
+    radio(w, "trim_mode", "left")->setChecked(true);
+    click(w, "add_step_btn");
+    show("lines");
+    choose("Add Line Numbers");
+    entry(w, "start_num_entry")->setText(QStringLiteral("0"));
+    click(w, "add_step_btn");
+    auto* list = find<QListWidget>(w, "recipe_list");
+    QCOMPARE(list->item(0)->text(), QStringLiteral("1. Trim Lines — Trim left only"));
+    QCOMPARE(list->item(1)->text(), QStringLiteral("2. Add Line Numbers — Start number: \"0\""));
+    QVERIFY(!find<QLabel>(w, "empty_recipe_label")->isVisible());
+    QVERIFY(!find<QPushButton>(w, "step_down_btn")->isEnabled());  // the last step is selected
+    QVERIFY(find<QPushButton>(w, "step_up_btn")->isEnabled());
+
+    // Alt+Up moves the selected step; so does a drag.
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Up, Qt::AltModifier);
+    QCOMPARE(w.recipe().steps[0].operation, std::string("Add Line Numbers"));
+    QCOMPARE(list->currentRow(), 0);
+    list->model()->moveRow(QModelIndex(), 1, QModelIndex(), 0);
+    settle();
+    QCOMPARE(w.recipe().steps[0].operation, std::string("Trim Lines"));
+    QCOMPARE(list->item(0)->text(), QStringLiteral("1. Trim Lines — Trim left only"));
+
+    // Run to here: the steps up to the selected one.
+    set_input("  b\n  a");
+    list->setCurrentRow(0);
+    click(w, "run_to_step_btn");
+    w.wait_until_idle();
+    QCOMPARE(output_box(w)->text(), std::string("b\na"));
+    click(w, "run_recipe_btn");
+    w.wait_until_idle();
+    QCOMPARE(output_box(w)->text(), std::string("  0. b\n  1. a"));
   }
 
   void a_recipe_that_cant_be_used_keeps_the_current_one() {
