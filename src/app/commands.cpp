@@ -28,6 +28,8 @@ const std::vector<Command>& command_table() {
        QStringLiteral("Run the chosen operation on the input"), {keys("Ctrl+Return"), keys("Ctrl+Enter")}},
       {CommandId::Cancel, QStringLiteral("process_btn"), QStringLiteral("⏹\nCancel"), QString(),
        QStringLiteral("Stop the running work"), {QKeySequence(Qt::Key_Escape)}},
+      {CommandId::Live, QStringLiteral("live_switch"), QStringLiteral("Live"), QStringLiteral("Live preview"),
+       QStringLiteral("Let the output follow the input as you type"), {keys("Ctrl+L")}},
       {CommandId::OpenFile, QStringLiteral("open_btn"), QStringLiteral("📁 &Open File"), QString(),
        QStringLiteral("Open a text file into the input box"), {QKeySequence::Open}},
       {CommandId::RecentFiles, QStringLiteral("recent_btn"), QStringLiteral("▾"), QStringLiteral("Recent files"),

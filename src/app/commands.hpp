@@ -28,6 +28,7 @@ enum class CommandId {
   Clear,
   Process,
   Cancel,
+  Live,
   CopyOutput,
   ToInput,
   FindOperation,

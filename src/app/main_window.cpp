@@ -34,6 +34,7 @@
 #include "app/dialogs.hpp"
 #include "app/file_actions.hpp"
 #include "app/geometry.hpp"
+#include "app/live_preview.hpp"
 #include "app/options_area.hpp"
 #include "app/recipe_editor.hpp"
 #include "app/sidebar.hpp"
@@ -131,6 +132,26 @@ MainWindow::MainWindow(Dialogs& dialogs, std::string config_file)
   grid->setContentsMargins(0, 0, 0, 0);
   grid->addWidget(with_margins(status_, 20, 0, 20, 20), 1, 1, 1, 2);
 
+  live_ = new LivePreview(
+      [this] {
+        return LivePreview::Request{options_->operation(), options_->values(), input_->store(),
+                                    {input_->document()->generation(), input_->document()->revision(), false}};
+      },
+      this);
+  connect(input_, &TextBox::contents_changed, live_, &LivePreview::changed);
+  connect(options_, &OptionsArea::operation_chosen, live_, &LivePreview::changed);
+  connect(options_, &OptionsArea::values_changed, live_, &LivePreview::changed);
+  connect(live_, &LivePreview::shown, this,
+          [this](const TextStore& output, const std::string& status, bool failed, const TextDocument::Origin& origin) {
+            output_->document()->preview(output);
+            files_->output_made({origin.generation, origin.revision, failed});
+            // A result is what the user expects; only a failure is worth a word.
+            if (failed) update_status(to_qstring(status));
+          });
+  connect(live_, &LivePreview::notice, this, [this](const QString& message) {
+    if (!message.isEmpty()) update_status(message);
+  });
+  live_->set_enabled(live_switch_->isChecked());
   palette_ = new CommandPalette(this);
   std::vector<std::pair<QString, QAction*>> offered;
   for (const Command& c : command_table())
@@ -240,6 +261,7 @@ void MainWindow::bind_commands() {
   bind(CommandId::Recipe, &MainWindow::toggle_recipe_area);
   bind(CommandId::Shortcuts, &MainWindow::show_shortcuts);
   bind(CommandId::RunRecipe, &MainWindow::run_recipe);
+  commands_->bind(CommandId::Live, [this] { live_switch_->toggle(); });
   commands_->bind(CommandId::RunToStep, [this] { run_steps(recipe_->up_to_selection()); });
   commands_->bind(CommandId::Quit, [this] { close(); });
   commands_->bind(CommandId::OperationMenu, [this] { options_->menu()->setFocus(Qt::ShortcutFocusReason); });
@@ -370,7 +392,27 @@ QFrame* MainWindow::build_text_area() {
       process_text();
     }
   });
-  grid->addWidget(with_margins(process_btn_, 10, 10, 10, 10, Qt::AlignCenter), 1, 1, Qt::AlignCenter);
+  // The Live switch stands under Process.
+  live_switch_ = new ToggleSwitch(command(CommandId::Live).text, frame);
+  Commands::dress(live_switch_, CommandId::Live);
+  live_switch_->setText(command(CommandId::Live).text);
+  const json::Value live = config_->get("live_preview");
+  live_switch_->setChecked(live.is_bool() && live.as_bool());
+  connect(live_switch_, &ToggleSwitch::toggled, this, [this](bool on) {
+    config_->set("live_preview", json::Value(on));
+    live_->set_enabled(on);
+    update_status(on ? QStringLiteral("Live preview on: the output follows the input")
+                     : QStringLiteral("Live preview off"));
+  });
+  auto* process_column = new QWidget(frame);
+  auto* process_layout = new QVBoxLayout(process_column);
+  process_layout->setContentsMargins(10, 10, 10, 10);
+  process_layout->setSpacing(10);
+  process_layout->addStretch(1);
+  process_layout->addWidget(process_btn_, 0, Qt::AlignHCenter);
+  process_layout->addWidget(live_switch_, 0, Qt::AlignHCenter);
+  process_layout->addStretch(1);
+  grid->addWidget(process_column, 1, 1);
 
   const QFont icon_font = with_color_icons(font());
   auto* output_buttons = new QWidget(frame);
@@ -448,6 +490,7 @@ void MainWindow::run_steps(const Recipe& recipe) {
 }
 
 void MainWindow::run_on_input(const QString& label, std::function<Outcome(std::string_view, Job&)> run) {
+  live_->stop();
   if (tasks_->busy()) {
     update_status(QStringLiteral("%1 is still running: press Cancel or Esc to stop it").arg(tasks_->label()));
     return;
@@ -633,7 +676,7 @@ void MainWindow::update_tab_order() {
   for (int i = 0; i < toolbar_->layout()->count(); ++i)
     if (QWidget* w = toolbar_->layout()->itemAt(i)->widget()) chain << w;
   chain << options_->focus_chain();
-  chain << input_ << process_btn_ << output_;
+  chain << input_ << process_btn_ << live_switch_ << output_;
   for (QWidget* w : text_frame_->findChildren<QPushButton*>())
     if (w != process_btn_) chain << w;
   if (recipe_->isVisibleTo(this))

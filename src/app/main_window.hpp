@@ -36,6 +36,8 @@ class CommandPalette;
 class Commands;
 class Dialogs;
 class FileActions;
+class LivePreview;
+class ToggleSwitch;
 class OptionsArea;
 class RecipeEditor;
 class Sidebar;
@@ -168,6 +170,8 @@ class MainWindow : public QWidget {
   TextBox* input_ = nullptr;
   TextBox* output_ = nullptr;
   QPushButton* process_btn_ = nullptr;
+  ToggleSwitch* live_switch_ = nullptr;
+  LivePreview* live_ = nullptr;
   QToolButton* recent_btn_ = nullptr;
   QMenu* recent_menu_ = nullptr;
   CommandPalette* palette_ = nullptr;

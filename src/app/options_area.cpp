@@ -85,6 +85,7 @@ OptionsArea::OptionsArea(const Commands& commands, QWidget* parent) : QFrame(par
     for (const Operation& op : category.operations) {
       auto* panel = new OperationPanel(op, taken, panels_);
       panel->setObjectName(QStringLiteral("panel_") + to_qstring(op.name));
+      connect(panel, &OperationPanel::changed, this, &OptionsArea::values_changed);
       panels_->addWidget(panel);
       by_operation_.emplace(std::string(op.name), panel);
     }

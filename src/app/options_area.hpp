@@ -59,6 +59,8 @@ class OptionsArea : public QFrame {
 
  signals:
   void operation_chosen(const std::string& operation);
+  // The user changed a value of the chosen operation's options.
+  void values_changed();
 
  private:
   void show_operation(std::string_view operation);

@@ -33,6 +33,7 @@
 #include "app/command_palette.hpp"
 #include "app/palette.hpp"
 #include "app/main_window.hpp"
+#include "app/live_preview.hpp"
 #include "app/options_area.hpp"
 #include "app/operation_panel.hpp"
 #include "app/text_box.hpp"
@@ -614,6 +615,63 @@ class WindowTest : public QObject {
     w.wait_until_idle();
     QCOMPARE(output_box(w)->text(), c.text);
     QCOMPARE(status(), q("Step 1 (" + std::string(c.operation) + "): " + c.text));
+  }
+
+  // Live preview: the output follows the input, the operation and its
+  // options a moment after the last change.
+  void live_preview_follows_the_input() {
+    MainWindow& w = open_window();
+    choose("Sort Lines");
+    output_box(w)->set_text("before live");
+    QTest::mouseClick(find<gw::app::ToggleSwitch>(w, "live_switch"), Qt::LeftButton);
+    QCOMPARE(stored("live_preview").as_bool(), true);
+    input_box(w)->setFocus();
+    type(input_box(w), QStringLiteral("b\na"));
+    QTRY_COMPARE_WITH_TIMEOUT(output_box(w)->text(), std::string("a\nb"), 5000);
+    check_box(w, "reverse_var")->click();  // an option counts as a change
+    QTRY_COMPARE_WITH_TIMEOUT(output_box(w)->text(), std::string("b\na"), 5000);
+    type(input_box(w), QStringLiteral("\nc"));
+    QTRY_COMPARE_WITH_TIMEOUT(output_box(w)->text(), std::string("c\nb\na"), 5000);
+    // The previews make one undo step, and no status flashes for them.
+    QCOMPARE(status(), QStringLiteral("Live preview on: the output follows the input"));
+    output_box(w)->undo();
+    QCOMPARE(output_box(w)->text(), std::string("before live"));
+  }
+
+  // A newer change stops a preview still running: only the newest text's
+  // result shows.
+  void a_change_cancels_the_running_preview() {
+    MainWindow& w = open_window();
+    choose("Sort Lines");
+    check_box(w, "natural_var")->setChecked(true);
+    std::string big;
+    for (int i = 0; i < 150000; ++i) big += "line " + std::to_string((i * 7919) % 150000) + "\n";
+    set_input(big);
+    QTest::mouseClick(find<gw::app::ToggleSwitch>(w, "live_switch"), Qt::LeftButton);
+    auto* live = w.findChild<gw::app::LivePreview*>();
+    QTRY_VERIFY_WITH_TIMEOUT(live->running(), 5000);
+    set_input("z\ny\nx");
+    QTRY_COMPARE_WITH_TIMEOUT(output_box(w)->text(), std::string("x\ny\nz"), 10000);
+    QTest::qWait(300);
+    QCOMPARE(output_box(w)->text(), std::string("x\ny\nz"));
+  }
+
+  // Random operations and generators wait for Process; a text past the
+  // size live follows pauses it, and a small one brings it back.
+  void live_waits_for_random_operations_and_pauses_for_big_texts() {
+    MainWindow& w = open_window();
+    QTest::mouseClick(find<gw::app::ToggleSwitch>(w, "live_switch"), Qt::LeftButton);
+    choose("Randomize Lines");
+    type(input_box(w), QStringLiteral("a\nb\nc"));
+    QTest::qWait(600);
+    QCOMPARE(output_box(w)->text(), std::string());
+    choose("Reverse Lines");
+    QTRY_COMPARE_WITH_TIMEOUT(output_box(w)->text(), std::string("c\nb\na"), 5000);
+    set_input(std::string(gw::app::LivePreview::kSizeLimit, 'x'));
+    QTRY_VERIFY_WITH_TIMEOUT(status().startsWith(QStringLiteral("Live paused: 8.0 MB")), 5000);
+    QCOMPARE(output_box(w)->text(), std::string("c\nb\na"));
+    set_input("1\n2");
+    QTRY_COMPARE_WITH_TIMEOUT(output_box(w)->text(), std::string("2\n1"), 5000);
   }
 
   // ------------------------------------------------------------ status bar
@@ -1247,7 +1305,7 @@ class WindowTest : public QObject {
     std::stable_sort(options.begin(), options.end(), [](QWidget* a, QWidget* b) { return a->y() < b->y(); });
     QVERIFY(options.size() >= 4);
     for (QWidget* o : options) expected.push_back(o);
-    for (QWidget* b : std::initializer_list<QWidget*>{input_box(w), find<QPushButton>(w, "process_btn"), output_box(w), find<QPushButton>(w, "to_input_btn"),
+    for (QWidget* b : std::initializer_list<QWidget*>{input_box(w), find<QPushButton>(w, "process_btn"), static_cast<QWidget*>(find<gw::app::ToggleSwitch>(w, "live_switch")), output_box(w), find<QPushButton>(w, "to_input_btn"),
                                                       find<QPushButton>(w, "copy_btn"), find<gw::app::ToggleSwitch>(w, "theme_switch")})
       expected.push_back(b);
 
@@ -1263,7 +1321,7 @@ class WindowTest : public QObject {
     // And back, out of a text box with Shift+Tab.
     output_box(w)->setFocus(Qt::TabFocusReason);
     QTest::keyClick(output_box(w), Qt::Key_Backtab, Qt::ShiftModifier);
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(find<QPushButton>(w, "process_btn")));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(find<gw::app::ToggleSwitch>(w, "live_switch")));
   }
 
   void every_control_has_a_name_and_a_role() {
