@@ -253,6 +253,10 @@ TEST(Diff, TextBoxLinesEndOnlyWhereTheTextDoes) {
     EXPECT_EQ(c.new_line_count, gw::split_lines(t.new_text).size());
     EXPECT_EQ(rebuild(t.old_text, t.new_text, c), t.new_text);
   }
+  // Views with no address at all.
+  EXPECT_TRUE(gw::diff::compare(std::string_view(), std::string_view()).hunks.empty());
+  const Comparison none = gw::diff::compare(std::string_view(), "a", {LineModel::File, Detail::Characters});
+  EXPECT_EQ(unified(std::string_view(), "a", none), "--- a/f\n+++ b/f\n@@ -0,0 +1 @@\n+a\n\\ No newline at end of file\n");
 }
 
 struct CharacterCase {

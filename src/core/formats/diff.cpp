@@ -15,7 +15,7 @@ namespace gw::diff {
 namespace {
 
 // The work of a search is counted in steps: a diagonal looked at, or a pair
-// of equal elements followed along one. A step costs one to five
+// of equal elements followed along one. A step costs one to six
 // nanoseconds, the most where few elements repeat often (a 1 in 4 chance
 // that two are equal keeps the processor guessing).
 //
@@ -283,7 +283,7 @@ std::uint64_t hash_bytes(const char* p, std::size_t n) {
     h ^= h >> 29;
   }
   std::uint64_t w = 0;
-  std::memcpy(&w, p, n);
+  if (n > 0) std::memcpy(&w, p, n);  // an empty view may have no address
   return mix((h ^ w) * 0x94D049BB133111EBull);
 }
 
@@ -304,7 +304,7 @@ Cut cut_lines(std::string_view text, LineModel model, const Progress& progress, 
   cut.starts.reserve(text.size() / 32 + 2);
   cut.starts.push_back(0);
   std::size_t next_poll = kCheckBlock * 16;
-  for (std::size_t at = 0;;) {
+  for (std::size_t at = 0; at < text.size();) {
     const void* lf = std::memchr(text.data() + at, '\n', text.size() - at);
     if (lf == nullptr) break;
     at = static_cast<std::size_t>(static_cast<const char*>(lf) - text.data()) + 1;
@@ -350,7 +350,7 @@ class LineNumbers {
         if (entry == 0) {
           slots_[slot] = static_cast<std::uint32_t>(known_.size()) + 1;
           ids[k] = static_cast<std::uint32_t>(known_.size());
-          known_.push_back({tag, static_cast<std::uint8_t>(side), open, k});
+          known_.push_back({tag, static_cast<std::uint8_t>(side), open, static_cast<std::uint32_t>(k)});
           break;
         }
         const Known& seen = known_[entry - 1];
@@ -366,11 +366,13 @@ class LineNumbers {
   std::size_t distinct() const { return known_.size(); }
 
  private:
+  // A line's first occurrence. compare() numbers no more lines than
+  // 32 bits count.
   struct Known {
     std::uint32_t tag;
     std::uint8_t side;
     bool open;
-    std::size_t line;
+    std::uint32_t line;
   };
   const Cut* cuts_[2];
   std::vector<std::uint32_t> slots_;  // 1 + an index into known_, or 0
@@ -389,18 +391,18 @@ void mark_changed_lines(const std::vector<std::uint32_t>& old_ids, const std::ve
   for (std::uint32_t id : old_ids) sides[id] |= 1;
   for (std::uint32_t id : new_ids) sides[id] |= 2;
   auto keep = [&](const std::vector<std::uint32_t>& ids, std::vector<std::uint8_t>& changed,
-                  std::vector<std::uint32_t>& kept, std::vector<std::size_t>& where) {
+                  std::vector<std::uint32_t>& kept, std::vector<std::uint32_t>& where) {
     for (std::size_t k = 0; k < ids.size(); ++k) {
       if (sides[ids[k]] == 3) {
         kept.push_back(ids[k]);
-        where.push_back(k);
+        where.push_back(static_cast<std::uint32_t>(k));
       } else {
         changed[k] = 1;
       }
     }
   };
   std::vector<std::uint32_t> old_kept, new_kept;
-  std::vector<std::size_t> old_where, new_where;
+  std::vector<std::uint32_t> old_where, new_where;
   keep(old_ids, old_changed, old_kept, old_where);
   keep(new_ids, new_changed, new_kept, new_where);
   sides = {};
@@ -553,28 +555,31 @@ void character_ranges(std::string_view a, std::string_view b, Budget& budget, Co
     if (!b_mid.empty()) out.push_back({prefix, b_mid.size()});
     return;
   }
-  {
-    const std::u32string a_points = to_code_points(a_mid), b_points = to_code_points(b_mid);
-    std::vector<std::uint8_t> a_changed(a_points.size(), 0), b_changed(b_points.size(), 0);
-    static_assert(sizeof(char32_t) == sizeof(std::uint32_t));
-    const std::span<const std::uint32_t> a_span(reinterpret_cast<const std::uint32_t*>(a_points.data()), a_points.size());
-    const std::span<const std::uint32_t> b_span(reinterpret_cast<const std::uint32_t*>(b_points.data()), b_points.size());
-    Search search(a_span, b_span, a_changed.data(), b_changed.data(), budget, nullptr);
-    search.run();
-    take_outcome(search, result);
-    ranges_of(a, prefix, a_changed, out);
-    pair.old_range_count = static_cast<std::uint32_t>(out.size() - first);
-    ranges_of(b, prefix, b_changed, out);
-    pair.new_range_count = static_cast<std::uint32_t>(out.size() - first - pair.old_range_count);
-  }
+  const std::u32string a_points = to_code_points(a_mid), b_points = to_code_points(b_mid);
+  std::vector<std::uint8_t> a_changed(a_points.size(), 0), b_changed(b_points.size(), 0);
+  static_assert(sizeof(char32_t) == sizeof(std::uint32_t));
+  const std::span a_span(reinterpret_cast<const std::uint32_t*>(a_points.data()), a_points.size());
+  const std::span b_span(reinterpret_cast<const std::uint32_t*>(b_points.data()), b_points.size());
+  Search search(a_span, b_span, a_changed.data(), b_changed.data(), budget, nullptr);
+  search.run();
+  take_outcome(search, result);
+  ranges_of(a, prefix, a_changed, out);
+  pair.old_range_count = static_cast<std::uint32_t>(out.size() - first);
+  ranges_of(b, prefix, b_changed, out);
+  pair.new_range_count = static_cast<std::uint32_t>(out.size() - first - pair.old_range_count);
 }
 
 void compare_characters(Comparison& result, const Cut& old_cut, const Cut& new_cut, const Progress& progress) {
   Budget budget(kCharacterSteps);
+  std::uint64_t lines = 0, done = 0, next_poll = 0;
+  for (const Hunk& hunk : result.hunks) lines += hunk.old_lines.count + hunk.new_lines.count;
   std::vector<std::pair<std::size_t, std::size_t>> pairs;
-  for (std::size_t h = 0; h < result.hunks.size(); ++h) {
-    if ((h & 1023u) == 0) progress.at(h, result.hunks.size());
-    Hunk& hunk = result.hunks[h];
+  for (Hunk& hunk : result.hunks) {
+    if (done >= next_poll) {
+      progress.at(done, lines);
+      next_poll = done + (1u << 12);
+    }
+    done += hunk.old_lines.count + hunk.new_lines.count;
     hunk.first_pair = result.pairs.size();
     pairs.clear();
     pair_lines(hunk, old_cut, new_cut, pairs);
@@ -585,6 +590,7 @@ void compare_characters(Comparison& result, const Cut& old_cut, const Cut& new_c
       pair.first_range = result.ranges.size();
       character_ranges(old_cut.line(old_line), new_cut.line(new_line), budget, result, pair);
       result.pairs.push_back(pair);
+      if (result.pairs.size() % (1u << 12) == 0) progress.at(done, lines);
     }
     hunk.pair_count = result.pairs.size() - hunk.first_pair;
   }
