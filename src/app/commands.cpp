@@ -46,7 +46,7 @@ const std::vector<Command>& command_table() {
        QStringLiteral("Copy the output to the clipboard"), {keys("Ctrl+Shift+C")}},
       {CommandId::Category, QString(), QString(), QStringLiteral("Show a category"), QStringLiteral("Show a category, in sidebar order"), {}},
       {CommandId::OperationMenu, QStringLiteral("operation_menu"), QString(), QStringLiteral("Operation"),
-       QStringLiteral("The operation Process runs"), {keys("Alt+M")}},
+       QStringLiteral("Go to the operation menu"), {keys("Alt+M")}},
       {CommandId::InputBox, QStringLiteral("input_label"), QStringLiteral("&Input Text"), QString(),
        QStringLiteral("The text to transform"), {}},
       {CommandId::OutputBox, QStringLiteral("output_label"), QStringLiteral("O&utput Text"), QString(),

@@ -51,7 +51,6 @@ OptionsArea::OptionsArea(const Commands& commands, QWidget* parent) : QFrame(par
   auto* menu = new OptionMenu(page);
   menu->setObjectName(menu_command.object_name);
   menu->setAccessibleName(spoken_name(menu_command));
-  menu->setToolTip(with_shortcut(menu_command.tip, menu_command.keys.front()));
   menu_ = menu;
   connect(menu_, &QComboBox::textActivated, this,
           [this](const QString& text) { show_operation(from_qstring(text)); });
@@ -69,6 +68,11 @@ OptionsArea::OptionsArea(const Commands& commands, QWidget* parent) : QFrame(par
     menu_buttons_ << b;
   }
   stack(column, menu_row, 0, 5, 5, false);
+  description_ = new QLabel(page);
+  description_->setObjectName(QStringLiteral("operation_description"));
+  description_->setAlignment(Qt::AlignHCenter);
+  description_->setWordWrap(true);
+  stack(column, description_, 0, 0, 5, true);
 
   dynamic_ = new QFrame(page);
   dynamic_->setObjectName(QStringLiteral("dynamic_options"));
@@ -107,7 +111,10 @@ void OptionsArea::show_category(std::string_view key) {
   {
     const QSignalBlocker quiet(menu_);
     menu_->clear();
-    for (const Operation& op : category->operations) menu_->addItem(to_qstring(op.name));
+    for (const Operation& op : category->operations) {
+      menu_->addItem(to_qstring(op.name));
+      menu_->setItemData(menu_->count() - 1, to_qstring(op.description), Qt::ToolTipRole);
+    }
     menu_->setCurrentIndex(0);
   }
   dynamic_->setVisible(has_option_panels(*category));
@@ -124,6 +131,12 @@ bool OptionsArea::choose_operation(std::string_view operation) {
 
 void OptionsArea::show_operation(std::string_view operation) {
   operation_ = std::string(operation);
+  const Operation* op = find_operation(operation);
+  const QString description = op != nullptr ? to_qstring(op->description) : QString();
+  description_->setText(description);
+  const Command& c = command(CommandId::OperationMenu);
+  menu_->setToolTip(with_shortcut(description.isEmpty() ? c.tip : description, c.keys.front()));
+  menu_->setAccessibleDescription(description);
   // Every showing of an operation's options starts from their initial values.
   if (OperationPanel* panel = by_operation_.at(operation_); dynamic_->isVisibleTo(this)) {
     panel->reset();

@@ -67,6 +67,7 @@ class OptionsArea : public QFrame {
 
   QLabel* title_;
   QComboBox* menu_;
+  QLabel* description_;  // what the chosen operation does
   QList<QWidget*> menu_buttons_;
   QFrame* dynamic_;
   QStackedWidget* panels_;

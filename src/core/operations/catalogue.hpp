@@ -56,6 +56,9 @@ struct Operation {
   // category ("alphabetize" for Sort Lines), separated by spaces.
   std::string_view keywords = {};
   Streamer stream = nullptr;  // the same output in pieces, where it can be made so
+  // What it does, in one line: shown under the menu, in tooltips and in the
+  // palette.
+  std::string_view description = {};
 };
 
 struct Category {
