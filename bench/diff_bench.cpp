@@ -36,6 +36,8 @@ int main(int argc, char** argv) {
   const gw::diff::Comparison result = gw::diff::compare(old_text, new_text, options);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::printf("%.3f s, %zu blocks, %s, %s\n", seconds, result.hunks.size(), gw::diff::describe(result.summary).c_str(),
-              result.cut_short ? "cut short" : result.minimal ? "minimal" : "not minimal");
+              result.cut_short ? "cut short"
+              : result.minimal ? "minimal"
+                               : "not minimal");
   return 0;
 }

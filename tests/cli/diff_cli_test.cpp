@@ -78,9 +78,8 @@ TEST_F(CliDiff, PatchMakesTheInputTheOutput) {
 }
 
 TEST_F(CliDiff, NothingChangedWritesNothingAndSucceeds) {
-  for (const auto& args : std::vector<std::vector<std::string>>{{"--diff", "Trim Lines"},
-                                                                {"--diff", "--exact", "Sort Lines"},
-                                                                {"--diff", "-v", "Trim Lines"}}) {
+  for (const auto& args : std::vector<std::vector<std::string>>{
+           {"--diff", "Trim Lines"}, {"--diff", "--exact", "Sort Lines"}, {"--diff", "-v", "Trim Lines"}}) {
     // Sorted already; with --exact the final LF starts an empty line, first.
     const CliRun r = run_cli(args, args[1] == "--exact" ? "\na\nb" : "a\nb\n");
     EXPECT_EQ(r.exit_code, 0);
@@ -93,8 +92,8 @@ TEST_F(CliDiff, NothingChangedWritesNothingAndSucceeds) {
 TEST_F(CliDiff, AFileIsNamedSoThatPatchFindsIt) {
   write(dir_ / "notes.txt", "b\na\n");
   // patch -p1 reads the name from the header and changes the file in place.
-  const std::string command = "cd '" + dir_.string() + "' && '" GLYPHWISE_CLI
-                              "' --diff -i notes.txt 'Sort Lines' > d && patch -p1 --quiet < d";
+  const std::string command =
+      "cd '" + dir_.string() + "' && '" GLYPHWISE_CLI "' --diff -i notes.txt 'Sort Lines' > d && patch -p1 --quiet < d";
   ASSERT_EQ(std::system(command.c_str()), 0);
   EXPECT_EQ(slurp(dir_ / "notes.txt"), "a\nb\n");
   EXPECT_EQ(slurp(dir_ / "d"), "--- a/notes.txt\n+++ b/notes.txt\n@@ -1,2 +1,2 @@\n-b\n a\n+b\n");
@@ -110,8 +109,9 @@ TEST_F(CliDiff, RefusalsUsageErrorsAndWriteErrorsAsWithoutIt) {
   EXPECT_EQ(chain.exit_code, 1);
   EXPECT_EQ(chain.out, "");
 
-  for (const auto& args : std::vector<std::vector<std::string>>{
-           {"--diff", "--list"}, {"--diff", "Sort Lines", "--print-recipe"}, {"--diff", "--list-options", "Sort Lines"}}) {
+  for (const auto& args : std::vector<std::vector<std::string>>{{"--diff", "--list"},
+                                                                {"--diff", "Sort Lines", "--print-recipe"},
+                                                                {"--diff", "--list-options", "Sort Lines"}}) {
     const CliRun r = run_cli(args);
     EXPECT_EQ(r.exit_code, 2) << testing::PrintToString(args);
     EXPECT_EQ(r.out, "");

@@ -235,12 +235,10 @@ struct BoxCase {
 
 TEST(Diff, TextBoxLinesEndOnlyWhereTheTextDoes) {
   const std::vector<BoxCase> cases = {
-      {"a\nb", "a\nb\n", {{{2, 0}, {2, 1}}}},        // an empty line added after b
-      {"a\nb\n", "a\nb", {{{2, 1}, {2, 0}}}},
-      {"", "", {}},                                   // one empty line each
-      {"", "a", {{{0, 1}, {0, 1}}}},                  // the empty line became "a"
-      {"a", "\na", {{{0, 0}, {0, 1}}}},
-      {"x\r\ny", "x\ny", {{{0, 1}, {0, 1}}}},         // CR is part of the line
+      {"a\nb", "a\nb\n", {{{2, 0}, {2, 1}}}},                                           // an empty line added after b
+      {"a\nb\n", "a\nb", {{{2, 1}, {2, 0}}}},  {"", "", {}},                            // one empty line each
+      {"", "a", {{{0, 1}, {0, 1}}}},                                                    // the empty line became "a"
+      {"a", "\na", {{{0, 0}, {0, 1}}}},        {"x\r\ny", "x\ny", {{{0, 1}, {0, 1}}}},  // CR is part of the line
       {"a\nb\nc", "a\nc", {{{1, 1}, {1, 0}}}},
   };
   for (const BoxCase& t : cases) {
@@ -256,7 +254,8 @@ TEST(Diff, TextBoxLinesEndOnlyWhereTheTextDoes) {
   // Views with no address at all.
   EXPECT_TRUE(gw::diff::compare(std::string_view(), std::string_view()).hunks.empty());
   const Comparison none = gw::diff::compare(std::string_view(), "a", {LineModel::File, Detail::Characters});
-  EXPECT_EQ(unified(std::string_view(), "a", none), "--- a/f\n+++ b/f\n@@ -0,0 +1 @@\n+a\n\\ No newline at end of file\n");
+  EXPECT_EQ(unified(std::string_view(), "a", none),
+            "--- a/f\n+++ b/f\n@@ -0,0 +1 @@\n+a\n\\ No newline at end of file\n");
 }
 
 struct CharacterCase {

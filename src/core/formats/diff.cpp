@@ -88,7 +88,8 @@ class Search {
     const std::uint64_t size = std::max<std::uint64_t>(1, a.size() + b.size());
     const auto root = static_cast<std::uint64_t>(std::sqrt(static_cast<double>(size)));
     const std::uint64_t affordable = budget.left() / (2 * size);
-    too_expensive_ = static_cast<std::ptrdiff_t>(std::clamp<std::uint64_t>(affordable, 16, std::max<std::uint64_t>(256, root)));
+    too_expensive_ =
+        static_cast<std::ptrdiff_t>(std::clamp<std::uint64_t>(affordable, 16, std::max<std::uint64_t>(256, root)));
   }
 
   void run();
@@ -134,8 +135,10 @@ void Search::take_steps(std::uint64_t steps) {
   if (unpolled_ < kPollSteps) return;
   if (!budget_.spend(unpolled_)) out_of_budget_ = true;
   unpolled_ = 0;
-  if (progress_ != nullptr) progress_->at(settled_, a_.size() + b_.size());
-  else check_stop();
+  if (progress_ != nullptr)
+    progress_->at(settled_, a_.size() + b_.size());
+  else
+    check_stop();
 }
 
 void Search::mark_changed(const Region& r) {
@@ -198,10 +201,14 @@ bool Search::split(const Region& r, Split& out) {
 
   for (std::ptrdiff_t c = 1;; ++c) {
     std::uint64_t steps = 0;
-    if (fmin > dmin) fd[--fmin - 1] = -1;
-    else ++fmin;
-    if (fmax < dmax) fd[++fmax + 1] = -1;
-    else --fmax;
+    if (fmin > dmin)
+      fd[--fmin - 1] = -1;
+    else
+      ++fmin;
+    if (fmax < dmax)
+      fd[++fmax + 1] = -1;
+    else
+      --fmax;
     for (std::ptrdiff_t d = fmax; d >= fmin; d -= 2) {
       const std::ptrdiff_t tlo = fd[d - 1], thi = fd[d + 1];
       const std::ptrdiff_t x0 = tlo < thi ? thi : tlo + 1;
@@ -215,10 +222,14 @@ bool Search::split(const Region& r, Split& out) {
         return true;
       }
     }
-    if (bmin > dmin) bd[--bmin - 1] = kFar;
-    else ++bmin;
-    if (bmax < dmax) bd[++bmax + 1] = kFar;
-    else --bmax;
+    if (bmin > dmin)
+      bd[--bmin - 1] = kFar;
+    else
+      ++bmin;
+    if (bmax < dmax)
+      bd[++bmax + 1] = kFar;
+    else
+      --bmax;
     for (std::ptrdiff_t d = bmax; d >= bmin; d -= 2) {
       const std::ptrdiff_t tlo = bd[d - 1], thi = bd[d + 1];
       const std::ptrdiff_t x0 = tlo < thi ? tlo : thi - 1;
@@ -381,9 +392,9 @@ class LineNumbers {
 
 // Marks the lines of each side that an edit script from old to new removes
 // and adds.
-void mark_changed_lines(const std::vector<std::uint32_t>& old_ids, const std::vector<std::uint32_t>& new_ids,
-                        std::size_t distinct, std::vector<std::uint8_t>& old_changed,
-                        std::vector<std::uint8_t>& new_changed, const Progress& progress, Comparison& result) {
+void mark_changed_lines(std::vector<std::uint32_t> old_ids, std::vector<std::uint32_t> new_ids, std::size_t distinct,
+                        std::vector<std::uint8_t>& old_changed, std::vector<std::uint8_t>& new_changed,
+                        const Progress& progress, Comparison& result) {
   // A line with no equal on the other side is changed whatever the script:
   // only the others go into the search, which for texts that have little in
   // common is most of its work saved.
@@ -406,6 +417,8 @@ void mark_changed_lines(const std::vector<std::uint32_t>& old_ids, const std::ve
   keep(old_ids, old_changed, old_kept, old_where);
   keep(new_ids, new_changed, new_kept, new_where);
   sides = {};
+  old_ids = {};
+  new_ids = {};
 
   std::vector<std::uint8_t> old_kept_changed(old_kept.size(), 0), new_kept_changed(new_kept.size(), 0);
   const std::uint64_t elements = old_kept.size() + new_kept.size();
@@ -525,8 +538,10 @@ void ranges_of(std::string_view line, std::size_t from, const std::vector<std::u
     const std::size_t start = at;
     next_code_point(line, at);
     if (!changed[k]) continue;
-    if (!out.empty() && out.back().start + out.back().size == start) out.back().size += at - start;
-    else out.push_back({start, at - start});
+    if (!out.empty() && out.back().start + out.back().size == start)
+      out.back().size += at - start;
+    else
+      out.push_back({start, at - start});
   }
 }
 
@@ -536,8 +551,11 @@ void character_ranges(std::string_view a, std::string_view b, Budget& budget, Co
   const std::size_t first = out.size();
   // Equal bytes at either end, taken back to a code point boundary (the
   // bytes agree, so a boundary in one is a boundary in the other).
-  std::size_t prefix = std::mismatch(a.begin(), a.begin() + static_cast<std::ptrdiff_t>(std::min(a.size(), b.size())), b.begin()).first - a.begin();
-  while (prefix > 0 && ((prefix < a.size() && is_continuation(a[prefix])) || (prefix < b.size() && is_continuation(b[prefix]))))
+  std::size_t prefix =
+      std::mismatch(a.begin(), a.begin() + static_cast<std::ptrdiff_t>(std::min(a.size(), b.size())), b.begin()).first -
+      a.begin();
+  while (prefix > 0 &&
+         ((prefix < a.size() && is_continuation(a[prefix])) || (prefix < b.size() && is_continuation(b[prefix]))))
     --prefix;
   std::size_t suffix = 0;
   const std::size_t room = std::min(a.size(), b.size()) - prefix;
@@ -619,10 +637,16 @@ Comparison compare(std::string_view old_text, std::string_view new_text, const O
     result.minimal = false;
     result.cut_short = true;
   } else {
-    LineNumbers numbers(old_cut, new_cut);
-    const std::vector<std::uint32_t> old_ids = numbers.number(0, reading, bytes, 2 * bytes);
-    const std::vector<std::uint32_t> new_ids = numbers.number(1, reading, bytes + old_text.size(), 2 * bytes);
-    mark_changed_lines(old_ids, new_ids, numbers.distinct(), old_changed, new_changed, searching, result);
+    // The numbering's table goes before the search starts.
+    std::vector<std::uint32_t> old_ids, new_ids;
+    std::size_t distinct;
+    {
+      LineNumbers numbers(old_cut, new_cut);
+      old_ids = numbers.number(0, reading, bytes, 2 * bytes);
+      new_ids = numbers.number(1, reading, bytes + old_text.size(), 2 * bytes);
+      distinct = numbers.distinct();
+    }
+    mark_changed_lines(std::move(old_ids), std::move(new_ids), distinct, old_changed, new_changed, searching, result);
   }
   result.hunks = hunks_of(old_changed, new_changed);
 
