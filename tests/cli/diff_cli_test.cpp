@@ -24,7 +24,7 @@ struct DiffCase {
 class CliDiff : public testing::Test {
  protected:
   void SetUp() override {
-    if (std::system("patch --version > /dev/null 2>&1") != 0) GTEST_SKIP() << "GNU patch is needed";
+    ASSERT_EQ(std::system("patch --version > /dev/null 2>&1"), 0) << "GNU patch is needed (scripts/setup installs it)";
     char dir_template[] = "/tmp/glyphwise-diff-XXXXXX";
     dir_ = mkdtemp(dir_template);
   }

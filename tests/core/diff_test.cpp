@@ -164,8 +164,8 @@ void check_pairs(std::string_view old_text, std::string_view new_text, const Com
 class DiffAgainstTools : public testing::Test {
  protected:
   void SetUp() override {
-    if (run("diff --version").status != 0 || run("patch --version").status != 0)
-      GTEST_SKIP() << "GNU diff and patch are needed";
+    ASSERT_EQ(run("diff --version").status, 0) << "GNU diff is needed (scripts/setup installs it)";
+    ASSERT_EQ(run("patch --version").status, 0) << "GNU patch is needed (scripts/setup installs it)";
   }
   gw::test::ScratchDir dir_;
 };
@@ -269,6 +269,7 @@ TEST(Diff, CharactersThatDifferInAPairOfLines) {
       {"colour", "color", {{4, 1}}, {}},
       {"cat sat", "cot sit", {{1, 1}, {5, 1}}, {{1, 1}, {5, 1}}},
       {"abc", "xyz", {{0, 3}}, {{0, 3}}},
+      {"1x", "x3", {{0, 1}}, {{1, 1}}},  // the new line's range starts where the old one's ends
       {"value = 1\r", "value = 2\r", {{8, 1}}, {{8, 1}}},
       // U+1F600 and U+1F601 share three of their four bytes: the whole
       // character is marked, never part of one.

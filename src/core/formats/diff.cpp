@@ -530,18 +530,20 @@ void pair_lines(const Hunk& hunk, const Cut& old_cut, const Cut& new_cut,
 
 bool is_continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0u) == 0x80u; }
 
-// The byte ranges of `line` whose code points `changed` marks, starting at `from`.
-void ranges_of(std::string_view line, std::size_t from, const std::vector<std::uint8_t>& changed,
+// The byte ranges of `mid`, which starts `offset` bytes into its line, whose
+// code points `changed` marks (decoded from `mid` as to_code_points does).
+void ranges_of(std::string_view mid, std::size_t offset, const std::vector<std::uint8_t>& changed,
                std::vector<ByteRange>& out) {
-  std::size_t at = from;
+  const std::size_t first = out.size();
+  std::size_t at = 0;
   for (std::size_t k = 0; k < changed.size(); ++k) {
-    const std::size_t start = at;
-    next_code_point(line, at);
+    const std::size_t start = offset + at;
+    next_code_point(mid, at);
     if (!changed[k]) continue;
-    if (!out.empty() && out.back().start + out.back().size == start)
-      out.back().size += at - start;
+    if (out.size() > first && out.back().start + out.back().size == start)
+      out.back().size = offset + at - out.back().start;
     else
-      out.push_back({start, at - start});
+      out.push_back({start, offset + at - start});
   }
 }
 
@@ -581,9 +583,9 @@ void character_ranges(std::string_view a, std::string_view b, Budget& budget, Co
   Search search(a_span, b_span, a_changed.data(), b_changed.data(), budget, nullptr);
   search.run();
   take_outcome(search, result);
-  ranges_of(a, prefix, a_changed, out);
+  ranges_of(a_mid, prefix, a_changed, out);
   pair.old_range_count = static_cast<std::uint32_t>(out.size() - first);
-  ranges_of(b, prefix, b_changed, out);
+  ranges_of(b_mid, prefix, b_changed, out);
   pair.new_range_count = static_cast<std::uint32_t>(out.size() - first - pair.old_range_count);
 }
 
