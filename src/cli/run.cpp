@@ -14,6 +14,8 @@
 #include "cli/input.hpp"
 #include "cli/names.hpp"
 #include "cli/output.hpp"
+#include "core/formats/diff.hpp"
+#include "core/formats/unified_diff.hpp"
 #include "core/operations/catalogue.hpp"
 #include "core/operations/cycle.hpp"
 #include "core/job.hpp"
@@ -41,11 +43,11 @@ struct Request {
   std::optional<std::string_view> options_of_operation;
   std::optional<std::uint64_t> seed;
   std::optional<Encoding> encoding;
-  bool exact = false, verbose = false, list = false, print_recipe = false;
+  bool exact = false, diff = false, verbose = false, list = false, print_recipe = false;
 
   bool names_steps() const { return steps.size() > 1 || steps.front().operation || !steps.front().assignments.empty(); }
   // Flags that say how the input is read and written.
-  bool shapes_input() const { return input_path || encoding || exact; }
+  bool shapes_input() const { return input_path || encoding || exact || diff; }
 };
 
 // Applies one -o ATTR=VALUE to the option values, checked against the panel.
@@ -142,6 +144,7 @@ std::optional<Request> parse(std::span<const std::string_view> args, Output& out
           usage_error("--encoding takes auto, utf-8 or latin-1, not '" + std::string(value) + "'");
         break;
       case FlagId::Exact: request.exact = true; break;
+      case FlagId::Diff: request.diff = true; break;
       case FlagId::Seed: {
         std::uint64_t s;
         if (!parse_seed(value, s))
@@ -221,15 +224,37 @@ std::string_view take_final_line_end(std::string_view& text) {
   return end;
 }
 
-// Runs the steps on the input and writes the output.
+// --diff: the input's bytes against the output's, in the unified format.
+void write_diff(Output& out, std::string_view input, std::string_view output, const std::optional<std::string>& path) {
+  const diff::Comparison comparison = diff::compare(input, output, {diff::LineModel::File, diff::Detail::Lines});
+  const std::string name = path.value_or("-");
+  diff::write_unified(input, output, comparison, name, name, [&out](std::string_view piece) { out.write(piece); });
+}
+
+// Runs the steps on the input and writes the output, or with --diff what
+// the output changes.
 int filter(const Request& request, const Recipe& recipe, int in_fd, Output& out, int err_fd) {
   std::optional<Bytes> bytes = read_whole(request.input_path, in_fd);
   const std::optional<std::string> decoded =
       decode_input(*bytes, request.encoding.value_or(Encoding::Auto), source_name(request.input_path), err_fd);
-  if (decoded) bytes.reset();
+  // A diff is of the bytes as read, which patch will see.
+  if (decoded && !request.diff) bytes.reset();
   std::string_view input = decoded ? std::string_view(*decoded) : bytes->view();
   const std::string_view line_end = request.exact ? std::string_view() : take_final_line_end(input);
   if (request.seed) seed_random_generator(*request.seed);
+
+  // The output goes to standard output, or for --diff is kept as the bytes
+  // it would be written as.
+  std::string kept;
+  if (request.diff) kept.reserve(input.size() + line_end.size());
+  auto write_text = [&](std::string_view text) {
+    if (request.diff) for_each_external_run(text, [&kept](std::string_view run) { kept.append(run); });
+    else out.write_text(text);
+  };
+  auto write_line_end = [&] {
+    if (request.diff) kept.append(line_end);
+    else out.write(line_end);
+  };
 
   // One operation named on the line runs as the cycle does, written as it
   // comes where the operation can hand its output on in pieces; chains and
@@ -243,19 +268,20 @@ int filter(const Request& request, const Recipe& recipe, int in_fd, Output& out,
     bool wrote = false;
     CycleResult result = run_cycle(op, values, input, [&](std::string_view piece) {
       wrote = wrote || !piece.empty();
-      out.write_text(piece);
+      write_text(piece);
     });
     if (result.failed) throw Exit{kFailed, std::string(without_error_prefix(result.output))};
-    if (wrote) out.write(line_end);
+    if (wrote) write_line_end();
     status = std::move(result.status);
   } else {
     RecipeResult result = run_recipe(recipe, input);
     if (result.failed)
       throw Exit{kFailed, result.stopped_at + ": " + std::string(without_error_prefix(result.output))};
-    out.write_text(result.output);
-    if (!result.output.empty()) out.write(line_end);
+    write_text(result.output);
+    if (!result.output.empty()) write_line_end();
     status = std::move(result.status);
   }
+  if (request.diff) write_diff(out, bytes->view(), kept, request.input_path);
   if (out.flush() && request.verbose) tell_status(err_fd, status);
   return kSucceeded;
 }
@@ -282,7 +308,8 @@ int run_request(std::span<const std::string_view> args, int in_fd, Output& out, 
 
   const Recipe recipe = recipe_of(request, in_fd);
   if (request.print_recipe) {
-    if (request.shapes_input() || request.seed) usage_error("--print-recipe takes no -i, --encoding, --exact or --seed");
+    if (request.shapes_input() || request.seed)
+      usage_error("--print-recipe takes no -i, --encoding, --exact, --diff or --seed");
     out.write(write_recipe(recipe));
     return kSucceeded;
   }
