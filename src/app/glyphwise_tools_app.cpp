@@ -16,6 +16,7 @@
 #include "app/appearance.hpp"
 #include "app/dialogs.hpp"
 #include "app/main_window.hpp"
+#include "app/single_instance.hpp"
 #include "app/start_options.hpp"
 #include "core/formats/json.hpp"
 
@@ -149,8 +150,26 @@ GlyphwiseToolsApp::GlyphwiseToolsApp(int& argc, char** argv, std::string config_
 }
 
 GlyphwiseToolsApp::~GlyphwiseToolsApp() {
+  instance.reset();
   root.reset();
   qt_app.reset();
+}
+
+void GlyphwiseToolsApp::listen_for_other_starts(const std::string& socket_path) {
+  instance = std::make_unique<InstanceServer>(socket_path);
+  QObject::connect(instance.get(), &InstanceServer::requested, root.get(), [this](const QString& file) {
+    MainWindow& w = *root;
+    w.setWindowState(w.windowState() & ~Qt::WindowMinimized);
+    w.show();
+    w.raise();
+    w.activateWindow();
+    if (file.isEmpty()) return;
+    if (w.is_busy()) {
+      w.update_status(QStringLiteral("%1 was not opened: other work is running").arg(file));
+      return;
+    }
+    w.open_path(file);
+  });
 }
 
 void GlyphwiseToolsApp::setup_theme() {

@@ -14,6 +14,7 @@
 namespace gw::app {
 
 class MainWindow;
+class InstanceServer;
 
 // The toolkit's application with one addition: a failure that escapes an
 // event handler ends the event loop with "An error occurred: " instead of
@@ -43,6 +44,10 @@ class GlyphwiseToolsApp {
 
   void setup_theme();
 
+  // Other starts of the application hand their file to this window from now
+  // on (see single_instance.hpp).
+  void listen_for_other_starts(const std::string& socket_path);
+
   // Shows the window and runs the event loop until the window is closed, the
   // interrupt signal arrives or a failure escapes a handler. Never throws.
   // The exit status: 0, or 1 after a failure.
@@ -52,6 +57,7 @@ class GlyphwiseToolsApp {
   std::unique_ptr<Dialogs> dialogs;
   std::unique_ptr<Application> qt_app;
   std::unique_ptr<MainWindow> root;
+  std::unique_ptr<InstanceServer> instance;
 };
 
 // Called by main() before anything else: routes the interrupt signal into a

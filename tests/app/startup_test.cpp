@@ -27,6 +27,7 @@ QProcessEnvironment offscreen(const QString& dir) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
   env.insert(QStringLiteral("XDG_CONFIG_HOME"), settings_home(dir));
+  env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir);  // where the open window listens for other starts
   return env;
 }
 
@@ -49,9 +50,9 @@ Run finish(QProcess& p) {
   return r;
 }
 
-Run run_to_end(const QString& dir, const QProcessEnvironment& env) {
+Run run_to_end(const QString& dir, const QProcessEnvironment& env, const QStringList& arguments = {}) {
   QProcess p;
-  start(p, dir, env);
+  start(p, dir, env, arguments);
   return finish(p);
 }
 
@@ -172,6 +173,48 @@ class StartupTest : public QObject {
     write_bytes(here, R"({"theme": "light"})");
     QVERIFY(start_and_wait_for(here, {file}));
     QVERIFY(read_bytes(here).contains("\"theme\": \"light\""));
+  }
+
+  // `glyphwise FILE` while a window is open opens FILE in that window and
+  // ends; --new-window starts a window of its own.
+  void a_second_start_hands_its_file_to_the_open_window() {
+    QTemporaryDir dir;
+    const QString first_file = dir.filePath(QStringLiteral("first.txt")), second_file = dir.filePath(QStringLiteral("second.txt"));
+    write_bytes(first_file, "one\n");
+    write_bytes(second_file, "two\n");
+    const QString settings = settings_in_home(dir.path());
+    QProcess first;
+    start(first, dir.path(), offscreen(dir.path()), {first_file});
+    for (int i = 0; i < 300 && !read_bytes(settings).contains("first.txt"); ++i) QTest::qWait(50);
+    QVERIFY(read_bytes(settings).contains("first.txt"));
+
+    // Named relative to the second start's working directory.
+    const Run second = run_to_end(dir.path(), offscreen(dir.path()), {QStringLiteral("second.txt")});
+    QCOMPARE(second.exit_code, 0);
+    QCOMPARE(second.out, "Glyphwise Tools is open already: opened " + second_file.toUtf8() + " in its window\n");
+    for (int i = 0; i < 300 && !read_bytes(settings).contains("second.txt"); ++i) QTest::qWait(50);
+    QVERIFY(read_bytes(settings).contains(second_file.toUtf8()));
+    QCOMPARE(first.state(), QProcess::Running);
+
+    QProcess separate;
+    start(separate, dir.path(), offscreen(dir.path()), {QStringLiteral("--new-window")});
+    QByteArray seen;
+    QVERIFY(wait_for_output(separate, seen, kStarting));
+    QTest::qWait(1000);
+    QCOMPARE(separate.state(), QProcess::Running);
+
+    for (QProcess* p : {&first, &separate}) {
+      ::kill(static_cast<pid_t>(p->processId()), SIGINT);
+      QCOMPARE(finish(*p).exit_code, 0);
+    }
+    // The window that ended took its socket with it: the next start opens a
+    // window again.
+    QProcess again;
+    start(again, dir.path(), offscreen(dir.path()));
+    seen.clear();
+    QVERIFY(wait_for_output(again, seen, kStarting));
+    ::kill(static_cast<pid_t>(again.processId()), SIGINT);
+    QCOMPARE(finish(again).exit_code, 0);
   }
 
   void interrupt_ends_the_loop_without_the_close_handler_data() {
