@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cxxabi.h>
 #include <fcntl.h>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,7 @@
 #include <unistd.h>
 
 #include "app/appearance.hpp"
+#include "app/desktop_colours.hpp"
 #include "app/dialogs.hpp"
 #include "app/main_window.hpp"
 #include "app/single_instance.hpp"
@@ -136,16 +138,24 @@ void Application::fail(const std::exception& e) {
 }
 
 GlyphwiseToolsApp::GlyphwiseToolsApp(int& argc, char** argv, std::string config_file,
-                                     std::unique_ptr<Dialogs> dialogs_in)
+                                     std::unique_ptr<Dialogs> dialogs_in, bool follow_desktop)
     : config(config_file) {
   setup_theme();
   qt_app = std::make_unique<Application>(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Glyphwise Tools"));
+  std::optional<std::string> followed;
+  if (follow_desktop && !config.chosen("theme")) {
+    if (const auto scheme = desktop_colour_scheme()) {
+      followed = *scheme == DesktopScheme::Dark ? "dark" : "light";
+      config.assume("theme", *followed);
+      setup_theme();
+    }
+  }  QApplication::setApplicationName(QStringLiteral("Glyphwise Tools"));
   QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
   QApplication::setDesktopFileName(QStringLiteral("glyphwise"));
   apply_appearance();
   dialogs = dialogs_in ? std::move(dialogs_in) : std::make_unique<QtDialogs>();
   root = std::make_unique<MainWindow>(*dialogs, std::move(config_file));
+  if (followed) root->assume_theme(*followed);
   qt_app->on_failure = [this](const QString& failure) { root->offer_rescue(failure); };
 }
 

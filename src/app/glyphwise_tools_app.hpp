@@ -38,8 +38,10 @@ class GlyphwiseToolsApp {
   // Creates `config`, applies its appearance mode, then creates the toolkit's
   // application and `root`. Throws when any of that fails.
   // `dialogs` answers the window's questions (the toolkit's own when null).
+  // With `follow_desktop`, settings that hold no choice of light or dark yet
+  // take the desktop's preference.
   GlyphwiseToolsApp(int& argc, char** argv, std::string config_file = "config.json",
-                    std::unique_ptr<Dialogs> dialogs = nullptr);
+                    std::unique_ptr<Dialogs> dialogs = nullptr, bool follow_desktop = false);
   ~GlyphwiseToolsApp();
 
   void setup_theme();

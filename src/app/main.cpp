@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
 
   std::unique_ptr<gw::app::GlyphwiseToolsApp> app;
   try {
-    app = std::make_unique<gw::app::GlyphwiseToolsApp>(argc, argv, gw::app::settings_file(options));
+    app = std::make_unique<gw::app::GlyphwiseToolsApp>(argc, argv, gw::app::settings_file(options), nullptr, true);
   } catch (const std::exception& e) {
     gw::app::report_failure("Failed to start application: ", e, "start-up failed");
     return 1;

@@ -16,6 +16,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QSignalBlocker>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -638,6 +639,13 @@ void MainWindow::copy_output() {
     return;
   }
   run_in_background(this, [output] { return to_qstring(to_external_utf8(TextStore::Flat(output).text())); }, put);
+}
+
+void MainWindow::assume_theme(const std::string& theme) {
+  config_->assume("theme", theme);
+  const QSignalBlocker quiet(sidebar_->theme_switch());
+  sidebar_->theme_switch()->setChecked(theme == "dark");
+  set_appearance_mode(theme);
 }
 
 void MainWindow::toggle_theme() {

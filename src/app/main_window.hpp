@@ -122,6 +122,9 @@ class MainWindow : public QWidget {
 
   // --- State
   ConfigManager& config() { return *config_; }
+  // Shows `theme` ("dark" or "light") as if it were stored, without storing
+  // it: the desktop's preference, before the user has chosen.
+  void assume_theme(const std::string& theme);
   const std::optional<QString>& current_file() const;
   bool text_modified() const;
 

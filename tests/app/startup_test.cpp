@@ -1,5 +1,7 @@
 // Start-up and shutdown of the built application, run as a subprocess in a
 // fresh working directory: its console lines, exit status and config.json.
+#include <QDBusConnection>
+#include <QDBusVariant>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -76,6 +78,25 @@ bool wait_for_output(QProcess& p, QByteArray& seen, const QByteArray& text) {
   }
   return seen.contains(text);
 }
+
+// A desktop portal that prefers `scheme` (1 dark, 2 light), on a session
+// bus of its own.
+class FakePortal : public QObject {
+  Q_OBJECT
+  Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Settings")
+
+ public:
+  explicit FakePortal(uint scheme) : scheme_(scheme) {}
+
+ public slots:
+  QDBusVariant Read(const QString& name_space, const QString& key) {
+    if (name_space != QLatin1String("org.freedesktop.appearance") || key != QLatin1String("color-scheme")) return {};
+    return QDBusVariant(QVariant::fromValue(QDBusVariant(scheme_)));
+  }
+
+ private:
+  uint scheme_;
+};
 
 }  // namespace
 
@@ -215,6 +236,55 @@ class StartupTest : public QObject {
     QVERIFY(wait_for_output(again, seen, kStarting));
     ::kill(static_cast<pid_t>(again.processId()), SIGINT);
     QCOMPARE(finish(again).exit_code, 0);
+  }
+
+  // The first start follows the desktop's light or dark preference; a
+  // stored choice stays.
+  void the_first_start_follows_the_desktop_colours() {
+    QTemporaryDir dir;
+    QProcess bus;
+    bus.setProgram(QStringLiteral("dbus-daemon"));
+    bus.setArguments({QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address")});
+    bus.start();
+    QVERIFY2(bus.waitForStarted(10000), "dbus-daemon is needed (scripts/setup installs it)");
+    QByteArray address;
+    for (int i = 0; i < 100 && !address.contains('\n'); ++i) {
+      bus.waitForReadyRead(100);
+      address += bus.readAllStandardOutput();
+    }
+    address = address.trimmed();
+    QVERIFY(!address.isEmpty());
+    {
+      QDBusConnection connection = QDBusConnection::connectToBus(QString::fromUtf8(address), QStringLiteral("portal"));
+      QVERIFY(connection.isConnected());
+      FakePortal portal(2);
+      QVERIFY(connection.registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), &portal,
+                                        QDBusConnection::ExportAllSlots));
+      QVERIFY(connection.registerService(QStringLiteral("org.freedesktop.portal.Desktop")));
+
+      QProcessEnvironment env = offscreen(dir.path());
+      env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString::fromUtf8(address));
+      const QString file = dir.filePath(QStringLiteral("notes.txt"));
+      write_bytes(file, "some notes\n");
+      const QString here = dir.filePath(QStringLiteral("config.json"));
+      for (const QByteArray& stored : {QByteArray(), QByteArray(R"({"theme": "dark"})")}) {
+        QFile::remove(here);
+        QFile::remove(settings_in_home(dir.path()));
+        if (!stored.isNull()) write_bytes(here, stored);
+        const QString settings = stored.isNull() ? settings_in_home(dir.path()) : here;
+        QProcess p;
+        start(p, dir.path(), env, {file});
+        for (int i = 0; i < 300 && !read_bytes(settings).contains("notes.txt"); ++i) QTest::qWait(50);
+        ::kill(static_cast<pid_t>(p.processId()), SIGINT);
+        finish(p);
+        const QByteArray theme = stored.isNull() ? "\"theme\": \"light\"" : "\"theme\": \"dark\"";
+        QVERIFY2(read_bytes(settings).contains(theme), read_bytes(settings).constData());
+      }
+      connection.unregisterService(QStringLiteral("org.freedesktop.portal.Desktop"));
+    }
+    QDBusConnection::disconnectFromBus(QStringLiteral("portal"));
+    bus.kill();
+    bus.waitForFinished();
   }
 
   void interrupt_ends_the_loop_without_the_close_handler_data() {
