@@ -34,7 +34,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Beside the libraries found in the binaries: Qt's Wayland platform plugin,
 # loaded at run time, so that the window runs natively on a Wayland desktop.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-wayland)
-# The sidebar's icons are emoji.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-noto-color-emoji)
+# The sidebar's icons are emoji; the toolkit's translations put the standard
+# dialogs into the window's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-color-emoji, qt6-translations-l10n")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

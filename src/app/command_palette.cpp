@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "app/qt_text.hpp"
+#include "app/translation.hpp"
 #include "core/operations/search.hpp"
 
 namespace gw::app {
@@ -26,12 +27,12 @@ CommandPalette::CommandPalette(QWidget* window) : QFrame(window) {
   layout->setContentsMargins(8, 8, 8, 8);
   field_ = new QLineEdit(this);
   field_->setObjectName(QStringLiteral("palette_field"));
-  field_->setPlaceholderText(QStringLiteral("Find an operation or a command: sort, dedupe, save…"));
-  field_->setAccessibleName(QStringLiteral("Find an operation"));
-  field_->setAccessibleDescription(QStringLiteral("Type to filter; arrows move, Enter chooses, Esc closes"));
+  field_->setPlaceholderText(tr("Find an operation or a command: sort, dedupe, save…"));
+  field_->setAccessibleName(tr("Find an operation"));
+  field_->setAccessibleDescription(tr("Type to filter; arrows move, Enter chooses, Esc closes"));
   list_ = new QListWidget(this);
   list_->setObjectName(QStringLiteral("palette_list"));
-  list_->setAccessibleName(QStringLiteral("Operations found"));
+  list_->setAccessibleName(tr("Operations found"));
   list_->setFocusPolicy(Qt::NoFocus);
   list_->setUniformItemSizes(true);
   layout->addWidget(field_);
@@ -63,6 +64,23 @@ std::vector<std::string> CommandPalette::listed() const {
   return names;
 }
 
+namespace {
+
+// The operations' names and categories in the language shown, where they
+// differ from the English ones, in lower case.
+OtherNames translated_names() {
+  OtherNames names;
+  for (const Category& category : categories())
+    for (const Operation& op : category.operations) {
+      const QString name = operation_title(op.name), title = category_title(category);
+      if (name != to_qstring(op.name) || title != to_qstring(category.panel_title))
+        names.emplace(std::string(op.name), from_qstring((name + QLatin1Char(' ') + title).toLower()));
+    }
+  return names;
+}
+
+}  // namespace
+
 void CommandPalette::refill() {
   list_->clear();
   const std::string query = from_qstring(field_->text());
@@ -71,17 +89,15 @@ void CommandPalette::refill() {
     for (const std::string& name : recent_)
       if (const Operation* op = find_operation(name)) found.push_back(op);
   } else {
-    found = search_operations(query);
+    found = search_operations(from_qstring(field_->text().toLower()), translated_names());
   }
   for (const Operation* op : found) {
     const Category* category = category_of(op->name);
-    auto* item = new QListWidgetItem(QStringLiteral("%1    —  %2\n%3")
-                                         .arg(to_qstring(op->name), to_qstring(category->panel_title),
-                                              to_qstring(op->description)));
+    const QString name = operation_title(op->name), title = category_title(*category),
+                  description = operation_description(op->description);
+    auto* item = new QListWidgetItem(QStringLiteral("%1    —  %2\n%3").arg(name, title, description));
     item->setData(Qt::UserRole, to_qstring(op->name));
-    item->setData(Qt::AccessibleTextRole, QStringLiteral("%1, %2: %3")
-                                              .arg(to_qstring(op->name), to_qstring(category->panel_title),
-                                                   to_qstring(op->description)));
+    item->setData(Qt::AccessibleTextRole, QStringLiteral("%1, %2: %3").arg(name, title, description));
     list_->addItem(item);
   }
   // The window's commands whose names every word of the query matches.

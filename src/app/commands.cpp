@@ -1,6 +1,7 @@
 #include "app/commands.hpp"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -12,6 +13,7 @@
 
 #include "app/about.hpp"
 #include "app/qt_text.hpp"
+#include "app/translation.hpp"
 #include "app/widgets.hpp"
 
 namespace gw::app {
@@ -20,69 +22,78 @@ namespace {
 
 QKeySequence keys(const char* text) { return QKeySequence(QString::fromLatin1(text)); }
 
+struct CommandText {
+  Q_DECLARE_TR_FUNCTIONS(gw::app::Commands)
+};
+
 }  // namespace
 
+// Built again when the window's language changes, in that language.
 const std::vector<Command>& command_table() {
-  static const std::vector<Command> table = {
-      {CommandId::Process, QStringLiteral("process_btn"), QStringLiteral("➡️\n&Process"), QString(),
-       QStringLiteral("Run the chosen operation on the input"), {keys("Ctrl+Return"), keys("Ctrl+Enter")}},
-      {CommandId::ProcessSelection, QString(), QStringLiteral("Process selection"), QString(),
-       QStringLiteral("Run the chosen operation on the selected text only; the rest of the input stays as it is"),
+  static std::vector<Command> table;
+  static int built_for = -1;
+  if (built_for == language_generation()) return table;
+  built_for = language_generation();
+  table = {
+      {CommandId::Process, QStringLiteral("process_btn"), CommandText::tr("➡️\n&Process"), QString(),
+       CommandText::tr("Run the chosen operation on the input"), {keys("Ctrl+Return"), keys("Ctrl+Enter")}},
+      {CommandId::ProcessSelection, QString(), CommandText::tr("Process selection"), QString(),
+       CommandText::tr("Run the chosen operation on the selected text only; the rest of the input stays as it is"),
        {keys("Ctrl+Shift+Return"), keys("Ctrl+Shift+Enter")}},
-      {CommandId::ProcessMenu, QStringLiteral("process_menu_btn"), QStringLiteral("▾"), QStringLiteral("More ways to process"),
-       QStringLiteral("Process the selection only, or run the recipe"), {}},
-      {CommandId::Cancel, QStringLiteral("process_btn"), QStringLiteral("⏹\nCancel"), QString(),
-       QStringLiteral("Stop the running work"), {QKeySequence(Qt::Key_Escape)}},
-      {CommandId::Live, QStringLiteral("live_switch"), QStringLiteral("Live"), QStringLiteral("Live preview"),
-       QStringLiteral("Let the output follow the input as you type"), {keys("Ctrl+L")}},
-      {CommandId::OpenFile, QStringLiteral("open_btn"), QStringLiteral("📁 &Open File"), QString(),
-       QStringLiteral("Open a text file into the input box"), {QKeySequence::Open}},
-      {CommandId::RecentFiles, QStringLiteral("recent_btn"), QStringLiteral("▾"), QStringLiteral("Recent files"),
-       QStringLiteral("Open a recent file"), {}},
-      {CommandId::FindOperation, QStringLiteral("find_btn"), QStringLiteral("🔎 Find"), QStringLiteral("Find an operation"),
-       QStringLiteral("Find an operation by what it does"), {keys("Ctrl+K"), keys("Ctrl+Shift+P")}},
-      {CommandId::ToInput, QStringLiteral("to_input_btn"), QStringLiteral("⤴️ To Input"), QStringLiteral("Output to input"),
-       QStringLiteral("Move the output into the input box, to run another operation on it"), {keys("Ctrl+Shift+I")}},
-      {CommandId::Save, QStringLiteral("save_btn"), QStringLiteral("💾 &Save"), QString(),
-       QStringLiteral("Save the output to the current file"), {QKeySequence::Save}},
-      {CommandId::SaveAs, QStringLiteral("save_as_btn"), QStringLiteral("💾 Save &As"), QString(),
-       QStringLiteral("Save the output to a new file"), {keys("Ctrl+Shift+S")}},
-      {CommandId::Clear, QStringLiteral("clear_btn"), QStringLiteral("🗑️ C&lear"), QString(),
-       QStringLiteral("Empty both boxes and forget the current file"), {keys("Ctrl+Shift+Delete")}},
-      {CommandId::CopyOutput, QStringLiteral("copy_btn"), QStringLiteral("📋 &Copy Output"), QString(),
-       QStringLiteral("Copy the output to the clipboard"), {keys("Ctrl+Shift+C")}},
-      {CommandId::Category, QString(), QString(), QStringLiteral("Show a category"), QStringLiteral("Show a category, in sidebar order"), {}},
-      {CommandId::OperationMenu, QStringLiteral("operation_menu"), QString(), QStringLiteral("Operation"),
-       QStringLiteral("Go to the operation menu"), {keys("Alt+M")}},
-      {CommandId::InputBox, QStringLiteral("input_label"), QStringLiteral("&Input Text"), QString(),
-       QStringLiteral("The text to transform"), {}},
-      {CommandId::OutputBox, QStringLiteral("output_label"), QStringLiteral("O&utput Text"), QString(),
-       QStringLiteral("The result of the last operation"), {}},
-      {CommandId::Recipe, QStringLiteral("recipe_btn"), QStringLiteral("🧾 Recipe"), QStringLiteral("Recipe"),
-       QStringLiteral("Show or hide the recipe: steps run one after the other"), {keys("Ctrl+R")}},
-      {CommandId::Shortcuts, QString(), QString(), QStringLiteral("Keyboard shortcuts"), QStringLiteral("This list"), {QKeySequence(Qt::Key_F1)}},
-      {CommandId::Quit, QString(), QString(), QStringLiteral("Close the window"), QStringLiteral("Close the window (asks about unsaved changes)"),
+      {CommandId::ProcessMenu, QStringLiteral("process_menu_btn"), QStringLiteral("▾"), CommandText::tr("More ways to process"),
+       CommandText::tr("Process the selection only, or run the recipe"), {}},
+      {CommandId::Cancel, QStringLiteral("process_btn"), CommandText::tr("⏹\nCancel"), QString(),
+       CommandText::tr("Stop the running work"), {QKeySequence(Qt::Key_Escape)}},
+      {CommandId::Live, QStringLiteral("live_switch"), CommandText::tr("Live"), CommandText::tr("Live preview"),
+       CommandText::tr("Let the output follow the input as you type"), {keys("Ctrl+L")}},
+      {CommandId::OpenFile, QStringLiteral("open_btn"), CommandText::tr("📁 &Open File"), QString(),
+       CommandText::tr("Open a text file into the input box"), {QKeySequence::Open}},
+      {CommandId::RecentFiles, QStringLiteral("recent_btn"), QStringLiteral("▾"), CommandText::tr("Recent files"),
+       CommandText::tr("Open a recent file"), {}},
+      {CommandId::FindOperation, QStringLiteral("find_btn"), CommandText::tr("🔎 Find"), CommandText::tr("Find an operation"),
+       CommandText::tr("Find an operation by what it does"), {keys("Ctrl+K"), keys("Ctrl+Shift+P")}},
+      {CommandId::ToInput, QStringLiteral("to_input_btn"), CommandText::tr("⤴️ To Input"), CommandText::tr("Output to input"),
+       CommandText::tr("Move the output into the input box, to run another operation on it"), {keys("Ctrl+Shift+I")}},
+      {CommandId::Save, QStringLiteral("save_btn"), CommandText::tr("💾 &Save"), QString(),
+       CommandText::tr("Save the output to the current file"), {QKeySequence::Save}},
+      {CommandId::SaveAs, QStringLiteral("save_as_btn"), CommandText::tr("💾 Save &As"), QString(),
+       CommandText::tr("Save the output to a new file"), {keys("Ctrl+Shift+S")}},
+      {CommandId::Clear, QStringLiteral("clear_btn"), CommandText::tr("🗑️ C&lear"), QString(),
+       CommandText::tr("Empty both boxes and forget the current file"), {keys("Ctrl+Shift+Delete")}},
+      {CommandId::CopyOutput, QStringLiteral("copy_btn"), CommandText::tr("📋 &Copy Output"), QString(),
+       CommandText::tr("Copy the output to the clipboard"), {keys("Ctrl+Shift+C")}},
+      {CommandId::Category, QString(), QString(), CommandText::tr("Show a category"), CommandText::tr("Show a category, in sidebar order"), {}},
+      {CommandId::OperationMenu, QStringLiteral("operation_menu"), QString(), CommandText::tr("Operation"),
+       CommandText::tr("Go to the operation menu"), {keys("Alt+M")}},
+      {CommandId::InputBox, QStringLiteral("input_label"), CommandText::tr("&Input Text"), QString(),
+       CommandText::tr("The text to transform"), {}},
+      {CommandId::OutputBox, QStringLiteral("output_label"), CommandText::tr("O&utput Text"), QString(),
+       CommandText::tr("The result of the last operation"), {}},
+      {CommandId::Recipe, QStringLiteral("recipe_btn"), CommandText::tr("🧾 Recipe"), CommandText::tr("Recipe"),
+       CommandText::tr("Show or hide the recipe: steps run one after the other"), {keys("Ctrl+R")}},
+      {CommandId::Shortcuts, QString(), QString(), CommandText::tr("Keyboard shortcuts"), CommandText::tr("This list"), {QKeySequence(Qt::Key_F1)}},
+      {CommandId::Quit, QString(), QString(), CommandText::tr("Close the window"), CommandText::tr("Close the window (asks about unsaved changes)"),
        {QKeySequence::Quit}},
-      {CommandId::AddStep, QStringLiteral("add_step_btn"), QStringLiteral("Add step"), QString(),
-       QStringLiteral("Add the operation shown, with its options"), {}},
-      {CommandId::ReplaceStep, QStringLiteral("replace_step_btn"), QStringLiteral("Replace"), QString(),
-       QStringLiteral("Put the operation shown, with its options, in place of the selected step"), {}},
-      {CommandId::RemoveStep, QStringLiteral("remove_step_btn"), QStringLiteral("Remove"), QString(),
-       QStringLiteral("Remove the selected step"), {}},
-      {CommandId::StepUp, QStringLiteral("step_up_btn"), QStringLiteral("Up"), QString(),
-       QStringLiteral("Move the selected step up"), {keys("Alt+Up")}},
-      {CommandId::StepDown, QStringLiteral("step_down_btn"), QStringLiteral("Down"), QString(),
-       QStringLiteral("Move the selected step down"), {keys("Alt+Down")}},
-      {CommandId::RunRecipe, QStringLiteral("run_recipe_btn"), QStringLiteral("Run recipe"), QString(),
-       QStringLiteral("Run the ticked steps on the input box; the result goes to the output box"), {}},
-      {CommandId::RunRecipeOnSelection, QString(), QStringLiteral("Run recipe on the selection"), QString(),
-       QStringLiteral("Run the ticked steps on the selected text only; the rest of the input stays as it is"), {}},
-      {CommandId::RunToStep, QStringLiteral("run_to_step_btn"), QStringLiteral("Run to here"), QString(),
-       QStringLiteral("Run the ticked steps up to the selected one, to see what they make"), {}},
-      {CommandId::OpenRecipe, QStringLiteral("open_recipe_btn"), QStringLiteral("Open…"), QString(),
-       QStringLiteral("Open a recipe file"), {}},
-      {CommandId::SaveRecipe, QStringLiteral("save_recipe_btn"), QStringLiteral("Save…"), QString(),
-       QStringLiteral("Save the recipe to a file"), {}},
+      {CommandId::AddStep, QStringLiteral("add_step_btn"), CommandText::tr("Add step"), QString(),
+       CommandText::tr("Add the operation shown, with its options"), {}},
+      {CommandId::ReplaceStep, QStringLiteral("replace_step_btn"), CommandText::tr("Replace"), QString(),
+       CommandText::tr("Put the operation shown, with its options, in place of the selected step"), {}},
+      {CommandId::RemoveStep, QStringLiteral("remove_step_btn"), CommandText::tr("Remove"), QString(),
+       CommandText::tr("Remove the selected step"), {}},
+      {CommandId::StepUp, QStringLiteral("step_up_btn"), CommandText::tr("Up"), QString(),
+       CommandText::tr("Move the selected step up"), {keys("Alt+Up")}},
+      {CommandId::StepDown, QStringLiteral("step_down_btn"), CommandText::tr("Down"), QString(),
+       CommandText::tr("Move the selected step down"), {keys("Alt+Down")}},
+      {CommandId::RunRecipe, QStringLiteral("run_recipe_btn"), CommandText::tr("Run recipe"), QString(),
+       CommandText::tr("Run the ticked steps on the input box; the result goes to the output box"), {}},
+      {CommandId::RunRecipeOnSelection, QString(), CommandText::tr("Run recipe on the selection"), QString(),
+       CommandText::tr("Run the ticked steps on the selected text only; the rest of the input stays as it is"), {}},
+      {CommandId::RunToStep, QStringLiteral("run_to_step_btn"), CommandText::tr("Run to here"), QString(),
+       CommandText::tr("Run the ticked steps up to the selected one, to see what they make"), {}},
+      {CommandId::OpenRecipe, QStringLiteral("open_recipe_btn"), CommandText::tr("Open…"), QString(),
+       CommandText::tr("Open a recipe file"), {}},
+      {CommandId::SaveRecipe, QStringLiteral("save_recipe_btn"), CommandText::tr("Save…"), QString(),
+       CommandText::tr("Save the recipe to a file"), {}},
   };
   return table;
 }
@@ -124,16 +135,16 @@ std::vector<std::pair<QString, QString>> shortcut_list() {
     if (c.id == CommandId::Process || c.id == CommandId::ProcessSelection) shown = QStringList{shown.front()};  // Ctrl+Enter is the same key on most keyboards
     if (shown.isEmpty()) continue;
     QString what = c.tip;
-    if (c.id == CommandId::OpenFile) what += QStringLiteral(" (the arrow beside it lists recent files)");
+    if (c.id == CommandId::OpenFile) what += CommandText::tr(" (the arrow beside it lists recent files)");
     rows.emplace_back(shown.join(QStringLiteral(" / ")), what);
   }
   const QChar in = mnemonic_of(command(CommandId::InputBox).text), out = mnemonic_of(command(CommandId::OutputBox).text);
-  rows.emplace_back(QStringLiteral("Alt+%1 / Alt+%2").arg(in, out), QStringLiteral("Go to the input box / the output box"));
-  rows.emplace_back(QStringLiteral("Tab / Shift+Tab"), QStringLiteral("Next / previous control, also from a text box"));
-  rows.emplace_back(QStringLiteral("Ctrl+Tab"), QStringLiteral("Type a tab character in a text box"));
+  rows.emplace_back(QStringLiteral("Alt+%1 / Alt+%2").arg(in, out), CommandText::tr("Go to the input box / the output box"));
+  rows.emplace_back(QStringLiteral("Tab / Shift+Tab"), CommandText::tr("Next / previous control, also from a text box"));
+  rows.emplace_back(QStringLiteral("Ctrl+Tab"), CommandText::tr("Type a tab character in a text box"));
   rows.emplace_back(QStringLiteral("Ctrl+Z / Ctrl+Shift+Z"),
-                    QStringLiteral("Undo / redo in a text box, also after Process, Open and Clear"));
-  rows.emplace_back(QStringLiteral("Alt + underlined letter"), QStringLiteral("The button, box or option with that letter"));
+                    CommandText::tr("Undo / redo in a text box, also after Process, Open and Clear"));
+  rows.emplace_back(CommandText::tr("Alt + underlined letter"), CommandText::tr("The button, box or option with that letter"));
   return rows;
 }
 
@@ -181,7 +192,7 @@ void Commands::dress(QAbstractButton* button, CommandId id) {
 
 void show_shortcut_list(QWidget* parent) {
   QDialog dialog(parent);
-  dialog.setWindowTitle(QStringLiteral("Keyboard shortcuts"));
+  dialog.setWindowTitle(CommandText::tr("Keyboard shortcuts"));
   auto* layout = new QVBoxLayout(&dialog);
   auto* about = new QLabel(to_qstring(about_text()), &dialog);
   about->setObjectName(QStringLiteral("about_label"));
@@ -191,8 +202,8 @@ void show_shortcut_list(QWidget* parent) {
   const std::vector<std::pair<QString, QString>> rows = shortcut_list();
   auto* table = new QTableWidget(static_cast<int>(rows.size()), 2, &dialog);
   table->setObjectName(QStringLiteral("shortcuts_table"));
-  table->setAccessibleName(QStringLiteral("Keyboard shortcuts"));
-  table->setHorizontalHeaderLabels({QStringLiteral("Keys"), QStringLiteral("Action")});
+  table->setAccessibleName(CommandText::tr("Keyboard shortcuts"));
+  table->setHorizontalHeaderLabels({CommandText::tr("Keys"), CommandText::tr("Action")});
   table->verticalHeader()->hide();
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table->setSelectionBehavior(QAbstractItemView::SelectRows);

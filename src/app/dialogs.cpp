@@ -1,5 +1,6 @@
 #include "app/dialogs.hpp"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -7,6 +8,14 @@
 #include <vector>
 
 namespace gw::app {
+
+namespace {
+struct DialogText {
+  Q_DECLARE_TR_FUNCTIONS(gw::app::Dialogs)
+};
+}  // namespace
+
+FileFilter all_files_filter() { return {DialogText::tr("All files"), {QStringLiteral("*.*")}}; }
 
 QStringList qt_name_filters(const std::vector<FileFilter>& filters) {
   QStringList out;

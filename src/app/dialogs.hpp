@@ -18,6 +18,9 @@ struct FileFilter {
   friend bool operator==(const FileFilter&, const FileFilter&) = default;
 };
 
+// The filter that every file dialog ends with, in the window's language.
+FileFilter all_files_filter();
+
 class Dialogs {
  public:
   enum class Answer { Yes, No, Cancel };

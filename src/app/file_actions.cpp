@@ -39,15 +39,14 @@ QString external(const std::string& text) { return to_qstring(to_external_utf8(t
 QString told(const file_utils::TextForm& form) { return to_qstring(file_utils::describe(form)); }
 QString told(const file_utils::WriteForm& form) { return to_qstring(file_utils::describe(form)); }
 
-const std::vector<FileFilter>& open_filters() {
-  static const std::vector<FileFilter> filters{
-      {QStringLiteral("Text files"), {QStringLiteral("*.txt")}},
-      {QStringLiteral("All text files"),
+std::vector<FileFilter> open_filters() {
+  return {
+      {FileActions::tr("Text files"), {QStringLiteral("*.txt")}},
+      {FileActions::tr("All text files"),
        {QStringLiteral("*.txt"), QStringLiteral("*.md"), QStringLiteral("*.csv"), QStringLiteral("*.json"),
         QStringLiteral("*.log")}},
-      {QStringLiteral("All files"), {QStringLiteral("*.*")}},
+      all_files_filter(),
   };
-  return filters;
 }
 
 bool is_blank_text(const TextStore& store) {
@@ -82,12 +81,8 @@ struct OpenResult {
 
 }  // namespace
 
-const std::vector<FileFilter>& save_filters() {
-  static const std::vector<FileFilter> filters{
-      {QStringLiteral("Text files"), {QStringLiteral("*.txt")}},
-      {QStringLiteral("All files"), {QStringLiteral("*.*")}},
-  };
-  return filters;
+std::vector<FileFilter> save_filters() {
+  return {{FileActions::tr("Text files"), {QStringLiteral("*.txt")}}, all_files_filter()};
 }
 
 FileActions::FileActions(QWidget* window, Dialogs& dialogs, ConfigManager& config, TaskController& tasks,
@@ -122,7 +117,7 @@ void FileActions::output_gone() { out_.set_origin(std::nullopt); }
 
 void FileActions::open_file() {
   if (tasks_.busy()) return;
-  const std::optional<QString> path = dialogs_.open_filename(window_, QStringLiteral("Open Text File"), open_filters());
+  const std::optional<QString> path = dialogs_.open_filename(window_, tr("Open Text File"), open_filters());
   if (path && !path->isEmpty()) open_path(*path);
 }
 
@@ -131,10 +126,10 @@ bool FileActions::may_replace_input() {
   if (!in_.is_modified() || held <= TextBox::kUndoLimit) return true;
   // Replacing a smaller text is one step that Undo takes back.
   const std::optional<int> answer = dialogs_.ask(
-      window_, QStringLiteral("Unsaved Changes"),
-      QStringLiteral("Replace %1 MB of edited input? A text this big can't be brought back with Undo.")
+      window_, tr("Unsaved Changes"),
+      tr("Replace %1 MB of edited input? A text this big can't be brought back with Undo.")
           .arg(static_cast<double>(held) / (1 << 20), 0, 'f', 1),
-      {QStringLiteral("&Replace"), QStringLiteral("&Keep It")}, 1);
+      {tr("&Replace"), tr("&Keep It")}, 1);
   return answer == 0;
 }
 
@@ -142,7 +137,7 @@ void FileActions::open_path(const QString& path, const QString& note) {
   if (tasks_.busy() || !may_replace_input()) return;
   const std::string file = file_system_path(path);
   tasks_.start<OpenResult>(
-      TaskController::Kind::Open, QStringLiteral("Opening %1").arg(file_name(path)),
+      TaskController::Kind::Open, tr("Opening %1").arg(file_name(path)),
       [file](Job&) {
         OpenResult r;
         file_utils::Result read = file_utils::read_text_file(file, r.form);
@@ -155,7 +150,7 @@ void FileActions::open_path(const QString& path, const QString& note) {
       },
       [this, path, note](OpenResult r) {
         if (r.error) {
-          dialogs_.show_error(window_, QStringLiteral("Error"), *r.error);
+          dialogs_.show_error(window_, tr("Error"), *r.error);
           return;
         }
         const bool big = input_.store().size() >= kBigText;
@@ -169,7 +164,7 @@ void FileActions::open_path(const QString& path, const QString& note) {
         QString about;
         if (!is_plain(r.form)) about = QStringLiteral(" (%1)").arg(told(r.form));
         if (garbled(r.form)) about += QStringLiteral(". ") + to_qstring(*file_utils::describe_not_utf8(r.form));
-        status_.show_message(QStringLiteral("Opened: ") + file_name(path) + about + note);
+        status_.show_message(tr("Opened: ") + file_name(path) + about + note);
         set_modified(false);
       });
 }
@@ -185,7 +180,7 @@ bool FileActions::save() {
 bool FileActions::save_as() {
   if (tasks_.busy()) return false;
   const std::optional<QString> path =
-      dialogs_.save_filename(window_, QStringLiteral("Save Text File"), save_filters(), QStringLiteral(".txt"));
+      dialogs_.save_filename(window_, tr("Save Text File"), save_filters(), QStringLiteral(".txt"));
   if (!path || path->isEmpty()) return false;
   file_utils::WriteForm form;
   if (in_.opened_form() && !same_bytes(file_utils::keep_form(*in_.opened_form()), form)) {
@@ -194,10 +189,10 @@ bool FileActions::save_as() {
     const QString kept = told(file_utils::keep_form(*in_.opened_form()));
     const QString plain = told(form);
     const std::optional<int> choice = dialogs_.ask(
-        window_, QStringLiteral("Save As"),
-        QStringLiteral("%1 was opened as %2. Save %3 as %4, or keep %2?")
+        window_, tr("Save As"),
+        tr("%1 was opened as %2. Save %3 as %4, or keep %2?")
             .arg(file_name(in_.path().value_or(*path)), kept, file_name(*path), plain),
-        {QStringLiteral("Save as &%1").arg(plain), QStringLiteral("&Keep %1").arg(kept)}, 0);
+        {tr("Save as &%1").arg(plain), tr("&Keep %1").arg(kept)}, 0);
     if (!choice) return false;
     if (*choice == 1) form = file_utils::keep_form(*in_.opened_form());
   }
@@ -215,26 +210,26 @@ file_utils::WriteForm FileActions::as_written(file_utils::WriteForm form) const 
 bool FileActions::confirm_write(const QString& path, const file_utils::WriteForm& form) {
   const QString name = file_name(path);
   const auto ask = [&](const QString& message) {
-    return dialogs_.ask(window_, QStringLiteral("Save"), message,
-                        {QStringLiteral("&Write Anyway"), QStringLiteral("&Cancel")}, 1) == 0;
+    return dialogs_.ask(window_, tr("Save"), message,
+                        {tr("&Write Anyway"), tr("&Cancel")}, 1) == 0;
   };
   const std::optional<TextDocument::Origin>& origin = out_.origin();
   if (origin && origin->failed &&
-      !ask(QStringLiteral("The output box holds the message of an operation that failed. Write it into %1?").arg(name)))
+      !ask(tr("The output box holds the message of an operation that failed. Write it into %1?").arg(name)))
     return false;
   // A file whose UTF-8 broke was read as Latin-1: in UTF-8 its characters
   // would be written as they now show, two or more for each.
   if (in_.opened_form() && garbled(*in_.opened_form()) && form.encoding == file_utils::FileEncoding::Utf8 &&
-      !ask(QStringLiteral("%1 Saving writes them as they show now. Write %2 as UTF-8 anyway? (Save As can keep "
+      !ask(tr("%1 Saving writes them as they show now. Write %2 as UTF-8 anyway? (Save As can keep "
                           "the file's own form.)")
                .arg(to_qstring(*file_utils::describe_not_utf8(*in_.opened_form())), name)))
     return false;
   if (!QFileInfo::exists(path)) return true;
   if (is_blank_text(output_.store()) &&
-      !ask(QStringLiteral("The output box is empty. Replace the contents of %1 with it?").arg(name)))
+      !ask(tr("The output box is empty. Replace the contents of %1 with it?").arg(name)))
     return false;
   if (origin && origin->generation != in_.generation() &&
-      !ask(QStringLiteral("The output was made from the text the input box held before %1 was opened. "
+      !ask(tr("The output was made from the text the input box held before %1 was opened. "
                           "Write it into %1 anyway?")
                .arg(file_name(in_.path().value_or(path)))))
     return false;
@@ -247,14 +242,14 @@ bool FileActions::start_write(const QString& path, const file_utils::WriteForm& 
   const TextStore output = output_.store();
   const file_utils::WriteForm written_form = as_written(form);
   tasks_.start<file_utils::Result>(
-      TaskController::Kind::Save, QStringLiteral("Saving %1").arg(file_name(path)),
+      TaskController::Kind::Save, tr("Saving %1").arg(file_name(path)),
       [file, output, form](Job&) {
         const TextStore::Flat whole(output);
         return file_utils::write_text_file(file, whole.text(), form);
       },
       [this, path, save_as, form, written_form](file_utils::Result written) {
         if (!written.success) {
-          dialogs_.show_error(window_, QStringLiteral("Error"), external(written.text));
+          dialogs_.show_error(window_, tr("Error"), external(written.text));
           emit this->written(false);
           return;
         }
@@ -266,8 +261,8 @@ bool FileActions::start_write(const QString& path, const file_utils::WriteForm& 
         }
         QString about;
         if (in_.opened_form() && !same_bytes(written_form, file_utils::keep_form(*in_.opened_form())))
-          about = QStringLiteral(" as %1; opened as %2").arg(told(written_form), told(file_utils::keep_form(*in_.opened_form())));
-        status_.show_message(QStringLiteral("Saved: ") + file_name(path) + about);
+          about = tr(" as %1; opened as %2").arg(told(written_form), told(file_utils::keep_form(*in_.opened_form())));
+        status_.show_message(tr("Saved: ") + file_name(path) + about);
         set_modified(false);
         emit this->written(true);
       });
@@ -283,10 +278,10 @@ void FileActions::clear() {
     // A text this big is not kept for Undo: its memory goes back at once.
     // Return keeps the text.
     const std::optional<int> answer = dialogs_.ask(
-        window_, QStringLiteral("Clear Text"),
-        QStringLiteral("Clear %1 MB of text? A text this big can't be brought back with Undo.")
+        window_, tr("Clear Text"),
+        tr("Clear %1 MB of text? A text this big can't be brought back with Undo.")
             .arg(static_cast<double>(held) / (1 << 20), 0, 'f', 1),
-        {QStringLiteral("C&lear"), QStringLiteral("&Keep It")}, 1);
+        {tr("C&lear"), tr("&Keep It")}, 1);
     if (answer != 0) return;
   }
   const bool big = input_.store().size() + output_.store().size() >= kBigText;
@@ -298,7 +293,7 @@ void FileActions::clear() {
   in_.set_save_form({});
   out_.set_origin(std::nullopt);
   set_modified(false);
-  status_.show_message(QStringLiteral("Text cleared"));
+  status_.show_message(tr("Text cleared"));
 }
 
 // ---------------------------------------------------------------- shown
@@ -309,8 +304,8 @@ std::pair<QString, QString> FileActions::form_shown() const {
   const QString saved = told(in_.save_form());
   const bool same = same_bytes(in_.save_form(), file_utils::keep_form(*in_.opened_form()));
   QString text = same ? saved : QStringLiteral("%1 → %2").arg(opened, saved);
-  QString tip = same ? QStringLiteral("%1 is stored as %2, and Save keeps it so.").arg(file_name(*in_.path()), saved)
-                     : QStringLiteral("%1 was opened as %2; Save writes %3. Save As can keep the file's own form.")
+  QString tip = same ? tr("%1 is stored as %2, and Save keeps it so.").arg(file_name(*in_.path()), saved)
+                     : tr("%1 was opened as %2; Save writes %3. Save As can keep the file's own form.")
                            .arg(file_name(*in_.path()), opened, saved);
   if (garbled(*in_.opened_form())) {
     text = QStringLiteral("⚠ ") + text;
@@ -327,7 +322,7 @@ void FileActions::fill_recent_menu(QMenu* menu) {
     for (const json::Value& v : stored.as_array())
       if (v.is_string()) paths.push_back(to_qstring(v.as_string()));
   if (paths.empty()) {
-    menu->addAction(QStringLiteral("No recent files"))->setEnabled(false);
+    menu->addAction(tr("No recent files"))->setEnabled(false);
     return;
   }
   for (const QString& path : paths) {
@@ -339,14 +334,14 @@ void FileActions::fill_recent_menu(QMenu* menu) {
     }
     // A file that is gone says so; choosing it takes it off the list.
     QAction* gone =
-        menu->addAction(QStringLiteral("%1 (missing: remove from the list)").arg(file_name(path)), this, [this, path] {
+        menu->addAction(tr("%1 (missing: remove from the list)").arg(file_name(path)), this, [this, path] {
           json::Array kept;
           const json::Value now = config_.get_recent_files();
           if (now.is_array())
             for (const json::Value& v : now.as_array())
               if (!(v.is_string() && to_qstring(v.as_string()) == path)) kept.push_back(v);
           config_.set("recent_files", json::Value(std::move(kept)));
-          status_.show_message(QStringLiteral("Removed from the recent files: ") + file_name(path));
+          status_.show_message(tr("Removed from the recent files: ") + file_name(path));
         });
     gone->setToolTip(path);
   }
@@ -358,8 +353,8 @@ void FileActions::rescue(const QString& failure) {
     QString answer, title;
     bool saved = false;
   };
-  std::vector<Box> boxes{{&input_, QStringLiteral("Save &Input…"), QStringLiteral("Save Input Text")},
-                         {&output_, QStringLiteral("Save &Output…"), QStringLiteral("Save Output Text")}};
+  std::vector<Box> boxes{{&input_, tr("Save &Input…"), tr("Save Input Text")},
+                         {&output_, tr("Save &Output…"), tr("Save Output Text")}};
   while (true) {
     QStringList answers;
     std::vector<Box*> offered;
@@ -369,10 +364,10 @@ void FileActions::rescue(const QString& failure) {
       offered.push_back(&b);
     }
     if (offered.empty()) return;
-    answers << QStringLiteral("&Close");
+    answers << tr("&Close");
     const std::optional<int> choice = dialogs_.ask(
-        window_, QStringLiteral("Error"),
-        QStringLiteral("An error occurred: %1\n\nGlyphwise Tools must close. Save your texts first?").arg(failure),
+        window_, tr("Error"),
+        tr("An error occurred: %1\n\nGlyphwise Tools must close. Save your texts first?").arg(failure),
         answers, 0);
     if (!choice || *choice >= static_cast<int>(offered.size())) return;
     Box& b = *offered[static_cast<std::size_t>(*choice)];
@@ -383,7 +378,7 @@ void FileActions::rescue(const QString& failure) {
     if (written.success) {
       b.saved = true;
     } else {
-      dialogs_.show_error(window_, QStringLiteral("Error"), to_qstring(to_external_utf8(written.text)));
+      dialogs_.show_error(window_, tr("Error"), to_qstring(to_external_utf8(written.text)));
     }
   }
 }

@@ -98,6 +98,6 @@ class FileActions : public QObject {
 };
 
 // The file dialogs' filters for text files.
-const std::vector<FileFilter>& save_filters();
+std::vector<FileFilter> save_filters();
 
 }  // namespace gw::app

@@ -20,6 +20,7 @@
 #include "app/main_window.hpp"
 #include "app/single_instance.hpp"
 #include "app/start_options.hpp"
+#include "app/translation.hpp"
 #include "core/formats/json.hpp"
 
 namespace gw::app {
@@ -142,6 +143,7 @@ GlyphwiseToolsApp::GlyphwiseToolsApp(int& argc, char** argv, std::string config_
     : config(config_file) {
   setup_theme();
   qt_app = std::make_unique<Application>(argc, argv);
+  install_language(language_from_environment());
   std::optional<std::string> followed;
   if (follow_desktop && !config.chosen("theme")) {
     if (const auto scheme = desktop_colour_scheme()) {
@@ -175,7 +177,7 @@ void GlyphwiseToolsApp::listen_for_other_starts(const std::string& socket_path) 
     w.activateWindow();
     if (file.isEmpty()) return;
     if (w.is_busy()) {
-      w.update_status(QStringLiteral("%1 was not opened: other work is running").arg(file));
+      w.update_status(MainWindow::tr("%1 was not opened: other work is running").arg(file));
       return;
     }
     w.open_path(file);

@@ -69,22 +69,22 @@ void LivePreview::run() {
     tasks_.cancel();
     if (!paused_) {
       paused_ = true;
-      emit notice(too_big ? QStringLiteral("Live paused: %1 — press Process").arg(megabytes(size))
-                          : QStringLiteral("Live paused: the last run took over a second — press Process"));
+      emit notice(too_big ? tr("Live paused: %1 — press Process").arg(megabytes(size))
+                          : tr("Live paused: the last run took over a second — press Process"));
     }
     return;
   }
   if (paused_) {
     paused_ = false;
     slow_size_ = 0;
-    emit notice(QStringLiteral("Live resumed"));
+    emit notice(tr("Live resumed"));
   }
   // A run still going is for an older text: its result is dropped.
   tasks_.cancel();
   const std::string operation = request.operation;
   const TextDocument::Origin origin = request.origin;
   tasks_.start<Shown>(
-      TaskController::Kind::Process, QStringLiteral("Live"),
+      TaskController::Kind::Process, tr("Live"),
       [request = std::move(request)](Job& job) {
         QElapsedTimer clock;
         clock.start();

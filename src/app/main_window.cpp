@@ -47,6 +47,7 @@
 #include "app/text_box.hpp"
 #include "app/text_document.hpp"
 #include "app/toggle_switch.hpp"
+#include "app/translation.hpp"
 #include "app/widgets.hpp"
 #include "core/operations/catalogue.hpp"
 #include "core/operations/cycle.hpp"
@@ -151,7 +152,7 @@ MainWindow::MainWindow(Dialogs& dialogs, std::string config_file)
             output_->document()->preview(output);
             files_->output_made({origin.generation, origin.revision, failed});
             // A result is what the user expects; only a failure is worth a word.
-            if (failed) update_status(to_qstring(status));
+            if (failed) update_status(cycle_status(status));
           });
   connect(live_, &LivePreview::notice, this, [this](const QString& message) {
     if (!message.isEmpty()) update_status(message);
@@ -176,8 +177,8 @@ MainWindow::MainWindow(Dialogs& dialogs, std::string config_file)
       std::error_code ignored;
       std::filesystem::remove(session_file(config_->config_file()), ignored);
     }
-    update_status(on ? QStringLiteral("The texts, the operation and the recipe will come back at the next start")
-                     : QStringLiteral("The texts will not be kept at close"));
+    update_status(on ? tr("The texts, the operation and the recipe will come back at the next start")
+                     : tr("The texts will not be kept at close"));
   });
   connect(options_, &OptionsArea::operation_chosen, this, [this] { update_tab_order(); });
   connect(palette_, &CommandPalette::chosen, this, [this](const QString& name) { go_to_operation(from_qstring(name)); });
@@ -192,7 +193,7 @@ MainWindow::MainWindow(Dialogs& dialogs, std::string config_file)
   // copying is not.
   connect(input_, &TextBox::edited, this, [this] { files_->set_modified(true); });
   connect(input_, &TextBox::busy_changed, this, [this](bool busy) {
-    if (busy) status_->show_work(QStringLiteral("Pasting"), std::nullopt);
+    if (busy) status_->show_work(tr("Pasting"), std::nullopt);
   });
   connect(files_, &FileActions::changed, this, [this] {
     update_title();
@@ -205,7 +206,7 @@ MainWindow::MainWindow(Dialogs& dialogs, std::string config_file)
     if (ok) {
       close();
     } else {
-      update_status(QStringLiteral("Not closed: the changes are not saved"));
+      update_status(tr("Not closed: the changes are not saved"));
     }
   });
   connect(tasks_, &TaskController::started, this, [this] { show_busy(true); });
@@ -214,18 +215,18 @@ MainWindow::MainWindow(Dialogs& dialogs, std::string config_file)
     // A save that closing waited for was cancelled: the window stays.
     if (close_after_save_) {
       close_after_save_ = false;
-      update_status(QStringLiteral("Not closed: the changes are not saved"));
+      update_status(tr("Not closed: the changes are not saved"));
     }
   });
   connect(tasks_, &TaskController::progressed, this,
           [this] { status_->show_work(tasks_->label(), tasks_->progress()); });
   connect(tasks_, &TaskController::unshown, this,
-          [this] { update_status(QStringLiteral("Error: not enough memory to show the result")); });
+          [this] { update_status(tr("Error: not enough memory to show the result")); });
 
   // Settings problems reach the person at the window, not only a console
   // they may never see; a failure joins the status of the action that wrote.
   config_->set_save_error_handler([this](const std::string& failure) {
-    status_->add_note(QStringLiteral("Settings not saved: ") + to_qstring(to_external_utf8(failure)));
+    status_->add_note(tr("Settings not saved: ") + to_qstring(to_external_utf8(failure)));
   });
   if (const auto& notice = config_->load_notice()) update_status(to_qstring(to_external_utf8(*notice)));
 
@@ -293,7 +294,7 @@ void MainWindow::bind_commands() {
     } catch (const RecipeError& e) {
       std::string why = e.what();
       if (why.starts_with("step 1: ")) why.erase(0, 8);
-      update_status(QStringLiteral("Not taken into the recipe: ") + to_qstring(why));
+      update_status(tr("Not taken into the recipe: ") + to_qstring(why));
       return std::nullopt;
     }
     return step;
@@ -388,16 +389,16 @@ QFrame* MainWindow::build_text_area() {
     text->setParent(frame);
     text->setObjectName(QLatin1String(name));
     text->setAccessibleName(spoken_name);
-    text->setAccessibleDescription(c.tip + QStringLiteral(". Tab leaves the box; Ctrl+Tab types a tab."));
-    text->setToolTip(QStringLiteral("%1 (Alt+%2). Tab moves on; Ctrl+Tab types a tab character.")
+    text->setAccessibleDescription(c.tip + tr(". Tab leaves the box; Ctrl+Tab types a tab."));
+    text->setToolTip(tr("%1 (Alt+%2). Tab moves on; Ctrl+Tab types a tab character.")
                          .arg(c.tip, mnemonic_of(c.text)));
     text->setFont(boxes);
     // Room for eight lines at least, whatever the window's height.
     text->setMinimumHeight(8 * QFontMetrics(boxes).lineSpacing() + 2 * text->frameWidth() + 8);
     grid->addWidget(with_margins(text, 10, 10, 10, 10), 1, col);
   };
-  box(input_, CommandId::InputBox, "input_text", QStringLiteral("Input text"), 0);
-  box(output_, CommandId::OutputBox, "output_text", QStringLiteral("Output text"), 2);
+  box(input_, CommandId::InputBox, "input_text", tr("Input text"), 0);
+  box(output_, CommandId::OutputBox, "output_text", tr("Output text"), 2);
 
   process_btn_ = commands_->make_button(CommandId::Process, frame);
   process_btn_->setFixedSize(80, 60);
@@ -431,8 +432,8 @@ QFrame* MainWindow::build_text_area() {
   connect(live_switch_, &ToggleSwitch::toggled, this, [this](bool on) {
     config_->set("live_preview", json::Value(on));
     live_->set_enabled(on);
-    update_status(on ? QStringLiteral("Live preview on: the output follows the input")
-                     : QStringLiteral("Live preview off"));
+    update_status(on ? tr("Live preview on: the output follows the input")
+                     : tr("Live preview off"));
   });
   auto* process_column = new QWidget(frame);
   auto* process_layout = new QVBoxLayout(process_column);
@@ -505,7 +506,7 @@ void MainWindow::process_text(Scope scope) {
   const std::string operation = options_->operation();
   const OptionValues values = options_->values();
   if (!tasks_->busy()) remember_operation(operation);
-  run_on_input(QStringLiteral("Running '%1'").arg(to_qstring(operation)), scope,
+  run_on_input(tr("Running '%1'").arg(operation_title(operation)), scope,
                [operation, values](std::string_view text, Job& job) {
                  CycleResult c = run_cycle(operation, values, text, &job);
                  return Outcome{std::move(c.output), std::move(c.status), c.failed, c.cancelled};
@@ -515,7 +516,7 @@ void MainWindow::process_text(Scope scope) {
 void MainWindow::run_recipe(Scope scope) { run_steps(recipe_->recipe(), scope); }
 
 void MainWindow::run_steps(const Recipe& recipe, Scope scope) {
-  run_on_input(QStringLiteral("Running the recipe"), scope, [recipe](std::string_view text, Job& job) {
+  run_on_input(tr("Running the recipe"), scope, [recipe](std::string_view text, Job& job) {
     RecipeResult r = gw::run_recipe(recipe, text, &job);
     return Outcome{std::move(r.output), std::move(r.status), r.failed, r.cancelled};
   });
@@ -524,7 +525,7 @@ void MainWindow::run_steps(const Recipe& recipe, Scope scope) {
 void MainWindow::run_on_input(const QString& label, Scope scope, std::function<Outcome(std::string_view, Job&)> run) {
   live_->stop();
   if (tasks_->busy()) {
-    update_status(QStringLiteral("%1 is still running: press Cancel or Esc to stop it").arg(tasks_->label()));
+    update_status(tr("%1 is still running: press Cancel or Esc to stop it").arg(tasks_->label()));
     return;
   }
   // The part worked on, as bytes of the input; with no selection, all of it.
@@ -575,9 +576,9 @@ void MainWindow::run_on_input(const QString& label, Scope scope, std::function<O
         if (shown.outcome.cancelled) return;
         output_->set_store(std::move(shown.output));
         files_->output_made({origin.generation, origin.revision, shown.outcome.failed});
-        QString status = to_qstring(shown.outcome.status);
+        QString status = cycle_status(shown.outcome.status);
         if (!part.whole && !shown.outcome.failed)
-          status += QStringLiteral(" on the selection (%1 characters); the rest of the input is unchanged")
+          status += tr(" on the selection (%1 characters); the rest of the input is unchanged")
                         .arg(shown.selected_characters);
         update_status(status);
       });
@@ -590,7 +591,7 @@ bool MainWindow::is_busy() const { return tasks_->busy(); }
 void MainWindow::cancel_task() {
   if (!tasks_->busy()) return;
   tasks_->cancel();
-  update_status(QStringLiteral("Cancelled"));
+  update_status(tr("Cancelled"));
 }
 
 void MainWindow::wait_until_idle() { tasks_->wait(); }
@@ -620,7 +621,7 @@ void MainWindow::set_status_timer(StatusBar::Timer timer) { status_->set_timer(s
 void MainWindow::on_text_change() { status_->show_stats(input_->store().counts()); }
 
 void MainWindow::update_title() {
-  const QString title = QStringLiteral("Glyphwise Tools - Professional Text Processing");
+  const QString title = tr("Glyphwise Tools - Professional Text Processing");
   const std::optional<QString>& file = files_->current_file();
   // "[*]" is where Qt shows the modified mark.
   setWindowTitle(file ? QFileInfo(*file).fileName() + QStringLiteral("[*] - ") + title : title + QStringLiteral("[*]"));
@@ -641,14 +642,14 @@ const Recipe& MainWindow::recipe() const { return recipe_->recipe(); }
 void MainWindow::copy_output() {
   const TextStore output = output_->store();
   if (is_blank_text(output)) {
-    update_status(QStringLiteral("No output to copy"));
+    update_status(tr("No output to copy"));
     return;
   }
   const auto put = [this](const QString& text) {
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->clear();
     clipboard->setText(text);
-    update_status(QStringLiteral("Output copied to clipboard"));
+    update_status(tr("Output copied to clipboard"));
   };
   if (output.size() < static_cast<std::size_t>(TextBox::kBackgroundChars)) {
     put(to_qstring(to_external_utf8(output.text())));
@@ -670,7 +671,7 @@ void MainWindow::toggle_theme() {
   const std::string new_theme = dark ? "light" : "dark";
   config_->set_theme(new_theme);
   set_appearance_mode(new_theme);
-  update_status(QStringLiteral("Theme changed to %1 mode").arg(QString::fromStdString(new_theme)));
+  update_status(dark ? tr("Theme changed to light mode") : tr("Theme changed to dark mode"));
 }
 
 void MainWindow::output_to_input() {
@@ -680,7 +681,7 @@ void MainWindow::output_to_input() {
   files_->output_gone();
   files_->set_modified(true);
   input_->setFocus(Qt::ShortcutFocusReason);
-  update_status(QStringLiteral("Output moved to the input"));
+  update_status(tr("Output moved to the input"));
 }
 
 void MainWindow::remember_operation(const std::string& operation) {
@@ -710,7 +711,7 @@ void MainWindow::open_recipe_file(const QString& path) {
 
 void MainWindow::open_dropped(const QStringList& paths) {
   if (paths.isEmpty() || tasks_->busy()) return;
-  files_->open_path(paths.front(), paths.size() > 1 ? QStringLiteral(" (%1 more dropped; only the first is opened)")
+  files_->open_path(paths.front(), paths.size() > 1 ? tr(" (%1 more dropped; only the first is opened)")
                                                           .arg(paths.size() - 1)
                                                     : QString());
 }
@@ -794,14 +795,14 @@ bool MainWindow::on_closing() {
     // A save under way finishes first; other work is given up.
     if (tasks_->kind() == TaskController::Kind::Save) {
       close_after_save_ = true;
-      update_status(QStringLiteral("Closing once the save is done"));
+      update_status(tr("Closing once the save is done"));
       return false;
     }
     cancel_task();
   }
   if (files_->modified()) {
     const Dialogs::Answer answer = dialogs_.ask_yes_no_cancel(
-        this, QStringLiteral("Unsaved Changes"), QStringLiteral("You have unsaved changes. Do you want to save before closing?"));
+        this, tr("Unsaved Changes"), tr("You have unsaved changes. Do you want to save before closing?"));
     if (answer == Dialogs::Answer::Cancel) return false;
     if (answer == Dialogs::Answer::Yes) {
       // The window closes when the text is on disk; a save that is called
@@ -809,7 +810,7 @@ bool MainWindow::on_closing() {
       if (files_->save()) {
         close_after_save_ = true;
       } else {
-        update_status(QStringLiteral("Not closed: the changes are not saved"));
+        update_status(tr("Not closed: the changes are not saved"));
       }
       return false;
     }

@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "app/qt_text.hpp"
+#include "app/translation.hpp"
 #include "app/widgets.hpp"
 #include "core/operations/catalogue.hpp"
 #include "core/operations/operation_options.hpp"
@@ -80,7 +81,7 @@ void OperationPanel::build() {
     QLabel* this_label = nullptr;
     switch (w.kind) {
       case WidgetKind::Label: {
-        this_label = new QLabel(q(w.text), column_widget);
+        this_label = new QLabel(option_text(w.text), column_widget);
         this_label->setWordWrap(true);
         place(this_label, true);
         break;
@@ -88,18 +89,18 @@ void OperationPanel::build() {
       case WidgetKind::Entry: {
         auto* entry = new QLineEdit(column_widget);
         entry->setObjectName(name);
-        const QString placeholder = q(w.placeholder);
+        const QString placeholder = option_text(w.placeholder);
         entry->setPlaceholderText(placeholder);
         const bool number = is_number_placeholder(w.placeholder);
         if (label != nullptr) {
           const QString text = label->text();
-          entry->setAccessibleName(spoken(text).remove(QRegularExpression(QStringLiteral(":$"))));
+          entry->setAccessibleName(spoken(text).remove(QRegularExpression(QStringLiteral("[:：]$"))));
           label->setText(with_mnemonic(text, mnemonics));
           label->setBuddy(entry);
         } else {
           entry->setAccessibleName(placeholder);
         }
-        entry->setAccessibleDescription(number ? QStringLiteral("A whole number; left empty it is %1").arg(placeholder)
+        entry->setAccessibleDescription(number ? tr("A whole number; left empty it is %1").arg(placeholder)
                                                : placeholder);
         // Wide enough for long numbers, not for the frame's whole width.
         if (number) entry->setFixedWidth(entry->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 16 + 20);
@@ -108,11 +109,13 @@ void OperationPanel::build() {
         // operation reads it, but the entry says which value stands in.
         const QString described = entry->accessibleDescription();
         connect(entry, &QLineEdit::textEdited, this, &OperationPanel::changed);
-        connect(entry, &QLineEdit::textChanged, this, [this, entry, attribute, described](const QString& text) {
+        connect(entry, &QLineEdit::textChanged, this, [this, entry, attribute, described, placeholder](const QString& text) {
           const std::optional<std::string> note = entry_fallback_note(operation_, attribute, from_qstring(text));
           entry->setProperty("invalid", note.has_value());
-          entry->setToolTip(note ? q(*note) : QString());
-          entry->setAccessibleDescription(note ? q(*note) : described);
+          const QString shown_note =
+              note ? tr("not a whole number: %1 is used instead").arg(placeholder) : QString();
+          entry->setToolTip(shown_note);
+          entry->setAccessibleDescription(note ? shown_note : described);
           entry->style()->unpolish(entry);
           entry->style()->polish(entry);
         });
@@ -120,7 +123,7 @@ void OperationPanel::build() {
         break;
       }
       case WidgetKind::CheckBox: {
-        auto* box = new QCheckBox(with_mnemonic(q(w.text), mnemonics), column_widget);
+        auto* box = new QCheckBox(with_mnemonic(option_text(w.text), mnemonics), column_widget);
         box->setObjectName(name);
         check_boxes_[attribute] = box;
         connect(box, &QCheckBox::clicked, this, &OperationPanel::changed);
@@ -133,7 +136,7 @@ void OperationPanel::build() {
           group = new QButtonGroup(this);
           group->setExclusive(true);
         }
-        auto* button = new QRadioButton(with_mnemonic(q(w.text), mnemonics), column_widget);
+        auto* button = new QRadioButton(with_mnemonic(option_text(w.text), mnemonics), column_widget);
         button->setObjectName(q(attribute + "=" + std::string(w.value)));
         button->setProperty("value", q(w.value));
         group->addButton(button);

@@ -12,6 +12,7 @@
 #include "app/operation_panel.hpp"
 #include "app/option_menu.hpp"
 #include "app/qt_text.hpp"
+#include "app/translation.hpp"
 #include "app/widgets.hpp"
 #include "core/operations/catalogue.hpp"
 
@@ -52,8 +53,10 @@ OptionsArea::OptionsArea(const Commands& commands, QWidget* parent) : QFrame(par
   menu->setObjectName(menu_command.object_name);
   menu->setAccessibleName(spoken_name(menu_command));
   menu_ = menu;
-  connect(menu_, &QComboBox::textActivated, this,
-          [this](const QString& text) { show_operation(from_qstring(text)); });
+  // The menu shows names in the window's language; each item keeps the
+  // operation's own name.
+  connect(menu_, &QComboBox::activated, this,
+          [this](int index) { show_operation(from_qstring(menu_->itemData(index).toString())); });
   // Two small buttons beside the menu: the palette and the recipe area.
   auto* menu_row = new QWidget(page);
   auto* menu_layout = new QHBoxLayout(menu_row);
@@ -102,14 +105,14 @@ void OptionsArea::show_category(std::string_view key) {
   const Category* category = find_category(key);
   if (category == nullptr) return;
   category_ = std::string(key);
-  title_->setText(to_qstring(category->panel_title));
-  title_->setAccessibleName(to_qstring(category->panel_title));
+  title_->setText(category_title(*category));
+  title_->setAccessibleName(category_title(*category));
   {
     const QSignalBlocker quiet(menu_);
     menu_->clear();
     for (const Operation& op : category->operations) {
-      menu_->addItem(to_qstring(op.name));
-      menu_->setItemData(menu_->count() - 1, to_qstring(op.description), Qt::ToolTipRole);
+      menu_->addItem(operation_title(op.name), to_qstring(op.name));
+      menu_->setItemData(menu_->count() - 1, operation_description(op.description), Qt::ToolTipRole);
     }
     menu_->setCurrentIndex(0);
   }
@@ -118,7 +121,7 @@ void OptionsArea::show_category(std::string_view key) {
 }
 
 bool OptionsArea::choose_operation(std::string_view operation) {
-  const int index = menu_->findText(to_qstring(operation), Qt::MatchExactly);
+  const int index = menu_->findData(to_qstring(operation));
   if (index < 0) return false;
   menu_->setCurrentIndex(index);
   show_operation(operation);
@@ -128,7 +131,7 @@ bool OptionsArea::choose_operation(std::string_view operation) {
 void OptionsArea::show_operation(std::string_view operation) {
   operation_ = std::string(operation);
   const Operation* op = find_operation(operation);
-  const QString description = op != nullptr ? to_qstring(op->description) : QString();
+  const QString description = op != nullptr ? operation_description(op->description) : QString();
   description_->setText(description);
   const Command& c = command(CommandId::OperationMenu);
   menu_->setToolTip(with_shortcut(description.isEmpty() ? c.tip : description, c.keys.front()));

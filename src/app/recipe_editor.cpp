@@ -5,12 +5,14 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "app/commands.hpp"
 #include "app/dialogs.hpp"
 #include "app/qt_text.hpp"
+#include "app/translation.hpp"
 #include "core/files/file_utils.hpp"
 #include "core/operations/catalogue.hpp"
 #include "core/operations/operation_options.hpp"
@@ -22,12 +24,8 @@ namespace {
 
 constexpr int kWidth = 260;
 
-const std::vector<FileFilter>& recipe_filters() {
-  static const std::vector<FileFilter> filters{
-      {QStringLiteral("Recipes"), {QStringLiteral("*.json")}},
-      {QStringLiteral("All files"), {QStringLiteral("*.*")}},
-  };
-  return filters;
+std::vector<FileFilter> recipe_filters() {
+  return {{RecipeEditor::tr("Recipes"), {QStringLiteral("*.json")}}, all_files_filter()};
 }
 
 QString external(const std::string& text) { return to_qstring(to_external_utf8(text)); }
@@ -39,22 +37,25 @@ const CommandId kStepCommands[] = {CommandId::ReplaceStep, CommandId::RemoveStep
 }  // namespace
 
 QString describe(const RecipeStep& step) {
-  QString text = to_qstring(step.operation);
+  QString text = operation_title(step.operation);
   const Operation* op = find_operation(step.operation);
   if (op == nullptr) return text;
   QStringList shown;
   for (const OperationOption& option : options_of(*op)) {
     const auto it = step.options.find(option.attribute);
     if (it == step.options.end()) continue;
-    const QString label = to_qstring(option.label);
+    // An entry's label is shown without its colon, which a translation keeps.
+    const QString label = option.kind == WidgetKind::Entry
+                              ? option_text(option.label + ":").remove(QRegularExpression(QStringLiteral("[:：]$")))
+                              : option_text(option.label);
     if (const auto* on = std::get_if<bool>(&it->second)) {
-      shown << QStringLiteral("%1: %2").arg(label, *on ? QStringLiteral("on") : QStringLiteral("off"));
+      shown << RecipeEditor::tr("%1: %2").arg(label, *on ? RecipeEditor::tr("on") : RecipeEditor::tr("off"));
     } else if (option.kind == WidgetKind::RadioButton) {
       // The chosen button's own text.
       for (const Widget& w : op->widgets)
-        if (w.attribute == option.attribute && w.value == std::get<std::string>(it->second)) shown << to_qstring(w.text);
+        if (w.attribute == option.attribute && w.value == std::get<std::string>(it->second)) shown << option_text(w.text);
     } else {
-      shown << QStringLiteral("%1: \"%2\"").arg(label, to_qstring(std::get<std::string>(it->second)));
+      shown << RecipeEditor::tr("%1: \"%2\"").arg(label, to_qstring(std::get<std::string>(it->second)));
     }
   }
   if (!shown.isEmpty()) text += QStringLiteral(" — ") + shown.join(QStringLiteral(", "));
@@ -68,12 +69,12 @@ RecipeEditor::RecipeEditor(Commands& commands, Dialogs& dialogs, QWidget* parent
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(10, 10, 10, 10);
   column->setSpacing(6);
-  auto* title = new QLabel(QStringLiteral("Recipe"), this);
+  auto* title = new QLabel(tr("Recipe"), this);
   QFont bold = title->font();
   bold.setBold(true);
   title->setFont(bold);
   column->addWidget(title);
-  empty_ = new QLabel(QStringLiteral("No steps yet. Choose an operation and its options, then press Add step; "
+  empty_ = new QLabel(tr("No steps yet. Choose an operation and its options, then press Add step; "
                                      "the steps run one after the other."),
                       this);
   empty_->setObjectName(QStringLiteral("empty_recipe_label"));
@@ -81,11 +82,11 @@ RecipeEditor::RecipeEditor(Commands& commands, Dialogs& dialogs, QWidget* parent
   column->addWidget(empty_);
   list_ = new QListWidget(this);
   list_->setObjectName(QStringLiteral("recipe_list"));
-  list_->setAccessibleName(QStringLiteral("Recipe steps"));
-  list_->setAccessibleDescription(QStringLiteral(
+  list_->setAccessibleName(tr("Recipe steps"));
+  list_->setAccessibleDescription(tr(
       "Steps run one after the other; a ticked step runs, selecting one shows its options, Alt+Up and Alt+Down "
       "move it"));
-  list_->setToolTip(QStringLiteral("Tick or untick a step to run or skip it; select it to see its options; "
+  list_->setToolTip(tr("Tick or untick a step to run or skip it; select it to see its options; "
                                    "drag it or press Alt+Up and Alt+Down to move it"));
   list_->setWordWrap(true);
   list_->setDragDropMode(QAbstractItemView::InternalMove);
@@ -184,10 +185,10 @@ Recipe RecipeEditor::up_to_selection() const {
 }
 
 void RecipeEditor::add_step(RecipeStep step) {
-  const QString name = to_qstring(step.operation);
+  const QString name = operation_title(step.operation);
   recipe_.steps.push_back(std::move(step));
   refresh(static_cast<int>(recipe_.steps.size()) - 1);
-  emit message(QStringLiteral("Step %1 added: %2").arg(recipe_.steps.size()).arg(name));
+  emit message(tr("Step %1 added: %2").arg(recipe_.steps.size()).arg(name));
 }
 
 void RecipeEditor::replace_step(RecipeStep step) {
@@ -215,25 +216,25 @@ void RecipeEditor::move_step(int by) {
 }
 
 bool RecipeEditor::open_recipe() {
-  const std::optional<QString> path = dialogs_.open_filename(this, QStringLiteral("Open Recipe"), recipe_filters());
+  const std::optional<QString> path = dialogs_.open_filename(this, tr("Open Recipe"), recipe_filters());
   return path && !path->isEmpty() && open_recipe_file(*path);
 }
 
 bool RecipeEditor::open_recipe_file(const QString& path) {
   const file_utils::Result read = file_utils::read_text_file(QFile::encodeName(path).toStdString());
   if (!read.success) {
-    dialogs_.show_error(this, QStringLiteral("Error"), external(read.text));
+    dialogs_.show_error(this, tr("Error"), external(read.text));
     return false;
   }
   try {
     recipe_ = read_recipe(read.text);
   } catch (const RecipeError& e) {
-    dialogs_.show_error(this, QStringLiteral("Error"),
-                        QStringLiteral("This recipe can't be used: %1").arg(to_qstring(e.what())));
+    dialogs_.show_error(this, tr("Error"),
+                        tr("This recipe can't be used: %1").arg(to_qstring(e.what())));
     return false;
   }
   refresh(-1);
-  emit message(QStringLiteral("Recipe opened: %1 steps").arg(recipe_.steps.size()));
+  emit message(tr("Recipe opened: %1 steps").arg(recipe_.steps.size()));
   return true;
 }
 
@@ -244,15 +245,15 @@ void RecipeEditor::set_recipe(Recipe recipe) {
 
 void RecipeEditor::save_recipe() {
   const std::optional<QString> path =
-      dialogs_.save_filename(this, QStringLiteral("Save Recipe"), recipe_filters(), QStringLiteral(".json"));
+      dialogs_.save_filename(this, tr("Save Recipe"), recipe_filters(), QStringLiteral(".json"));
   if (!path || path->isEmpty()) return;
   const file_utils::Result written =
       file_utils::write_text_file(QFile::encodeName(*path).toStdString(), write_recipe(recipe_));
   if (!written.success) {
-    dialogs_.show_error(this, QStringLiteral("Error"), external(written.text));
+    dialogs_.show_error(this, tr("Error"), external(written.text));
     return;
   }
-  emit message(QStringLiteral("Recipe saved: ") + QFileInfo(*path).fileName());
+  emit message(tr("Recipe saved: ") + QFileInfo(*path).fileName());
 }
 
 }  // namespace gw::app

@@ -7,6 +7,7 @@
 
 #include "app/commands.hpp"
 #include "app/qt_text.hpp"
+#include "app/translation.hpp"
 #include "app/toggle_switch.hpp"
 #include "app/widgets.hpp"
 #include "core/operations/catalogue.hpp"
@@ -20,7 +21,7 @@ Sidebar::Sidebar(bool dark, QWidget* parent) : QFrame(parent) {
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
 
-  auto* logo = new QLabel(QStringLiteral("Glyphwise Tools"), this);
+  auto* logo = new QLabel(tr("Glyphwise Tools"), this);
   logo->setObjectName(QStringLiteral("logo_label"));
   logo->setFont(pixel_font(font(), 20, true));
   logo->setAlignment(Qt::AlignCenter);
@@ -29,7 +30,7 @@ Sidebar::Sidebar(bool dark, QWidget* parent) : QFrame(parent) {
 
   const QFont button_font = with_color_icons(pixel_font(font(), 14));
   for (const Category& category : categories()) {
-    const QString label = to_qstring(category.label);
+    const QString label = category_label(category);
     auto* button = new QPushButton(button_text(label), this);
     button->setObjectName(QStringLiteral("category_%1").arg(to_qstring(category.key)));
     button->setProperty("category", true);
@@ -40,7 +41,7 @@ Sidebar::Sidebar(bool dark, QWidget* parent) : QFrame(parent) {
     // The label holds a plain "&" (Case & Format), no mnemonic mark.
     const QString name = spoken(button_text(label));
     button->setAccessibleName(name);
-    button->setToolTip(with_shortcut(QStringLiteral("Show the %1 tools").arg(name),
+    button->setToolTip(with_shortcut(tr("Show the %1 tools").arg(name),
                                      category_keys(static_cast<int>(in_order_.size()) + 1)));
     const std::string key(category.key);
     connect(button, &QPushButton::clicked, this, [this, key] { emit category_clicked(key); });
@@ -57,23 +58,23 @@ Sidebar::Sidebar(bool dark, QWidget* parent) : QFrame(parent) {
   auto* rows = new QVBoxLayout(settings);
   rows->setContentsMargins(0, 0, 0, 0);
   rows->setSpacing(0);
-  auto* theme_label = new QLabel(QStringLiteral("Theme:"), settings);
+  auto* theme_label = new QLabel(tr("Theme:"), settings);
   theme_label->setObjectName(QStringLiteral("theme_label"));
   stack(rows, theme_label, 0, 10, 5, false);
   theme_label_ = theme_label;
-  theme_switch_ = new ToggleSwitch(QStringLiteral("Dark Mode"), settings);
+  theme_switch_ = new ToggleSwitch(tr("Dark Mode"), settings);
   theme_switch_->setObjectName(QStringLiteral("theme_switch"));
-  theme_switch_->setAccessibleDescription(QStringLiteral("Switches between the dark and the light appearance"));
+  theme_switch_->setAccessibleDescription(tr("Switches between the dark and the light appearance"));
   theme_switch_->setChecked(dark);
   connect(theme_switch_, &ToggleSwitch::toggled, this, [this] { emit theme_toggled(); });
   stack(rows, theme_switch_, 0, 0, 5, false);
-  restore_switch_ = new ToggleSwitch(QStringLiteral("Restore Texts"), settings);
+  restore_switch_ = new ToggleSwitch(tr("Restore Texts"), settings);
   restore_switch_->setObjectName(QStringLiteral("restore_switch"));
-  restore_switch_->setAccessibleName(QStringLiteral("Restore texts on start"));
+  restore_switch_->setAccessibleName(tr("Restore texts on start"));
   restore_switch_->setAccessibleDescription(
-      QStringLiteral("Keeps the texts, the operation and the recipe at close, in a file only you can read, "
+      tr("Keeps the texts, the operation and the recipe at close, in a file only you can read, "
                      "and brings them back at the next start"));
-  restore_switch_->setToolTip(QStringLiteral("Restore texts on start: the input, the output, the operation and "
+  restore_switch_->setToolTip(tr("Restore texts on start: the input, the output, the operation and "
                                              "the recipe come back after a restart (kept in a file only you can read)"));
   stack(rows, restore_switch_, 0, 0, 10, false);
   stack(column, settings, 20, 20, 20, true);
@@ -102,16 +103,16 @@ void Sidebar::set_compact(bool compact) {
   setFixedWidth(compact ? 64 : 280);
   logo_->setVisible(!compact);
   theme_label_->setVisible(!compact);
-  theme_switch_->setText(compact ? QString() : QStringLiteral("Dark Mode"));
-  theme_switch_->setToolTip(compact ? QStringLiteral("Dark Mode") : QString());
-  restore_switch_->setText(compact ? QString() : QStringLiteral("Restore Texts"));
+  theme_switch_->setText(compact ? QString() : tr("Dark Mode"));
+  theme_switch_->setToolTip(compact ? tr("Dark Mode") : QString());
+  restore_switch_->setText(compact ? QString() : tr("Restore Texts"));
   const int sides = compact ? 8 : 20;
   for (QLayout* row : rows_) row->setContentsMargins(sides, 0, sides, 0);
   // Alone, an icon is drawn larger.
   const QFont font = with_color_icons(pixel_font(this->font(), compact ? 22 : 14));
   std::size_t k = 0;
   for (const Category& category : categories()) {
-    QString label = to_qstring(category.label);
+    QString label = category_label(category);
     // The icon is the label's first character, before its one space.
     if (compact) label = label.left(label.indexOf(QLatin1Char(' ')));
     auto* button = static_cast<QPushButton*>(in_order_[static_cast<qsizetype>(k++)]);

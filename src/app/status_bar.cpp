@@ -19,23 +19,23 @@ StatusBar::StatusBar(QWidget* parent) : QFrame(parent) {
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(10, 5, 10, 5);
   row->setSpacing(20);
-  status_label_ = new QLabel(QStringLiteral("Ready"), this);
+  status_label_ = new QLabel(tr("Ready"), this);
   status_label_->setObjectName(QStringLiteral("status_label"));
-  status_label_->setAccessibleDescription(QStringLiteral("Status"));
+  status_label_->setAccessibleDescription(tr("Status"));
   status_label_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   stats_label_ = new QLabel(QString(), this);
   stats_label_->setObjectName(QStringLiteral("stats_label"));
-  stats_label_->setAccessibleDescription(QStringLiteral("Statistics of the input"));
+  stats_label_->setAccessibleDescription(tr("Statistics of the input"));
   stats_label_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   form_label_ = new QLabel(QString(), this);
   form_label_->setObjectName(QStringLiteral("form_label"));
-  form_label_->setAccessibleName(QStringLiteral("File format"));
+  form_label_->setAccessibleName(tr("File format"));
   form_label_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   progress_bar_ = new QProgressBar(this);
   progress_bar_->setObjectName(QStringLiteral("progress_bar"));
   progress_bar_->setFixedWidth(160);
   progress_bar_->setTextVisible(false);
-  progress_bar_->setAccessibleName(QStringLiteral("Progress"));
+  progress_bar_->setAccessibleName(tr("Progress"));
   // As tall as a line of the status, so that the bar coming and going
   // moves nothing above it.
   progress_bar_->setFixedHeight(status_label_->sizeHint().height());
@@ -64,7 +64,7 @@ void StatusBar::show_message(const QString& given) {
   const std::uint64_t shown = ++messages_;
   const auto reset = [this, shown] {
     // While work runs, the status line shows its progress.
-    if (shown == messages_ && !working_) status_label_->setText(QStringLiteral("Ready"));
+    if (shown == messages_ && !working_) status_label_->setText(tr("Ready"));
   };
   if (timer_) {
     timer_(kResetDelay, reset);
@@ -100,7 +100,7 @@ void StatusBar::show_work(const QString& label, std::optional<double> done) {
 void StatusBar::end_work() {
   working_ = false;
   progress_bar_->hide();
-  status_label_->setText(QStringLiteral("Ready"));
+  status_label_->setText(tr("Ready"));
 }
 
 void StatusBar::show_stats(const TextCounts& c) {
@@ -108,14 +108,14 @@ void StatusBar::show_stats(const TextCounts& c) {
     stats_label_->setText(QString());
     return;
   }
-  stats_label_->setText(QStringLiteral("Lines: %1 | Words: %2 | Characters: %3").arg(c.lines()).arg(c.words).arg(c.chars));
+  stats_label_->setText(tr("Lines: %1 | Words: %2 | Characters: %3").arg(c.lines()).arg(c.words).arg(c.chars));
 }
 
 void StatusBar::show_form(const QString& text, const QString& explained) {
   form_label_->setText(text);
   form_label_->setToolTip(explained);
-  form_label_->setAccessibleName(explained.isEmpty() ? QStringLiteral("File format")
-                                                     : QStringLiteral("File format: ") + explained);
+  form_label_->setAccessibleName(explained.isEmpty() ? tr("File format")
+                                                     : tr("File format: ") + explained);
 }
 
 }  // namespace gw::app

@@ -60,7 +60,7 @@ int word_match(std::string_view word, std::string_view target) {
   return 0;
 }
 
-std::vector<const Operation*> search_operations(std::string_view query) {
+std::vector<const Operation*> search_operations(std::string_view query, const OtherNames& other_names) {
   std::vector<std::string> words;
   std::string word;
   for (char ch : query) {
@@ -76,10 +76,12 @@ std::vector<const Operation*> search_operations(std::string_view query) {
   std::vector<std::pair<int, const Operation*>> found;
   for (const Category& category : categories()) {
     for (const Operation& op : category.operations) {
+      const auto other = other_names.find(op.name);
+      const std::string_view also = other == other_names.end() ? std::string_view() : std::string_view(other->second);
       int total = 0;
       for (const std::string& w : words) {
         // The name counts most, then keywords, then the category.
-        const int best = std::max({word_match(w, op.name) * 3, word_match(w, op.keywords) * 2,
+        const int best = std::max({word_match(w, op.name) * 3, word_match(w, also) * 3, word_match(w, op.keywords) * 2,
                                    word_match(w, category.panel_title) + word_match(w, category.key)});
         if (best == 0) {
           total = 0;

@@ -3,6 +3,9 @@
 // command line's "did you mean", which looks at names only.
 #pragma once
 
+#include <functional>
+#include <map>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -17,10 +20,14 @@ namespace gw {
 // letters or more.
 int word_match(std::string_view word, std::string_view target);
 
+// Names an operation also goes by, by its own name: the window gives its
+// name and category in the language it shows, in lower case.
+using OtherNames = std::map<std::string, std::string, std::less<>>;
+
 // The operations that `query` finds, best first: every word of it must
-// match, by name, category or keyword ("alph" finds Sort Lines by
-// "alphabetize"). An empty query finds nothing.
-std::vector<const Operation*> search_operations(std::string_view query);
+// match, by name, category, keyword or other name ("alph" finds Sort Lines
+// by "alphabetize"). An empty query finds nothing.
+std::vector<const Operation*> search_operations(std::string_view query, const OtherNames& other_names = {});
 
 // Names a person may have meant by `name`, at most three, closest first:
 // those a few slips away from the whole name ("Uppercse"), else those whose
