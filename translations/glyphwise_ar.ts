@@ -5,829 +5,831 @@
     <name>Category</name>
     <message>
         <source>Basic Text</source>
-        <translation type="unfinished"></translation>
+        <translation>نص أساسي</translation>
     </message>
     <message>
         <source>Basic Text Manipulation</source>
-        <translation type="unfinished"></translation>
+        <translation>معالجة النص الأساسية</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>إحصاءات</translation>
     </message>
     <message>
         <source>Text Statistics &amp; Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>إحصاءات النص وتحليله</translation>
     </message>
     <message>
         <source>Cleaning</source>
-        <translation type="unfinished"></translation>
+        <translation>تنظيف</translation>
     </message>
     <message>
         <source>Text Cleaning Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>أدوات تنظيف النص</translation>
     </message>
     <message>
         <source>Encoding</source>
-        <translation type="unfinished"></translation>
+        <translation>ترميز</translation>
     </message>
     <message>
         <source>Encoding &amp; Conversion Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>أدوات الترميز والتحويل</translation>
     </message>
     <message>
         <source>Line Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>أدوات الأسطر</translation>
     </message>
     <message>
         <source>Line Numbering &amp; Editing</source>
-        <translation type="unfinished"></translation>
+        <translation>ترقيم الأسطر وتحريرها</translation>
     </message>
     <message>
         <source>Sorting</source>
-        <translation type="unfinished"></translation>
+        <translation>فرز</translation>
     </message>
     <message>
         <source>Sorting &amp; Filtering</source>
-        <translation type="unfinished"></translation>
+        <translation>الفرز والتصفية</translation>
     </message>
     <message>
         <source>Case &amp; Format</source>
-        <translation type="unfinished"></translation>
+        <translation>حالة الأحرف والتنسيق</translation>
     </message>
     <message>
         <source>Case Conversion &amp; Formatting</source>
-        <translation type="unfinished"></translation>
+        <translation>تحويل حالة الأحرف والتنسيق</translation>
     </message>
     <message>
         <source>Generators</source>
-        <translation type="unfinished"></translation>
+        <translation>مولّدات</translation>
     </message>
     <message>
         <source>Text Generators</source>
-        <translation type="unfinished"></translation>
+        <translation>مولّدات النصوص</translation>
     </message>
     <message>
         <source>Special Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>أدوات خاصة</translation>
     </message>
 </context>
 <context>
     <name>Description</name>
     <message>
         <source>Adds a text before and after every line.</source>
-        <translation type="unfinished"></translation>
+        <translation>يضيف نصًا قبل كل سطر وبعده.</translation>
     </message>
     <message>
         <source>Drops the lines that are empty or only whitespace.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحذف الأسطر الفارغة أو التي تحوي مسافات فقط.</translation>
     </message>
     <message>
         <source>Keeps the first of each repeated line, in order.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُبقي أول نسخة من كل سطر مكرر، بالترتيب.</translation>
     </message>
     <message>
         <source>Sorts the lines alphabetically or naturally (2 before 10), up or down.</source>
-        <translation type="unfinished"></translation>
+        <translation>يفرز الأسطر أبجديًا أو طبيعيًا (2 قبل 10)، تصاعديًا أو تنازليًا.</translation>
     </message>
     <message>
         <source>Shuffles the lines into a random order.</source>
-        <translation type="unfinished"></translation>
+        <translation>يخلط الأسطر بترتيب عشوائي.</translation>
     </message>
     <message>
         <source>Puts the lines in reverse order, the last first.</source>
-        <translation type="unfinished"></translation>
+        <translation>يعكس ترتيب الأسطر، فيصبح الأخير أولًا.</translation>
     </message>
     <message>
         <source>Joins the non-blank lines, trimmed, into one line with spaces.</source>
-        <translation type="unfinished"></translation>
+        <translation>يدمج الأسطر غير الفارغة، بعد تشذيبها، في سطر واحد تفصل بينها مسافات.</translation>
     </message>
     <message>
         <source>Cuts the text at a delimiter, one trimmed piece a line.</source>
-        <translation type="unfinished"></translation>
+        <translation>يقسم النص عند فاصل، كل جزء مشذّب في سطر.</translation>
     </message>
     <message>
         <source>Replaces every occurrence of a text or a regular expression.</source>
-        <translation type="unfinished"></translation>
+        <translation>يستبدل كل ظهور لنص أو لتعبير نمطي.</translation>
     </message>
     <message>
         <source>Drops the lines that contain a text or match a pattern.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحذف الأسطر التي تحوي نصًا أو تطابق نمطًا.</translation>
     </message>
     <message>
         <source>Joins a list, one item a line, into one line with a separator.</source>
-        <translation type="unfinished"></translation>
+        <translation>يدمج قائمة، عنصر في كل سطر، في سطر واحد بفاصل.</translation>
     </message>
     <message>
         <source>Counts the lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>يعدّ الأسطر.</translation>
     </message>
     <message>
         <source>Counts the words.</source>
-        <translation type="unfinished"></translation>
+        <translation>يعدّ الكلمات.</translation>
     </message>
     <message>
         <source>Counts the characters, with and without spaces.</source>
-        <translation type="unfinished"></translation>
+        <translation>يعدّ المحارف، مع المسافات وبدونها.</translation>
     </message>
     <message>
         <source>Reports counts, averages and the most frequent letters and words.</source>
-        <translation type="unfinished"></translation>
+        <translation>يعرض الأعداد والمتوسطات والأحرف والكلمات الأكثر تكرارًا.</translation>
     </message>
     <message>
         <source>Turns every line break into a space: one line.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحوّل كل فاصل أسطر إلى مسافة: سطر واحد.</translation>
     </message>
     <message>
         <source>Collapses each run of whitespace into one space and trims the ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>يختصر كل تتابع من المسافات إلى مسافة واحدة ويشذّب الطرفين.</translation>
     </message>
     <message>
         <source>Removes whitespace from both ends, the start or the end of every line.</source>
-        <translation type="unfinished"></translation>
+        <translation>يزيل المسافات من طرفي كل سطر أو من بدايته أو من نهايته.</translation>
     </message>
     <message>
         <source>Removes punctuation marks.</source>
-        <translation type="unfinished"></translation>
+        <translation>يزيل علامات الترقيم.</translation>
     </message>
     <message>
         <source>Removes every character outside ASCII.</source>
-        <translation type="unfinished"></translation>
+        <translation>يزيل كل محرف خارج ASCII.</translation>
     </message>
     <message>
         <source>Removes the digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>يزيل الأرقام.</translation>
     </message>
     <message>
         <source>Removes HTML tags and keeps the text between them.</source>
-        <translation type="unfinished"></translation>
+        <translation>يزيل وسوم HTML ويُبقي النص الذي بينها.</translation>
     </message>
     <message>
         <source>Encodes the text&apos;s UTF-8 bytes as Base64.</source>
-        <translation type="unfinished"></translation>
+        <translation>يرمّز بايتات UTF-8 للنص بصيغة Base64.</translation>
     </message>
     <message>
         <source>Decodes Base64 back into text.</source>
-        <translation type="unfinished"></translation>
+        <translation>يفك ترميز Base64 إلى نص.</translation>
     </message>
     <message>
         <source>Percent-encodes the text for a URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>يرمّز النص بالنسبة المئوية لاستخدامه في عنوان URL.</translation>
     </message>
     <message>
         <source>Decodes percent-encoded text.</source>
-        <translation type="unfinished"></translation>
+        <translation>يفك ترميز النص المرمّز بالنسبة المئوية.</translation>
     </message>
     <message>
         <source>Rotates Latin letters by 13 places; twice gives the text back.</source>
-        <translation type="unfinished"></translation>
+        <translation>يزيح الأحرف اللاتينية 13 موضعًا؛ وتطبيقه مرتين يعيد النص.</translation>
     </message>
     <message>
         <source>Writes each character&apos;s code in binary digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>يكتب رمز كل محرف بأرقام ثنائية.</translation>
     </message>
     <message>
         <source>Reads groups of binary digits back into characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحوّل مجموعات الأرقام الثنائية إلى محارف.</translation>
     </message>
     <message>
         <source>Converts whole numbers, one a line, from decimal to hexadecimal.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحوّل الأعداد الصحيحة، عدد في كل سطر، من العشري إلى الست عشري.</translation>
     </message>
     <message>
         <source>Converts hexadecimal numbers, one a line, to decimal.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحوّل الأعداد الست عشرية، عدد في كل سطر، إلى العشري.</translation>
     </message>
     <message>
         <source>Converts whole numbers, one a line, from decimal to octal.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحوّل الأعداد الصحيحة، عدد في كل سطر، من العشري إلى الثماني.</translation>
     </message>
     <message>
         <source>Converts octal numbers, one a line, to decimal.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحوّل الأعداد الثمانية، عدد في كل سطر، إلى العشري.</translation>
     </message>
     <message>
         <source>Writes each character&apos;s code in decimal.</source>
-        <translation type="unfinished"></translation>
+        <translation>يكتب رمز كل محرف بالنظام العشري.</translation>
     </message>
     <message>
         <source>Reads decimal character codes from 0 to 127 back into text.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحوّل رموز المحارف العشرية من 0 إلى 127 إلى نص.</translation>
     </message>
     <message>
         <source>Writes each character as its code point (U+0041).</source>
-        <translation type="unfinished"></translation>
+        <translation>يكتب كل محرف بنقطة الترميز الخاصة به (U+0041).</translation>
     </message>
     <message>
         <source>Reads code points (U+0041) back into characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحوّل نقاط الترميز (U+0041) إلى محارف.</translation>
     </message>
     <message>
         <source>Numbers the lines, from a start number.</source>
-        <translation type="unfinished"></translation>
+        <translation>يرقّم الأسطر بدءًا من رقم بداية.</translation>
     </message>
     <message>
         <source>Removes a number and full stop at the start of each line.</source>
-        <translation type="unfinished"></translation>
+        <translation>يزيل الرقم والنقطة من بداية كل سطر.</translation>
     </message>
     <message>
         <source>Keeps every Nth line.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُبقي سطرًا واحدًا من كل N أسطر.</translation>
     </message>
     <message>
         <source>Deletes the lines from one line number to another.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحذف الأسطر من رقم سطر إلى آخر.</translation>
     </message>
     <message>
         <source>Sorts the lines by their numeric value.</source>
-        <translation type="unfinished"></translation>
+        <translation>يفرز الأسطر حسب قيمتها العددية.</translation>
     </message>
     <message>
         <source>Sorts the lines by their length in characters or words.</source>
-        <translation type="unfinished"></translation>
+        <translation>يفرز الأسطر حسب طولها بالمحارف أو بالكلمات.</translation>
     </message>
     <message>
         <source>Keeps or drops the lines that contain, start or end with a text.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُبقي أو يحذف الأسطر التي تحوي نصًا أو تبدأ به أو تنتهي به.</translation>
     </message>
     <message>
         <source>Keeps or drops the lines that contain a text.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُبقي أو يحذف الأسطر التي تحوي نصًا.</translation>
     </message>
     <message>
         <source>Converts the letters to upper case.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحوّل الأحرف إلى أحرف كبيرة.</translation>
     </message>
     <message>
         <source>Converts the letters to lower case.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحوّل الأحرف إلى أحرف صغيرة.</translation>
     </message>
     <message>
         <source>Capitalises the first letter of every word.</source>
-        <translation type="unfinished"></translation>
+        <translation>يكتب الحرف الأول من كل كلمة كبيرًا.</translation>
     </message>
     <message>
         <source>Capitalises the first letter of every sentence; the rest lower case.</source>
-        <translation type="unfinished"></translation>
+        <translation>يكتب الحرف الأول من كل جملة كبيرًا والباقي صغيرًا.</translation>
     </message>
     <message>
         <source>Lays JSON out with four-space indentation.</source>
-        <translation type="unfinished"></translation>
+        <translation>ينسّق JSON بإزاحة أربع مسافات.</translation>
     </message>
     <message>
         <source>Writes JSON on one line, without spaces.</source>
-        <translation type="unfinished"></translation>
+        <translation>يكتب JSON في سطر واحد بلا مسافات.</translation>
     </message>
     <message>
         <source>Writes &amp; &lt; &gt; &quot; &apos; as HTML character references.</source>
-        <translation type="unfinished"></translation>
+        <translation>يكتب &amp; &lt; &gt; &quot; &apos; كمراجع محارف HTML.</translation>
     </message>
     <message>
         <source>Decodes HTML character references (&amp;amp;, &amp;#233;, ...).</source>
-        <translation type="unfinished"></translation>
+        <translation>يفك مراجع محارف HTML (&amp;amp;، &amp;#233;، ...).</translation>
     </message>
     <message>
         <source>Reports the lines that occur more than once.</source>
-        <translation type="unfinished"></translation>
+        <translation>يعرض الأسطر التي تتكرر أكثر من مرة.</translation>
     </message>
     <message>
         <source>Turns CSV with a header row into a JSON array of objects.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحوّل CSV ذا صف عناوين إلى مصفوفة JSON من الكائنات.</translation>
     </message>
     <message>
         <source>Turns a JSON array of objects into CSV with a header row.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحوّل مصفوفة JSON من الكائنات إلى CSV بصف عناوين.</translation>
     </message>
     <message>
         <source>Lists the values of the CSV column with a given header.</source>
-        <translation type="unfinished"></translation>
+        <translation>يسرد قيم عمود CSV ذي العنوان المحدد.</translation>
     </message>
     <message>
         <source>Generates placeholder paragraphs.</source>
-        <translation type="unfinished"></translation>
+        <translation>يولّد فقرات نص بديل.</translation>
     </message>
     <message>
         <source>Generates a random string of the character types chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>يولّد سلسلة عشوائية من أنواع المحارف المختارة.</translation>
     </message>
     <message>
         <source>Lists combinations of two to four items of a list, one a line.</source>
-        <translation type="unfinished"></translation>
+        <translation>يسرد توافيق من عنصرين إلى أربعة من قائمة، واحدة في كل سطر.</translation>
     </message>
     <message>
         <source>Lists every order of the items of a list, one a line.</source>
-        <translation type="unfinished"></translation>
+        <translation>يسرد كل ترتيب لعناصر قائمة، واحدًا في كل سطر.</translation>
     </message>
     <message>
         <source>Generates the numbers from a start to an end by a step.</source>
-        <translation type="unfinished"></translation>
+        <translation>يولّد الأعداد من بداية إلى نهاية بخطوة محددة.</translation>
     </message>
     <message>
         <source>Suggests regular expressions for the text.</source>
-        <translation type="unfinished"></translation>
+        <translation>يقترح تعابير نمطية للنص.</translation>
     </message>
     <message>
         <source>Removes accents and other marks from letters (é becomes e).</source>
-        <translation type="unfinished"></translation>
+        <translation>يزيل علامات التشكيل واللكنات من الأحرف (é تصبح e).</translation>
     </message>
     <message>
         <source>Checks that every bracket is closed in the right order.</source>
-        <translation type="unfinished"></translation>
+        <translation>يتحقق من إغلاق كل قوس بالترتيب الصحيح.</translation>
     </message>
     <message>
         <source>Compares two texts separated by a &apos;--- SEPARATOR ---&apos; line.</source>
-        <translation type="unfinished"></translation>
+        <translation>يقارن نصين يفصل بينهما سطر &apos;--- SEPARATOR ---&apos;.</translation>
     </message>
     <message>
         <source>Keeps the lines that read the same backwards.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُبقي الأسطر التي تُقرأ بالعكس كما تُقرأ طردًا.</translation>
     </message>
 </context>
 <context>
     <name>Operation</name>
     <message>
         <source>Add Prefix/Suffix</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة بادئة/لاحقة</translation>
     </message>
     <message>
         <source>Remove Empty Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف الأسطر الفارغة</translation>
     </message>
     <message>
         <source>Remove Duplicate Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف الأسطر المكررة</translation>
     </message>
     <message>
         <source>Sort Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>فرز الأسطر</translation>
     </message>
     <message>
         <source>Randomize Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>خلط الأسطر</translation>
     </message>
     <message>
         <source>Reverse Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>عكس الأسطر</translation>
     </message>
     <message>
         <source>Merge Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>دمج الأسطر</translation>
     </message>
     <message>
         <source>Split Text</source>
-        <translation type="unfinished"></translation>
+        <translation>تقسيم النص</translation>
     </message>
     <message>
         <source>Search &amp; Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>بحث واستبدال</translation>
     </message>
     <message>
         <source>Remove Lines Containing</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف الأسطر التي تحوي</translation>
     </message>
     <message>
         <source>Word List to Phrase</source>
-        <translation type="unfinished"></translation>
+        <translation>قائمة كلمات إلى عبارة</translation>
     </message>
     <message>
         <source>Line Count</source>
-        <translation type="unfinished"></translation>
+        <translation>عدد الأسطر</translation>
     </message>
     <message>
         <source>Word Count</source>
-        <translation type="unfinished"></translation>
+        <translation>عدد الكلمات</translation>
     </message>
     <message>
         <source>Character Count</source>
-        <translation type="unfinished"></translation>
+        <translation>عدد المحارف</translation>
     </message>
     <message>
         <source>Full Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>تحليل كامل</translation>
     </message>
     <message>
         <source>Remove Line Breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف فواصل الأسطر</translation>
     </message>
     <message>
         <source>Remove Extra Spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف المسافات الزائدة</translation>
     </message>
     <message>
         <source>Trim Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>تشذيب الأسطر</translation>
     </message>
     <message>
         <source>Remove Punctuation</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف علامات الترقيم</translation>
     </message>
     <message>
         <source>Remove Non-ASCII</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف غير ASCII</translation>
     </message>
     <message>
         <source>Remove Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف الأرقام</translation>
     </message>
     <message>
         <source>Strip HTML Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة وسوم HTML</translation>
     </message>
     <message>
         <source>Normalize Whitespace</source>
-        <translation type="unfinished"></translation>
+        <translation>توحيد المسافات</translation>
     </message>
     <message>
         <source>Base64 Encode</source>
-        <translation type="unfinished"></translation>
+        <translation>ترميز Base64</translation>
     </message>
     <message>
         <source>Base64 Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>فك ترميز Base64</translation>
     </message>
     <message>
         <source>URL Encode</source>
-        <translation type="unfinished"></translation>
+        <translation>ترميز URL</translation>
     </message>
     <message>
         <source>URL Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>فك ترميز URL</translation>
     </message>
     <message>
         <source>ROT13 Cipher</source>
-        <translation type="unfinished"></translation>
+        <translation>تشفير ROT13</translation>
     </message>
     <message>
         <source>Text to Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>نص إلى ثنائي</translation>
     </message>
     <message>
         <source>Binary to Text</source>
-        <translation type="unfinished"></translation>
+        <translation>ثنائي إلى نص</translation>
     </message>
     <message>
         <source>Decimal to Hex</source>
-        <translation type="unfinished"></translation>
+        <translation>عشري إلى ست عشري</translation>
     </message>
     <message>
         <source>Hex to Decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>ست عشري إلى عشري</translation>
     </message>
     <message>
         <source>Decimal to Octal</source>
-        <translation type="unfinished"></translation>
+        <translation>عشري إلى ثماني</translation>
     </message>
     <message>
         <source>Octal to Decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>ثماني إلى عشري</translation>
     </message>
     <message>
         <source>Text to ASCII</source>
-        <translation type="unfinished"></translation>
+        <translation>نص إلى ASCII</translation>
     </message>
     <message>
         <source>ASCII to Text</source>
-        <translation type="unfinished"></translation>
+        <translation>ASCII إلى نص</translation>
     </message>
     <message>
         <source>Text to Unicode</source>
-        <translation type="unfinished"></translation>
+        <translation>نص إلى يونيكود</translation>
     </message>
     <message>
         <source>Unicode to Text</source>
-        <translation type="unfinished"></translation>
+        <translation>يونيكود إلى نص</translation>
     </message>
     <message>
         <source>Add Line Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة أرقام الأسطر</translation>
     </message>
     <message>
         <source>Remove Line Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف أرقام الأسطر</translation>
     </message>
     <message>
         <source>Extract Every Nth Line</source>
-        <translation type="unfinished"></translation>
+        <translation>استخراج كل سطر رقم N</translation>
     </message>
     <message>
         <source>Remove Line Ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف نطاقات الأسطر</translation>
     </message>
     <message>
         <source>Sort Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>فرز الأعداد</translation>
     </message>
     <message>
         <source>Sort by Length</source>
-        <translation type="unfinished"></translation>
+        <translation>فرز حسب الطول</translation>
     </message>
     <message>
         <source>Filter Lines (Pattern)</source>
-        <translation type="unfinished"></translation>
+        <translation>تصفية الأسطر (نمط)</translation>
     </message>
     <message>
         <source>Keep/Remove Matching Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>إبقاء/حذف الأسطر المطابقة</translation>
     </message>
     <message>
         <source>Uppercase</source>
-        <translation type="unfinished"></translation>
+        <translation>أحرف كبيرة</translation>
     </message>
     <message>
         <source>Lowercase</source>
-        <translation type="unfinished"></translation>
+        <translation>أحرف صغيرة</translation>
     </message>
     <message>
         <source>Title Case</source>
-        <translation type="unfinished"></translation>
+        <translation>أحرف أولى كبيرة</translation>
     </message>
     <message>
         <source>Sentence Case</source>
-        <translation type="unfinished"></translation>
+        <translation>حالة الجملة</translation>
     </message>
     <message>
         <source>JSON Pretty Print</source>
-        <translation type="unfinished"></translation>
+        <translation>تنسيق JSON</translation>
     </message>
     <message>
         <source>JSON Minify</source>
-        <translation type="unfinished"></translation>
+        <translation>ضغط JSON</translation>
     </message>
     <message>
         <source>HTML Escape</source>
-        <translation type="unfinished"></translation>
+        <translation>تهريب HTML</translation>
     </message>
     <message>
         <source>HTML Unescape</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء تهريب HTML</translation>
     </message>
     <message>
         <source>Duplicate Line Detector</source>
-        <translation type="unfinished"></translation>
+        <translation>كاشف الأسطر المكررة</translation>
     </message>
     <message>
         <source>CSV to JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV إلى JSON</translation>
     </message>
     <message>
         <source>JSON to CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON إلى CSV</translation>
     </message>
     <message>
         <source>Extract CSV Column</source>
-        <translation type="unfinished"></translation>
+        <translation>استخراج عمود CSV</translation>
     </message>
     <message>
         <source>Lorem Ipsum</source>
-        <translation type="unfinished"></translation>
+        <translation>نص لوريم إيبسوم</translation>
     </message>
     <message>
         <source>Random String</source>
-        <translation type="unfinished"></translation>
+        <translation>سلسلة عشوائية</translation>
     </message>
     <message>
         <source>Word Combinations</source>
-        <translation type="unfinished"></translation>
+        <translation>توافيق الكلمات</translation>
     </message>
     <message>
         <source>All Permutations</source>
-        <translation type="unfinished"></translation>
+        <translation>كل التباديل</translation>
     </message>
     <message>
         <source>Number Sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>متتالية أعداد</translation>
     </message>
     <message>
         <source>Regex Patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>أنماط التعابير النمطية</translation>
     </message>
     <message>
         <source>Remove Diacritics</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف علامات التشكيل</translation>
     </message>
     <message>
         <source>Check Bracket Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>التحقق من توازن الأقواس</translation>
     </message>
     <message>
         <source>Text Diff Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>مقارنة النصوص</translation>
     </message>
     <message>
         <source>Filter Palindromes</source>
-        <translation type="unfinished"></translation>
+        <translation>تصفية المتناظرات</translation>
     </message>
 </context>
 <context>
     <name>Option</name>
     <message>
         <source>Prefix:</source>
-        <translation type="unfinished"></translation>
+        <translation>البادئة:</translation>
     </message>
     <message>
         <source>Text to add before each line</source>
-        <translation type="unfinished"></translation>
+        <translation>نص يضاف قبل كل سطر</translation>
     </message>
     <message>
         <source>Suffix:</source>
-        <translation type="unfinished"></translation>
+        <translation>اللاحقة:</translation>
     </message>
     <message>
         <source>Text to add after each line</source>
-        <translation type="unfinished"></translation>
+        <translation>نص يضاف بعد كل سطر</translation>
     </message>
     <message>
         <source>Reverse order</source>
-        <translation type="unfinished"></translation>
+        <translation>ترتيب معكوس</translation>
     </message>
     <message>
         <source>Natural sorting</source>
-        <translation type="unfinished"></translation>
+        <translation>فرز طبيعي</translation>
     </message>
     <message>
         <source>Delimiter:</source>
-        <translation type="unfinished"></translation>
+        <translation>الفاصل:</translation>
     </message>
     <message>
         <source>Search for:</source>
-        <translation type="unfinished"></translation>
+        <translation>البحث عن:</translation>
     </message>
     <message>
         <source>Text to find</source>
-        <translation type="unfinished"></translation>
+        <translation>النص المطلوب</translation>
     </message>
     <message>
         <source>Replace with:</source>
-        <translation type="unfinished"></translation>
+        <translation>الاستبدال بـ:</translation>
     </message>
     <message>
         <source>Replacement text</source>
-        <translation type="unfinished"></translation>
+        <translation>النص البديل</translation>
     </message>
     <message>
         <source>Use regular expressions</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدام التعابير النمطية</translation>
     </message>
     <message>
         <source>Remove lines containing:</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف الأسطر التي تحوي:</translation>
     </message>
     <message>
         <source>text to match</source>
-        <translation type="unfinished"></translation>
+        <translation>نص للمطابقة</translation>
     </message>
     <message>
         <source>Separator:</source>
-        <translation type="unfinished"></translation>
+        <translation>الفاصل:</translation>
     </message>
     <message>
         <source>Trim both sides</source>
-        <translation type="unfinished"></translation>
+        <translation>تشذيب الطرفين</translation>
     </message>
     <message>
         <source>Trim left only</source>
-        <translation type="unfinished"></translation>
+        <translation>تشذيب اليسار فقط</translation>
     </message>
     <message>
         <source>Trim right only</source>
-        <translation type="unfinished"></translation>
+        <translation>تشذيب اليمين فقط</translation>
     </message>
     <message>
         <source>Start number:</source>
-        <translation type="unfinished"></translation>
+        <translation>رقم البداية:</translation>
     </message>
     <message>
         <source>Extract every:</source>
-        <translation type="unfinished"></translation>
+        <translation>استخراج كل:</translation>
     </message>
     <message>
         <source>Start line:</source>
-        <translation type="unfinished"></translation>
+        <translation>سطر البداية:</translation>
     </message>
     <message>
         <source>End line:</source>
-        <translation type="unfinished"></translation>
+        <translation>سطر النهاية:</translation>
     </message>
     <message>
         <source>Reverse order (descending)</source>
-        <translation type="unfinished"></translation>
+        <translation>ترتيب معكوس (تنازلي)</translation>
     </message>
     <message>
         <source>Sort by word count (not character count)</source>
-        <translation type="unfinished"></translation>
+        <translation>الفرز حسب عدد الكلمات (لا المحارف)</translation>
     </message>
     <message>
         <source>Pattern:</source>
-        <translation type="unfinished"></translation>
+        <translation>النمط:</translation>
     </message>
     <message>
         <source>search pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>نمط البحث</translation>
     </message>
     <message>
         <source>Contains</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتوي</translation>
     </message>
     <message>
         <source>Starts with</source>
-        <translation type="unfinished"></translation>
+        <translation>يبدأ بـ</translation>
     </message>
     <message>
         <source>Ends with</source>
-        <translation type="unfinished"></translation>
+        <translation>ينتهي بـ</translation>
     </message>
     <message>
         <source>Keep matching lines (uncheck to remove)</source>
-        <translation type="unfinished"></translation>
+        <translation>إبقاء الأسطر المطابقة (ألغِ التحديد للحذف)</translation>
     </message>
     <message>
         <source>Keep matching lines</source>
-        <translation type="unfinished"></translation>
+        <translation>إبقاء الأسطر المطابقة</translation>
     </message>
     <message>
         <source>Column name:</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم العمود:</translation>
     </message>
     <message>
         <source>column_name</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم_العمود</translation>
     </message>
     <message>
         <source>Paragraphs:</source>
-        <translation type="unfinished"></translation>
+        <translation>الفقرات:</translation>
     </message>
     <message>
         <source>Words per paragraph:</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمات في كل فقرة:</translation>
     </message>
     <message>
         <source>Length:</source>
-        <translation type="unfinished"></translation>
+        <translation>الطول:</translation>
     </message>
     <message>
         <source>Uppercase letters</source>
-        <translation type="unfinished"></translation>
+        <translation>أحرف كبيرة</translation>
     </message>
     <message>
         <source>Lowercase letters</source>
-        <translation type="unfinished"></translation>
+        <translation>أحرف صغيرة</translation>
     </message>
     <message>
         <source>Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>أرقام</translation>
     </message>
     <message>
         <source>Symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>رموز</translation>
     </message>
     <message>
         <source>Max combinations:</source>
-        <translation type="unfinished"></translation>
+        <translation>أقصى عدد للتوافيق:</translation>
     </message>
     <message>
         <source>Max permutations:</source>
-        <translation type="unfinished"></translation>
+        <translation>أقصى عدد للتباديل:</translation>
     </message>
     <message>
         <source>Start:</source>
-        <translation type="unfinished"></translation>
+        <translation>البداية:</translation>
     </message>
     <message>
         <source>End:</source>
-        <translation type="unfinished"></translation>
+        <translation>النهاية:</translation>
     </message>
     <message>
         <source>Step:</source>
-        <translation type="unfinished"></translation>
+        <translation>الخطوة:</translation>
     </message>
     <message>
         <source>Paste second text in the input area separated by &apos;--- SEPARATOR ---&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>الصق النص الثاني في منطقة الإدخال مفصولًا بـ &apos;--- SEPARATOR ---&apos;</translation>
     </message>
     <message>
         <source>Format: text1
 --- SEPARATOR ---
 text2</source>
-        <translation type="unfinished"></translation>
+        <translation>الصيغة: النص1
+--- SEPARATOR ---
+النص2</translation>
     </message>
 </context>
 <context>
     <name>gw::app::CommandPalette</name>
     <message>
         <source>Find an operation or a command: sort, dedupe, save…</source>
-        <translation type="unfinished"></translation>
+        <translation>ابحث عن عملية أو أمر: فرز، مكرر، حفظ…</translation>
     </message>
     <message>
         <source>Find an operation</source>
-        <translation type="unfinished"></translation>
+        <translation>البحث عن عملية</translation>
     </message>
     <message>
         <source>Type to filter; arrows move, Enter chooses, Esc closes</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتب للتصفية؛ الأسهم للتنقل، Enter للاختيار، Esc للإغلاق</translation>
     </message>
     <message>
         <source>Operations found</source>
-        <translation type="unfinished"></translation>
+        <translation>العمليات التي وُجدت</translation>
     </message>
 </context>
 <context>
@@ -835,816 +837,820 @@ text2</source>
     <message>
         <source>➡️
 &amp;Process</source>
-        <translation type="unfinished"></translation>
+        <translation>➡️
+معالجة (&amp;P)</translation>
     </message>
     <message>
         <source>Run the chosen operation on the input</source>
-        <translation type="unfinished"></translation>
+        <translation>تطبيق العملية المختارة على المدخلات</translation>
     </message>
     <message>
         <source>Process selection</source>
-        <translation type="unfinished"></translation>
+        <translation>معالجة التحديد</translation>
     </message>
     <message>
         <source>Run the chosen operation on the selected text only; the rest of the input stays as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>تطبيق العملية المختارة على النص المحدد فقط؛ ويبقى باقي المدخلات كما هو</translation>
     </message>
     <message>
         <source>More ways to process</source>
-        <translation type="unfinished"></translation>
+        <translation>طرق معالجة أخرى</translation>
     </message>
     <message>
         <source>Process the selection only, or run the recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>معالجة التحديد فقط، أو تشغيل الوصفة</translation>
     </message>
     <message>
         <source>⏹
 Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>⏹
+إلغاء</translation>
     </message>
     <message>
         <source>Stop the running work</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف العمل الجاري</translation>
     </message>
     <message>
         <source>Live</source>
-        <translation type="unfinished"></translation>
+        <translation>مباشر</translation>
     </message>
     <message>
         <source>Live preview</source>
-        <translation type="unfinished"></translation>
+        <translation>معاينة مباشرة</translation>
     </message>
     <message>
         <source>Let the output follow the input as you type</source>
-        <translation type="unfinished"></translation>
+        <translation>جعل المخرجات تتبع المدخلات أثناء الكتابة</translation>
     </message>
     <message>
         <source>📁 &amp;Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>📁 فتح ملف (&amp;O)</translation>
     </message>
     <message>
         <source>Open a text file into the input box</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح ملف نصي في مربع الإدخال</translation>
     </message>
     <message>
         <source>Recent files</source>
-        <translation type="unfinished"></translation>
+        <translation>الملفات الأخيرة</translation>
     </message>
     <message>
         <source>Open a recent file</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح ملف حديث</translation>
     </message>
     <message>
         <source>🔎 Find</source>
-        <translation type="unfinished"></translation>
+        <translation>🔎 بحث</translation>
     </message>
     <message>
         <source>Find an operation</source>
-        <translation type="unfinished"></translation>
+        <translation>البحث عن عملية</translation>
     </message>
     <message>
         <source>Find an operation by what it does</source>
-        <translation type="unfinished"></translation>
+        <translation>البحث عن عملية بحسب وظيفتها</translation>
     </message>
     <message>
         <source>⤴️ To Input</source>
-        <translation type="unfinished"></translation>
+        <translation>⤴️ إلى الإدخال</translation>
     </message>
     <message>
         <source>Output to input</source>
-        <translation type="unfinished"></translation>
+        <translation>المخرجات إلى الإدخال</translation>
     </message>
     <message>
         <source>Move the output into the input box, to run another operation on it</source>
-        <translation type="unfinished"></translation>
+        <translation>نقل المخرجات إلى مربع الإدخال لتطبيق عملية أخرى عليها</translation>
     </message>
     <message>
         <source>💾 &amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>💾 حفظ (&amp;S)</translation>
     </message>
     <message>
         <source>Save the output to the current file</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ المخرجات في الملف الحالي</translation>
     </message>
     <message>
         <source>💾 Save &amp;As</source>
-        <translation type="unfinished"></translation>
+        <translation>💾 حفظ باسم (&amp;A)</translation>
     </message>
     <message>
         <source>Save the output to a new file</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ المخرجات في ملف جديد</translation>
     </message>
     <message>
         <source>🗑️ C&amp;lear</source>
-        <translation type="unfinished"></translation>
+        <translation>🗑️ مسح (&amp;L)</translation>
     </message>
     <message>
         <source>Empty both boxes and forget the current file</source>
-        <translation type="unfinished"></translation>
+        <translation>تفريغ المربعين ونسيان الملف الحالي</translation>
     </message>
     <message>
         <source>📋 &amp;Copy Output</source>
-        <translation type="unfinished"></translation>
+        <translation>📋 نسخ المخرجات (&amp;C)</translation>
     </message>
     <message>
         <source>Copy the output to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ المخرجات إلى الحافظة</translation>
     </message>
     <message>
         <source>Show a category</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض فئة</translation>
     </message>
     <message>
         <source>Show a category, in sidebar order</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض فئة، بترتيب الشريط الجانبي</translation>
     </message>
     <message>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>العملية</translation>
     </message>
     <message>
         <source>Go to the operation menu</source>
-        <translation type="unfinished"></translation>
+        <translation>الانتقال إلى قائمة العمليات</translation>
     </message>
     <message>
         <source>&amp;Input Text</source>
-        <translation type="unfinished"></translation>
+        <translation>نص الإدخال (&amp;I)</translation>
     </message>
     <message>
         <source>The text to transform</source>
-        <translation type="unfinished"></translation>
+        <translation>النص المراد تحويله</translation>
     </message>
     <message>
         <source>O&amp;utput Text</source>
-        <translation type="unfinished"></translation>
+        <translation>نص المخرجات (&amp;U)</translation>
     </message>
     <message>
         <source>The result of the last operation</source>
-        <translation type="unfinished"></translation>
+        <translation>نتيجة العملية الأخيرة</translation>
     </message>
     <message>
         <source>🧾 Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>🧾 وصفة</translation>
     </message>
     <message>
         <source>Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>الوصفة</translation>
     </message>
     <message>
         <source>Show or hide the recipe: steps run one after the other</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار الوصفة أو إخفاؤها: خطوات تُنفَّذ واحدة تلو الأخرى</translation>
     </message>
     <message>
         <source>Keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>اختصارات لوحة المفاتيح</translation>
     </message>
     <message>
         <source>This list</source>
-        <translation type="unfinished"></translation>
+        <translation>هذه القائمة</translation>
     </message>
     <message>
         <source>Close the window</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق النافذة</translation>
     </message>
     <message>
         <source>Close the window (asks about unsaved changes)</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق النافذة (مع السؤال عن التغييرات غير المحفوظة)</translation>
     </message>
     <message>
         <source>Add step</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة خطوة</translation>
     </message>
     <message>
         <source>Add the operation shown, with its options</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة العملية المعروضة مع خياراتها</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>استبدال</translation>
     </message>
     <message>
         <source>Put the operation shown, with its options, in place of the selected step</source>
-        <translation type="unfinished"></translation>
+        <translation>وضع العملية المعروضة مع خياراتها مكان الخطوة المحددة</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف</translation>
     </message>
     <message>
         <source>Remove the selected step</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف الخطوة المحددة</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>لأعلى</translation>
     </message>
     <message>
         <source>Move the selected step up</source>
-        <translation type="unfinished"></translation>
+        <translation>نقل الخطوة المحددة لأعلى</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>لأسفل</translation>
     </message>
     <message>
         <source>Move the selected step down</source>
-        <translation type="unfinished"></translation>
+        <translation>نقل الخطوة المحددة لأسفل</translation>
     </message>
     <message>
         <source>Run recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>تشغيل الوصفة</translation>
     </message>
     <message>
         <source>Run the ticked steps on the input box; the result goes to the output box</source>
-        <translation type="unfinished"></translation>
+        <translation>تنفيذ الخطوات المؤشَّرة على مربع الإدخال؛ وتذهب النتيجة إلى مربع المخرجات</translation>
     </message>
     <message>
         <source>Run recipe on the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>تشغيل الوصفة على التحديد</translation>
     </message>
     <message>
         <source>Run the ticked steps on the selected text only; the rest of the input stays as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>تنفيذ الخطوات المؤشَّرة على النص المحدد فقط؛ ويبقى باقي المدخلات كما هو</translation>
     </message>
     <message>
         <source>Run to here</source>
-        <translation type="unfinished"></translation>
+        <translation>التشغيل حتى هنا</translation>
     </message>
     <message>
         <source>Run the ticked steps up to the selected one, to see what they make</source>
-        <translation type="unfinished"></translation>
+        <translation>تنفيذ الخطوات المؤشَّرة حتى الخطوة المحددة لرؤية نتيجتها</translation>
     </message>
     <message>
         <source>Open…</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح…</translation>
     </message>
     <message>
         <source>Open a recipe file</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح ملف وصفة</translation>
     </message>
     <message>
         <source>Save…</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ…</translation>
     </message>
     <message>
         <source>Save the recipe to a file</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ الوصفة في ملف</translation>
     </message>
     <message>
         <source> (the arrow beside it lists recent files)</source>
-        <translation type="unfinished"></translation>
+        <translation> (السهم بجانبه يعرض الملفات الأخيرة)</translation>
     </message>
     <message>
         <source>Go to the input box / the output box</source>
-        <translation type="unfinished"></translation>
+        <translation>الانتقال إلى مربع الإدخال / مربع المخرجات</translation>
     </message>
     <message>
         <source>Next / previous control, also from a text box</source>
-        <translation type="unfinished"></translation>
+        <translation>العنصر التالي / السابق، حتى من داخل مربع نص</translation>
     </message>
     <message>
         <source>Type a tab character in a text box</source>
-        <translation type="unfinished"></translation>
+        <translation>كتابة محرف جدولة في مربع نص</translation>
     </message>
     <message>
         <source>Undo / redo in a text box, also after Process, Open and Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>تراجع / إعادة في مربع نص، حتى بعد المعالجة والفتح والمسح</translation>
     </message>
     <message>
         <source>Alt + underlined letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt + الحرف المسطّر</translation>
     </message>
     <message>
         <source>The button, box or option with that letter</source>
-        <translation type="unfinished"></translation>
+        <translation>الزر أو المربع أو الخيار الذي يحمل ذلك الحرف</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>المفاتيح</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>الإجراء</translation>
     </message>
 </context>
 <context>
     <name>gw::app::Dialogs</name>
     <message>
         <source>All files</source>
-        <translation type="unfinished"></translation>
+        <translation>كل الملفات</translation>
     </message>
 </context>
 <context>
     <name>gw::app::FileActions</name>
     <message>
         <source>Text files</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات نصية</translation>
     </message>
     <message>
         <source>All text files</source>
-        <translation type="unfinished"></translation>
+        <translation>كل الملفات النصية</translation>
     </message>
     <message>
         <source>Open Text File</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح ملف نصي</translation>
     </message>
     <message>
         <source>Unsaved Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>تغييرات غير محفوظة</translation>
     </message>
     <message>
         <source>Replace %1 MB of edited input? A text this big can&apos;t be brought back with Undo.</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد استبدال %1 ميغابايت من المدخلات المعدّلة؟ لا يمكن استعادة نص بهذا الحجم بالتراجع.</translation>
     </message>
     <message>
         <source>&amp;Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>استبدال (&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Keep It</source>
-        <translation type="unfinished"></translation>
+        <translation>إبقاؤه (&amp;K)</translation>
     </message>
     <message>
         <source>Opening %1</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ فتح %1</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ</translation>
     </message>
     <message>
         <source>Opened: </source>
-        <translation type="unfinished"></translation>
+        <translation>فُتح: </translation>
     </message>
     <message>
         <source>Save Text File</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ ملف نصي</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ باسم</translation>
     </message>
     <message>
         <source>%1 was opened as %2. Save %3 as %4, or keep %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>فُتح %1 بصيغة %2. هل تريد حفظ %3 بصيغة %4 أم إبقاء %2؟</translation>
     </message>
     <message>
         <source>Save as &amp;%1</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ بصيغة %1 (&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Keep %1</source>
-        <translation type="unfinished"></translation>
+        <translation>إبقاء %1 (&amp;K)</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ</translation>
     </message>
     <message>
         <source>&amp;Write Anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>الكتابة على أي حال (&amp;W)</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء (&amp;C)</translation>
     </message>
     <message>
         <source>The output box holds the message of an operation that failed. Write it into %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>يحوي مربع المخرجات رسالة عملية فشلت. هل تريد كتابتها في %1؟</translation>
     </message>
     <message>
         <source>%1 Saving writes them as they show now. Write %2 as UTF-8 anyway? (Save As can keep the file&apos;s own form.)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 الحفظ يكتبها كما تظهر الآن. هل تريد كتابة %2 بترميز UTF-8 على أي حال؟ (يمكن لـ«حفظ باسم» الإبقاء على صيغة الملف الأصلية.)</translation>
     </message>
     <message>
         <source>The output box is empty. Replace the contents of %1 with it?</source>
-        <translation type="unfinished"></translation>
+        <translation>مربع المخرجات فارغ. هل تريد استبدال محتوى %1 به؟</translation>
     </message>
     <message>
         <source>The output was made from the text the input box held before %1 was opened. Write it into %1 anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>نتجت المخرجات من النص الذي كان في مربع الإدخال قبل فتح %1. هل تريد كتابتها في %1 على أي حال؟</translation>
     </message>
     <message>
         <source>Saving %1</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ حفظ %1</translation>
     </message>
     <message>
         <source> as %1; opened as %2</source>
-        <translation type="unfinished"></translation>
+        <translation> بصيغة %1؛ فُتح بصيغة %2</translation>
     </message>
     <message>
         <source>Saved: </source>
-        <translation type="unfinished"></translation>
+        <translation>حُفظ: </translation>
     </message>
     <message>
         <source>Clear Text</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح النص</translation>
     </message>
     <message>
         <source>Clear %1 MB of text? A text this big can&apos;t be brought back with Undo.</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد مسح %1 ميغابايت من النص؟ لا يمكن استعادة نص بهذا الحجم بالتراجع.</translation>
     </message>
     <message>
         <source>C&amp;lear</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح (&amp;L)</translation>
     </message>
     <message>
         <source>Text cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>مُسح النص</translation>
     </message>
     <message>
         <source>%1 is stored as %2, and Save keeps it so.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 مخزّن بصيغة %2، والحفظ يُبقيه كذلك.</translation>
     </message>
     <message>
         <source>%1 was opened as %2; Save writes %3. Save As can keep the file&apos;s own form.</source>
-        <translation type="unfinished"></translation>
+        <translation>فُتح %1 بصيغة %2؛ والحفظ يكتب %3. يمكن لـ«حفظ باسم» الإبقاء على صيغة الملف الأصلية.</translation>
     </message>
     <message>
         <source>No recent files</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد ملفات حديثة</translation>
     </message>
     <message>
         <source>%1 (missing: remove from the list)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (مفقود: إزالة من القائمة)</translation>
     </message>
     <message>
         <source>Removed from the recent files: </source>
-        <translation type="unfinished"></translation>
+        <translation>أُزيل من الملفات الأخيرة: </translation>
     </message>
     <message>
         <source>Save &amp;Input…</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ الإدخال… (&amp;I)</translation>
     </message>
     <message>
         <source>Save Input Text</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ نص الإدخال</translation>
     </message>
     <message>
         <source>Save &amp;Output…</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ المخرجات… (&amp;O)</translation>
     </message>
     <message>
         <source>Save Output Text</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ نص المخرجات</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق (&amp;C)</translation>
     </message>
     <message>
         <source>An error occurred: %1
 
 Glyphwise Tools must close. Save your texts first?</source>
-        <translation type="unfinished"></translation>
+        <translation>حدث خطأ: %1
+
+يجب إغلاق Glyphwise Tools. هل تريد حفظ نصوصك أولًا؟</translation>
     </message>
 </context>
 <context>
     <name>gw::app::LivePreview</name>
     <message>
         <source>Live paused: %1 — press Process</source>
-        <translation type="unfinished"></translation>
+        <translation>المعاينة المباشرة متوقفة: %1 — اضغط «معالجة»</translation>
     </message>
     <message>
         <source>Live paused: the last run took over a second — press Process</source>
-        <translation type="unfinished"></translation>
+        <translation>المعاينة المباشرة متوقفة: استغرق التشغيل الأخير أكثر من ثانية — اضغط «معالجة»</translation>
     </message>
     <message>
         <source>Live resumed</source>
-        <translation type="unfinished"></translation>
+        <translation>استؤنفت المعاينة المباشرة</translation>
     </message>
     <message>
         <source>Live</source>
-        <translation type="unfinished"></translation>
+        <translation>مباشر</translation>
     </message>
 </context>
 <context>
     <name>gw::app::MainWindow</name>
     <message>
         <source>%1 was not opened: other work is running</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُفتح %1: هناك عمل آخر جارٍ</translation>
     </message>
     <message>
         <source>The texts, the operation and the recipe will come back at the next start</source>
-        <translation type="unfinished"></translation>
+        <translation>ستعود النصوص والعملية والوصفة عند التشغيل التالي</translation>
     </message>
     <message>
         <source>The texts will not be kept at close</source>
-        <translation type="unfinished"></translation>
+        <translation>لن تُحفظ النصوص عند الإغلاق</translation>
     </message>
     <message>
         <source>Pasting</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ اللصق</translation>
     </message>
     <message>
         <source>Not closed: the changes are not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تُغلق: التغييرات غير محفوظة</translation>
     </message>
     <message>
         <source>Error: not enough memory to show the result</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ: لا تكفي الذاكرة لعرض النتيجة</translation>
     </message>
     <message>
         <source>Settings not saved: </source>
-        <translation type="unfinished"></translation>
+        <translation>لم تُحفظ الإعدادات: </translation>
     </message>
     <message>
         <source>Not taken into the recipe: </source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُضف إلى الوصفة: </translation>
     </message>
     <message>
         <source>. Tab leaves the box; Ctrl+Tab types a tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>. مفتاح Tab يغادر المربع؛ وCtrl+Tab يكتب محرف جدولة.</translation>
     </message>
     <message>
         <source>%1 (Alt+%2). Tab moves on; Ctrl+Tab types a tab character.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Alt+%2). مفتاح Tab ينتقل للتالي؛ وCtrl+Tab يكتب محرف جدولة.</translation>
     </message>
     <message>
         <source>Input text</source>
-        <translation type="unfinished"></translation>
+        <translation>نص الإدخال</translation>
     </message>
     <message>
         <source>Output text</source>
-        <translation type="unfinished"></translation>
+        <translation>نص المخرجات</translation>
     </message>
     <message>
         <source>Live preview on: the output follows the input</source>
-        <translation type="unfinished"></translation>
+        <translation>المعاينة المباشرة مفعّلة: المخرجات تتبع المدخلات</translation>
     </message>
     <message>
         <source>Live preview off</source>
-        <translation type="unfinished"></translation>
+        <translation>المعاينة المباشرة معطّلة</translation>
     </message>
     <message>
         <source>Running &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تنفيذ «%1»</translation>
     </message>
     <message>
         <source>Running the recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تشغيل الوصفة</translation>
     </message>
     <message>
         <source>%1 is still running: press Cancel or Esc to stop it</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يزال %1 جاريًا: اضغط «إلغاء» أو Esc لإيقافه</translation>
     </message>
     <message>
         <source> on the selection (%1 characters); the rest of the input is unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation> على التحديد (%1 محرفًا)؛ وباقي المدخلات لم يتغير</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>أُلغي</translation>
     </message>
     <message>
         <source>Glyphwise Tools - Professional Text Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Glyphwise Tools - معالجة احترافية للنصوص</translation>
     </message>
     <message>
         <source>No output to copy</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد مخرجات للنسخ</translation>
     </message>
     <message>
         <source>Output copied to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>نُسخت المخرجات إلى الحافظة</translation>
     </message>
     <message>
         <source>Theme changed to light mode</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيّر المظهر إلى الوضع الفاتح</translation>
     </message>
     <message>
         <source>Theme changed to dark mode</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيّر المظهر إلى الوضع الداكن</translation>
     </message>
     <message>
         <source>Output moved to the input</source>
-        <translation type="unfinished"></translation>
+        <translation>نُقلت المخرجات إلى الإدخال</translation>
     </message>
     <message>
         <source> (%1 more dropped; only the first is opened)</source>
-        <translation type="unfinished"></translation>
+        <translation> (أُفلت %1 غيره؛ يُفتح الأول فقط)</translation>
     </message>
     <message>
         <source>Closing once the save is done</source>
-        <translation type="unfinished"></translation>
+        <translation>سيُغلق بعد انتهاء الحفظ</translation>
     </message>
     <message>
         <source>Unsaved Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>تغييرات غير محفوظة</translation>
     </message>
     <message>
         <source>You have unsaved changes. Do you want to save before closing?</source>
-        <translation type="unfinished"></translation>
+        <translation>لديك تغييرات غير محفوظة. هل تريد الحفظ قبل الإغلاق؟</translation>
     </message>
 </context>
 <context>
     <name>gw::app::OperationPanel</name>
     <message>
         <source>A whole number; left empty it is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>عدد صحيح؛ وإن تُرك فارغًا فهو %1</translation>
     </message>
     <message>
         <source>not a whole number: %1 is used instead</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس عددًا صحيحًا: يُستخدم %1 بدلًا منه</translation>
     </message>
 </context>
 <context>
     <name>gw::app::RecipeEditor</name>
     <message>
         <source>Recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>الوصفات</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>on</source>
-        <translation type="unfinished"></translation>
+        <translation>مفعّل</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>معطّل</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: «%2»</translation>
     </message>
     <message>
         <source>Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>الوصفة</translation>
     </message>
     <message>
         <source>No steps yet. Choose an operation and its options, then press Add step; the steps run one after the other.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد خطوات بعد. اختر عملية وخياراتها ثم اضغط «إضافة خطوة»؛ تُنفَّذ الخطوات واحدة تلو الأخرى.</translation>
     </message>
     <message>
         <source>Recipe steps</source>
-        <translation type="unfinished"></translation>
+        <translation>خطوات الوصفة</translation>
     </message>
     <message>
         <source>Steps run one after the other; a ticked step runs, selecting one shows its options, Alt+Up and Alt+Down move it</source>
-        <translation type="unfinished"></translation>
+        <translation>تُنفَّذ الخطوات واحدة تلو الأخرى؛ تُنفَّذ الخطوة المؤشَّرة، وتحديدها يعرض خياراتها، وAlt+أعلى وAlt+أسفل ينقلانها</translation>
     </message>
     <message>
         <source>Tick or untick a step to run or skip it; select it to see its options; drag it or press Alt+Up and Alt+Down to move it</source>
-        <translation type="unfinished"></translation>
+        <translation>أشّر على خطوة أو ألغِ تأشيرها لتنفيذها أو تخطيها؛ حدّدها لرؤية خياراتها؛ اسحبها أو اضغط Alt+أعلى وAlt+أسفل لنقلها</translation>
     </message>
     <message>
         <source>Step %1 added: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>أُضيفت الخطوة %1: %2</translation>
     </message>
     <message>
         <source>Open Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح وصفة</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ</translation>
     </message>
     <message>
         <source>This recipe can&apos;t be used: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن استخدام هذه الوصفة: %1</translation>
     </message>
     <message>
         <source>Recipe opened: %1 steps</source>
-        <translation type="unfinished"></translation>
+        <translation>فُتحت الوصفة: %1 خطوات</translation>
     </message>
     <message>
         <source>Save Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ الوصفة</translation>
     </message>
     <message>
         <source>Recipe saved: </source>
-        <translation type="unfinished"></translation>
+        <translation>حُفظت الوصفة: </translation>
     </message>
 </context>
 <context>
     <name>gw::app::Sidebar</name>
     <message>
         <source>Glyphwise Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Glyphwise Tools</translation>
     </message>
     <message>
         <source>Show the %1 tools</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض أدوات %1</translation>
     </message>
     <message>
         <source>Theme:</source>
-        <translation type="unfinished"></translation>
+        <translation>المظهر:</translation>
     </message>
     <message>
         <source>Dark Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>الوضع الداكن</translation>
     </message>
     <message>
         <source>Switches between the dark and the light appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>يبدّل بين المظهر الداكن والفاتح</translation>
     </message>
     <message>
         <source>Restore Texts</source>
-        <translation type="unfinished"></translation>
+        <translation>استعادة النصوص</translation>
     </message>
     <message>
         <source>Restore texts on start</source>
-        <translation type="unfinished"></translation>
+        <translation>استعادة النصوص عند التشغيل</translation>
     </message>
     <message>
         <source>Keeps the texts, the operation and the recipe at close, in a file only you can read, and brings them back at the next start</source>
-        <translation type="unfinished"></translation>
+        <translation>يحفظ النصوص والعملية والوصفة عند الإغلاق في ملف لا يقرؤه سواك، ويعيدها عند التشغيل التالي</translation>
     </message>
     <message>
         <source>Restore texts on start: the input, the output, the operation and the recipe come back after a restart (kept in a file only you can read)</source>
-        <translation type="unfinished"></translation>
+        <translation>استعادة النصوص عند التشغيل: يعود الإدخال والمخرجات والعملية والوصفة بعد إعادة التشغيل (محفوظة في ملف لا يقرؤه سواك)</translation>
     </message>
 </context>
 <context>
     <name>gw::app::Status</name>
     <message>
         <source>Operation &apos;%1&apos; completed successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتملت العملية «%1» بنجاح</translation>
     </message>
     <message>
         <source>Operation &apos;%1&apos; failed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>فشلت العملية «%1»: %2</translation>
     </message>
     <message>
         <source>Error processing text: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في معالجة النص: %1</translation>
     </message>
     <message>
         <source>Recipe completed: 1 step</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتملت الوصفة: خطوة واحدة</translation>
     </message>
     <message>
         <source>Recipe completed: %1 steps</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتملت الوصفة: %1 خطوات</translation>
     </message>
     <message>
         <source>No input text to process</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد نص إدخال للمعالجة</translation>
     </message>
 </context>
 <context>
     <name>gw::app::StatusBar</name>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>جاهز</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>الحالة</translation>
     </message>
     <message>
         <source>Statistics of the input</source>
-        <translation type="unfinished"></translation>
+        <translation>إحصاءات المدخلات</translation>
     </message>
     <message>
         <source>File format</source>
-        <translation type="unfinished"></translation>
+        <translation>صيغة الملف</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>التقدم</translation>
     </message>
     <message>
         <source>Lines: %1 | Words: %2 | Characters: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>الأسطر: %1 | الكلمات: %2 | المحارف: %3</translation>
     </message>
     <message>
         <source>File format: </source>
-        <translation type="unfinished"></translation>
+        <translation>صيغة الملف: </translation>
     </message>
 </context>
 <context>
     <name>gw::app::TextBox</name>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>تراجع (&amp;U)</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة (&amp;R)</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>قص (&amp;T)</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ (&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>لصق (&amp;P)</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديد الكل (&amp;A)</translation>
     </message>
 </context>
 </TS>

@@ -5,829 +5,831 @@
     <name>Category</name>
     <message>
         <source>Basic Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Grundfunktionen</translation>
     </message>
     <message>
         <source>Basic Text Manipulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Grundlegende Textbearbeitung</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik</translation>
     </message>
     <message>
         <source>Text Statistics &amp; Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Textstatistik &amp; Analyse</translation>
     </message>
     <message>
         <source>Cleaning</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereinigen</translation>
     </message>
     <message>
         <source>Text Cleaning Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeuge zum Bereinigen</translation>
     </message>
     <message>
         <source>Encoding</source>
-        <translation type="unfinished"></translation>
+        <translation>Kodierung</translation>
     </message>
     <message>
         <source>Encoding &amp; Conversion Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Kodierung &amp; Umwandlung</translation>
     </message>
     <message>
         <source>Line Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilen</translation>
     </message>
     <message>
         <source>Line Numbering &amp; Editing</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilennummern &amp; Zeilenbearbeitung</translation>
     </message>
     <message>
         <source>Sorting</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortieren</translation>
     </message>
     <message>
         <source>Sorting &amp; Filtering</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortieren &amp; Filtern</translation>
     </message>
     <message>
         <source>Case &amp; Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibung &amp; Format</translation>
     </message>
     <message>
         <source>Case Conversion &amp; Formatting</source>
-        <translation type="unfinished"></translation>
+        <translation>Groß-/Kleinschreibung &amp; Formatierung</translation>
     </message>
     <message>
         <source>Generators</source>
-        <translation type="unfinished"></translation>
+        <translation>Generatoren</translation>
     </message>
     <message>
         <source>Text Generators</source>
-        <translation type="unfinished"></translation>
+        <translation>Textgeneratoren</translation>
     </message>
     <message>
         <source>Special Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Spezialwerkzeuge</translation>
     </message>
 </context>
 <context>
     <name>Description</name>
     <message>
         <source>Adds a text before and after every line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügt vor und nach jeder Zeile einen Text ein.</translation>
     </message>
     <message>
         <source>Drops the lines that are empty or only whitespace.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt Zeilen, die leer sind oder nur Leerraum enthalten.</translation>
     </message>
     <message>
         <source>Keeps the first of each repeated line, in order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Behält von wiederholten Zeilen jeweils die erste, in ihrer Reihenfolge.</translation>
     </message>
     <message>
         <source>Sorts the lines alphabetically or naturally (2 before 10), up or down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortiert die Zeilen alphabetisch oder natürlich (2 vor 10), auf- oder absteigend.</translation>
     </message>
     <message>
         <source>Shuffles the lines into a random order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bringt die Zeilen in eine zufällige Reihenfolge.</translation>
     </message>
     <message>
         <source>Puts the lines in reverse order, the last first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kehrt die Reihenfolge der Zeilen um, die letzte zuerst.</translation>
     </message>
     <message>
         <source>Joins the non-blank lines, trimmed, into one line with spaces.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindet die nicht leeren Zeilen, ohne Rand-Leerraum, mit Leerzeichen zu einer Zeile.</translation>
     </message>
     <message>
         <source>Cuts the text at a delimiter, one trimmed piece a line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Teilt den Text an einem Trennzeichen, ein bereinigtes Stück pro Zeile.</translation>
     </message>
     <message>
         <source>Replaces every occurrence of a text or a regular expression.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzt jedes Vorkommen eines Textes oder regulären Ausdrucks.</translation>
     </message>
     <message>
         <source>Drops the lines that contain a text or match a pattern.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt Zeilen, die einen Text enthalten oder zu einem Muster passen.</translation>
     </message>
     <message>
         <source>Joins a list, one item a line, into one line with a separator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindet eine Liste (ein Eintrag pro Zeile) mit einem Trennzeichen zu einer Zeile.</translation>
     </message>
     <message>
         <source>Counts the lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zählt die Zeilen.</translation>
     </message>
     <message>
         <source>Counts the words.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zählt die Wörter.</translation>
     </message>
     <message>
         <source>Counts the characters, with and without spaces.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zählt die Zeichen, mit und ohne Leerzeichen.</translation>
     </message>
     <message>
         <source>Reports counts, averages and the most frequent letters and words.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt Anzahlen, Durchschnitte und die häufigsten Buchstaben und Wörter.</translation>
     </message>
     <message>
         <source>Turns every line break into a space: one line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzt jeden Zeilenumbruch durch ein Leerzeichen: eine Zeile.</translation>
     </message>
     <message>
         <source>Collapses each run of whitespace into one space and trims the ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fasst Leerraum zu je einem Leerzeichen zusammen und kürzt die Enden.</translation>
     </message>
     <message>
         <source>Removes whitespace from both ends, the start or the end of every line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt Leerraum an beiden Enden, am Anfang oder am Ende jeder Zeile.</translation>
     </message>
     <message>
         <source>Removes punctuation marks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt Satzzeichen.</translation>
     </message>
     <message>
         <source>Removes every character outside ASCII.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt alle Zeichen außerhalb von ASCII.</translation>
     </message>
     <message>
         <source>Removes the digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt die Ziffern.</translation>
     </message>
     <message>
         <source>Removes HTML tags and keeps the text between them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt HTML-Tags und behält den Text dazwischen.</translation>
     </message>
     <message>
         <source>Encodes the text&apos;s UTF-8 bytes as Base64.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kodiert die UTF-8-Bytes des Textes als Base64.</translation>
     </message>
     <message>
         <source>Decodes Base64 back into text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dekodiert Base64 zurück in Text.</translation>
     </message>
     <message>
         <source>Percent-encodes the text for a URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prozentkodiert den Text für eine URL.</translation>
     </message>
     <message>
         <source>Decodes percent-encoded text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dekodiert prozentkodierten Text.</translation>
     </message>
     <message>
         <source>Rotates Latin letters by 13 places; twice gives the text back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschiebt lateinische Buchstaben um 13 Stellen; zweimal ergibt den Text zurück.</translation>
     </message>
     <message>
         <source>Writes each character&apos;s code in binary digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibt den Code jedes Zeichens in Binärziffern.</translation>
     </message>
     <message>
         <source>Reads groups of binary digits back into characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liest Gruppen von Binärziffern zurück in Zeichen.</translation>
     </message>
     <message>
         <source>Converts whole numbers, one a line, from decimal to hexadecimal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wandelt ganze Zahlen (eine pro Zeile) von dezimal in hexadezimal um.</translation>
     </message>
     <message>
         <source>Converts hexadecimal numbers, one a line, to decimal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wandelt Hexadezimalzahlen (eine pro Zeile) in dezimal um.</translation>
     </message>
     <message>
         <source>Converts whole numbers, one a line, from decimal to octal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wandelt ganze Zahlen (eine pro Zeile) von dezimal in oktal um.</translation>
     </message>
     <message>
         <source>Converts octal numbers, one a line, to decimal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wandelt Oktalzahlen (eine pro Zeile) in dezimal um.</translation>
     </message>
     <message>
         <source>Writes each character&apos;s code in decimal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibt den Code jedes Zeichens dezimal.</translation>
     </message>
     <message>
         <source>Reads decimal character codes from 0 to 127 back into text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liest dezimale Zeichencodes von 0 bis 127 zurück in Text.</translation>
     </message>
     <message>
         <source>Writes each character as its code point (U+0041).</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibt jedes Zeichen als Codepunkt (U+0041).</translation>
     </message>
     <message>
         <source>Reads code points (U+0041) back into characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liest Codepunkte (U+0041) zurück in Zeichen.</translation>
     </message>
     <message>
         <source>Numbers the lines, from a start number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummeriert die Zeilen ab einer Startnummer.</translation>
     </message>
     <message>
         <source>Removes a number and full stop at the start of each line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt Nummer und Punkt am Anfang jeder Zeile.</translation>
     </message>
     <message>
         <source>Keeps every Nth line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Behält jede n-te Zeile.</translation>
     </message>
     <message>
         <source>Deletes the lines from one line number to another.</source>
-        <translation type="unfinished"></translation>
+        <translation>Löscht die Zeilen von einer Zeilennummer bis zu einer anderen.</translation>
     </message>
     <message>
         <source>Sorts the lines by their numeric value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortiert die Zeilen nach ihrem Zahlenwert.</translation>
     </message>
     <message>
         <source>Sorts the lines by their length in characters or words.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortiert die Zeilen nach ihrer Länge in Zeichen oder Wörtern.</translation>
     </message>
     <message>
         <source>Keeps or drops the lines that contain, start or end with a text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Behält oder entfernt Zeilen, die einen Text enthalten, damit beginnen oder enden.</translation>
     </message>
     <message>
         <source>Keeps or drops the lines that contain a text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Behält oder entfernt Zeilen, die einen Text enthalten.</translation>
     </message>
     <message>
         <source>Converts the letters to upper case.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wandelt die Buchstaben in Großbuchstaben um.</translation>
     </message>
     <message>
         <source>Converts the letters to lower case.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wandelt die Buchstaben in Kleinbuchstaben um.</translation>
     </message>
     <message>
         <source>Capitalises the first letter of every word.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibt den ersten Buchstaben jedes Wortes groß.</translation>
     </message>
     <message>
         <source>Capitalises the first letter of every sentence; the rest lower case.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibt den ersten Buchstaben jedes Satzes groß, den Rest klein.</translation>
     </message>
     <message>
         <source>Lays JSON out with four-space indentation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatiert JSON mit vier Leerzeichen Einrückung.</translation>
     </message>
     <message>
         <source>Writes JSON on one line, without spaces.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibt JSON in eine Zeile, ohne Leerzeichen.</translation>
     </message>
     <message>
         <source>Writes &amp; &lt; &gt; &quot; &apos; as HTML character references.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibt &amp; &lt; &gt; &quot; &apos; als HTML-Zeichenreferenzen.</translation>
     </message>
     <message>
         <source>Decodes HTML character references (&amp;amp;, &amp;#233;, ...).</source>
-        <translation type="unfinished"></translation>
+        <translation>Dekodiert HTML-Zeichenreferenzen (&amp;amp;, &amp;#233;, ...).</translation>
     </message>
     <message>
         <source>Reports the lines that occur more than once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldet die Zeilen, die mehr als einmal vorkommen.</translation>
     </message>
     <message>
         <source>Turns CSV with a header row into a JSON array of objects.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wandelt CSV mit Kopfzeile in ein JSON-Array von Objekten um.</translation>
     </message>
     <message>
         <source>Turns a JSON array of objects into CSV with a header row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wandelt ein JSON-Array von Objekten in CSV mit Kopfzeile um.</translation>
     </message>
     <message>
         <source>Lists the values of the CSV column with a given header.</source>
-        <translation type="unfinished"></translation>
+        <translation>Listet die Werte der CSV-Spalte mit der angegebenen Überschrift auf.</translation>
     </message>
     <message>
         <source>Generates placeholder paragraphs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erzeugt Platzhalter-Absätze.</translation>
     </message>
     <message>
         <source>Generates a random string of the character types chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erzeugt eine Zufallszeichenfolge aus den gewählten Zeichenarten.</translation>
     </message>
     <message>
         <source>Lists combinations of two to four items of a list, one a line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Listet Kombinationen aus zwei bis vier Einträgen einer Liste auf, eine pro Zeile.</translation>
     </message>
     <message>
         <source>Lists every order of the items of a list, one a line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Listet jede Anordnung der Einträge einer Liste auf, eine pro Zeile.</translation>
     </message>
     <message>
         <source>Generates the numbers from a start to an end by a step.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erzeugt die Zahlen von einem Start- bis zu einem Endwert mit einer Schrittweite.</translation>
     </message>
     <message>
         <source>Suggests regular expressions for the text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlägt reguläre Ausdrücke für den Text vor.</translation>
     </message>
     <message>
         <source>Removes accents and other marks from letters (é becomes e).</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt Akzente und andere Zeichen von Buchstaben (é wird zu e).</translation>
     </message>
     <message>
         <source>Checks that every bracket is closed in the right order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüft, ob jede Klammer in der richtigen Reihenfolge geschlossen wird.</translation>
     </message>
     <message>
         <source>Compares two texts separated by a &apos;--- SEPARATOR ---&apos; line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleicht zwei Texte, getrennt durch eine Zeile &apos;--- SEPARATOR ---&apos;.</translation>
     </message>
     <message>
         <source>Keeps the lines that read the same backwards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Behält die Zeilen, die rückwärts gleich lauten.</translation>
     </message>
 </context>
 <context>
     <name>Operation</name>
     <message>
         <source>Add Prefix/Suffix</source>
-        <translation type="unfinished"></translation>
+        <translation>Präfix/Suffix hinzufügen</translation>
     </message>
     <message>
         <source>Remove Empty Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Leere Zeilen entfernen</translation>
     </message>
     <message>
         <source>Remove Duplicate Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelte Zeilen entfernen</translation>
     </message>
     <message>
         <source>Sort Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilen sortieren</translation>
     </message>
     <message>
         <source>Randomize Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilen mischen</translation>
     </message>
     <message>
         <source>Reverse Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilen umkehren</translation>
     </message>
     <message>
         <source>Merge Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilen zusammenführen</translation>
     </message>
     <message>
         <source>Split Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text aufteilen</translation>
     </message>
     <message>
         <source>Search &amp; Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen &amp; Ersetzen</translation>
     </message>
     <message>
         <source>Remove Lines Containing</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilen mit Text entfernen</translation>
     </message>
     <message>
         <source>Word List to Phrase</source>
-        <translation type="unfinished"></translation>
+        <translation>Wortliste zu Satz</translation>
     </message>
     <message>
         <source>Line Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilen zählen</translation>
     </message>
     <message>
         <source>Word Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Wörter zählen</translation>
     </message>
     <message>
         <source>Character Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichen zählen</translation>
     </message>
     <message>
         <source>Full Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollständige Analyse</translation>
     </message>
     <message>
         <source>Remove Line Breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilenumbrüche entfernen</translation>
     </message>
     <message>
         <source>Remove Extra Spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Überzählige Leerzeichen entfernen</translation>
     </message>
     <message>
         <source>Trim Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilen kürzen</translation>
     </message>
     <message>
         <source>Remove Punctuation</source>
-        <translation type="unfinished"></translation>
+        <translation>Satzzeichen entfernen</translation>
     </message>
     <message>
         <source>Remove Non-ASCII</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht-ASCII entfernen</translation>
     </message>
     <message>
         <source>Remove Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziffern entfernen</translation>
     </message>
     <message>
         <source>Strip HTML Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML-Tags entfernen</translation>
     </message>
     <message>
         <source>Normalize Whitespace</source>
-        <translation type="unfinished"></translation>
+        <translation>Leerraum normalisieren</translation>
     </message>
     <message>
         <source>Base64 Encode</source>
-        <translation type="unfinished"></translation>
+        <translation>Base64 kodieren</translation>
     </message>
     <message>
         <source>Base64 Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>Base64 dekodieren</translation>
     </message>
     <message>
         <source>URL Encode</source>
-        <translation type="unfinished"></translation>
+        <translation>URL kodieren</translation>
     </message>
     <message>
         <source>URL Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>URL dekodieren</translation>
     </message>
     <message>
         <source>ROT13 Cipher</source>
-        <translation type="unfinished"></translation>
+        <translation>ROT13-Verschlüsselung</translation>
     </message>
     <message>
         <source>Text to Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>Text zu Binär</translation>
     </message>
     <message>
         <source>Binary to Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Binär zu Text</translation>
     </message>
     <message>
         <source>Decimal to Hex</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezimal zu Hex</translation>
     </message>
     <message>
         <source>Hex to Decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Hex zu Dezimal</translation>
     </message>
     <message>
         <source>Decimal to Octal</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezimal zu Oktal</translation>
     </message>
     <message>
         <source>Octal to Decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Oktal zu Dezimal</translation>
     </message>
     <message>
         <source>Text to ASCII</source>
-        <translation type="unfinished"></translation>
+        <translation>Text zu ASCII</translation>
     </message>
     <message>
         <source>ASCII to Text</source>
-        <translation type="unfinished"></translation>
+        <translation>ASCII zu Text</translation>
     </message>
     <message>
         <source>Text to Unicode</source>
-        <translation type="unfinished"></translation>
+        <translation>Text zu Unicode</translation>
     </message>
     <message>
         <source>Unicode to Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Unicode zu Text</translation>
     </message>
     <message>
         <source>Add Line Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilennummern hinzufügen</translation>
     </message>
     <message>
         <source>Remove Line Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilennummern entfernen</translation>
     </message>
     <message>
         <source>Extract Every Nth Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede n-te Zeile extrahieren</translation>
     </message>
     <message>
         <source>Remove Line Ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilenbereiche entfernen</translation>
     </message>
     <message>
         <source>Sort Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahlen sortieren</translation>
     </message>
     <message>
         <source>Sort by Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Länge sortieren</translation>
     </message>
     <message>
         <source>Filter Lines (Pattern)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilen filtern (Muster)</translation>
     </message>
     <message>
         <source>Keep/Remove Matching Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Passende Zeilen behalten/entfernen</translation>
     </message>
     <message>
         <source>Uppercase</source>
-        <translation type="unfinished"></translation>
+        <translation>Großbuchstaben</translation>
     </message>
     <message>
         <source>Lowercase</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleinbuchstaben</translation>
     </message>
     <message>
         <source>Title Case</source>
-        <translation type="unfinished"></translation>
+        <translation>Wortanfänge groß</translation>
     </message>
     <message>
         <source>Sentence Case</source>
-        <translation type="unfinished"></translation>
+        <translation>Satzanfänge groß</translation>
     </message>
     <message>
         <source>JSON Pretty Print</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON formatieren</translation>
     </message>
     <message>
         <source>JSON Minify</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON verkleinern</translation>
     </message>
     <message>
         <source>HTML Escape</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML maskieren</translation>
     </message>
     <message>
         <source>HTML Unescape</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML-Maskierung aufheben</translation>
     </message>
     <message>
         <source>Duplicate Line Detector</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelte Zeilen finden</translation>
     </message>
     <message>
         <source>CSV to JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV zu JSON</translation>
     </message>
     <message>
         <source>JSON to CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON zu CSV</translation>
     </message>
     <message>
         <source>Extract CSV Column</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Spalte extrahieren</translation>
     </message>
     <message>
         <source>Lorem Ipsum</source>
-        <translation type="unfinished"></translation>
+        <translation>Lorem Ipsum</translation>
     </message>
     <message>
         <source>Random String</source>
-        <translation type="unfinished"></translation>
+        <translation>Zufallszeichenfolge</translation>
     </message>
     <message>
         <source>Word Combinations</source>
-        <translation type="unfinished"></translation>
+        <translation>Wortkombinationen</translation>
     </message>
     <message>
         <source>All Permutations</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Permutationen</translation>
     </message>
     <message>
         <source>Number Sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahlenfolge</translation>
     </message>
     <message>
         <source>Regex Patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>Regex-Muster</translation>
     </message>
     <message>
         <source>Remove Diacritics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diakritika entfernen</translation>
     </message>
     <message>
         <source>Check Bracket Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Klammerpaare prüfen</translation>
     </message>
     <message>
         <source>Text Diff Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte vergleichen</translation>
     </message>
     <message>
         <source>Filter Palindromes</source>
-        <translation type="unfinished"></translation>
+        <translation>Palindrome filtern</translation>
     </message>
 </context>
 <context>
     <name>Option</name>
     <message>
         <source>Prefix:</source>
-        <translation type="unfinished"></translation>
+        <translation>Präfix:</translation>
     </message>
     <message>
         <source>Text to add before each line</source>
-        <translation type="unfinished"></translation>
+        <translation>Text vor jeder Zeile</translation>
     </message>
     <message>
         <source>Suffix:</source>
-        <translation type="unfinished"></translation>
+        <translation>Suffix:</translation>
     </message>
     <message>
         <source>Text to add after each line</source>
-        <translation type="unfinished"></translation>
+        <translation>Text nach jeder Zeile</translation>
     </message>
     <message>
         <source>Reverse order</source>
-        <translation type="unfinished"></translation>
+        <translation>Umgekehrte Reihenfolge</translation>
     </message>
     <message>
         <source>Natural sorting</source>
-        <translation type="unfinished"></translation>
+        <translation>Natürliche Sortierung</translation>
     </message>
     <message>
         <source>Delimiter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Trennzeichen:</translation>
     </message>
     <message>
         <source>Search for:</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen nach:</translation>
     </message>
     <message>
         <source>Text to find</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu suchender Text</translation>
     </message>
     <message>
         <source>Replace with:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzen durch:</translation>
     </message>
     <message>
         <source>Replacement text</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersatztext</translation>
     </message>
     <message>
         <source>Use regular expressions</source>
-        <translation type="unfinished"></translation>
+        <translation>Reguläre Ausdrücke verwenden</translation>
     </message>
     <message>
         <source>Remove lines containing:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilen entfernen mit:</translation>
     </message>
     <message>
         <source>text to match</source>
-        <translation type="unfinished"></translation>
+        <translation>zu suchender Text</translation>
     </message>
     <message>
         <source>Separator:</source>
-        <translation type="unfinished"></translation>
+        <translation>Trennzeichen:</translation>
     </message>
     <message>
         <source>Trim both sides</source>
-        <translation type="unfinished"></translation>
+        <translation>Beidseitig kürzen</translation>
     </message>
     <message>
         <source>Trim left only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur links kürzen</translation>
     </message>
     <message>
         <source>Trim right only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur rechts kürzen</translation>
     </message>
     <message>
         <source>Start number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Startnummer:</translation>
     </message>
     <message>
         <source>Extract every:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede n-te Zeile, n:</translation>
     </message>
     <message>
         <source>Start line:</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Zeile:</translation>
     </message>
     <message>
         <source>End line:</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Zeile:</translation>
     </message>
     <message>
         <source>Reverse order (descending)</source>
-        <translation type="unfinished"></translation>
+        <translation>Umgekehrte Reihenfolge (absteigend)</translation>
     </message>
     <message>
         <source>Sort by word count (not character count)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Wortanzahl sortieren (nicht nach Zeichenanzahl)</translation>
     </message>
     <message>
         <source>Pattern:</source>
-        <translation type="unfinished"></translation>
+        <translation>Muster:</translation>
     </message>
     <message>
         <source>search pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchmuster</translation>
     </message>
     <message>
         <source>Contains</source>
-        <translation type="unfinished"></translation>
+        <translation>Enthält</translation>
     </message>
     <message>
         <source>Starts with</source>
-        <translation type="unfinished"></translation>
+        <translation>Beginnt mit</translation>
     </message>
     <message>
         <source>Ends with</source>
-        <translation type="unfinished"></translation>
+        <translation>Endet mit</translation>
     </message>
     <message>
         <source>Keep matching lines (uncheck to remove)</source>
-        <translation type="unfinished"></translation>
+        <translation>Passende Zeilen behalten (abwählen zum Entfernen)</translation>
     </message>
     <message>
         <source>Keep matching lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Passende Zeilen behalten</translation>
     </message>
     <message>
         <source>Column name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Spaltenname:</translation>
     </message>
     <message>
         <source>column_name</source>
-        <translation type="unfinished"></translation>
+        <translation>spaltenname</translation>
     </message>
     <message>
         <source>Paragraphs:</source>
-        <translation type="unfinished"></translation>
+        <translation>Absätze:</translation>
     </message>
     <message>
         <source>Words per paragraph:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wörter pro Absatz:</translation>
     </message>
     <message>
         <source>Length:</source>
-        <translation type="unfinished"></translation>
+        <translation>Länge:</translation>
     </message>
     <message>
         <source>Uppercase letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Großbuchstaben</translation>
     </message>
     <message>
         <source>Lowercase letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleinbuchstaben</translation>
     </message>
     <message>
         <source>Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziffern</translation>
     </message>
     <message>
         <source>Symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonderzeichen</translation>
     </message>
     <message>
         <source>Max combinations:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. Kombinationen:</translation>
     </message>
     <message>
         <source>Max permutations:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. Permutationen:</translation>
     </message>
     <message>
         <source>Start:</source>
-        <translation type="unfinished"></translation>
+        <translation>Start:</translation>
     </message>
     <message>
         <source>End:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ende:</translation>
     </message>
     <message>
         <source>Step:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt:</translation>
     </message>
     <message>
         <source>Paste second text in the input area separated by &apos;--- SEPARATOR ---&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügen Sie den zweiten Text im Eingabebereich ein, getrennt durch &apos;--- SEPARATOR ---&apos;</translation>
     </message>
     <message>
         <source>Format: text1
 --- SEPARATOR ---
 text2</source>
-        <translation type="unfinished"></translation>
+        <translation>Format: Text1
+--- SEPARATOR ---
+Text2</translation>
     </message>
 </context>
 <context>
     <name>gw::app::CommandPalette</name>
     <message>
         <source>Find an operation or a command: sort, dedupe, save…</source>
-        <translation type="unfinished"></translation>
+        <translation>Operation oder Befehl suchen: sortieren, doppelte, speichern…</translation>
     </message>
     <message>
         <source>Find an operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Operation suchen</translation>
     </message>
     <message>
         <source>Type to filter; arrows move, Enter chooses, Esc closes</source>
-        <translation type="unfinished"></translation>
+        <translation>Tippen zum Filtern; Pfeiltasten bewegen, Eingabe wählt, Esc schließt</translation>
     </message>
     <message>
         <source>Operations found</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefundene Operationen</translation>
     </message>
 </context>
 <context>
@@ -835,816 +837,820 @@ text2</source>
     <message>
         <source>➡️
 &amp;Process</source>
-        <translation type="unfinished"></translation>
+        <translation>➡️
+&amp;Verarbeiten</translation>
     </message>
     <message>
         <source>Run the chosen operation on the input</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählte Operation auf die Eingabe anwenden</translation>
     </message>
     <message>
         <source>Process selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl verarbeiten</translation>
     </message>
     <message>
         <source>Run the chosen operation on the selected text only; the rest of the input stays as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählte Operation nur auf den markierten Text anwenden; der Rest der Eingabe bleibt unverändert</translation>
     </message>
     <message>
         <source>More ways to process</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Verarbeitungsarten</translation>
     </message>
     <message>
         <source>Process the selection only, or run the recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur die Auswahl verarbeiten oder das Rezept ausführen</translation>
     </message>
     <message>
         <source>⏹
 Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>⏹
+Abbrechen</translation>
     </message>
     <message>
         <source>Stop the running work</source>
-        <translation type="unfinished"></translation>
+        <translation>Die laufende Arbeit anhalten</translation>
     </message>
     <message>
         <source>Live</source>
-        <translation type="unfinished"></translation>
+        <translation>Live</translation>
     </message>
     <message>
         <source>Live preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Live-Vorschau</translation>
     </message>
     <message>
         <source>Let the output follow the input as you type</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ausgabe folgt der Eingabe beim Tippen</translation>
     </message>
     <message>
         <source>📁 &amp;Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>📁 Datei ö&amp;ffnen</translation>
     </message>
     <message>
         <source>Open a text file into the input box</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Textdatei in das Eingabefeld öffnen</translation>
     </message>
     <message>
         <source>Recent files</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt geöffnet</translation>
     </message>
     <message>
         <source>Open a recent file</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine zuletzt geöffnete Datei öffnen</translation>
     </message>
     <message>
         <source>🔎 Find</source>
-        <translation type="unfinished"></translation>
+        <translation>🔎 Suchen</translation>
     </message>
     <message>
         <source>Find an operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Operation suchen</translation>
     </message>
     <message>
         <source>Find an operation by what it does</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Operation nach ihrer Funktion suchen</translation>
     </message>
     <message>
         <source>⤴️ To Input</source>
-        <translation type="unfinished"></translation>
+        <translation>⤴️ Zur Eingabe</translation>
     </message>
     <message>
         <source>Output to input</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabe zur Eingabe</translation>
     </message>
     <message>
         <source>Move the output into the input box, to run another operation on it</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ausgabe ins Eingabefeld verschieben, um eine weitere Operation darauf anzuwenden</translation>
     </message>
     <message>
         <source>💾 &amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>💾 &amp;Speichern</translation>
     </message>
     <message>
         <source>Save the output to the current file</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ausgabe in der aktuellen Datei speichern</translation>
     </message>
     <message>
         <source>💾 Save &amp;As</source>
-        <translation type="unfinished"></translation>
+        <translation>💾 Speichern &amp;unter</translation>
     </message>
     <message>
         <source>Save the output to a new file</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ausgabe in einer neuen Datei speichern</translation>
     </message>
     <message>
         <source>🗑️ C&amp;lear</source>
-        <translation type="unfinished"></translation>
+        <translation>🗑️ &amp;Leeren</translation>
     </message>
     <message>
         <source>Empty both boxes and forget the current file</source>
-        <translation type="unfinished"></translation>
+        <translation>Beide Felder leeren und die aktuelle Datei vergessen</translation>
     </message>
     <message>
         <source>📋 &amp;Copy Output</source>
-        <translation type="unfinished"></translation>
+        <translation>📋 Ausgabe &amp;kopieren</translation>
     </message>
     <message>
         <source>Copy the output to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ausgabe in die Zwischenablage kopieren</translation>
     </message>
     <message>
         <source>Show a category</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Kategorie anzeigen</translation>
     </message>
     <message>
         <source>Show a category, in sidebar order</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Kategorie anzeigen, in der Reihenfolge der Seitenleiste</translation>
     </message>
     <message>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Operation</translation>
     </message>
     <message>
         <source>Go to the operation menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Operationsmenü wechseln</translation>
     </message>
     <message>
         <source>&amp;Input Text</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eingabetext</translation>
     </message>
     <message>
         <source>The text to transform</source>
-        <translation type="unfinished"></translation>
+        <translation>Der zu bearbeitende Text</translation>
     </message>
     <message>
         <source>O&amp;utput Text</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ausgabetext</translation>
     </message>
     <message>
         <source>The result of the last operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ergebnis der letzten Operation</translation>
     </message>
     <message>
         <source>🧾 Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>🧾 Rezept</translation>
     </message>
     <message>
         <source>Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezept</translation>
     </message>
     <message>
         <source>Show or hide the recipe: steps run one after the other</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezept ein- oder ausblenden: Schritte, die nacheinander ausgeführt werden</translation>
     </message>
     <message>
         <source>Keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel</translation>
     </message>
     <message>
         <source>This list</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Liste</translation>
     </message>
     <message>
         <source>Close the window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster schließen</translation>
     </message>
     <message>
         <source>Close the window (asks about unsaved changes)</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Fenster schließen (fragt nach ungespeicherten Änderungen)</translation>
     </message>
     <message>
         <source>Add step</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt hinzufügen</translation>
     </message>
     <message>
         <source>Add the operation shown, with its options</source>
-        <translation type="unfinished"></translation>
+        <translation>Die angezeigte Operation mit ihren Optionen hinzufügen</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzen</translation>
     </message>
     <message>
         <source>Put the operation shown, with its options, in place of the selected step</source>
-        <translation type="unfinished"></translation>
+        <translation>Den ausgewählten Schritt durch die angezeigte Operation mit ihren Optionen ersetzen</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Remove the selected step</source>
-        <translation type="unfinished"></translation>
+        <translation>Den ausgewählten Schritt entfernen</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach oben</translation>
     </message>
     <message>
         <source>Move the selected step up</source>
-        <translation type="unfinished"></translation>
+        <translation>Den ausgewählten Schritt nach oben verschieben</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach unten</translation>
     </message>
     <message>
         <source>Move the selected step down</source>
-        <translation type="unfinished"></translation>
+        <translation>Den ausgewählten Schritt nach unten verschieben</translation>
     </message>
     <message>
         <source>Run recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezept ausführen</translation>
     </message>
     <message>
         <source>Run the ticked steps on the input box; the result goes to the output box</source>
-        <translation type="unfinished"></translation>
+        <translation>Die angehakten Schritte auf das Eingabefeld anwenden; das Ergebnis kommt ins Ausgabefeld</translation>
     </message>
     <message>
         <source>Run recipe on the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezept auf die Auswahl anwenden</translation>
     </message>
     <message>
         <source>Run the ticked steps on the selected text only; the rest of the input stays as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Die angehakten Schritte nur auf den markierten Text anwenden; der Rest der Eingabe bleibt unverändert</translation>
     </message>
     <message>
         <source>Run to here</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis hier ausführen</translation>
     </message>
     <message>
         <source>Run the ticked steps up to the selected one, to see what they make</source>
-        <translation type="unfinished"></translation>
+        <translation>Die angehakten Schritte bis zum ausgewählten ausführen, um ihr Ergebnis zu sehen</translation>
     </message>
     <message>
         <source>Open…</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen…</translation>
     </message>
     <message>
         <source>Open a recipe file</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Rezeptdatei öffnen</translation>
     </message>
     <message>
         <source>Save…</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern…</translation>
     </message>
     <message>
         <source>Save the recipe to a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Rezept in einer Datei speichern</translation>
     </message>
     <message>
         <source> (the arrow beside it lists recent files)</source>
-        <translation type="unfinished"></translation>
+        <translation> (der Pfeil daneben listet zuletzt geöffnete Dateien)</translation>
     </message>
     <message>
         <source>Go to the input box / the output box</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Eingabefeld / zum Ausgabefeld wechseln</translation>
     </message>
     <message>
         <source>Next / previous control, also from a text box</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächstes / vorheriges Element, auch aus einem Textfeld</translation>
     </message>
     <message>
         <source>Type a tab character in a text box</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Tabulatorzeichen in ein Textfeld eingeben</translation>
     </message>
     <message>
         <source>Undo / redo in a text box, also after Process, Open and Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig / Wiederholen in einem Textfeld, auch nach Verarbeiten, Öffnen und Leeren</translation>
     </message>
     <message>
         <source>Alt + underlined letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt + unterstrichener Buchstabe</translation>
     </message>
     <message>
         <source>The button, box or option with that letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schaltfläche, das Feld oder die Option mit diesem Buchstaben</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasten</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktion</translation>
     </message>
 </context>
 <context>
     <name>gw::app::Dialogs</name>
     <message>
         <source>All files</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien</translation>
     </message>
 </context>
 <context>
     <name>gw::app::FileActions</name>
     <message>
         <source>Text files</source>
-        <translation type="unfinished"></translation>
+        <translation>Textdateien</translation>
     </message>
     <message>
         <source>All text files</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Textdateien</translation>
     </message>
     <message>
         <source>Open Text File</source>
-        <translation type="unfinished"></translation>
+        <translation>Textdatei öffnen</translation>
     </message>
     <message>
         <source>Unsaved Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungespeicherte Änderungen</translation>
     </message>
     <message>
         <source>Replace %1 MB of edited input? A text this big can&apos;t be brought back with Undo.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB bearbeitete Eingabe ersetzen? Ein so großer Text lässt sich nicht mit Rückgängig wiederherstellen.</translation>
     </message>
     <message>
         <source>&amp;Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ersetzen</translation>
     </message>
     <message>
         <source>&amp;Keep It</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Behalten</translation>
     </message>
     <message>
         <source>Opening %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird geöffnet</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Opened: </source>
-        <translation type="unfinished"></translation>
+        <translation>Geöffnet: </translation>
     </message>
     <message>
         <source>Save Text File</source>
-        <translation type="unfinished"></translation>
+        <translation>Textdatei speichern</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter</translation>
     </message>
     <message>
         <source>%1 was opened as %2. Save %3 as %4, or keep %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde als %2 geöffnet. %3 als %4 speichern oder %2 beibehalten?</translation>
     </message>
     <message>
         <source>Save as &amp;%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Als &amp;%1 speichern</translation>
     </message>
     <message>
         <source>&amp;Keep %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 &amp;beibehalten</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>&amp;Write Anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Trotzdem &amp;schreiben</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
     <message>
         <source>The output box holds the message of an operation that failed. Write it into %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ausgabefeld enthält die Meldung einer fehlgeschlagenen Operation. Trotzdem in %1 schreiben?</translation>
     </message>
     <message>
         <source>%1 Saving writes them as they show now. Write %2 as UTF-8 anyway? (Save As can keep the file&apos;s own form.)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Beim Speichern werden sie so geschrieben, wie sie jetzt angezeigt werden. %2 trotzdem als UTF-8 schreiben? (Speichern unter kann das Format der Datei beibehalten.)</translation>
     </message>
     <message>
         <source>The output box is empty. Replace the contents of %1 with it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ausgabefeld ist leer. Den Inhalt von %1 damit ersetzen?</translation>
     </message>
     <message>
         <source>The output was made from the text the input box held before %1 was opened. Write it into %1 anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ausgabe stammt aus dem Text, der vor dem Öffnen von %1 im Eingabefeld stand. Trotzdem in %1 schreiben?</translation>
     </message>
     <message>
         <source>Saving %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird gespeichert</translation>
     </message>
     <message>
         <source> as %1; opened as %2</source>
-        <translation type="unfinished"></translation>
+        <translation> als %1; geöffnet als %2</translation>
     </message>
     <message>
         <source>Saved: </source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeichert: </translation>
     </message>
     <message>
         <source>Clear Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text leeren</translation>
     </message>
     <message>
         <source>Clear %1 MB of text? A text this big can&apos;t be brought back with Undo.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB Text leeren? Ein so großer Text lässt sich nicht mit Rückgängig wiederherstellen.</translation>
     </message>
     <message>
         <source>C&amp;lear</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Leeren</translation>
     </message>
     <message>
         <source>Text cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>Text geleert</translation>
     </message>
     <message>
         <source>%1 is stored as %2, and Save keeps it so.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist als %2 gespeichert, und Speichern behält das bei.</translation>
     </message>
     <message>
         <source>%1 was opened as %2; Save writes %3. Save As can keep the file&apos;s own form.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde als %2 geöffnet; Speichern schreibt %3. Speichern unter kann das Format der Datei beibehalten.</translation>
     </message>
     <message>
         <source>No recent files</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine zuletzt geöffneten Dateien</translation>
     </message>
     <message>
         <source>%1 (missing: remove from the list)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (fehlt: aus der Liste entfernen)</translation>
     </message>
     <message>
         <source>Removed from the recent files: </source>
-        <translation type="unfinished"></translation>
+        <translation>Aus den zuletzt geöffneten Dateien entfernt: </translation>
     </message>
     <message>
         <source>Save &amp;Input…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eingabe speichern…</translation>
     </message>
     <message>
         <source>Save Input Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabetext speichern</translation>
     </message>
     <message>
         <source>Save &amp;Output…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ausgabe speichern…</translation>
     </message>
     <message>
         <source>Save Output Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabetext speichern</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schließen</translation>
     </message>
     <message>
         <source>An error occurred: %1
 
 Glyphwise Tools must close. Save your texts first?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Fehler ist aufgetreten: %1
+
+Glyphwise Tools muss beendet werden. Vorher Ihre Texte speichern?</translation>
     </message>
 </context>
 <context>
     <name>gw::app::LivePreview</name>
     <message>
         <source>Live paused: %1 — press Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Live angehalten: %1 – Verarbeiten drücken</translation>
     </message>
     <message>
         <source>Live paused: the last run took over a second — press Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Live angehalten: der letzte Lauf dauerte über eine Sekunde – Verarbeiten drücken</translation>
     </message>
     <message>
         <source>Live resumed</source>
-        <translation type="unfinished"></translation>
+        <translation>Live fortgesetzt</translation>
     </message>
     <message>
         <source>Live</source>
-        <translation type="unfinished"></translation>
+        <translation>Live</translation>
     </message>
 </context>
 <context>
     <name>gw::app::MainWindow</name>
     <message>
         <source>%1 was not opened: other work is running</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde nicht geöffnet: eine andere Arbeit läuft</translation>
     </message>
     <message>
         <source>The texts, the operation and the recipe will come back at the next start</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Texte, die Operation und das Rezept kommen beim nächsten Start wieder</translation>
     </message>
     <message>
         <source>The texts will not be kept at close</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Texte werden beim Schließen nicht aufbewahrt</translation>
     </message>
     <message>
         <source>Pasting</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen</translation>
     </message>
     <message>
         <source>Not closed: the changes are not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht geschlossen: die Änderungen sind nicht gespeichert</translation>
     </message>
     <message>
         <source>Error: not enough memory to show the result</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: nicht genug Speicher, um das Ergebnis anzuzeigen</translation>
     </message>
     <message>
         <source>Settings not saved: </source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen nicht gespeichert: </translation>
     </message>
     <message>
         <source>Not taken into the recipe: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht ins Rezept übernommen: </translation>
     </message>
     <message>
         <source>. Tab leaves the box; Ctrl+Tab types a tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>. Tab verlässt das Feld; Strg+Tab fügt einen Tabulator ein.</translation>
     </message>
     <message>
         <source>%1 (Alt+%2). Tab moves on; Ctrl+Tab types a tab character.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Alt+%2). Tab springt weiter; Strg+Tab fügt ein Tabulatorzeichen ein.</translation>
     </message>
     <message>
         <source>Input text</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabetext</translation>
     </message>
     <message>
         <source>Output text</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabetext</translation>
     </message>
     <message>
         <source>Live preview on: the output follows the input</source>
-        <translation type="unfinished"></translation>
+        <translation>Live-Vorschau an: die Ausgabe folgt der Eingabe</translation>
     </message>
     <message>
         <source>Live preview off</source>
-        <translation type="unfinished"></translation>
+        <translation>Live-Vorschau aus</translation>
     </message>
     <message>
         <source>Running &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; läuft</translation>
     </message>
     <message>
         <source>Running the recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezept läuft</translation>
     </message>
     <message>
         <source>%1 is still running: press Cancel or Esc to stop it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 läuft noch: zum Anhalten Abbrechen oder Esc drücken</translation>
     </message>
     <message>
         <source> on the selection (%1 characters); the rest of the input is unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation> auf der Auswahl (%1 Zeichen); der Rest der Eingabe ist unverändert</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgebrochen</translation>
     </message>
     <message>
         <source>Glyphwise Tools - Professional Text Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Glyphwise Tools – Professionelle Textverarbeitung</translation>
     </message>
     <message>
         <source>No output to copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Ausgabe zum Kopieren</translation>
     </message>
     <message>
         <source>Output copied to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabe in die Zwischenablage kopiert</translation>
     </message>
     <message>
         <source>Theme changed to light mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum hellen Design gewechselt</translation>
     </message>
     <message>
         <source>Theme changed to dark mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum dunklen Design gewechselt</translation>
     </message>
     <message>
         <source>Output moved to the input</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabe in die Eingabe verschoben</translation>
     </message>
     <message>
         <source> (%1 more dropped; only the first is opened)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1 weitere abgelegt; nur die erste wird geöffnet)</translation>
     </message>
     <message>
         <source>Closing once the save is done</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird nach dem Speichern geschlossen</translation>
     </message>
     <message>
         <source>Unsaved Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungespeicherte Änderungen</translation>
     </message>
     <message>
         <source>You have unsaved changes. Do you want to save before closing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt ungespeicherte Änderungen. Vor dem Schließen speichern?</translation>
     </message>
 </context>
 <context>
     <name>gw::app::OperationPanel</name>
     <message>
         <source>A whole number; left empty it is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine ganze Zahl; leer gelassen gilt %1</translation>
     </message>
     <message>
         <source>not a whole number: %1 is used instead</source>
-        <translation type="unfinished"></translation>
+        <translation>keine ganze Zahl: stattdessen wird %1 verwendet</translation>
     </message>
 </context>
 <context>
     <name>gw::app::RecipeEditor</name>
     <message>
         <source>Recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezepte</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>on</source>
-        <translation type="unfinished"></translation>
+        <translation>an</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>aus</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: „%2“</translation>
     </message>
     <message>
         <source>Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezept</translation>
     </message>
     <message>
         <source>No steps yet. Choose an operation and its options, then press Add step; the steps run one after the other.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Schritte. Wählen Sie eine Operation und ihre Optionen und drücken Sie dann „Schritt hinzufügen“; die Schritte laufen nacheinander.</translation>
     </message>
     <message>
         <source>Recipe steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezeptschritte</translation>
     </message>
     <message>
         <source>Steps run one after the other; a ticked step runs, selecting one shows its options, Alt+Up and Alt+Down move it</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritte laufen nacheinander; ein angehakter Schritt wird ausgeführt, Auswählen zeigt seine Optionen, Alt+Hoch und Alt+Runter verschieben ihn</translation>
     </message>
     <message>
         <source>Tick or untick a step to run or skip it; select it to see its options; drag it or press Alt+Up and Alt+Down to move it</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt anhaken oder abwählen, um ihn auszuführen oder zu überspringen; auswählen, um seine Optionen zu sehen; ziehen oder Alt+Hoch und Alt+Runter drücken, um ihn zu verschieben</translation>
     </message>
     <message>
         <source>Step %1 added: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt %1 hinzugefügt: %2</translation>
     </message>
     <message>
         <source>Open Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezept öffnen</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>This recipe can&apos;t be used: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Rezept kann nicht verwendet werden: %1</translation>
     </message>
     <message>
         <source>Recipe opened: %1 steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezept geöffnet: %1 Schritte</translation>
     </message>
     <message>
         <source>Save Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezept speichern</translation>
     </message>
     <message>
         <source>Recipe saved: </source>
-        <translation type="unfinished"></translation>
+        <translation>Rezept gespeichert: </translation>
     </message>
 </context>
 <context>
     <name>gw::app::Sidebar</name>
     <message>
         <source>Glyphwise Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Glyphwise Tools</translation>
     </message>
     <message>
         <source>Show the %1 tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeuge für %1 anzeigen</translation>
     </message>
     <message>
         <source>Theme:</source>
-        <translation type="unfinished"></translation>
+        <translation>Design:</translation>
     </message>
     <message>
         <source>Dark Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkles Design</translation>
     </message>
     <message>
         <source>Switches between the dark and the light appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Wechselt zwischen dunklem und hellem Erscheinungsbild</translation>
     </message>
     <message>
         <source>Restore Texts</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte wiederherstellen</translation>
     </message>
     <message>
         <source>Restore texts on start</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte beim Start wiederherstellen</translation>
     </message>
     <message>
         <source>Keeps the texts, the operation and the recipe at close, in a file only you can read, and brings them back at the next start</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewahrt Texte, Operation und Rezept beim Schließen in einer nur für Sie lesbaren Datei auf und stellt sie beim nächsten Start wieder her</translation>
     </message>
     <message>
         <source>Restore texts on start: the input, the output, the operation and the recipe come back after a restart (kept in a file only you can read)</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte beim Start wiederherstellen: Eingabe, Ausgabe, Operation und Rezept kommen nach einem Neustart wieder (in einer nur für Sie lesbaren Datei aufbewahrt)</translation>
     </message>
 </context>
 <context>
     <name>gw::app::Status</name>
     <message>
         <source>Operation &apos;%1&apos; completed successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Operation &apos;%1&apos; erfolgreich abgeschlossen</translation>
     </message>
     <message>
         <source>Operation &apos;%1&apos; failed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Operation &apos;%1&apos; fehlgeschlagen: %2</translation>
     </message>
     <message>
         <source>Error processing text: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Verarbeiten des Textes: %1</translation>
     </message>
     <message>
         <source>Recipe completed: 1 step</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezept abgeschlossen: 1 Schritt</translation>
     </message>
     <message>
         <source>Recipe completed: %1 steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezept abgeschlossen: %1 Schritte</translation>
     </message>
     <message>
         <source>No input text to process</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Eingabetext zum Verarbeiten</translation>
     </message>
 </context>
 <context>
     <name>gw::app::StatusBar</name>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Statistics of the input</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik der Eingabe</translation>
     </message>
     <message>
         <source>File format</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiformat</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt</translation>
     </message>
     <message>
         <source>Lines: %1 | Words: %2 | Characters: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilen: %1 | Wörter: %2 | Zeichen: %3</translation>
     </message>
     <message>
         <source>File format: </source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiformat: </translation>
     </message>
 </context>
 <context>
     <name>gw::app::TextBox</name>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Wieder&amp;herstellen</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ausschneiden</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopieren</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einfügen</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles aus&amp;wählen</translation>
     </message>
 </context>
 </TS>
