@@ -838,7 +838,7 @@ text2</source>
         <source>➡️
 &amp;Process</source>
         <translation>➡️
-معالجة (&amp;P)</translation>
+&amp;معالجة</translation>
     </message>
     <message>
         <source>Run the chosen operation on the input</source>
@@ -884,7 +884,7 @@ Cancel</source>
     </message>
     <message>
         <source>📁 &amp;Open File</source>
-        <translation>📁 فتح ملف (&amp;O)</translation>
+        <translation>📁 &amp;فتح ملف</translation>
     </message>
     <message>
         <source>Open a text file into the input box</source>
@@ -924,7 +924,7 @@ Cancel</source>
     </message>
     <message>
         <source>💾 &amp;Save</source>
-        <translation>💾 حفظ (&amp;S)</translation>
+        <translation>💾 &amp;حفظ</translation>
     </message>
     <message>
         <source>Save the output to the current file</source>
@@ -932,7 +932,7 @@ Cancel</source>
     </message>
     <message>
         <source>💾 Save &amp;As</source>
-        <translation>💾 حفظ باسم (&amp;A)</translation>
+        <translation>💾 حفظ &amp;باسم</translation>
     </message>
     <message>
         <source>Save the output to a new file</source>
@@ -940,7 +940,7 @@ Cancel</source>
     </message>
     <message>
         <source>🗑️ C&amp;lear</source>
-        <translation>🗑️ مسح (&amp;L)</translation>
+        <translation>🗑️ م&amp;سح</translation>
     </message>
     <message>
         <source>Empty both boxes and forget the current file</source>
@@ -948,7 +948,7 @@ Cancel</source>
     </message>
     <message>
         <source>📋 &amp;Copy Output</source>
-        <translation>📋 نسخ المخرجات (&amp;C)</translation>
+        <translation>📋 &amp;نسخ المخرجات</translation>
     </message>
     <message>
         <source>Copy the output to the clipboard</source>
@@ -972,7 +972,7 @@ Cancel</source>
     </message>
     <message>
         <source>&amp;Input Text</source>
-        <translation>نص الإدخال (&amp;I)</translation>
+        <translation>نص الإ&amp;دخال</translation>
     </message>
     <message>
         <source>The text to transform</source>
@@ -980,7 +980,7 @@ Cancel</source>
     </message>
     <message>
         <source>O&amp;utput Text</source>
-        <translation>نص المخرجات (&amp;U)</translation>
+        <translation>نص المخر&amp;جات</translation>
     </message>
     <message>
         <source>The result of the last operation</source>
@@ -1162,11 +1162,11 @@ Cancel</source>
     </message>
     <message>
         <source>&amp;Replace</source>
-        <translation>استبدال (&amp;R)</translation>
+        <translation>&amp;استبدال</translation>
     </message>
     <message>
         <source>&amp;Keep It</source>
-        <translation>إبقاؤه (&amp;K)</translation>
+        <translation>إ&amp;بقاؤه</translation>
     </message>
     <message>
         <source>Opening %1</source>
@@ -1194,11 +1194,11 @@ Cancel</source>
     </message>
     <message>
         <source>Save as &amp;%1</source>
-        <translation>حفظ بصيغة %1 (&amp;S)</translation>
+        <translation>&amp;حفظ بصيغة %1</translation>
     </message>
     <message>
         <source>&amp;Keep %1</source>
-        <translation>إبقاء %1 (&amp;K)</translation>
+        <translation>إ&amp;بقاء %1</translation>
     </message>
     <message>
         <source>Save</source>
@@ -1206,11 +1206,11 @@ Cancel</source>
     </message>
     <message>
         <source>&amp;Write Anyway</source>
-        <translation>الكتابة على أي حال (&amp;W)</translation>
+        <translation>ال&amp;كتابة على أي حال</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>إلغاء (&amp;C)</translation>
+        <translation>إ&amp;لغاء</translation>
     </message>
     <message>
         <source>The output box holds the message of an operation that failed. Write it into %1?</source>
@@ -1250,7 +1250,7 @@ Cancel</source>
     </message>
     <message>
         <source>C&amp;lear</source>
-        <translation>مسح (&amp;L)</translation>
+        <translation>م&amp;سح</translation>
     </message>
     <message>
         <source>Text cleared</source>
@@ -1278,7 +1278,7 @@ Cancel</source>
     </message>
     <message>
         <source>Save &amp;Input…</source>
-        <translation>حفظ الإدخال… (&amp;I)</translation>
+        <translation>حفظ الإ&amp;دخال…</translation>
     </message>
     <message>
         <source>Save Input Text</source>
@@ -1286,7 +1286,7 @@ Cancel</source>
     </message>
     <message>
         <source>Save &amp;Output…</source>
-        <translation>حفظ المخرجات… (&amp;O)</translation>
+        <translation>حفظ المخر&amp;جات…</translation>
     </message>
     <message>
         <source>Save Output Text</source>
@@ -1294,7 +1294,7 @@ Cancel</source>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>إغلاق (&amp;C)</translation>
+        <translation>إ&amp;غلاق</translation>
     </message>
     <message>
         <source>An error occurred: %1
@@ -1626,23 +1626,23 @@ Glyphwise Tools must close. Save your texts first?</source>
     <name>gw::app::TextBox</name>
     <message>
         <source>&amp;Undo</source>
-        <translation>تراجع (&amp;U)</translation>
+        <translation>ترا&amp;جع</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation>إعادة (&amp;R)</translation>
+        <translation>إ&amp;عادة</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation>قص (&amp;T)</translation>
+        <translation>&amp;قص</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation>نسخ (&amp;C)</translation>
+        <translation>&amp;نسخ</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation>لصق (&amp;P)</translation>
+        <translation>&amp;لصق</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -1650,7 +1650,7 @@ Glyphwise Tools must close. Save your texts first?</source>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation>تحديد الكل (&amp;A)</translation>
+        <translation>تحديد ال&amp;كل</translation>
     </message>
 </context>
 </TS>

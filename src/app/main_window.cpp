@@ -339,8 +339,8 @@ QFrame* MainWindow::build_toolbar() {
   const QFont icon_font = with_color_icons(font());
   const auto button = [&](CommandId id) {
     QPushButton* b = commands_->make_button(id, toolbar);
-    b->setFixedWidth(100);
     b->setFont(icon_font);
+    fix_width(b, 100);
     return b;
   };
   // The recent files, in a menu of the arrow beside Open File.
@@ -401,8 +401,13 @@ QFrame* MainWindow::build_text_area() {
   box(output_, CommandId::OutputBox, "output_text", tr("Output text"), 2);
 
   process_btn_ = commands_->make_button(CommandId::Process, frame);
-  process_btn_->setFixedSize(80, 60);
   process_btn_->setFont(with_color_icons(pixel_font(font(), 12, true), true));
+  process_btn_->setFixedHeight(60);
+  // Wide enough for Cancel too, which it shows while work runs.
+  Commands::dress(process_btn_, CommandId::Cancel);
+  const int cancel_width = process_btn_->sizeHint().width();
+  Commands::dress(process_btn_, CommandId::Process);
+  fix_width(process_btn_, std::max(80, cancel_width));
   // One button for both: Process, and Cancel while work runs.
   disconnect(process_btn_, &QPushButton::clicked, nullptr, nullptr);
   connect(process_btn_, &QPushButton::clicked, this, [this] {
@@ -416,7 +421,7 @@ QFrame* MainWindow::build_text_area() {
   process_menu_btn_ = new QToolButton(frame);
   Commands::dress(process_menu_btn_, CommandId::ProcessMenu);
   process_menu_btn_->setPopupMode(QToolButton::InstantPopup);
-  process_menu_btn_->setFixedSize(80, 22);
+  process_menu_btn_->setFixedSize(process_btn_->width(), 22);
   process_menu_btn_->setCursor(Qt::PointingHandCursor);
   auto* process_menu = new QMenu(process_menu_btn_);
   process_menu->setObjectName(QStringLiteral("process_menu"));
@@ -455,8 +460,8 @@ QFrame* MainWindow::build_text_area() {
   output_row->addStretch(1);
   for (auto [id, width] : {std::pair{CommandId::ToInput, 110}, std::pair{CommandId::CopyOutput, 120}}) {
     QPushButton* b = commands_->make_button(id, output_buttons);
-    b->setFixedWidth(width);
     b->setFont(icon_font);
+    fix_width(b, width);
     output_row->addWidget(b);
   }
   // Right-aligned under the whole text area, so that their width is not the

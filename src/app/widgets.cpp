@@ -103,6 +103,8 @@ QChar mnemonic_of(const QString& text) {
   return {};
 }
 
+void fix_width(QWidget* widget, int width) { widget->setFixedWidth(std::max(width, widget->sizeHint().width())); }
+
 QString with_shortcut(const QString& tip, const QKeySequence& keys) {
   return QStringLiteral("%1 (%2)").arg(tip, keys.toString(QKeySequence::NativeText));
 }

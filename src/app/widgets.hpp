@@ -43,6 +43,10 @@ QString with_mnemonic(const QString& text, QString& taken);
 // The mnemonic letter of a text that has one ("Save &As": 'A'), upper case.
 QChar mnemonic_of(const QString& text);
 
+// Fixes `widget`'s width at `width`, or wider where its text needs more
+// room (a longer translation). Call it once the widget has its font.
+void fix_width(QWidget* widget, int width);
+
 // "Open a text file (Ctrl+O)"
 QString with_shortcut(const QString& tip, const QKeySequence& keys);
 
