@@ -1016,7 +1016,7 @@ Abbrechen</translation>
     </message>
     <message>
         <source>Add step</source>
-        <translation>Schritt hinzufügen</translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Add the operation shown, with its options</source>
@@ -1072,7 +1072,7 @@ Abbrechen</translation>
     </message>
     <message>
         <source>Run to here</source>
-        <translation>Bis hier ausführen</translation>
+        <translation>Bis hierher</translation>
     </message>
     <message>
         <source>Run the ticked steps up to the selected one, to see what they make</source>
@@ -1482,7 +1482,7 @@ Glyphwise Tools muss beendet werden. Vorher Ihre Texte speichern?</translation>
     </message>
     <message>
         <source>No steps yet. Choose an operation and its options, then press Add step; the steps run one after the other.</source>
-        <translation>Noch keine Schritte. Wählen Sie eine Operation und ihre Optionen und drücken Sie dann „Schritt hinzufügen“; die Schritte laufen nacheinander.</translation>
+        <translation>Noch keine Schritte. Wählen Sie eine Operation und ihre Optionen und drücken Sie dann „Hinzufügen“; die Schritte laufen nacheinander.</translation>
     </message>
     <message>
         <source>Recipe steps</source>

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QListWidget>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -38,6 +39,7 @@
 #include "app/operation_panel.hpp"
 #include "app/text_box.hpp"
 #include "app/toggle_switch.hpp"
+#include "app/translation.hpp"
 #include "core/operations/catalogue.hpp"
 #include "core/operations/cycle.hpp"
 #include "core/formats/json.hpp"
@@ -145,6 +147,29 @@ struct ManualTimers {
 
 // What a window holds when it is closed, for the table of closing cases.
 enum CloseSetup { Plain, Typed, Opened, OpenedEdited, OpenedThenBlocked, OpenedEmptyOutput, StaleOutput, RefusedOutput };
+
+// A language installed for one test, English again at its end.
+struct Language {
+  explicit Language(const char* language) : installed(gw::app::install_language(QString::fromLatin1(language))) {}
+  ~Language() { gw::app::install_language(QStringLiteral("en")); }
+  bool installed;
+};
+
+// The window's visible buttons and labels whose text would be cut off:
+// wider than the room they have. Wrapped labels take more lines instead.
+QStringList clipped(const QWidget& w) {
+  QStringList out;
+  for (QWidget* widget : w.findChildren<QWidget*>()) {
+    if (!widget->isVisible()) continue;
+    const auto* label = qobject_cast<QLabel*>(widget);
+    const auto* button = qobject_cast<QAbstractButton*>(widget);
+    const QString text = label != nullptr ? label->text() : button != nullptr ? button->text() : QString();
+    if (text.isEmpty() || (label != nullptr && label->wordWrap())) continue;
+    if (widget->sizeHint().width() > widget->width())
+      out << QStringLiteral("%1 (%2 > %3)").arg(text).arg(widget->sizeHint().width()).arg(widget->width());
+  }
+  return out;
+}
 
 }  // namespace
 
@@ -2068,6 +2093,250 @@ class WindowTest : public QObject {
     // Nothing else of the window changed.
     QVERIFY(!w.text_modified());
     QCOMPARE(w.shown_category(), std::string("basic"));
+  }
+
+  // ------------------------------------------------------------ languages
+
+  void the_locale_names_the_language_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("language");
+    const auto row = [](const char* locale, const char* language) {
+      QTest::newRow(locale) << QString::fromLatin1(locale) << QString::fromLatin1(language);
+    };
+    row("de_DE.UTF-8", "de");
+    row("de_AT@euro", "de");
+    row("fr-CA", "fr");
+    row("pt_BR.UTF-8", "pt_BR");
+    row("pt_PT", "pt_BR");  // the one Portuguese shipped
+    row("zh_CN.GB18030", "zh_CN");
+    row("zh_SG", "zh_CN");
+    row("zh_TW", "");  // traditional script: not the simplified translation
+    row("ar_EG.UTF-8", "ar");
+    row("ja_JP", "ja");
+    row("en_GB.UTF-8", "en");
+    row("C", "en");
+    row("POSIX", "en");
+    row("C.UTF-8", "en");
+    row("pseudo", "pseudo");
+    row("nl_NL", "");
+  }
+  void the_locale_names_the_language() {
+    QFETCH(QString, locale);
+    QFETCH(QString, language);
+    QCOMPARE(gw::app::language_of_locale(locale), language);
+  }
+
+  // LANGUAGE's list first, its first shipped or English entry; else the
+  // first of LC_ALL, LC_MESSAGES and LANG that is set decides, English when
+  // it names a language not shipped.
+  void the_environment_names_the_language_data() {
+    QTest::addColumn<QStringList>("settings");  // LANGUAGE, LC_ALL, LC_MESSAGES, LANG
+    QTest::addColumn<QString>("language");
+    QTest::newRow("nothing set") << QStringList{"", "", "", ""} << "en";
+    QTest::newRow("LANG") << QStringList{"", "", "", "de_DE.UTF-8"} << "de";
+    QTest::newRow("LC_MESSAGES over LANG") << QStringList{"", "", "ar_EG.UTF-8", "de_DE.UTF-8"} << "ar";
+    QTest::newRow("LC_ALL over both") << QStringList{"", "ja_JP.UTF-8", "ar_EG.UTF-8", "de_DE.UTF-8"} << "ja";
+    QTest::newRow("LANGUAGE over all") << QStringList{"ru", "ja_JP.UTF-8", "", "de_DE.UTF-8"} << "ru";
+    QTest::newRow("LANGUAGE's first we ship") << QStringList{"nl:it:de", "", "", ""} << "it";
+    QTest::newRow("LANGUAGE's English first") << QStringList{"en_US:de", "", "", "fr_FR.UTF-8"} << "en";
+    QTest::newRow("LANGUAGE with none shipped") << QStringList{"nl", "", "", "es_ES.UTF-8"} << "es";
+    QTest::newRow("a locale not shipped") << QStringList{"", "nl_NL.UTF-8", "", "de_DE.UTF-8"} << "en";
+  }
+  void the_environment_names_the_language() {
+    QFETCH(QStringList, settings);
+    QFETCH(QString, language);
+    const char* const names[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
+    std::vector<std::optional<QByteArray>> before;
+    for (const char* name : names) before.push_back(qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
+    for (std::size_t i = 0; i < 4; ++i) {
+      if (settings[static_cast<qsizetype>(i)].isEmpty()) qunsetenv(names[i]);
+      else qputenv(names[i], settings[static_cast<qsizetype>(i)].toLatin1());
+    }
+    const QString found = gw::app::language_from_environment();
+    for (std::size_t i = 0; i < 4; ++i) {
+      if (before[i]) qputenv(names[i], *before[i]);
+      else qunsetenv(names[i]);
+    }
+    QCOMPARE(found, language);
+  }
+
+  // The German window: its own texts and the catalogue's translated, what
+  // it keeps and runs English, the results untouched.
+  void the_window_in_german() {
+    const Language german("de");
+    QVERIFY(german.installed);
+    MainWindow& w = open_window();
+    QCOMPARE(category_button(w, "basic")->text(), QStringLiteral("\U0001F4DD Grundfunktionen"));
+    QCOMPARE(category_button(w, "basic")->toolTip(), QStringLiteral("Werkzeuge für Grundfunktionen anzeigen (Alt+1)"));
+    QCOMPARE(find<QLabel>(w, "panel_title")->text(), QStringLiteral("Grundlegende Textbearbeitung"));
+    QCOMPARE(shown(find<QPushButton>(w, "process_btn")->text()), QStringLiteral("➡️\nVerarbeiten"));
+    QCOMPARE(shown(find<QLabel>(w, "input_label")->text()), QStringLiteral("Eingabetext"));
+    QCOMPARE(find<QLabel>(w, "operation_description")->text(), QStringLiteral("Fügt vor und nach jeder Zeile einen Text ein."));
+    auto* menu = find<QComboBox>(w, "operation_menu");
+    QCOMPARE(menu->itemText(0), QStringLiteral("Präfix/Suffix hinzufügen"));
+    QCOMPARE(menu->itemData(0).toString(), QStringLiteral("Add Prefix/Suffix"));
+    QCOMPARE(entry(w, "prefix_entry")->placeholderText(), QStringLiteral("Text vor jeder Zeile"));
+    QCOMPARE(entry(w, "prefix_entry")->accessibleName(), QStringLiteral("Präfix"));
+    QCOMPARE(status(), QStringLiteral("Bereit"));
+
+    // The menu chooses by the operation's own name.
+    menu->setCurrentIndex(3);
+    emit menu->activated(3);
+    settle();
+    QCOMPARE(w.operation_var(), std::string("Sort Lines"));
+    QCOMPARE(shown(check_box(w, "natural_var")->text()), QStringLiteral("Natürliche Sortierung"));
+    w.process_text();
+    w.wait_until_idle();
+    QCOMPARE(status(), QStringLiteral("Kein Eingabetext zum Verarbeiten"));
+    set_input("b\nder text bleibt\na");
+    w.process_text();
+    w.wait_until_idle();
+    QCOMPARE(output_box(w)->text(), std::string("a\nb\nder text bleibt"));
+    QCOMPARE(status(), QStringLiteral("Operation 'Zeilen sortieren' erfolgreich abgeschlossen"));
+    // A refusal's own words are the operation's, as the output box shows them.
+    show("encoding");
+    choose("Base64 Decode");
+    set_input("Zg=");
+    w.process_text();
+    w.wait_until_idle();
+    QVERIFY(status().startsWith(QStringLiteral("Operation 'Base64 dekodieren' fehlgeschlagen: ")));
+    const std::string refusal = gw::run_cycle("Base64 Decode", {}, "Zg=").status;
+    QVERIFY(status().endsWith(q(refusal.substr(refusal.find(": ") + 2))));
+    QCOMPARE(output_box(w)->text(), std::string("Error: Invalid base64 input"));
+  }
+
+  // The palette finds an operation by its German name and its English one.
+  void the_palette_finds_translated_and_english_names_data() {
+    QTest::addColumn<QString>("query");
+    QTest::newRow("German") << "zeilen sortieren";
+    QTest::newRow("German, a word begun") << "sortier";
+    QTest::newRow("German, capitals") << "ZEILEN SORTIEREN";
+    QTest::newRow("English") << "sort lines";
+    QTest::newRow("English keyword") << "alphabetize";
+  }
+  void the_palette_finds_translated_and_english_names() {
+    QFETCH(QString, query);
+    const Language german("de");
+    MainWindow& w = open_window();
+    QTest::keyClick(&w, Qt::Key_K, Qt::ControlModifier);
+    settle();
+    auto* palette = w.findChild<gw::app::CommandPalette*>();
+    QVERIFY(palette->isVisible());
+    find<QLineEdit>(w, "palette_field")->setText(query);
+    const std::vector<std::string> listed = palette->listed();
+    QVERIFY(std::find(listed.begin(), listed.end(), "Sort Lines") != listed.end());
+    QVERIFY(find<QListWidget>(w, "palette_list")->item(0)->text().contains(QStringLiteral("Sortieren & Filtern")) ||
+            find<QListWidget>(w, "palette_list")->item(0)->text().contains(QStringLiteral("Grundlegende Textbearbeitung")));
+  }
+
+  // Arabic lays the window out right to left, in Arabic.
+  void the_window_in_arabic() {
+    const Language arabic("ar");
+    QVERIFY(arabic.installed);
+    MainWindow& w = open_window();
+    QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+    QVERIFY(w.isRightToLeft());
+    QCOMPARE(category_button(w, "stats")->text(), QStringLiteral("\U0001F4CA إحصاءات"));
+    QCOMPARE(shown(find<QPushButton>(w, "process_btn")->text()), QStringLiteral("➡️\nمعالجة"));
+    QCOMPARE(find<QComboBox>(w, "operation_menu")->itemText(0), QStringLiteral("إضافة بادئة/لاحقة"));
+    QCOMPARE(status(), QStringLiteral("جاهز"));
+    // The sidebar stands at the right edge.
+    QVERIFY(find<QFrame>(w, "sidebar")->mapTo(&w, QPoint(0, 0)).x() > w.width() / 2);
+  }
+
+  // Every text the window shows goes through translation: in the pseudo
+  // language each one is bracketed, so a text left out shows as it is.
+  void every_shown_text_is_translated() {
+    const Language pseudo("pseudo");
+    QVERIFY(pseudo.installed);
+    MainWindow& w = open_window();
+    w.toggle_recipe_area();
+    const auto untranslated = [&] {
+      QStringList out;
+      for (QWidget* widget : w.findChildren<QWidget*>()) {
+        if (!widget->isVisible()) continue;
+        QStringList texts;
+        if (auto* label = qobject_cast<QLabel*>(widget)) texts << label->text();
+        if (auto* button = qobject_cast<QAbstractButton*>(widget)) texts << button->text() << button->toolTip();
+        if (auto* line = qobject_cast<QLineEdit*>(widget)) texts << line->placeholderText();
+        if (auto* box = qobject_cast<QComboBox*>(widget))
+          for (int i = 0; i < box->count(); ++i) texts << box->itemText(i);
+        for (const QString& text : texts)
+          if (text.contains(QRegularExpression(QStringLiteral("[A-Za-z]{2}"))) && !text.contains(QLatin1Char('[')))
+            out << text;
+      }
+      return out;
+    };
+    for (const gw::Category& category : gw::categories()) {
+      show(category.key);
+      for (const gw::Operation& op : category.operations) {
+        choose(op.name);
+        const QStringList left = untranslated();
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(QStringLiteral(" | "))));
+      }
+    }
+  }
+
+  // At 900x600 no button or label is cut off, whichever operation shows.
+  void nothing_is_clipped_at_900x600_data() {
+    QTest::addColumn<QString>("language");
+    QTest::newRow("German") << "de";
+    QTest::newRow("Arabic") << "ar";
+  }
+  void nothing_is_clipped_at_900x600() {
+    QFETCH(QString, language);
+    const Language chosen(language.toLatin1().constData());
+    MainWindow& w = open_window();
+    w.resize(900, 600);
+    settle();
+    for (const gw::Category& category : gw::categories()) {
+      show(category.key);
+      for (const gw::Operation& op : category.operations) {
+        choose(op.name);
+        const QStringList cut = clipped(w);
+        QVERIFY2(cut.isEmpty(), qPrintable(QString::fromStdString(std::string(op.name)) + QStringLiteral(": ") +
+                                           cut.join(QStringLiteral(" | "))));
+      }
+    }
+    w.toggle_recipe_area();
+    settle();
+    QVERIFY2(clipped(w).isEmpty(), qPrintable(clipped(w).join(QStringLiteral(" | "))));
+  }
+
+  // A recipe built and saved in the German window names operations and
+  // options in English: the command line runs it to the same output.
+  void a_recipe_saved_in_german_runs_in_the_cli() {
+    const Language german("de");
+    MainWindow& w = open_window();
+    w.toggle_recipe_area();
+    settle();
+    choose("Sort Lines");
+    check_box(w, "natural_var")->setChecked(true);
+    click(w, "add_step_btn");
+    show("lines");
+    choose("Add Line Numbers");
+    entry(w, "start_num_entry")->setText(QStringLiteral("7"));
+    click(w, "add_step_btn");
+    QVERIFY(find<QListWidget>(w, "recipe_list")->item(0)->text().startsWith(QStringLiteral("1. Zeilen sortieren — Natürliche Sortierung: an")));
+    const QString recipe = path(QStringLiteral("german.json"));
+    dialogs_->file_answers = {recipe};
+    click(w, "save_recipe_btn");
+    const QByteArray saved = read_bytes(recipe);
+    QVERIFY(saved.contains("\"Sort Lines\""));
+    QVERIFY(saved.contains("\"Add Line Numbers\""));
+    QVERIFY(!saved.contains("Zeilen"));
+    set_input("item 10\nitem 2\nitem 1");
+    w.run_recipe();
+    w.wait_until_idle();
+    QCOMPARE(status(), QStringLiteral("Rezept abgeschlossen: 2 Schritte"));
+    QProcess cli;
+    cli.start(QStringLiteral(GLYPHWISE_CLI), {QStringLiteral("--exact"), QStringLiteral("--recipe"), recipe});
+    cli.write("item 10\nitem 2\nitem 1");
+    cli.closeWriteChannel();
+    QVERIFY(cli.waitForFinished(30000));
+    QCOMPARE(cli.exitCode(), 0);
+    QCOMPARE(cli.readAllStandardOutput(), QByteArray::fromStdString(output_box(w)->text()));
+    QCOMPARE(output_box(w)->text(), std::string("  7. item 1\n  8. item 2\n  9. item 10"));
   }
 };
 
