@@ -86,3 +86,21 @@ TEST(SearchOperations, EveryOperationHasKeywordsAndADescription) {
 }
 
 }  // namespace
+
+// Other names (the window's translations) find an operation as its name
+// does, beside its English name and keywords, and rank as a name.
+TEST(SearchOperations, OtherNamesFindAsNamesDo) {
+  const gw::OtherNames german = {{"Sort Lines", "zeilen sortieren basic text manipulation"},
+                                 {"Sort Numbers", "zahlen sortieren sorting & filtering"},
+                                 {"Uppercase", "großbuchstaben"}};
+  const auto first_of = [&](std::string_view query) {
+    const auto found = gw::search_operations(query, german);
+    return found.empty() ? std::string("(none)") : std::string(found.front()->name);
+  };
+  EXPECT_EQ(first_of("zeilen sort"), "Sort Lines");
+  EXPECT_EQ(first_of("zahlen"), "Sort Numbers");
+  EXPECT_EQ(first_of("großbuch"), "Uppercase");  // letters beyond ASCII, as typed
+  EXPECT_EQ(first_of("alph"), "Sort Lines");     // the English keyword still
+  EXPECT_EQ(first_of("sort lines"), "Sort Lines");
+  EXPECT_TRUE(gw::search_operations("zeilen").empty());  // only with the other names
+}
