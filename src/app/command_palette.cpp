@@ -106,7 +106,7 @@ void CommandPalette::refill() {
     const auto& [name, action] = commands_[i];
     if (!action->isEnabled()) continue;
     const bool all = std::all_of(words.begin(), words.end(), [&, &name = name](const QString& w) {
-      return word_match(from_qstring(w), from_qstring(name)) > 0;
+      return word_match(from_qstring(w), from_qstring(name.toLower())) > 0;
     });
     if (!all) continue;
     const QString keys = action->shortcut().toString(QKeySequence::NativeText);
