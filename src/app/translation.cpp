@@ -40,9 +40,11 @@ QString pseudo_text(const QString& text) {
   for (qsizetype i = 0; i < text.size(); ++i) {
     const QChar c = text[i];
     const QChar next = i + 1 < text.size() ? text[i + 1] : QChar();
-    if (c == QLatin1Char('%') && (next.isDigit() || next == QLatin1Char('n'))) {
+    if (c == QLatin1Char('%') && next == QLatin1Char('n')) {
+      out += text.mid(i++, 2);
+    } else if (c == QLatin1Char('%') && next.isDigit()) {
       out += c;
-      while (i + 1 < text.size() && (text[i + 1].isDigit() || text[i + 1] == QLatin1Char('n'))) out += text[++i];
+      while (i + 1 < text.size() && text[i + 1].isDigit()) out += text[++i];
     } else if (c == QLatin1Char('&') || c == QLatin1Char('<')) {
       // A reference or a tag runs to its end; a mnemonic keeps its letter.
       const QChar end = c == QLatin1Char('&') ? QLatin1Char(';') : QLatin1Char('>');

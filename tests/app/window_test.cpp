@@ -2249,6 +2249,13 @@ class WindowTest : public QObject {
   void every_shown_text_is_translated() {
     const Language pseudo("pseudo");
     QVERIFY(pseudo.installed);
+    // Longer by 40% and accented, with what the window fills in or reads
+    // kept: placeholders, mnemonic marks, character references.
+    const QString save_as = QCoreApplication::translate("gw::app::FileActions", "Save as &%1");
+    QVERIFY2(save_as.startsWith(QStringLiteral("[Śáṽé áś &%1")) && save_as.size() >= 11 * 1.4, qPrintable(save_as));
+    QVERIFY(QCoreApplication::translate("Description", "Decodes HTML character references (&amp;, &#233;, ...).")
+                .contains(QStringLiteral("(&amp;, &#233;, ")));
+    QCOMPARE(QCoreApplication::translate("QShortcut", "Ctrl"), QStringLiteral("Ctrl"));  // the toolkit's own
     MainWindow& w = open_window();
     w.toggle_recipe_area();
     const auto untranslated = [&] {
