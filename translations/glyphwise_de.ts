@@ -814,6 +814,25 @@ Text2</translation>
     </message>
 </context>
 <context>
+    <name>gw::app::About</name>
+    <message>
+        <source>Glyphwise Tools %1
+
+%2.
+
+The same operations run as a Unix filter: glyphwise-cli --help.</source>
+        <translation>Glyphwise Tools %1
+
+%2.
+
+Dieselben Operationen laufen als Unix-Filter: glyphwise-cli --help.</translation>
+    </message>
+    <message>
+        <source>Professional text manipulation and processing tools</source>
+        <translation>Professionelle Werkzeuge zur Textbearbeitung und -verarbeitung</translation>
+    </message>
+</context>
+<context>
     <name>gw::app::CommandPalette</name>
     <message>
         <source>Find an operation or a command: sort, dedupe, save…</source>

@@ -814,6 +814,25 @@ text2</source>
     </message>
 </context>
 <context>
+    <name>gw::app::About</name>
+    <message>
+        <source>Glyphwise Tools %1
+
+%2.
+
+The same operations run as a Unix filter: glyphwise-cli --help.</source>
+        <translation>Glyphwise Tools %1
+
+%2。
+
+同じ操作を Unix フィルターとしても実行できます: glyphwise-cli --help</translation>
+    </message>
+    <message>
+        <source>Professional text manipulation and processing tools</source>
+        <translation>プロフェッショナルなテキスト編集・処理ツール</translation>
+    </message>
+</context>
+<context>
     <name>gw::app::CommandPalette</name>
     <message>
         <source>Find an operation or a command: sort, dedupe, save…</source>

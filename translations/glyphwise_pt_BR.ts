@@ -812,6 +812,21 @@ text2</source>
     </message>
 </context>
 <context>
+    <name>gw::app::About</name>
+    <message>
+        <source>Glyphwise Tools %1
+
+%2.
+
+The same operations run as a Unix filter: glyphwise-cli --help.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Professional text manipulation and processing tools</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>gw::app::CommandPalette</name>
     <message>
         <source>Find an operation or a command: sort, dedupe, save…</source>

@@ -1,8 +1,10 @@
 #include "app/about.hpp"
 
+#include <QCoreApplication>
 #include <cstdio>
 #include <string_view>
 
+#include "app/catalogue_text.hpp"
 #include "version.hpp"
 
 namespace gw::app {
@@ -30,6 +32,10 @@ std::vector<help::Flag> documented_flags() {
   return out;
 }
 
+struct AboutText {
+  Q_DECLARE_TR_FUNCTIONS(gw::app::About)
+};
+
 void print(const std::string& text) {
   std::fwrite(text.data(), 1, text.size(), stdout);
   std::fflush(stdout);
@@ -37,9 +43,10 @@ void print(const std::string& text) {
 
 }  // namespace
 
-std::string about_text() {
-  return "Glyphwise Tools " + std::string(kVersion) + "\n\n" + std::string(kDescription) +
-         ".\n\nThe same operations run as a Unix filter: glyphwise-cli --help.";
+QString about_text() {
+  const auto latin = [](std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); };
+  return AboutText::tr("Glyphwise Tools %1\n\n%2.\n\nThe same operations run as a Unix filter: glyphwise-cli --help.")
+      .arg(latin(kVersion), QCoreApplication::translate(kAboutContext, std::string(kDescription).c_str()));
 }
 
 const help::Page& command_line_page() {

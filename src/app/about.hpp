@@ -3,6 +3,7 @@
 // before any part of Qt exists so that both work without a display.
 #pragma once
 
+#include <QString>
 #include <optional>
 #include <string>
 
@@ -11,8 +12,8 @@
 namespace gw::app {
 
 // "Glyphwise Tools 1.0.0", the description, and where the operations are
-// also found on the command line.
-std::string about_text();
+// also found on the command line, in the window's language.
+QString about_text();
 
 const help::Page& command_line_page();
 

@@ -1,5 +1,6 @@
 // glyphwise-catalogue-strings: writes the catalogue's texts that the window
-// shows (categories, operation names, descriptions, option texts) as a C++
+// shows (categories, operation names, descriptions, option texts) and the
+// program's description as a C++
 // source of QT_TRANSLATE_NOOP lines, which the translation tools read
 // beside the window's own sources. The core stays free of the toolkit and
 // the texts keep one home: the catalogue.
@@ -14,6 +15,7 @@
 
 #include "app/catalogue_text.hpp"
 #include "core/operations/catalogue.hpp"
+#include "version.hpp"
 
 namespace {
 
@@ -44,7 +46,7 @@ int main(int argc, char** argv) {
     std::fputs("usage: glyphwise-catalogue-strings OUTPUT.cpp\n", stderr);
     return 2;
   }
-  using gw::app::kCategoryContext, gw::app::kDescriptionContext, gw::app::kOperationContext,
+  using gw::app::kAboutContext, gw::app::kCategoryContext, gw::app::kDescriptionContext, gw::app::kOperationContext,
       gw::app::kOptionContext;
   // Each text once per context, in catalogue order.
   std::set<std::pair<std::string_view, std::string_view>> seen;
@@ -68,6 +70,7 @@ int main(int argc, char** argv) {
       }
     }
   }
+  add(kAboutContext, gw::kDescription);
   out += "};\n";
   std::ofstream file(argv[1], std::ios::binary | std::ios::trunc);
   file << out;

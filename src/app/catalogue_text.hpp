@@ -12,6 +12,7 @@ inline constexpr char kOperationContext[] = "Operation";
 inline constexpr char kDescriptionContext[] = "Description";
 inline constexpr char kOptionContext[] = "Option";  // labels, check boxes, radio buttons, placeholders
 inline constexpr char kCategoryContext[] = "Category";
+inline constexpr char kAboutContext[] = "gw::app::About";  // the program's description
 
 // A sidebar label is its icon, one space, then its name.
 inline std::string_view label_icon(std::string_view label) { return label.substr(0, label.find(' ')); }

@@ -194,7 +194,7 @@ void show_shortcut_list(QWidget* parent) {
   QDialog dialog(parent);
   dialog.setWindowTitle(CommandText::tr("Keyboard shortcuts"));
   auto* layout = new QVBoxLayout(&dialog);
-  auto* about = new QLabel(to_qstring(about_text()), &dialog);
+  auto* about = new QLabel(about_text(), &dialog);
   about->setObjectName(QStringLiteral("about_label"));
   about->setWordWrap(true);
   about->setTextInteractionFlags(Qt::TextSelectableByMouse);

@@ -30,8 +30,10 @@
 #include <QTest>
 #include <memory>
 
+#include "app/about.hpp"
 #include "app/appearance.hpp"
 #include "app/command_palette.hpp"
+#include "app/commands.hpp"
 #include "app/palette.hpp"
 #include "app/main_window.hpp"
 #include "app/live_preview.hpp"
@@ -2178,6 +2180,12 @@ class WindowTest : public QObject {
     QCOMPARE(entry(w, "prefix_entry")->placeholderText(), QStringLiteral("Text vor jeder Zeile"));
     QCOMPARE(entry(w, "prefix_entry")->accessibleName(), QStringLiteral("Präfix"));
     QCOMPARE(status(), QStringLiteral("Bereit"));
+    // The F1 list and its About text.
+    QVERIFY(gw::app::about_text().contains(QStringLiteral("Professionelle Werkzeuge")));
+    const auto f1 = gw::app::shortcut_list();
+    QVERIFY(std::any_of(f1.begin(), f1.end(), [](const auto& row) {
+      return row.second == QStringLiteral("Die gewählte Operation auf die Eingabe anwenden");
+    }));
 
     // The menu chooses by the operation's own name.
     menu->setCurrentIndex(3);
