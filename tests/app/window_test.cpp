@@ -2296,6 +2296,7 @@ class WindowTest : public QObject {
   void nothing_is_clipped_at_900x600_data() {
     QTest::addColumn<QString>("language");
     QTest::newRow("German") << "de";
+    QTest::newRow("French") << "fr";
     QTest::newRow("Japanese") << "ja";
     QTest::newRow("Arabic") << "ar";
   }
