@@ -2297,6 +2297,7 @@ class WindowTest : public QObject {
     QTest::addColumn<QString>("language");
     QTest::newRow("German") << "de";
     QTest::newRow("French") << "fr";
+    QTest::newRow("Spanish") << "es";
     QTest::newRow("Japanese") << "ja";
     QTest::newRow("Arabic") << "ar";
   }
