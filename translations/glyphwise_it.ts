@@ -5,810 +5,812 @@
     <name>Category</name>
     <message>
         <source>Basic Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo di base</translation>
     </message>
     <message>
         <source>Basic Text Manipulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Elaborazione di base del testo</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiche</translation>
     </message>
     <message>
         <source>Text Statistics &amp; Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiche e analisi del testo</translation>
     </message>
     <message>
         <source>Cleaning</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulizia</translation>
     </message>
     <message>
         <source>Text Cleaning Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Strumenti di pulizia del testo</translation>
     </message>
     <message>
         <source>Encoding</source>
-        <translation type="unfinished"></translation>
+        <translation>Codifica</translation>
     </message>
     <message>
         <source>Encoding &amp; Conversion Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Codifica e conversione</translation>
     </message>
     <message>
         <source>Line Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Righe</translation>
     </message>
     <message>
         <source>Line Numbering &amp; Editing</source>
-        <translation type="unfinished"></translation>
+        <translation>Numerazione e modifica delle righe</translation>
     </message>
     <message>
         <source>Sorting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordinamento</translation>
     </message>
     <message>
         <source>Sorting &amp; Filtering</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordinamento e filtri</translation>
     </message>
     <message>
         <source>Case &amp; Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Maiuscole e formato</translation>
     </message>
     <message>
         <source>Case Conversion &amp; Formatting</source>
-        <translation type="unfinished"></translation>
+        <translation>Maiuscole, minuscole e formattazione</translation>
     </message>
     <message>
         <source>Generators</source>
-        <translation type="unfinished"></translation>
+        <translation>Generatori</translation>
     </message>
     <message>
         <source>Text Generators</source>
-        <translation type="unfinished"></translation>
+        <translation>Generatori di testo</translation>
     </message>
     <message>
         <source>Special Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Strumenti speciali</translation>
     </message>
 </context>
 <context>
     <name>Description</name>
     <message>
         <source>Adds a text before and after every line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiunge un testo prima e dopo ogni riga.</translation>
     </message>
     <message>
         <source>Drops the lines that are empty or only whitespace.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina le righe vuote o con soli spazi.</translation>
     </message>
     <message>
         <source>Keeps the first of each repeated line, in order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantiene la prima di ogni riga ripetuta, in ordine.</translation>
     </message>
     <message>
         <source>Sorts the lines alphabetically or naturally (2 before 10), up or down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordina le righe in ordine alfabetico o naturale (2 prima di 10), crescente o decrescente.</translation>
     </message>
     <message>
         <source>Shuffles the lines into a random order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mescola le righe in ordine casuale.</translation>
     </message>
     <message>
         <source>Puts the lines in reverse order, the last first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverte l’ordine delle righe: l’ultima per prima.</translation>
     </message>
     <message>
         <source>Joins the non-blank lines, trimmed, into one line with spaces.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unisce le righe non vuote, rifilate, in una sola riga separata da spazi.</translation>
     </message>
     <message>
         <source>Cuts the text at a delimiter, one trimmed piece a line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Divide il testo a un delimitatore, un pezzo rifilato per riga.</translation>
     </message>
     <message>
         <source>Replaces every occurrence of a text or a regular expression.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituisce ogni occorrenza di un testo o di un’espressione regolare.</translation>
     </message>
     <message>
         <source>Drops the lines that contain a text or match a pattern.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina le righe che contengono un testo o corrispondono a un modello.</translation>
     </message>
     <message>
         <source>Joins a list, one item a line, into one line with a separator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unisce un elenco, un elemento per riga, in una sola riga con un separatore.</translation>
     </message>
     <message>
         <source>Counts the lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conta le righe.</translation>
     </message>
     <message>
         <source>Counts the words.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conta le parole.</translation>
     </message>
     <message>
         <source>Counts the characters, with and without spaces.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conta i caratteri, con e senza spazi.</translation>
     </message>
     <message>
         <source>Reports counts, averages and the most frequent letters and words.</source>
-        <translation type="unfinished"></translation>
+        <translation>Riporta conteggi, medie e le lettere e parole più frequenti.</translation>
     </message>
     <message>
         <source>Turns every line break into a space: one line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasforma ogni a capo in uno spazio: una sola riga.</translation>
     </message>
     <message>
         <source>Collapses each run of whitespace into one space and trims the ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Riduce ogni sequenza di spazi a uno solo e rifila le estremità.</translation>
     </message>
     <message>
         <source>Removes whitespace from both ends, the start or the end of every line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuove gli spazi da entrambe le estremità, dall’inizio o dalla fine di ogni riga.</translation>
     </message>
     <message>
         <source>Removes punctuation marks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuove i segni di punteggiatura.</translation>
     </message>
     <message>
         <source>Removes every character outside ASCII.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuove ogni carattere al di fuori di ASCII.</translation>
     </message>
     <message>
         <source>Removes the digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuove le cifre.</translation>
     </message>
     <message>
         <source>Removes HTML tags and keeps the text between them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuove i tag HTML e mantiene il testo tra di essi.</translation>
     </message>
     <message>
         <source>Encodes the text&apos;s UTF-8 bytes as Base64.</source>
-        <translation type="unfinished"></translation>
+        <translation>Codifica in Base64 i byte UTF-8 del testo.</translation>
     </message>
     <message>
         <source>Decodes Base64 back into text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Decodifica Base64 in testo.</translation>
     </message>
     <message>
         <source>Percent-encodes the text for a URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>Codifica il testo con percentuali per un URL.</translation>
     </message>
     <message>
         <source>Decodes percent-encoded text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Decodifica un testo codificato con percentuali.</translation>
     </message>
     <message>
         <source>Rotates Latin letters by 13 places; twice gives the text back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta le lettere latine di 13 posizioni; due volte restituiscono il testo.</translation>
     </message>
     <message>
         <source>Writes each character&apos;s code in binary digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrive il codice di ogni carattere in binario.</translation>
     </message>
     <message>
         <source>Reads groups of binary digits back into characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Riconverte gruppi di cifre binarie in caratteri.</translation>
     </message>
     <message>
         <source>Converts whole numbers, one a line, from decimal to hexadecimal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Converte numeri interi, uno per riga, da decimale a esadecimale.</translation>
     </message>
     <message>
         <source>Converts hexadecimal numbers, one a line, to decimal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Converte numeri esadecimali, uno per riga, in decimale.</translation>
     </message>
     <message>
         <source>Converts whole numbers, one a line, from decimal to octal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Converte numeri interi, uno per riga, da decimale a ottale.</translation>
     </message>
     <message>
         <source>Converts octal numbers, one a line, to decimal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Converte numeri ottali, uno per riga, in decimale.</translation>
     </message>
     <message>
         <source>Writes each character&apos;s code in decimal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrive il codice di ogni carattere in decimale.</translation>
     </message>
     <message>
         <source>Reads decimal character codes from 0 to 127 back into text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Riconverte codici decimali da 0 a 127 in testo.</translation>
     </message>
     <message>
         <source>Writes each character as its code point (U+0041).</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrive ogni carattere come punto di codice (U+0041).</translation>
     </message>
     <message>
         <source>Reads code points (U+0041) back into characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Riconverte punti di codice (U+0041) in caratteri.</translation>
     </message>
     <message>
         <source>Numbers the lines, from a start number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Numera le righe a partire da un numero iniziale.</translation>
     </message>
     <message>
         <source>Removes a number and full stop at the start of each line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuove numero e punto all’inizio di ogni riga.</translation>
     </message>
     <message>
         <source>Keeps every Nth line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantiene una riga ogni N.</translation>
     </message>
     <message>
         <source>Deletes the lines from one line number to another.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina le righe da un numero di riga a un altro.</translation>
     </message>
     <message>
         <source>Sorts the lines by their numeric value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordina le righe per valore numerico.</translation>
     </message>
     <message>
         <source>Sorts the lines by their length in characters or words.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordina le righe per lunghezza in caratteri o parole.</translation>
     </message>
     <message>
         <source>Keeps or drops the lines that contain, start or end with a text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantiene o elimina le righe che contengono un testo, iniziano o finiscono con esso.</translation>
     </message>
     <message>
         <source>Keeps or drops the lines that contain a text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantiene o elimina le righe che contengono un testo.</translation>
     </message>
     <message>
         <source>Converts the letters to upper case.</source>
-        <translation type="unfinished"></translation>
+        <translation>Converte le lettere in maiuscolo.</translation>
     </message>
     <message>
         <source>Converts the letters to lower case.</source>
-        <translation type="unfinished"></translation>
+        <translation>Converte le lettere in minuscolo.</translation>
     </message>
     <message>
         <source>Capitalises the first letter of every word.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rende maiuscola la prima lettera di ogni parola.</translation>
     </message>
     <message>
         <source>Capitalises the first letter of every sentence; the rest lower case.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rende maiuscola la prima lettera di ogni frase, il resto minuscolo.</translation>
     </message>
     <message>
         <source>Lays JSON out with four-space indentation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatta il JSON con un rientro di quattro spazi.</translation>
     </message>
     <message>
         <source>Writes JSON on one line, without spaces.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrive il JSON su una riga, senza spazi.</translation>
     </message>
     <message>
         <source>Writes &amp; &lt; &gt; &quot; &apos; as HTML character references.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrive &amp; &lt; &gt; &quot; &apos; come riferimenti a caratteri HTML.</translation>
     </message>
     <message>
         <source>Decodes HTML character references (&amp;amp;, &amp;#233;, ...).</source>
-        <translation type="unfinished"></translation>
+        <translation>Decodifica i riferimenti a caratteri HTML (&amp;amp;, &amp;#233;, ...).</translation>
     </message>
     <message>
         <source>Reports the lines that occur more than once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Riporta le righe che compaiono più di una volta.</translation>
     </message>
     <message>
         <source>Turns CSV with a header row into a JSON array of objects.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasforma un CSV con riga di intestazione in un array JSON di oggetti.</translation>
     </message>
     <message>
         <source>Turns a JSON array of objects into CSV with a header row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasforma un array JSON di oggetti in CSV con riga di intestazione.</translation>
     </message>
     <message>
         <source>Lists the values of the CSV column with a given header.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elenca i valori della colonna CSV con l’intestazione indicata.</translation>
     </message>
     <message>
         <source>Generates placeholder paragraphs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Genera paragrafi segnaposto.</translation>
     </message>
     <message>
         <source>Generates a random string of the character types chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Genera una stringa casuale con i tipi di carattere scelti.</translation>
     </message>
     <message>
         <source>Lists combinations of two to four items of a list, one a line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elenca le combinazioni da due a quattro elementi di una lista, una per riga.</translation>
     </message>
     <message>
         <source>Lists every order of the items of a list, one a line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elenca ogni ordine degli elementi di una lista, uno per riga.</translation>
     </message>
     <message>
         <source>Generates the numbers from a start to an end by a step.</source>
-        <translation type="unfinished"></translation>
+        <translation>Genera i numeri da un inizio a una fine con un passo.</translation>
     </message>
     <message>
         <source>Suggests regular expressions for the text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggerisce espressioni regolari per il testo.</translation>
     </message>
     <message>
         <source>Removes accents and other marks from letters (é becomes e).</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuove accenti e altri segni dalle lettere (é diventa e).</translation>
     </message>
     <message>
         <source>Checks that every bracket is closed in the right order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica che ogni parentesi sia chiusa nell’ordine giusto.</translation>
     </message>
     <message>
         <source>Compares two texts separated by a &apos;--- SEPARATOR ---&apos; line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Confronta due testi separati da una riga &apos;--- SEPARATOR ---&apos;.</translation>
     </message>
     <message>
         <source>Keeps the lines that read the same backwards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantiene le righe che si leggono uguali al contrario.</translation>
     </message>
 </context>
 <context>
     <name>Operation</name>
     <message>
         <source>Add Prefix/Suffix</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi prefisso/suffisso</translation>
     </message>
     <message>
         <source>Remove Empty Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi righe vuote</translation>
     </message>
     <message>
         <source>Remove Duplicate Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi righe duplicate</translation>
     </message>
     <message>
         <source>Sort Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordina righe</translation>
     </message>
     <message>
         <source>Randomize Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Mescola righe</translation>
     </message>
     <message>
         <source>Reverse Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverti righe</translation>
     </message>
     <message>
         <source>Merge Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Unisci righe</translation>
     </message>
     <message>
         <source>Split Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Dividi testo</translation>
     </message>
     <message>
         <source>Search &amp; Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca e sostituisci</translation>
     </message>
     <message>
         <source>Remove Lines Containing</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi righe che contengono</translation>
     </message>
     <message>
         <source>Word List to Phrase</source>
-        <translation type="unfinished"></translation>
+        <translation>Elenco di parole in frase</translation>
     </message>
     <message>
         <source>Line Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Conta righe</translation>
     </message>
     <message>
         <source>Word Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Conta parole</translation>
     </message>
     <message>
         <source>Character Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Conta caratteri</translation>
     </message>
     <message>
         <source>Full Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisi completa</translation>
     </message>
     <message>
         <source>Remove Line Breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi a capo</translation>
     </message>
     <message>
         <source>Remove Extra Spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi spazi in eccesso</translation>
     </message>
     <message>
         <source>Trim Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Rifila righe</translation>
     </message>
     <message>
         <source>Remove Punctuation</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi punteggiatura</translation>
     </message>
     <message>
         <source>Remove Non-ASCII</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi non ASCII</translation>
     </message>
     <message>
         <source>Remove Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi cifre</translation>
     </message>
     <message>
         <source>Strip HTML Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi tag HTML</translation>
     </message>
     <message>
         <source>Normalize Whitespace</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalizza spazi</translation>
     </message>
     <message>
         <source>Base64 Encode</source>
-        <translation type="unfinished"></translation>
+        <translation>Codifica Base64</translation>
     </message>
     <message>
         <source>Base64 Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>Decodifica Base64</translation>
     </message>
     <message>
         <source>URL Encode</source>
-        <translation type="unfinished"></translation>
+        <translation>Codifica URL</translation>
     </message>
     <message>
         <source>URL Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>Decodifica URL</translation>
     </message>
     <message>
         <source>ROT13 Cipher</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifrario ROT13</translation>
     </message>
     <message>
         <source>Text to Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo in binario</translation>
     </message>
     <message>
         <source>Binary to Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Binario in testo</translation>
     </message>
     <message>
         <source>Decimal to Hex</source>
-        <translation type="unfinished"></translation>
+        <translation>Decimale in esadecimale</translation>
     </message>
     <message>
         <source>Hex to Decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Esadecimale in decimale</translation>
     </message>
     <message>
         <source>Decimal to Octal</source>
-        <translation type="unfinished"></translation>
+        <translation>Decimale in ottale</translation>
     </message>
     <message>
         <source>Octal to Decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ottale in decimale</translation>
     </message>
     <message>
         <source>Text to ASCII</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo in ASCII</translation>
     </message>
     <message>
         <source>ASCII to Text</source>
-        <translation type="unfinished"></translation>
+        <translation>ASCII in testo</translation>
     </message>
     <message>
         <source>Text to Unicode</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo in Unicode</translation>
     </message>
     <message>
         <source>Unicode to Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Unicode in testo</translation>
     </message>
     <message>
         <source>Add Line Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi numeri di riga</translation>
     </message>
     <message>
         <source>Remove Line Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi numeri di riga</translation>
     </message>
     <message>
         <source>Extract Every Nth Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrai una riga ogni N</translation>
     </message>
     <message>
         <source>Remove Line Ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi intervalli di righe</translation>
     </message>
     <message>
         <source>Sort Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordina numeri</translation>
     </message>
     <message>
         <source>Sort by Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordina per lunghezza</translation>
     </message>
     <message>
         <source>Filter Lines (Pattern)</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtra righe (modello)</translation>
     </message>
     <message>
         <source>Keep/Remove Matching Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantieni/rimuovi righe corrispondenti</translation>
     </message>
     <message>
         <source>Uppercase</source>
-        <translation type="unfinished"></translation>
+        <translation>Maiuscolo</translation>
     </message>
     <message>
         <source>Lowercase</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuscolo</translation>
     </message>
     <message>
         <source>Title Case</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniziali maiuscole</translation>
     </message>
     <message>
         <source>Sentence Case</source>
-        <translation type="unfinished"></translation>
+        <translation>Maiuscola a inizio frase</translation>
     </message>
     <message>
         <source>JSON Pretty Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatta JSON</translation>
     </message>
     <message>
         <source>JSON Minify</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimizza JSON</translation>
     </message>
     <message>
         <source>HTML Escape</source>
-        <translation type="unfinished"></translation>
+        <translation>Escape HTML</translation>
     </message>
     <message>
         <source>HTML Unescape</source>
-        <translation type="unfinished"></translation>
+        <translation>Unescape HTML</translation>
     </message>
     <message>
         <source>Duplicate Line Detector</source>
-        <translation type="unfinished"></translation>
+        <translation>Rileva righe duplicate</translation>
     </message>
     <message>
         <source>CSV to JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV in JSON</translation>
     </message>
     <message>
         <source>JSON to CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON in CSV</translation>
     </message>
     <message>
         <source>Extract CSV Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrai colonna CSV</translation>
     </message>
     <message>
         <source>Lorem Ipsum</source>
-        <translation type="unfinished"></translation>
+        <translation>Lorem ipsum</translation>
     </message>
     <message>
         <source>Random String</source>
-        <translation type="unfinished"></translation>
+        <translation>Stringa casuale</translation>
     </message>
     <message>
         <source>Word Combinations</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinazioni di parole</translation>
     </message>
     <message>
         <source>All Permutations</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutte le permutazioni</translation>
     </message>
     <message>
         <source>Number Sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>Sequenza di numeri</translation>
     </message>
     <message>
         <source>Regex Patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelli regex</translation>
     </message>
     <message>
         <source>Remove Diacritics</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi segni diacritici</translation>
     </message>
     <message>
         <source>Check Bracket Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica parentesi</translation>
     </message>
     <message>
         <source>Text Diff Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Confronta testi</translation>
     </message>
     <message>
         <source>Filter Palindromes</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtra palindromi</translation>
     </message>
 </context>
 <context>
     <name>Option</name>
     <message>
         <source>Prefix:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prefisso:</translation>
     </message>
     <message>
         <source>Text to add before each line</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo da aggiungere prima di ogni riga</translation>
     </message>
     <message>
         <source>Suffix:</source>
-        <translation type="unfinished"></translation>
+        <translation>Suffisso:</translation>
     </message>
     <message>
         <source>Text to add after each line</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo da aggiungere dopo ogni riga</translation>
     </message>
     <message>
         <source>Reverse order</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordine inverso</translation>
     </message>
     <message>
         <source>Natural sorting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordinamento naturale</translation>
     </message>
     <message>
         <source>Delimiter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Delimitatore:</translation>
     </message>
     <message>
         <source>Search for:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca:</translation>
     </message>
     <message>
         <source>Text to find</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo da cercare</translation>
     </message>
     <message>
         <source>Replace with:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituisci con:</translation>
     </message>
     <message>
         <source>Replacement text</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo sostitutivo</translation>
     </message>
     <message>
         <source>Use regular expressions</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa espressioni regolari</translation>
     </message>
     <message>
         <source>Remove lines containing:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi righe che contengono:</translation>
     </message>
     <message>
         <source>text to match</source>
-        <translation type="unfinished"></translation>
+        <translation>testo da cercare</translation>
     </message>
     <message>
         <source>Separator:</source>
-        <translation type="unfinished"></translation>
+        <translation>Separatore:</translation>
     </message>
     <message>
         <source>Trim both sides</source>
-        <translation type="unfinished"></translation>
+        <translation>Rifila entrambi i lati</translation>
     </message>
     <message>
         <source>Trim left only</source>
-        <translation type="unfinished"></translation>
+        <translation>Rifila solo a sinistra</translation>
     </message>
     <message>
         <source>Trim right only</source>
-        <translation type="unfinished"></translation>
+        <translation>Rifila solo a destra</translation>
     </message>
     <message>
         <source>Start number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero iniziale:</translation>
     </message>
     <message>
         <source>Extract every:</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrai una riga ogni:</translation>
     </message>
     <message>
         <source>Start line:</source>
-        <translation type="unfinished"></translation>
+        <translation>Riga iniziale:</translation>
     </message>
     <message>
         <source>End line:</source>
-        <translation type="unfinished"></translation>
+        <translation>Riga finale:</translation>
     </message>
     <message>
         <source>Reverse order (descending)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordine inverso (decrescente)</translation>
     </message>
     <message>
         <source>Sort by word count (not character count)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordina per numero di parole (non di caratteri)</translation>
     </message>
     <message>
         <source>Pattern:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modello:</translation>
     </message>
     <message>
         <source>search pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>modello di ricerca</translation>
     </message>
     <message>
         <source>Contains</source>
-        <translation type="unfinished"></translation>
+        <translation>Contiene</translation>
     </message>
     <message>
         <source>Starts with</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizia con</translation>
     </message>
     <message>
         <source>Ends with</source>
-        <translation type="unfinished"></translation>
+        <translation>Finisce con</translation>
     </message>
     <message>
         <source>Keep matching lines (uncheck to remove)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantieni le righe corrispondenti (deseleziona per rimuoverle)</translation>
     </message>
     <message>
         <source>Keep matching lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantieni le righe corrispondenti</translation>
     </message>
     <message>
         <source>Column name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome colonna:</translation>
     </message>
     <message>
         <source>column_name</source>
-        <translation type="unfinished"></translation>
+        <translation>nome_colonna</translation>
     </message>
     <message>
         <source>Paragraphs:</source>
-        <translation type="unfinished"></translation>
+        <translation>Paragrafi:</translation>
     </message>
     <message>
         <source>Words per paragraph:</source>
-        <translation type="unfinished"></translation>
+        <translation>Parole per paragrafo:</translation>
     </message>
     <message>
         <source>Length:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lunghezza:</translation>
     </message>
     <message>
         <source>Uppercase letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettere maiuscole</translation>
     </message>
     <message>
         <source>Lowercase letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettere minuscole</translation>
     </message>
     <message>
         <source>Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifre</translation>
     </message>
     <message>
         <source>Symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>Simboli</translation>
     </message>
     <message>
         <source>Max combinations:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max combinazioni:</translation>
     </message>
     <message>
         <source>Max permutations:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max permutazioni:</translation>
     </message>
     <message>
         <source>Start:</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizio:</translation>
     </message>
     <message>
         <source>End:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fine:</translation>
     </message>
     <message>
         <source>Step:</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo:</translation>
     </message>
     <message>
         <source>Paste second text in the input area separated by &apos;--- SEPARATOR ---&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Incolla il secondo testo nell’area di input, separato da &apos;--- SEPARATOR ---&apos;</translation>
     </message>
     <message>
         <source>Format: text1
 --- SEPARATOR ---
 text2</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato: testo1
+--- SEPARATOR ---
+testo2</translation>
     </message>
 </context>
 <context>
@@ -819,30 +821,34 @@ text2</source>
 %2.
 
 The same operations run as a Unix filter: glyphwise-cli --help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Glyphwise Tools %1
+
+%2.
+
+Le stesse operazioni funzionano come filtro Unix: glyphwise-cli --help.</translation>
     </message>
     <message>
         <source>Professional text manipulation and processing tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Strumenti professionali per la manipolazione e l’elaborazione del testo</translation>
     </message>
 </context>
 <context>
     <name>gw::app::CommandPalette</name>
     <message>
         <source>Find an operation or a command: sort, dedupe, save…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca un’operazione o un comando: ordina, duplicati, salva…</translation>
     </message>
     <message>
         <source>Find an operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca un’operazione</translation>
     </message>
     <message>
         <source>Type to filter; arrows move, Enter chooses, Esc closes</source>
-        <translation type="unfinished"></translation>
+        <translation>Digita per filtrare; frecce per spostarsi, Invio per scegliere, Esc per chiudere</translation>
     </message>
     <message>
         <source>Operations found</source>
-        <translation type="unfinished"></translation>
+        <translation>Operazioni trovate</translation>
     </message>
 </context>
 <context>
@@ -850,816 +856,820 @@ The same operations run as a Unix filter: glyphwise-cli --help.</source>
     <message>
         <source>➡️
 &amp;Process</source>
-        <translation type="unfinished"></translation>
+        <translation>➡️
+&amp;Elabora</translation>
     </message>
     <message>
         <source>Run the chosen operation on the input</source>
-        <translation type="unfinished"></translation>
+        <translation>Applica l’operazione scelta all’input</translation>
     </message>
     <message>
         <source>Process selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Elabora la selezione</translation>
     </message>
     <message>
         <source>Run the chosen operation on the selected text only; the rest of the input stays as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Applica l’operazione scelta solo al testo selezionato; il resto dell’input resta com’è</translation>
     </message>
     <message>
         <source>More ways to process</source>
-        <translation type="unfinished"></translation>
+        <translation>Altri modi di elaborare</translation>
     </message>
     <message>
         <source>Process the selection only, or run the recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Elabora solo la selezione o esegui la ricetta</translation>
     </message>
     <message>
         <source>⏹
 Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>⏹
+Annulla</translation>
     </message>
     <message>
         <source>Stop the running work</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferma il lavoro in corso</translation>
     </message>
     <message>
         <source>Live</source>
-        <translation type="unfinished"></translation>
+        <translation>Dal vivo</translation>
     </message>
     <message>
         <source>Live preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima dal vivo</translation>
     </message>
     <message>
         <source>Let the output follow the input as you type</source>
-        <translation type="unfinished"></translation>
+        <translation>L’output segue l’input mentre scrivi</translation>
     </message>
     <message>
         <source>📁 &amp;Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>📁 &amp;Apri</translation>
     </message>
     <message>
         <source>Open a text file into the input box</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri un file di testo nel riquadro di input</translation>
     </message>
     <message>
         <source>Recent files</source>
-        <translation type="unfinished"></translation>
+        <translation>File recenti</translation>
     </message>
     <message>
         <source>Open a recent file</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri un file recente</translation>
     </message>
     <message>
         <source>🔎 Find</source>
-        <translation type="unfinished"></translation>
+        <translation>🔎 Cerca</translation>
     </message>
     <message>
         <source>Find an operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca un’operazione</translation>
     </message>
     <message>
         <source>Find an operation by what it does</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca un’operazione in base a ciò che fa</translation>
     </message>
     <message>
         <source>⤴️ To Input</source>
-        <translation type="unfinished"></translation>
+        <translation>⤴️ All’input</translation>
     </message>
     <message>
         <source>Output to input</source>
-        <translation type="unfinished"></translation>
+        <translation>Output all’input</translation>
     </message>
     <message>
         <source>Move the output into the input box, to run another operation on it</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta l’output nel riquadro di input per applicarvi un’altra operazione</translation>
     </message>
     <message>
         <source>💾 &amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>💾 &amp;Salva</translation>
     </message>
     <message>
         <source>Save the output to the current file</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva l’output nel file corrente</translation>
     </message>
     <message>
         <source>💾 Save &amp;As</source>
-        <translation type="unfinished"></translation>
+        <translation>💾 Salva &amp;con nome</translation>
     </message>
     <message>
         <source>Save the output to a new file</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva l’output in un nuovo file</translation>
     </message>
     <message>
         <source>🗑️ C&amp;lear</source>
-        <translation type="unfinished"></translation>
+        <translation>🗑️ Svuo&amp;ta</translation>
     </message>
     <message>
         <source>Empty both boxes and forget the current file</source>
-        <translation type="unfinished"></translation>
+        <translation>Svuota entrambi i riquadri e dimentica il file corrente</translation>
     </message>
     <message>
         <source>📋 &amp;Copy Output</source>
-        <translation type="unfinished"></translation>
+        <translation>📋 Co&amp;pia output</translation>
     </message>
     <message>
         <source>Copy the output to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia l’output negli appunti</translation>
     </message>
     <message>
         <source>Show a category</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra una categoria</translation>
     </message>
     <message>
         <source>Show a category, in sidebar order</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra una categoria, nell’ordine della barra laterale</translation>
     </message>
     <message>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Operazione</translation>
     </message>
     <message>
         <source>Go to the operation menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Vai al menu delle operazioni</translation>
     </message>
     <message>
         <source>&amp;Input Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo di &amp;input</translation>
     </message>
     <message>
         <source>The text to transform</source>
-        <translation type="unfinished"></translation>
+        <translation>Il testo da trasformare</translation>
     </message>
     <message>
         <source>O&amp;utput Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo di o&amp;utput</translation>
     </message>
     <message>
         <source>The result of the last operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Il risultato dell’ultima operazione</translation>
     </message>
     <message>
         <source>🧾 Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>🧾 Ricetta</translation>
     </message>
     <message>
         <source>Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricetta</translation>
     </message>
     <message>
         <source>Show or hide the recipe: steps run one after the other</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o nascondi la ricetta: passi eseguiti uno dopo l’altro</translation>
     </message>
     <message>
         <source>Keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorciatoie da tastiera</translation>
     </message>
     <message>
         <source>This list</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo elenco</translation>
     </message>
     <message>
         <source>Close the window</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi la finestra</translation>
     </message>
     <message>
         <source>Close the window (asks about unsaved changes)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi la finestra (chiede delle modifiche non salvate)</translation>
     </message>
     <message>
         <source>Add step</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi</translation>
     </message>
     <message>
         <source>Add the operation shown, with its options</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi l’operazione mostrata, con le sue opzioni</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituisci</translation>
     </message>
     <message>
         <source>Put the operation shown, with its options, in place of the selected step</source>
-        <translation type="unfinished"></translation>
+        <translation>Metti l’operazione mostrata, con le sue opzioni, al posto del passo selezionato</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi</translation>
     </message>
     <message>
         <source>Remove the selected step</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi il passo selezionato</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Su</translation>
     </message>
     <message>
         <source>Move the selected step up</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta su il passo selezionato</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Giù</translation>
     </message>
     <message>
         <source>Move the selected step down</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta giù il passo selezionato</translation>
     </message>
     <message>
         <source>Run recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Esegui ricetta</translation>
     </message>
     <message>
         <source>Run the ticked steps on the input box; the result goes to the output box</source>
-        <translation type="unfinished"></translation>
+        <translation>Esegui i passi spuntati sull’input; il risultato va nel riquadro di output</translation>
     </message>
     <message>
         <source>Run recipe on the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Esegui la ricetta sulla selezione</translation>
     </message>
     <message>
         <source>Run the ticked steps on the selected text only; the rest of the input stays as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Esegui i passi spuntati solo sul testo selezionato; il resto dell’input resta com’è</translation>
     </message>
     <message>
         <source>Run to here</source>
-        <translation type="unfinished"></translation>
+        <translation>Fino a qui</translation>
     </message>
     <message>
         <source>Run the ticked steps up to the selected one, to see what they make</source>
-        <translation type="unfinished"></translation>
+        <translation>Esegui i passi spuntati fino a quello selezionato, per vederne il risultato</translation>
     </message>
     <message>
         <source>Open…</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri…</translation>
     </message>
     <message>
         <source>Open a recipe file</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri un file di ricetta</translation>
     </message>
     <message>
         <source>Save…</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva…</translation>
     </message>
     <message>
         <source>Save the recipe to a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva la ricetta in un file</translation>
     </message>
     <message>
         <source> (the arrow beside it lists recent files)</source>
-        <translation type="unfinished"></translation>
+        <translation> (la freccia accanto elenca i file recenti)</translation>
     </message>
     <message>
         <source>Go to the input box / the output box</source>
-        <translation type="unfinished"></translation>
+        <translation>Vai al riquadro di input / di output</translation>
     </message>
     <message>
         <source>Next / previous control, also from a text box</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo successivo / precedente, anche da un riquadro di testo</translation>
     </message>
     <message>
         <source>Type a tab character in a text box</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci una tabulazione in un riquadro di testo</translation>
     </message>
     <message>
         <source>Undo / redo in a text box, also after Process, Open and Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla / ripeti in un riquadro di testo, anche dopo Elabora, Apri e Svuota</translation>
     </message>
     <message>
         <source>Alt + underlined letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt + lettera sottolineata</translation>
     </message>
     <message>
         <source>The button, box or option with that letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Il pulsante, riquadro o opzione con quella lettera</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasti</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Azione</translation>
     </message>
 </context>
 <context>
     <name>gw::app::Dialogs</name>
     <message>
         <source>All files</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i file</translation>
     </message>
 </context>
 <context>
     <name>gw::app::FileActions</name>
     <message>
         <source>Text files</source>
-        <translation type="unfinished"></translation>
+        <translation>File di testo</translation>
     </message>
     <message>
         <source>All text files</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i file di testo</translation>
     </message>
     <message>
         <source>Open Text File</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri file di testo</translation>
     </message>
     <message>
         <source>Unsaved Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifiche non salvate</translation>
     </message>
     <message>
         <source>Replace %1 MB of edited input? A text this big can&apos;t be brought back with Undo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituire %1 MB di input modificato? Un testo così grande non si può recuperare con Annulla.</translation>
     </message>
     <message>
         <source>&amp;Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sostituisci</translation>
     </message>
     <message>
         <source>&amp;Keep It</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mantieni</translation>
     </message>
     <message>
         <source>Opening %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Apertura di %1</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>Opened: </source>
-        <translation type="unfinished"></translation>
+        <translation>Aperto: </translation>
     </message>
     <message>
         <source>Save Text File</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva file di testo</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva con nome</translation>
     </message>
     <message>
         <source>%1 was opened as %2. Save %3 as %4, or keep %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è stato aperto come %2. Salvare %3 come %4 o mantenere %2?</translation>
     </message>
     <message>
         <source>Save as &amp;%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva come &amp;%1</translation>
     </message>
     <message>
         <source>&amp;Keep %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mantieni %1</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>&amp;Write Anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Scrivi comunque</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annulla</translation>
     </message>
     <message>
         <source>The output box holds the message of an operation that failed. Write it into %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Il riquadro di output contiene il messaggio di un’operazione non riuscita. Scriverlo in %1?</translation>
     </message>
     <message>
         <source>%1 Saving writes them as they show now. Write %2 as UTF-8 anyway? (Save As can keep the file&apos;s own form.)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Il salvataggio li scrive come appaiono ora. Scrivere comunque %2 in UTF-8? (Salva con nome può mantenere la forma del file.)</translation>
     </message>
     <message>
         <source>The output box is empty. Replace the contents of %1 with it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Il riquadro di output è vuoto. Sostituire con esso il contenuto di %1?</translation>
     </message>
     <message>
         <source>The output was made from the text the input box held before %1 was opened. Write it into %1 anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>L’output è stato ottenuto dal testo presente prima dell’apertura di %1. Scriverlo comunque in %1?</translation>
     </message>
     <message>
         <source>Saving %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvataggio di %1</translation>
     </message>
     <message>
         <source> as %1; opened as %2</source>
-        <translation type="unfinished"></translation>
+        <translation> come %1; aperto come %2</translation>
     </message>
     <message>
         <source>Saved: </source>
-        <translation type="unfinished"></translation>
+        <translation>Salvato: </translation>
     </message>
     <message>
         <source>Clear Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Svuota testo</translation>
     </message>
     <message>
         <source>Clear %1 MB of text? A text this big can&apos;t be brought back with Undo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Svuotare %1 MB di testo? Un testo così grande non si può recuperare con Annulla.</translation>
     </message>
     <message>
         <source>C&amp;lear</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;vuota</translation>
     </message>
     <message>
         <source>Text cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo svuotato</translation>
     </message>
     <message>
         <source>%1 is stored as %2, and Save keeps it so.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è memorizzato come %2 e Salva lo mantiene così.</translation>
     </message>
     <message>
         <source>%1 was opened as %2; Save writes %3. Save As can keep the file&apos;s own form.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è stato aperto come %2; Salva scrive %3. Salva con nome può mantenere la forma del file.</translation>
     </message>
     <message>
         <source>No recent files</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun file recente</translation>
     </message>
     <message>
         <source>%1 (missing: remove from the list)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (mancante: rimuovi dall’elenco)</translation>
     </message>
     <message>
         <source>Removed from the recent files: </source>
-        <translation type="unfinished"></translation>
+        <translation>Rimosso dai file recenti: </translation>
     </message>
     <message>
         <source>Save &amp;Input…</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva &amp;input…</translation>
     </message>
     <message>
         <source>Save Input Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva testo di input</translation>
     </message>
     <message>
         <source>Save &amp;Output…</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva &amp;output…</translation>
     </message>
     <message>
         <source>Save Output Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva testo di output</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Chiudi</translation>
     </message>
     <message>
         <source>An error occurred: %1
 
 Glyphwise Tools must close. Save your texts first?</source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un errore: %1
+
+Glyphwise Tools deve chiudersi. Salvare prima i testi?</translation>
     </message>
 </context>
 <context>
     <name>gw::app::LivePreview</name>
     <message>
         <source>Live paused: %1 — press Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Dal vivo in pausa: %1 — premi Elabora</translation>
     </message>
     <message>
         <source>Live paused: the last run took over a second — press Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Dal vivo in pausa: l’ultima esecuzione ha richiesto più di un secondo — premi Elabora</translation>
     </message>
     <message>
         <source>Live resumed</source>
-        <translation type="unfinished"></translation>
+        <translation>Dal vivo ripreso</translation>
     </message>
     <message>
         <source>Live</source>
-        <translation type="unfinished"></translation>
+        <translation>Dal vivo</translation>
     </message>
 </context>
 <context>
     <name>gw::app::MainWindow</name>
     <message>
         <source>%1 was not opened: other work is running</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è stato aperto: è in corso un altro lavoro</translation>
     </message>
     <message>
         <source>The texts, the operation and the recipe will come back at the next start</source>
-        <translation type="unfinished"></translation>
+        <translation>I testi, l’operazione e la ricetta torneranno al prossimo avvio</translation>
     </message>
     <message>
         <source>The texts will not be kept at close</source>
-        <translation type="unfinished"></translation>
+        <translation>I testi non verranno conservati alla chiusura</translation>
     </message>
     <message>
         <source>Pasting</source>
-        <translation type="unfinished"></translation>
+        <translation>Incollaggio</translation>
     </message>
     <message>
         <source>Not closed: the changes are not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Non chiuso: le modifiche non sono salvate</translation>
     </message>
     <message>
         <source>Error: not enough memory to show the result</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore: memoria insufficiente per mostrare il risultato</translation>
     </message>
     <message>
         <source>Settings not saved: </source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni non salvate: </translation>
     </message>
     <message>
         <source>Not taken into the recipe: </source>
-        <translation type="unfinished"></translation>
+        <translation>Non aggiunto alla ricetta: </translation>
     </message>
     <message>
         <source>. Tab leaves the box; Ctrl+Tab types a tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>. Tab esce dal riquadro; Ctrl+Tab inserisce una tabulazione.</translation>
     </message>
     <message>
         <source>%1 (Alt+%2). Tab moves on; Ctrl+Tab types a tab character.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Alt+%2). Tab passa oltre; Ctrl+Tab inserisce una tabulazione.</translation>
     </message>
     <message>
         <source>Input text</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo di input</translation>
     </message>
     <message>
         <source>Output text</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo di output</translation>
     </message>
     <message>
         <source>Live preview on: the output follows the input</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima dal vivo attiva: l’output segue l’input</translation>
     </message>
     <message>
         <source>Live preview off</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima dal vivo disattivata</translation>
     </message>
     <message>
         <source>Running &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Esecuzione di «%1»</translation>
     </message>
     <message>
         <source>Running the recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Esecuzione della ricetta</translation>
     </message>
     <message>
         <source>%1 is still running: press Cancel or Esc to stop it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è ancora in corso: premi Annulla o Esc per fermarlo</translation>
     </message>
     <message>
         <source> on the selection (%1 characters); the rest of the input is unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation> sulla selezione (%1 caratteri); il resto dell’input è invariato</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Annullato</translation>
     </message>
     <message>
         <source>Glyphwise Tools - Professional Text Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Glyphwise Tools - Elaborazione professionale del testo</translation>
     </message>
     <message>
         <source>No output to copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun output da copiare</translation>
     </message>
     <message>
         <source>Output copied to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Output copiato negli appunti</translation>
     </message>
     <message>
         <source>Theme changed to light mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tema passato alla modalità chiara</translation>
     </message>
     <message>
         <source>Theme changed to dark mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tema passato alla modalità scura</translation>
     </message>
     <message>
         <source>Output moved to the input</source>
-        <translation type="unfinished"></translation>
+        <translation>Output spostato nell’input</translation>
     </message>
     <message>
         <source> (%1 more dropped; only the first is opened)</source>
-        <translation type="unfinished"></translation>
+        <translation> (altri %1 rilasciati; si apre solo il primo)</translation>
     </message>
     <message>
         <source>Closing once the save is done</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiusura al termine del salvataggio</translation>
     </message>
     <message>
         <source>Unsaved Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifiche non salvate</translation>
     </message>
     <message>
         <source>You have unsaved changes. Do you want to save before closing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ci sono modifiche non salvate. Salvare prima di chiudere?</translation>
     </message>
 </context>
 <context>
     <name>gw::app::OperationPanel</name>
     <message>
         <source>A whole number; left empty it is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Un numero intero; se vuoto vale %1</translation>
     </message>
     <message>
         <source>not a whole number: %1 is used instead</source>
-        <translation type="unfinished"></translation>
+        <translation>non è un numero intero: si usa invece %1</translation>
     </message>
 </context>
 <context>
     <name>gw::app::RecipeEditor</name>
     <message>
         <source>Recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricette</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>on</source>
-        <translation type="unfinished"></translation>
+        <translation>sì</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>no</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: «%2»</translation>
     </message>
     <message>
         <source>Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricetta</translation>
     </message>
     <message>
         <source>No steps yet. Choose an operation and its options, then press Add step; the steps run one after the other.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancora nessun passo. Scegli un’operazione e le sue opzioni, poi premi Aggiungi; i passi vengono eseguiti uno dopo l’altro.</translation>
     </message>
     <message>
         <source>Recipe steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Passi della ricetta</translation>
     </message>
     <message>
         <source>Steps run one after the other; a ticked step runs, selecting one shows its options, Alt+Up and Alt+Down move it</source>
-        <translation type="unfinished"></translation>
+        <translation>I passi vengono eseguiti uno dopo l’altro; un passo spuntato viene eseguito, selezionarlo mostra le sue opzioni, Alt+Su e Alt+Giù lo spostano</translation>
     </message>
     <message>
         <source>Tick or untick a step to run or skip it; select it to see its options; drag it or press Alt+Up and Alt+Down to move it</source>
-        <translation type="unfinished"></translation>
+        <translation>Spunta o togli la spunta a un passo per eseguirlo o saltarlo; selezionalo per vederne le opzioni; trascinalo o premi Alt+Su e Alt+Giù per spostarlo</translation>
     </message>
     <message>
         <source>Step %1 added: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo %1 aggiunto: %2</translation>
     </message>
     <message>
         <source>Open Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri ricetta</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>This recipe can&apos;t be used: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa ricetta non si può usare: %1</translation>
     </message>
     <message>
         <source>Recipe opened: %1 steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricetta aperta: %1 passi</translation>
     </message>
     <message>
         <source>Save Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva ricetta</translation>
     </message>
     <message>
         <source>Recipe saved: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ricetta salvata: </translation>
     </message>
 </context>
 <context>
     <name>gw::app::Sidebar</name>
     <message>
         <source>Glyphwise Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Glyphwise Tools</translation>
     </message>
     <message>
         <source>Show the %1 tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra gli strumenti di %1</translation>
     </message>
     <message>
         <source>Theme:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tema:</translation>
     </message>
     <message>
         <source>Dark Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità scura</translation>
     </message>
     <message>
         <source>Switches between the dark and the light appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Passa dall’aspetto scuro a quello chiaro e viceversa</translation>
     </message>
     <message>
         <source>Restore Texts</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina testi</translation>
     </message>
     <message>
         <source>Restore texts on start</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina i testi all’avvio</translation>
     </message>
     <message>
         <source>Keeps the texts, the operation and the recipe at close, in a file only you can read, and brings them back at the next start</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserva alla chiusura i testi, l’operazione e la ricetta in un file leggibile solo da te e li ripristina al prossimo avvio</translation>
     </message>
     <message>
         <source>Restore texts on start: the input, the output, the operation and the recipe come back after a restart (kept in a file only you can read)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina i testi all’avvio: input, output, operazione e ricetta tornano dopo un riavvio (conservati in un file leggibile solo da te)</translation>
     </message>
 </context>
 <context>
     <name>gw::app::Status</name>
     <message>
         <source>Operation &apos;%1&apos; completed successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Operazione «%1» completata correttamente</translation>
     </message>
     <message>
         <source>Operation &apos;%1&apos; failed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Operazione «%1» non riuscita: %2</translation>
     </message>
     <message>
         <source>Error processing text: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore durante l’elaborazione del testo: %1</translation>
     </message>
     <message>
         <source>Recipe completed: 1 step</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricetta completata: 1 passo</translation>
     </message>
     <message>
         <source>Recipe completed: %1 steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricetta completata: %1 passi</translation>
     </message>
     <message>
         <source>No input text to process</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun testo di input da elaborare</translation>
     </message>
 </context>
 <context>
     <name>gw::app::StatusBar</name>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato</translation>
     </message>
     <message>
         <source>Statistics of the input</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiche dell’input</translation>
     </message>
     <message>
         <source>File format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato del file</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzamento</translation>
     </message>
     <message>
         <source>Lines: %1 | Words: %2 | Characters: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Righe: %1 | Parole: %2 | Caratteri: %3</translation>
     </message>
     <message>
         <source>File format: </source>
-        <translation type="unfinished"></translation>
+        <translation>Formato del file: </translation>
     </message>
 </context>
 <context>
     <name>gw::app::TextBox</name>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annulla</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ripeti</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Taglia</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copia</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Incolla</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona t&amp;utto</translation>
     </message>
 </context>
 </TS>

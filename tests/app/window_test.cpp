@@ -2298,6 +2298,7 @@ class WindowTest : public QObject {
     QTest::newRow("German") << "de";
     QTest::newRow("French") << "fr";
     QTest::newRow("Spanish") << "es";
+    QTest::newRow("Italian") << "it";
     QTest::newRow("Japanese") << "ja";
     QTest::newRow("Arabic") << "ar";
   }
