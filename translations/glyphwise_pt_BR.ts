@@ -5,810 +5,812 @@
     <name>Category</name>
     <message>
         <source>Basic Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto básico</translation>
     </message>
     <message>
         <source>Basic Text Manipulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Manipulação básica de texto</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Estatísticas</translation>
     </message>
     <message>
         <source>Text Statistics &amp; Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Estatísticas e análise do texto</translation>
     </message>
     <message>
         <source>Cleaning</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpeza</translation>
     </message>
     <message>
         <source>Text Cleaning Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferramentas de limpeza</translation>
     </message>
     <message>
         <source>Encoding</source>
-        <translation type="unfinished"></translation>
+        <translation>Codificação</translation>
     </message>
     <message>
         <source>Encoding &amp; Conversion Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Codificação e conversão</translation>
     </message>
     <message>
         <source>Line Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Linhas</translation>
     </message>
     <message>
         <source>Line Numbering &amp; Editing</source>
-        <translation type="unfinished"></translation>
+        <translation>Numeração e edição de linhas</translation>
     </message>
     <message>
         <source>Sorting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenação</translation>
     </message>
     <message>
         <source>Sorting &amp; Filtering</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenação e filtragem</translation>
     </message>
     <message>
         <source>Case &amp; Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Maiúsculas e formato</translation>
     </message>
     <message>
         <source>Case Conversion &amp; Formatting</source>
-        <translation type="unfinished"></translation>
+        <translation>Maiúsculas, minúsculas e formatação</translation>
     </message>
     <message>
         <source>Generators</source>
-        <translation type="unfinished"></translation>
+        <translation>Geradores</translation>
     </message>
     <message>
         <source>Text Generators</source>
-        <translation type="unfinished"></translation>
+        <translation>Geradores de texto</translation>
     </message>
     <message>
         <source>Special Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferramentas especiais</translation>
     </message>
 </context>
 <context>
     <name>Description</name>
     <message>
         <source>Adds a text before and after every line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adiciona um texto antes e depois de cada linha.</translation>
     </message>
     <message>
         <source>Drops the lines that are empty or only whitespace.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove as linhas vazias ou só com espaços.</translation>
     </message>
     <message>
         <source>Keeps the first of each repeated line, in order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantém a primeira de cada linha repetida, em ordem.</translation>
     </message>
     <message>
         <source>Sorts the lines alphabetically or naturally (2 before 10), up or down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordena as linhas em ordem alfabética ou natural (2 antes de 10), crescente ou decrescente.</translation>
     </message>
     <message>
         <source>Shuffles the lines into a random order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Embaralha as linhas em ordem aleatória.</translation>
     </message>
     <message>
         <source>Puts the lines in reverse order, the last first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverte a ordem das linhas: a última primeiro.</translation>
     </message>
     <message>
         <source>Joins the non-blank lines, trimmed, into one line with spaces.</source>
-        <translation type="unfinished"></translation>
+        <translation>Junta as linhas não vazias, aparadas, em uma só linha com espaços.</translation>
     </message>
     <message>
         <source>Cuts the text at a delimiter, one trimmed piece a line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Divide o texto em um delimitador, um pedaço aparado por linha.</translation>
     </message>
     <message>
         <source>Replaces every occurrence of a text or a regular expression.</source>
-        <translation type="unfinished"></translation>
+        <translation>Substitui cada ocorrência de um texto ou de uma expressão regular.</translation>
     </message>
     <message>
         <source>Drops the lines that contain a text or match a pattern.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove as linhas que contêm um texto ou correspondem a um padrão.</translation>
     </message>
     <message>
         <source>Joins a list, one item a line, into one line with a separator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Junta uma lista, um item por linha, em uma só linha com um separador.</translation>
     </message>
     <message>
         <source>Counts the lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conta as linhas.</translation>
     </message>
     <message>
         <source>Counts the words.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conta as palavras.</translation>
     </message>
     <message>
         <source>Counts the characters, with and without spaces.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conta os caracteres, com e sem espaços.</translation>
     </message>
     <message>
         <source>Reports counts, averages and the most frequent letters and words.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra contagens, médias e as letras e palavras mais frequentes.</translation>
     </message>
     <message>
         <source>Turns every line break into a space: one line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transforma cada quebra de linha em espaço: uma só linha.</translation>
     </message>
     <message>
         <source>Collapses each run of whitespace into one space and trims the ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduz cada sequência de espaços a um só e apara as pontas.</translation>
     </message>
     <message>
         <source>Removes whitespace from both ends, the start or the end of every line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove espaços das duas pontas, do início ou do fim de cada linha.</translation>
     </message>
     <message>
         <source>Removes punctuation marks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove os sinais de pontuação.</translation>
     </message>
     <message>
         <source>Removes every character outside ASCII.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove todo caractere fora do ASCII.</translation>
     </message>
     <message>
         <source>Removes the digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove os dígitos.</translation>
     </message>
     <message>
         <source>Removes HTML tags and keeps the text between them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove as tags HTML e mantém o texto entre elas.</translation>
     </message>
     <message>
         <source>Encodes the text&apos;s UTF-8 bytes as Base64.</source>
-        <translation type="unfinished"></translation>
+        <translation>Codifica em Base64 os bytes UTF-8 do texto.</translation>
     </message>
     <message>
         <source>Decodes Base64 back into text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Decodifica Base64 de volta em texto.</translation>
     </message>
     <message>
         <source>Percent-encodes the text for a URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>Codifica o texto com porcentagem para uma URL.</translation>
     </message>
     <message>
         <source>Decodes percent-encoded text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Decodifica texto codificado com porcentagem.</translation>
     </message>
     <message>
         <source>Rotates Latin letters by 13 places; twice gives the text back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desloca as letras latinas 13 posições; duas vezes devolvem o texto.</translation>
     </message>
     <message>
         <source>Writes each character&apos;s code in binary digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escreve o código de cada caractere em binário.</translation>
     </message>
     <message>
         <source>Reads groups of binary digits back into characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Converte grupos de dígitos binários de volta em caracteres.</translation>
     </message>
     <message>
         <source>Converts whole numbers, one a line, from decimal to hexadecimal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Converte números inteiros, um por linha, de decimal para hexadecimal.</translation>
     </message>
     <message>
         <source>Converts hexadecimal numbers, one a line, to decimal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Converte números hexadecimais, um por linha, para decimal.</translation>
     </message>
     <message>
         <source>Converts whole numbers, one a line, from decimal to octal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Converte números inteiros, um por linha, de decimal para octal.</translation>
     </message>
     <message>
         <source>Converts octal numbers, one a line, to decimal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Converte números octais, um por linha, para decimal.</translation>
     </message>
     <message>
         <source>Writes each character&apos;s code in decimal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escreve o código de cada caractere em decimal.</translation>
     </message>
     <message>
         <source>Reads decimal character codes from 0 to 127 back into text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Converte códigos decimais de 0 a 127 de volta em texto.</translation>
     </message>
     <message>
         <source>Writes each character as its code point (U+0041).</source>
-        <translation type="unfinished"></translation>
+        <translation>Escreve cada caractere como seu ponto de código (U+0041).</translation>
     </message>
     <message>
         <source>Reads code points (U+0041) back into characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Converte pontos de código (U+0041) de volta em caracteres.</translation>
     </message>
     <message>
         <source>Numbers the lines, from a start number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Numera as linhas a partir de um número inicial.</translation>
     </message>
     <message>
         <source>Removes a number and full stop at the start of each line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove número e ponto do início de cada linha.</translation>
     </message>
     <message>
         <source>Keeps every Nth line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantém uma linha a cada N.</translation>
     </message>
     <message>
         <source>Deletes the lines from one line number to another.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exclui as linhas de um número de linha até outro.</translation>
     </message>
     <message>
         <source>Sorts the lines by their numeric value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordena as linhas pelo valor numérico.</translation>
     </message>
     <message>
         <source>Sorts the lines by their length in characters or words.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordena as linhas pelo comprimento em caracteres ou palavras.</translation>
     </message>
     <message>
         <source>Keeps or drops the lines that contain, start or end with a text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantém ou remove as linhas que contêm, começam ou terminam com um texto.</translation>
     </message>
     <message>
         <source>Keeps or drops the lines that contain a text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantém ou remove as linhas que contêm um texto.</translation>
     </message>
     <message>
         <source>Converts the letters to upper case.</source>
-        <translation type="unfinished"></translation>
+        <translation>Converte as letras para maiúsculas.</translation>
     </message>
     <message>
         <source>Converts the letters to lower case.</source>
-        <translation type="unfinished"></translation>
+        <translation>Converte as letras para minúsculas.</translation>
     </message>
     <message>
         <source>Capitalises the first letter of every word.</source>
-        <translation type="unfinished"></translation>
+        <translation>Põe em maiúscula a primeira letra de cada palavra.</translation>
     </message>
     <message>
         <source>Capitalises the first letter of every sentence; the rest lower case.</source>
-        <translation type="unfinished"></translation>
+        <translation>Põe em maiúscula a primeira letra de cada frase; o resto em minúsculas.</translation>
     </message>
     <message>
         <source>Lays JSON out with four-space indentation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Formata o JSON com recuo de quatro espaços.</translation>
     </message>
     <message>
         <source>Writes JSON on one line, without spaces.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escreve o JSON em uma linha, sem espaços.</translation>
     </message>
     <message>
         <source>Writes &amp; &lt; &gt; &quot; &apos; as HTML character references.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escreve &amp; &lt; &gt; &quot; &apos; como referências de caracteres HTML.</translation>
     </message>
     <message>
         <source>Decodes HTML character references (&amp;amp;, &amp;#233;, ...).</source>
-        <translation type="unfinished"></translation>
+        <translation>Decodifica referências de caracteres HTML (&amp;amp;, &amp;#233;, ...).</translation>
     </message>
     <message>
         <source>Reports the lines that occur more than once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra as linhas que aparecem mais de uma vez.</translation>
     </message>
     <message>
         <source>Turns CSV with a header row into a JSON array of objects.</source>
-        <translation type="unfinished"></translation>
+        <translation>Converte CSV com linha de cabeçalho em um array JSON de objetos.</translation>
     </message>
     <message>
         <source>Turns a JSON array of objects into CSV with a header row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Converte um array JSON de objetos em CSV com linha de cabeçalho.</translation>
     </message>
     <message>
         <source>Lists the values of the CSV column with a given header.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista os valores da coluna CSV com o cabeçalho indicado.</translation>
     </message>
     <message>
         <source>Generates placeholder paragraphs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gera parágrafos de preenchimento.</translation>
     </message>
     <message>
         <source>Generates a random string of the character types chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gera uma string aleatória com os tipos de caractere escolhidos.</translation>
     </message>
     <message>
         <source>Lists combinations of two to four items of a list, one a line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista combinações de dois a quatro itens de uma lista, uma por linha.</translation>
     </message>
     <message>
         <source>Lists every order of the items of a list, one a line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista todas as ordens dos itens de uma lista, uma por linha.</translation>
     </message>
     <message>
         <source>Generates the numbers from a start to an end by a step.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gera os números de um início a um fim, com um passo.</translation>
     </message>
     <message>
         <source>Suggests regular expressions for the text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sugere expressões regulares para o texto.</translation>
     </message>
     <message>
         <source>Removes accents and other marks from letters (é becomes e).</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove acentos e outros sinais das letras (é vira e).</translation>
     </message>
     <message>
         <source>Checks that every bracket is closed in the right order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica se cada parêntese é fechado na ordem certa.</translation>
     </message>
     <message>
         <source>Compares two texts separated by a &apos;--- SEPARATOR ---&apos; line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compara dois textos separados por uma linha &apos;--- SEPARATOR ---&apos;.</translation>
     </message>
     <message>
         <source>Keeps the lines that read the same backwards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantém as linhas que se leem igual de trás para frente.</translation>
     </message>
 </context>
 <context>
     <name>Operation</name>
     <message>
         <source>Add Prefix/Suffix</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar prefixo/sufixo</translation>
     </message>
     <message>
         <source>Remove Empty Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover linhas vazias</translation>
     </message>
     <message>
         <source>Remove Duplicate Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover linhas duplicadas</translation>
     </message>
     <message>
         <source>Sort Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar linhas</translation>
     </message>
     <message>
         <source>Randomize Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Embaralhar linhas</translation>
     </message>
     <message>
         <source>Reverse Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverter linhas</translation>
     </message>
     <message>
         <source>Merge Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Juntar linhas</translation>
     </message>
     <message>
         <source>Split Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Dividir texto</translation>
     </message>
     <message>
         <source>Search &amp; Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Localizar e substituir</translation>
     </message>
     <message>
         <source>Remove Lines Containing</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover linhas que contêm</translation>
     </message>
     <message>
         <source>Word List to Phrase</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de palavras em frase</translation>
     </message>
     <message>
         <source>Line Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Contar linhas</translation>
     </message>
     <message>
         <source>Word Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Contar palavras</translation>
     </message>
     <message>
         <source>Character Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Contar caracteres</translation>
     </message>
     <message>
         <source>Full Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Análise completa</translation>
     </message>
     <message>
         <source>Remove Line Breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover quebras de linha</translation>
     </message>
     <message>
         <source>Remove Extra Spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover espaços extras</translation>
     </message>
     <message>
         <source>Trim Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparar linhas</translation>
     </message>
     <message>
         <source>Remove Punctuation</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover pontuação</translation>
     </message>
     <message>
         <source>Remove Non-ASCII</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover não ASCII</translation>
     </message>
     <message>
         <source>Remove Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover dígitos</translation>
     </message>
     <message>
         <source>Strip HTML Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover tags HTML</translation>
     </message>
     <message>
         <source>Normalize Whitespace</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalizar espaços</translation>
     </message>
     <message>
         <source>Base64 Encode</source>
-        <translation type="unfinished"></translation>
+        <translation>Codificar Base64</translation>
     </message>
     <message>
         <source>Base64 Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>Decodificar Base64</translation>
     </message>
     <message>
         <source>URL Encode</source>
-        <translation type="unfinished"></translation>
+        <translation>Codificar URL</translation>
     </message>
     <message>
         <source>URL Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>Decodificar URL</translation>
     </message>
     <message>
         <source>ROT13 Cipher</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifra ROT13</translation>
     </message>
     <message>
         <source>Text to Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto para binário</translation>
     </message>
     <message>
         <source>Binary to Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Binário para texto</translation>
     </message>
     <message>
         <source>Decimal to Hex</source>
-        <translation type="unfinished"></translation>
+        <translation>Decimal para hexa</translation>
     </message>
     <message>
         <source>Hex to Decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Hexa para decimal</translation>
     </message>
     <message>
         <source>Decimal to Octal</source>
-        <translation type="unfinished"></translation>
+        <translation>Decimal para octal</translation>
     </message>
     <message>
         <source>Octal to Decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Octal para decimal</translation>
     </message>
     <message>
         <source>Text to ASCII</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto para ASCII</translation>
     </message>
     <message>
         <source>ASCII to Text</source>
-        <translation type="unfinished"></translation>
+        <translation>ASCII para texto</translation>
     </message>
     <message>
         <source>Text to Unicode</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto para Unicode</translation>
     </message>
     <message>
         <source>Unicode to Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Unicode para texto</translation>
     </message>
     <message>
         <source>Add Line Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar números de linha</translation>
     </message>
     <message>
         <source>Remove Line Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover números de linha</translation>
     </message>
     <message>
         <source>Extract Every Nth Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrair uma linha a cada N</translation>
     </message>
     <message>
         <source>Remove Line Ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover intervalos de linhas</translation>
     </message>
     <message>
         <source>Sort Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar números</translation>
     </message>
     <message>
         <source>Sort by Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar por comprimento</translation>
     </message>
     <message>
         <source>Filter Lines (Pattern)</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrar linhas (padrão)</translation>
     </message>
     <message>
         <source>Keep/Remove Matching Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter/remover linhas correspondentes</translation>
     </message>
     <message>
         <source>Uppercase</source>
-        <translation type="unfinished"></translation>
+        <translation>Maiúsculas</translation>
     </message>
     <message>
         <source>Lowercase</source>
-        <translation type="unfinished"></translation>
+        <translation>Minúsculas</translation>
     </message>
     <message>
         <source>Title Case</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciais maiúsculas</translation>
     </message>
     <message>
         <source>Sentence Case</source>
-        <translation type="unfinished"></translation>
+        <translation>Maiúscula no início da frase</translation>
     </message>
     <message>
         <source>JSON Pretty Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatar JSON</translation>
     </message>
     <message>
         <source>JSON Minify</source>
-        <translation type="unfinished"></translation>
+        <translation>Minificar JSON</translation>
     </message>
     <message>
         <source>HTML Escape</source>
-        <translation type="unfinished"></translation>
+        <translation>Escapar HTML</translation>
     </message>
     <message>
         <source>HTML Unescape</source>
-        <translation type="unfinished"></translation>
+        <translation>Desescapar HTML</translation>
     </message>
     <message>
         <source>Duplicate Line Detector</source>
-        <translation type="unfinished"></translation>
+        <translation>Detector de linhas duplicadas</translation>
     </message>
     <message>
         <source>CSV to JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV para JSON</translation>
     </message>
     <message>
         <source>JSON to CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON para CSV</translation>
     </message>
     <message>
         <source>Extract CSV Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrair coluna CSV</translation>
     </message>
     <message>
         <source>Lorem Ipsum</source>
-        <translation type="unfinished"></translation>
+        <translation>Lorem ipsum</translation>
     </message>
     <message>
         <source>Random String</source>
-        <translation type="unfinished"></translation>
+        <translation>String aleatória</translation>
     </message>
     <message>
         <source>Word Combinations</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinações de palavras</translation>
     </message>
     <message>
         <source>All Permutations</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas as permutações</translation>
     </message>
     <message>
         <source>Number Sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>Sequência de números</translation>
     </message>
     <message>
         <source>Regex Patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>Padrões regex</translation>
     </message>
     <message>
         <source>Remove Diacritics</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover diacríticos</translation>
     </message>
     <message>
         <source>Check Bracket Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar parênteses</translation>
     </message>
     <message>
         <source>Text Diff Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar textos</translation>
     </message>
     <message>
         <source>Filter Palindromes</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrar palíndromos</translation>
     </message>
 </context>
 <context>
     <name>Option</name>
     <message>
         <source>Prefix:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prefixo:</translation>
     </message>
     <message>
         <source>Text to add before each line</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto a adicionar antes de cada linha</translation>
     </message>
     <message>
         <source>Suffix:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sufixo:</translation>
     </message>
     <message>
         <source>Text to add after each line</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto a adicionar depois de cada linha</translation>
     </message>
     <message>
         <source>Reverse order</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordem inversa</translation>
     </message>
     <message>
         <source>Natural sorting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenação natural</translation>
     </message>
     <message>
         <source>Delimiter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Delimitador:</translation>
     </message>
     <message>
         <source>Search for:</source>
-        <translation type="unfinished"></translation>
+        <translation>Localizar:</translation>
     </message>
     <message>
         <source>Text to find</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto a localizar</translation>
     </message>
     <message>
         <source>Replace with:</source>
-        <translation type="unfinished"></translation>
+        <translation>Substituir por:</translation>
     </message>
     <message>
         <source>Replacement text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto de substituição</translation>
     </message>
     <message>
         <source>Use regular expressions</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar expressões regulares</translation>
     </message>
     <message>
         <source>Remove lines containing:</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover linhas que contêm:</translation>
     </message>
     <message>
         <source>text to match</source>
-        <translation type="unfinished"></translation>
+        <translation>texto a procurar</translation>
     </message>
     <message>
         <source>Separator:</source>
-        <translation type="unfinished"></translation>
+        <translation>Separador:</translation>
     </message>
     <message>
         <source>Trim both sides</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparar os dois lados</translation>
     </message>
     <message>
         <source>Trim left only</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparar só à esquerda</translation>
     </message>
     <message>
         <source>Trim right only</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparar só à direita</translation>
     </message>
     <message>
         <source>Start number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Número inicial:</translation>
     </message>
     <message>
         <source>Extract every:</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrair uma linha a cada:</translation>
     </message>
     <message>
         <source>Start line:</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha inicial:</translation>
     </message>
     <message>
         <source>End line:</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha final:</translation>
     </message>
     <message>
         <source>Reverse order (descending)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordem inversa (decrescente)</translation>
     </message>
     <message>
         <source>Sort by word count (not character count)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar por número de palavras (não de caracteres)</translation>
     </message>
     <message>
         <source>Pattern:</source>
-        <translation type="unfinished"></translation>
+        <translation>Padrão:</translation>
     </message>
     <message>
         <source>search pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>padrão de busca</translation>
     </message>
     <message>
         <source>Contains</source>
-        <translation type="unfinished"></translation>
+        <translation>Contém</translation>
     </message>
     <message>
         <source>Starts with</source>
-        <translation type="unfinished"></translation>
+        <translation>Começa com</translation>
     </message>
     <message>
         <source>Ends with</source>
-        <translation type="unfinished"></translation>
+        <translation>Termina com</translation>
     </message>
     <message>
         <source>Keep matching lines (uncheck to remove)</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter linhas correspondentes (desmarque para remover)</translation>
     </message>
     <message>
         <source>Keep matching lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter linhas correspondentes</translation>
     </message>
     <message>
         <source>Column name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome da coluna:</translation>
     </message>
     <message>
         <source>column_name</source>
-        <translation type="unfinished"></translation>
+        <translation>nome_coluna</translation>
     </message>
     <message>
         <source>Paragraphs:</source>
-        <translation type="unfinished"></translation>
+        <translation>Parágrafos:</translation>
     </message>
     <message>
         <source>Words per paragraph:</source>
-        <translation type="unfinished"></translation>
+        <translation>Palavras por parágrafo:</translation>
     </message>
     <message>
         <source>Length:</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimento:</translation>
     </message>
     <message>
         <source>Uppercase letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Letras maiúsculas</translation>
     </message>
     <message>
         <source>Lowercase letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Letras minúsculas</translation>
     </message>
     <message>
         <source>Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Dígitos</translation>
     </message>
     <message>
         <source>Symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>Símbolos</translation>
     </message>
     <message>
         <source>Max combinations:</source>
-        <translation type="unfinished"></translation>
+        <translation>Máx. de combinações:</translation>
     </message>
     <message>
         <source>Max permutations:</source>
-        <translation type="unfinished"></translation>
+        <translation>Máx. de permutações:</translation>
     </message>
     <message>
         <source>Start:</source>
-        <translation type="unfinished"></translation>
+        <translation>Início:</translation>
     </message>
     <message>
         <source>End:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fim:</translation>
     </message>
     <message>
         <source>Step:</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo:</translation>
     </message>
     <message>
         <source>Paste second text in the input area separated by &apos;--- SEPARATOR ---&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Cole o segundo texto na área de entrada, separado por &apos;--- SEPARATOR ---&apos;</translation>
     </message>
     <message>
         <source>Format: text1
 --- SEPARATOR ---
 text2</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato: texto1
+--- SEPARATOR ---
+texto2</translation>
     </message>
 </context>
 <context>
@@ -819,30 +821,34 @@ text2</source>
 %2.
 
 The same operations run as a Unix filter: glyphwise-cli --help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Glyphwise Tools %1
+
+%2.
+
+As mesmas operações funcionam como filtro Unix: glyphwise-cli --help.</translation>
     </message>
     <message>
         <source>Professional text manipulation and processing tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferramentas profissionais de manipulação e processamento de texto</translation>
     </message>
 </context>
 <context>
     <name>gw::app::CommandPalette</name>
     <message>
         <source>Find an operation or a command: sort, dedupe, save…</source>
-        <translation type="unfinished"></translation>
+        <translation>Localizar uma operação ou comando: ordenar, duplicadas, salvar…</translation>
     </message>
     <message>
         <source>Find an operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Localizar uma operação</translation>
     </message>
     <message>
         <source>Type to filter; arrows move, Enter chooses, Esc closes</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite para filtrar; setas movem, Enter escolhe, Esc fecha</translation>
     </message>
     <message>
         <source>Operations found</source>
-        <translation type="unfinished"></translation>
+        <translation>Operações encontradas</translation>
     </message>
 </context>
 <context>
@@ -850,816 +856,820 @@ The same operations run as a Unix filter: glyphwise-cli --help.</source>
     <message>
         <source>➡️
 &amp;Process</source>
-        <translation type="unfinished"></translation>
+        <translation>➡️
+&amp;Processar</translation>
     </message>
     <message>
         <source>Run the chosen operation on the input</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar a operação escolhida à entrada</translation>
     </message>
     <message>
         <source>Process selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Processar seleção</translation>
     </message>
     <message>
         <source>Run the chosen operation on the selected text only; the rest of the input stays as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar a operação escolhida só ao texto selecionado; o resto da entrada fica como está</translation>
     </message>
     <message>
         <source>More ways to process</source>
-        <translation type="unfinished"></translation>
+        <translation>Outras formas de processar</translation>
     </message>
     <message>
         <source>Process the selection only, or run the recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Processar só a seleção ou executar a receita</translation>
     </message>
     <message>
         <source>⏹
 Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>⏹
+Cancelar</translation>
     </message>
     <message>
         <source>Stop the running work</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar o trabalho em andamento</translation>
     </message>
     <message>
         <source>Live</source>
-        <translation type="unfinished"></translation>
+        <translation>Ao vivo</translation>
     </message>
     <message>
         <source>Live preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Prévia ao vivo</translation>
     </message>
     <message>
         <source>Let the output follow the input as you type</source>
-        <translation type="unfinished"></translation>
+        <translation>A saída acompanha a entrada enquanto você digita</translation>
     </message>
     <message>
         <source>📁 &amp;Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>📁 &amp;Abrir</translation>
     </message>
     <message>
         <source>Open a text file into the input box</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir um arquivo de texto na caixa de entrada</translation>
     </message>
     <message>
         <source>Recent files</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos recentes</translation>
     </message>
     <message>
         <source>Open a recent file</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir um arquivo recente</translation>
     </message>
     <message>
         <source>🔎 Find</source>
-        <translation type="unfinished"></translation>
+        <translation>🔎 Localizar</translation>
     </message>
     <message>
         <source>Find an operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Localizar uma operação</translation>
     </message>
     <message>
         <source>Find an operation by what it does</source>
-        <translation type="unfinished"></translation>
+        <translation>Localizar uma operação pelo que ela faz</translation>
     </message>
     <message>
         <source>⤴️ To Input</source>
-        <translation type="unfinished"></translation>
+        <translation>⤴️ Para entrada</translation>
     </message>
     <message>
         <source>Output to input</source>
-        <translation type="unfinished"></translation>
+        <translation>Saída para entrada</translation>
     </message>
     <message>
         <source>Move the output into the input box, to run another operation on it</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover a saída para a caixa de entrada, para aplicar outra operação</translation>
     </message>
     <message>
         <source>💾 &amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>💾 &amp;Salvar</translation>
     </message>
     <message>
         <source>Save the output to the current file</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar a saída no arquivo atual</translation>
     </message>
     <message>
         <source>💾 Save &amp;As</source>
-        <translation type="unfinished"></translation>
+        <translation>💾 Salvar &amp;como</translation>
     </message>
     <message>
         <source>Save the output to a new file</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar a saída em um novo arquivo</translation>
     </message>
     <message>
         <source>🗑️ C&amp;lear</source>
-        <translation type="unfinished"></translation>
+        <translation>🗑️ &amp;Limpar</translation>
     </message>
     <message>
         <source>Empty both boxes and forget the current file</source>
-        <translation type="unfinished"></translation>
+        <translation>Esvaziar as duas caixas e esquecer o arquivo atual</translation>
     </message>
     <message>
         <source>📋 &amp;Copy Output</source>
-        <translation type="unfinished"></translation>
+        <translation>📋 C&amp;opiar saída</translation>
     </message>
     <message>
         <source>Copy the output to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar a saída para a área de transferência</translation>
     </message>
     <message>
         <source>Show a category</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar uma categoria</translation>
     </message>
     <message>
         <source>Show a category, in sidebar order</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar uma categoria, na ordem da barra lateral</translation>
     </message>
     <message>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Operação</translation>
     </message>
     <message>
         <source>Go to the operation menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir para o menu de operações</translation>
     </message>
     <message>
         <source>&amp;Input Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto de &amp;entrada</translation>
     </message>
     <message>
         <source>The text to transform</source>
-        <translation type="unfinished"></translation>
+        <translation>O texto a transformar</translation>
     </message>
     <message>
         <source>O&amp;utput Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto de saí&amp;da</translation>
     </message>
     <message>
         <source>The result of the last operation</source>
-        <translation type="unfinished"></translation>
+        <translation>O resultado da última operação</translation>
     </message>
     <message>
         <source>🧾 Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>🧾 Receita</translation>
     </message>
     <message>
         <source>Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Receita</translation>
     </message>
     <message>
         <source>Show or hide the recipe: steps run one after the other</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar ou ocultar a receita: passos executados um após o outro</translation>
     </message>
     <message>
         <source>Keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Atalhos de teclado</translation>
     </message>
     <message>
         <source>This list</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta lista</translation>
     </message>
     <message>
         <source>Close the window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar a janela</translation>
     </message>
     <message>
         <source>Close the window (asks about unsaved changes)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar a janela (pergunta sobre alterações não salvas)</translation>
     </message>
     <message>
         <source>Add step</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar</translation>
     </message>
     <message>
         <source>Add the operation shown, with its options</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar a operação mostrada, com suas opções</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Substituir</translation>
     </message>
     <message>
         <source>Put the operation shown, with its options, in place of the selected step</source>
-        <translation type="unfinished"></translation>
+        <translation>Colocar a operação mostrada, com suas opções, no lugar do passo selecionado</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover</translation>
     </message>
     <message>
         <source>Remove the selected step</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover o passo selecionado</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir</translation>
     </message>
     <message>
         <source>Move the selected step up</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir o passo selecionado</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Descer</translation>
     </message>
     <message>
         <source>Move the selected step down</source>
-        <translation type="unfinished"></translation>
+        <translation>Descer o passo selecionado</translation>
     </message>
     <message>
         <source>Run recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Executar receita</translation>
     </message>
     <message>
         <source>Run the ticked steps on the input box; the result goes to the output box</source>
-        <translation type="unfinished"></translation>
+        <translation>Executar os passos marcados na entrada; o resultado vai para a caixa de saída</translation>
     </message>
     <message>
         <source>Run recipe on the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Executar a receita na seleção</translation>
     </message>
     <message>
         <source>Run the ticked steps on the selected text only; the rest of the input stays as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Executar os passos marcados só no texto selecionado; o resto da entrada fica como está</translation>
     </message>
     <message>
         <source>Run to here</source>
-        <translation type="unfinished"></translation>
+        <translation>Até aqui</translation>
     </message>
     <message>
         <source>Run the ticked steps up to the selected one, to see what they make</source>
-        <translation type="unfinished"></translation>
+        <translation>Executar os passos marcados até o selecionado, para ver o resultado</translation>
     </message>
     <message>
         <source>Open…</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir…</translation>
     </message>
     <message>
         <source>Open a recipe file</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir um arquivo de receita</translation>
     </message>
     <message>
         <source>Save…</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar…</translation>
     </message>
     <message>
         <source>Save the recipe to a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar a receita em um arquivo</translation>
     </message>
     <message>
         <source> (the arrow beside it lists recent files)</source>
-        <translation type="unfinished"></translation>
+        <translation> (a seta ao lado lista os arquivos recentes)</translation>
     </message>
     <message>
         <source>Go to the input box / the output box</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir para a caixa de entrada / de saída</translation>
     </message>
     <message>
         <source>Next / previous control, also from a text box</source>
-        <translation type="unfinished"></translation>
+        <translation>Controle seguinte / anterior, também a partir de uma caixa de texto</translation>
     </message>
     <message>
         <source>Type a tab character in a text box</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitar uma tabulação em uma caixa de texto</translation>
     </message>
     <message>
         <source>Undo / redo in a text box, also after Process, Open and Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfazer / refazer em uma caixa de texto, também após Processar, Abrir e Limpar</translation>
     </message>
     <message>
         <source>Alt + underlined letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt + letra sublinhada</translation>
     </message>
     <message>
         <source>The button, box or option with that letter</source>
-        <translation type="unfinished"></translation>
+        <translation>O botão, caixa ou opção com essa letra</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclas</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Ação</translation>
     </message>
 </context>
 <context>
     <name>gw::app::Dialogs</name>
     <message>
         <source>All files</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os arquivos</translation>
     </message>
 </context>
 <context>
     <name>gw::app::FileActions</name>
     <message>
         <source>Text files</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de texto</translation>
     </message>
     <message>
         <source>All text files</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os arquivos de texto</translation>
     </message>
     <message>
         <source>Open Text File</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir arquivo de texto</translation>
     </message>
     <message>
         <source>Unsaved Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterações não salvas</translation>
     </message>
     <message>
         <source>Replace %1 MB of edited input? A text this big can&apos;t be brought back with Undo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Substituir %1 MB de entrada editada? Um texto tão grande não pode ser recuperado com Desfazer.</translation>
     </message>
     <message>
         <source>&amp;Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Substituir</translation>
     </message>
     <message>
         <source>&amp;Keep It</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Manter</translation>
     </message>
     <message>
         <source>Opening %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrindo %1</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro</translation>
     </message>
     <message>
         <source>Opened: </source>
-        <translation type="unfinished"></translation>
+        <translation>Aberto: </translation>
     </message>
     <message>
         <source>Save Text File</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar arquivo de texto</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar como</translation>
     </message>
     <message>
         <source>%1 was opened as %2. Save %3 as %4, or keep %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 foi aberto como %2. Salvar %3 como %4 ou manter %2?</translation>
     </message>
     <message>
         <source>Save as &amp;%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar como &amp;%1</translation>
     </message>
     <message>
         <source>&amp;Keep %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Manter %1</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>&amp;Write Anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gravar mesmo assim</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <source>The output box holds the message of an operation that failed. Write it into %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>A caixa de saída contém a mensagem de uma operação que falhou. Gravá-la em %1?</translation>
     </message>
     <message>
         <source>%1 Saving writes them as they show now. Write %2 as UTF-8 anyway? (Save As can keep the file&apos;s own form.)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Salvar os grava como aparecem agora. Gravar %2 em UTF-8 mesmo assim? (Salvar como pode manter a forma do arquivo.)</translation>
     </message>
     <message>
         <source>The output box is empty. Replace the contents of %1 with it?</source>
-        <translation type="unfinished"></translation>
+        <translation>A caixa de saída está vazia. Substituir o conteúdo de %1 por ela?</translation>
     </message>
     <message>
         <source>The output was made from the text the input box held before %1 was opened. Write it into %1 anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>A saída foi feita com o texto que a entrada tinha antes de %1 ser aberto. Gravá-la em %1 mesmo assim?</translation>
     </message>
     <message>
         <source>Saving %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvando %1</translation>
     </message>
     <message>
         <source> as %1; opened as %2</source>
-        <translation type="unfinished"></translation>
+        <translation> como %1; aberto como %2</translation>
     </message>
     <message>
         <source>Saved: </source>
-        <translation type="unfinished"></translation>
+        <translation>Salvo: </translation>
     </message>
     <message>
         <source>Clear Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar texto</translation>
     </message>
     <message>
         <source>Clear %1 MB of text? A text this big can&apos;t be brought back with Undo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar %1 MB de texto? Um texto tão grande não pode ser recuperado com Desfazer.</translation>
     </message>
     <message>
         <source>C&amp;lear</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Limpar</translation>
     </message>
     <message>
         <source>Text cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto limpo</translation>
     </message>
     <message>
         <source>%1 is stored as %2, and Save keeps it so.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está armazenado como %2, e Salvar o mantém assim.</translation>
     </message>
     <message>
         <source>%1 was opened as %2; Save writes %3. Save As can keep the file&apos;s own form.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 foi aberto como %2; Salvar grava %3. Salvar como pode manter a forma do arquivo.</translation>
     </message>
     <message>
         <source>No recent files</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum arquivo recente</translation>
     </message>
     <message>
         <source>%1 (missing: remove from the list)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (não encontrado: remover da lista)</translation>
     </message>
     <message>
         <source>Removed from the recent files: </source>
-        <translation type="unfinished"></translation>
+        <translation>Removido dos arquivos recentes: </translation>
     </message>
     <message>
         <source>Save &amp;Input…</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar &amp;entrada…</translation>
     </message>
     <message>
         <source>Save Input Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar texto de entrada</translation>
     </message>
     <message>
         <source>Save &amp;Output…</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar &amp;saída…</translation>
     </message>
     <message>
         <source>Save Output Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar texto de saída</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fechar</translation>
     </message>
     <message>
         <source>An error occurred: %1
 
 Glyphwise Tools must close. Save your texts first?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocorreu um erro: %1
+
+O Glyphwise Tools precisa fechar. Salvar seus textos antes?</translation>
     </message>
 </context>
 <context>
     <name>gw::app::LivePreview</name>
     <message>
         <source>Live paused: %1 — press Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Ao vivo pausado: %1 — pressione Processar</translation>
     </message>
     <message>
         <source>Live paused: the last run took over a second — press Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Ao vivo pausado: a última execução levou mais de um segundo — pressione Processar</translation>
     </message>
     <message>
         <source>Live resumed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ao vivo retomado</translation>
     </message>
     <message>
         <source>Live</source>
-        <translation type="unfinished"></translation>
+        <translation>Ao vivo</translation>
     </message>
 </context>
 <context>
     <name>gw::app::MainWindow</name>
     <message>
         <source>%1 was not opened: other work is running</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não foi aberto: outro trabalho está em andamento</translation>
     </message>
     <message>
         <source>The texts, the operation and the recipe will come back at the next start</source>
-        <translation type="unfinished"></translation>
+        <translation>Os textos, a operação e a receita voltarão na próxima inicialização</translation>
     </message>
     <message>
         <source>The texts will not be kept at close</source>
-        <translation type="unfinished"></translation>
+        <translation>Os textos não serão mantidos ao fechar</translation>
     </message>
     <message>
         <source>Pasting</source>
-        <translation type="unfinished"></translation>
+        <translation>Colando</translation>
     </message>
     <message>
         <source>Not closed: the changes are not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Não fechado: as alterações não estão salvas</translation>
     </message>
     <message>
         <source>Error: not enough memory to show the result</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro: memória insuficiente para mostrar o resultado</translation>
     </message>
     <message>
         <source>Settings not saved: </source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações não salvas: </translation>
     </message>
     <message>
         <source>Not taken into the recipe: </source>
-        <translation type="unfinished"></translation>
+        <translation>Não incluído na receita: </translation>
     </message>
     <message>
         <source>. Tab leaves the box; Ctrl+Tab types a tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>. Tab sai da caixa; Ctrl+Tab digita uma tabulação.</translation>
     </message>
     <message>
         <source>%1 (Alt+%2). Tab moves on; Ctrl+Tab types a tab character.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Alt+%2). Tab avança; Ctrl+Tab digita uma tabulação.</translation>
     </message>
     <message>
         <source>Input text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto de entrada</translation>
     </message>
     <message>
         <source>Output text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto de saída</translation>
     </message>
     <message>
         <source>Live preview on: the output follows the input</source>
-        <translation type="unfinished"></translation>
+        <translation>Prévia ao vivo ativada: a saída acompanha a entrada</translation>
     </message>
     <message>
         <source>Live preview off</source>
-        <translation type="unfinished"></translation>
+        <translation>Prévia ao vivo desativada</translation>
     </message>
     <message>
         <source>Running &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Executando “%1”</translation>
     </message>
     <message>
         <source>Running the recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Executando a receita</translation>
     </message>
     <message>
         <source>%1 is still running: press Cancel or Esc to stop it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ainda está em andamento: pressione Cancelar ou Esc para parar</translation>
     </message>
     <message>
         <source> on the selection (%1 characters); the rest of the input is unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation> na seleção (%1 caracteres); o resto da entrada não mudou</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelado</translation>
     </message>
     <message>
         <source>Glyphwise Tools - Professional Text Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Glyphwise Tools - Processamento de texto profissional</translation>
     </message>
     <message>
         <source>No output to copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma saída para copiar</translation>
     </message>
     <message>
         <source>Output copied to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Saída copiada para a área de transferência</translation>
     </message>
     <message>
         <source>Theme changed to light mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tema alterado para o modo claro</translation>
     </message>
     <message>
         <source>Theme changed to dark mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tema alterado para o modo escuro</translation>
     </message>
     <message>
         <source>Output moved to the input</source>
-        <translation type="unfinished"></translation>
+        <translation>Saída movida para a entrada</translation>
     </message>
     <message>
         <source> (%1 more dropped; only the first is opened)</source>
-        <translation type="unfinished"></translation>
+        <translation> (mais %1 soltos; só o primeiro é aberto)</translation>
     </message>
     <message>
         <source>Closing once the save is done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechando quando terminar de salvar</translation>
     </message>
     <message>
         <source>Unsaved Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterações não salvas</translation>
     </message>
     <message>
         <source>You have unsaved changes. Do you want to save before closing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Há alterações não salvas. Deseja salvar antes de fechar?</translation>
     </message>
 </context>
 <context>
     <name>gw::app::OperationPanel</name>
     <message>
         <source>A whole number; left empty it is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Um número inteiro; vazio, vale %1</translation>
     </message>
     <message>
         <source>not a whole number: %1 is used instead</source>
-        <translation type="unfinished"></translation>
+        <translation>não é um número inteiro: %1 é usado no lugar</translation>
     </message>
 </context>
 <context>
     <name>gw::app::RecipeEditor</name>
     <message>
         <source>Recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Receitas</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>on</source>
-        <translation type="unfinished"></translation>
+        <translation>sim</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>não</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: “%2”</translation>
     </message>
     <message>
         <source>Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Receita</translation>
     </message>
     <message>
         <source>No steps yet. Choose an operation and its options, then press Add step; the steps run one after the other.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda não há passos. Escolha uma operação e suas opções e pressione Adicionar; os passos são executados um após o outro.</translation>
     </message>
     <message>
         <source>Recipe steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Passos da receita</translation>
     </message>
     <message>
         <source>Steps run one after the other; a ticked step runs, selecting one shows its options, Alt+Up and Alt+Down move it</source>
-        <translation type="unfinished"></translation>
+        <translation>Os passos são executados um após o outro; um passo marcado é executado, selecioná-lo mostra suas opções, Alt+Cima e Alt+Baixo o movem</translation>
     </message>
     <message>
         <source>Tick or untick a step to run or skip it; select it to see its options; drag it or press Alt+Up and Alt+Down to move it</source>
-        <translation type="unfinished"></translation>
+        <translation>Marque ou desmarque um passo para executá-lo ou pulá-lo; selecione-o para ver suas opções; arraste-o ou pressione Alt+Cima e Alt+Baixo para movê-lo</translation>
     </message>
     <message>
         <source>Step %1 added: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo %1 adicionado: %2</translation>
     </message>
     <message>
         <source>Open Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir receita</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro</translation>
     </message>
     <message>
         <source>This recipe can&apos;t be used: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta receita não pode ser usada: %1</translation>
     </message>
     <message>
         <source>Recipe opened: %1 steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Receita aberta: %1 passos</translation>
     </message>
     <message>
         <source>Save Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar receita</translation>
     </message>
     <message>
         <source>Recipe saved: </source>
-        <translation type="unfinished"></translation>
+        <translation>Receita salva: </translation>
     </message>
 </context>
 <context>
     <name>gw::app::Sidebar</name>
     <message>
         <source>Glyphwise Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Glyphwise Tools</translation>
     </message>
     <message>
         <source>Show the %1 tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar as ferramentas de %1</translation>
     </message>
     <message>
         <source>Theme:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tema:</translation>
     </message>
     <message>
         <source>Dark Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo escuro</translation>
     </message>
     <message>
         <source>Switches between the dark and the light appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterna entre a aparência escura e a clara</translation>
     </message>
     <message>
         <source>Restore Texts</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar textos</translation>
     </message>
     <message>
         <source>Restore texts on start</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar textos ao iniciar</translation>
     </message>
     <message>
         <source>Keeps the texts, the operation and the recipe at close, in a file only you can read, and brings them back at the next start</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda os textos, a operação e a receita ao fechar, em um arquivo que só você pode ler, e os traz de volta na próxima inicialização</translation>
     </message>
     <message>
         <source>Restore texts on start: the input, the output, the operation and the recipe come back after a restart (kept in a file only you can read)</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar textos ao iniciar: a entrada, a saída, a operação e a receita voltam após reiniciar (guardadas em um arquivo que só você pode ler)</translation>
     </message>
 </context>
 <context>
     <name>gw::app::Status</name>
     <message>
         <source>Operation &apos;%1&apos; completed successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Operação “%1” concluída com sucesso</translation>
     </message>
     <message>
         <source>Operation &apos;%1&apos; failed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>A operação “%1” falhou: %2</translation>
     </message>
     <message>
         <source>Error processing text: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao processar o texto: %1</translation>
     </message>
     <message>
         <source>Recipe completed: 1 step</source>
-        <translation type="unfinished"></translation>
+        <translation>Receita concluída: 1 passo</translation>
     </message>
     <message>
         <source>Recipe completed: %1 steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Receita concluída: %1 passos</translation>
     </message>
     <message>
         <source>No input text to process</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum texto de entrada para processar</translation>
     </message>
 </context>
 <context>
     <name>gw::app::StatusBar</name>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Statistics of the input</source>
-        <translation type="unfinished"></translation>
+        <translation>Estatísticas da entrada</translation>
     </message>
     <message>
         <source>File format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato do arquivo</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progresso</translation>
     </message>
     <message>
         <source>Lines: %1 | Words: %2 | Characters: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Linhas: %1 | Palavras: %2 | Caracteres: %3</translation>
     </message>
     <message>
         <source>File format: </source>
-        <translation type="unfinished"></translation>
+        <translation>Formato do arquivo: </translation>
     </message>
 </context>
 <context>
     <name>gw::app::TextBox</name>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Desfazer</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Refazer</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Recor&amp;tar</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;olar</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar t&amp;udo</translation>
     </message>
 </context>
 </TS>

@@ -2299,6 +2299,7 @@ class WindowTest : public QObject {
     QTest::newRow("French") << "fr";
     QTest::newRow("Spanish") << "es";
     QTest::newRow("Italian") << "it";
+    QTest::newRow("Brazilian Portuguese") << "pt_BR";
     QTest::newRow("Japanese") << "ja";
     QTest::newRow("Arabic") << "ar";
   }
