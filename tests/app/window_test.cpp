@@ -2300,6 +2300,7 @@ class WindowTest : public QObject {
     QTest::newRow("Spanish") << "es";
     QTest::newRow("Italian") << "it";
     QTest::newRow("Brazilian Portuguese") << "pt_BR";
+    QTest::newRow("Russian") << "ru";
     QTest::newRow("Japanese") << "ja";
     QTest::newRow("Arabic") << "ar";
   }
