@@ -5,810 +5,812 @@
     <name>Category</name>
     <message>
         <source>Basic Text</source>
-        <translation type="unfinished"></translation>
+        <translation>基础文本</translation>
     </message>
     <message>
         <source>Basic Text Manipulation</source>
-        <translation type="unfinished"></translation>
+        <translation>基础文本处理</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>统计</translation>
     </message>
     <message>
         <source>Text Statistics &amp; Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>文本统计与分析</translation>
     </message>
     <message>
         <source>Cleaning</source>
-        <translation type="unfinished"></translation>
+        <translation>清理</translation>
     </message>
     <message>
         <source>Text Cleaning Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>文本清理工具</translation>
     </message>
     <message>
         <source>Encoding</source>
-        <translation type="unfinished"></translation>
+        <translation>编码</translation>
     </message>
     <message>
         <source>Encoding &amp; Conversion Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>编码与转换工具</translation>
     </message>
     <message>
         <source>Line Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>行工具</translation>
     </message>
     <message>
         <source>Line Numbering &amp; Editing</source>
-        <translation type="unfinished"></translation>
+        <translation>行号与行编辑</translation>
     </message>
     <message>
         <source>Sorting</source>
-        <translation type="unfinished"></translation>
+        <translation>排序</translation>
     </message>
     <message>
         <source>Sorting &amp; Filtering</source>
-        <translation type="unfinished"></translation>
+        <translation>排序与筛选</translation>
     </message>
     <message>
         <source>Case &amp; Format</source>
-        <translation type="unfinished"></translation>
+        <translation>大小写与格式</translation>
     </message>
     <message>
         <source>Case Conversion &amp; Formatting</source>
-        <translation type="unfinished"></translation>
+        <translation>大小写转换与格式化</translation>
     </message>
     <message>
         <source>Generators</source>
-        <translation type="unfinished"></translation>
+        <translation>生成器</translation>
     </message>
     <message>
         <source>Text Generators</source>
-        <translation type="unfinished"></translation>
+        <translation>文本生成器</translation>
     </message>
     <message>
         <source>Special Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>特殊工具</translation>
     </message>
 </context>
 <context>
     <name>Description</name>
     <message>
         <source>Adds a text before and after every line.</source>
-        <translation type="unfinished"></translation>
+        <translation>在每一行的前后添加文本。</translation>
     </message>
     <message>
         <source>Drops the lines that are empty or only whitespace.</source>
-        <translation type="unfinished"></translation>
+        <translation>删除空行和只含空白的行。</translation>
     </message>
     <message>
         <source>Keeps the first of each repeated line, in order.</source>
-        <translation type="unfinished"></translation>
+        <translation>按原顺序保留每组重复行中的第一行。</translation>
     </message>
     <message>
         <source>Sorts the lines alphabetically or naturally (2 before 10), up or down.</source>
-        <translation type="unfinished"></translation>
+        <translation>按字母或自然顺序（2 在 10 之前）升序或降序排列各行。</translation>
     </message>
     <message>
         <source>Shuffles the lines into a random order.</source>
-        <translation type="unfinished"></translation>
+        <translation>将各行打乱为随机顺序。</translation>
     </message>
     <message>
         <source>Puts the lines in reverse order, the last first.</source>
-        <translation type="unfinished"></translation>
+        <translation>将各行倒序排列，最后一行排在最前。</translation>
     </message>
     <message>
         <source>Joins the non-blank lines, trimmed, into one line with spaces.</source>
-        <translation type="unfinished"></translation>
+        <translation>去掉非空行两端空白后，用空格合并为一行。</translation>
     </message>
     <message>
         <source>Cuts the text at a delimiter, one trimmed piece a line.</source>
-        <translation type="unfinished"></translation>
+        <translation>按分隔符拆分文本，每段去掉两端空白后占一行。</translation>
     </message>
     <message>
         <source>Replaces every occurrence of a text or a regular expression.</source>
-        <translation type="unfinished"></translation>
+        <translation>替换文本或正则表达式的所有匹配。</translation>
     </message>
     <message>
         <source>Drops the lines that contain a text or match a pattern.</source>
-        <translation type="unfinished"></translation>
+        <translation>删除包含某文本或匹配某模式的行。</translation>
     </message>
     <message>
         <source>Joins a list, one item a line, into one line with a separator.</source>
-        <translation type="unfinished"></translation>
+        <translation>将每行一项的列表用分隔符合并为一行。</translation>
     </message>
     <message>
         <source>Counts the lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>统计行数。</translation>
     </message>
     <message>
         <source>Counts the words.</source>
-        <translation type="unfinished"></translation>
+        <translation>统计单词数。</translation>
     </message>
     <message>
         <source>Counts the characters, with and without spaces.</source>
-        <translation type="unfinished"></translation>
+        <translation>统计字符数（含空格与不含空格）。</translation>
     </message>
     <message>
         <source>Reports counts, averages and the most frequent letters and words.</source>
-        <translation type="unfinished"></translation>
+        <translation>报告计数、平均值以及最常见的字母和单词。</translation>
     </message>
     <message>
         <source>Turns every line break into a space: one line.</source>
-        <translation type="unfinished"></translation>
+        <translation>将每个换行符替换为空格，合为一行。</translation>
     </message>
     <message>
         <source>Collapses each run of whitespace into one space and trims the ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>将连续空白压缩为一个空格，并去掉两端空白。</translation>
     </message>
     <message>
         <source>Removes whitespace from both ends, the start or the end of every line.</source>
-        <translation type="unfinished"></translation>
+        <translation>去掉每行两端、开头或结尾的空白。</translation>
     </message>
     <message>
         <source>Removes punctuation marks.</source>
-        <translation type="unfinished"></translation>
+        <translation>删除标点符号。</translation>
     </message>
     <message>
         <source>Removes every character outside ASCII.</source>
-        <translation type="unfinished"></translation>
+        <translation>删除所有非 ASCII 字符。</translation>
     </message>
     <message>
         <source>Removes the digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>删除数字。</translation>
     </message>
     <message>
         <source>Removes HTML tags and keeps the text between them.</source>
-        <translation type="unfinished"></translation>
+        <translation>删除 HTML 标签，保留其中的文本。</translation>
     </message>
     <message>
         <source>Encodes the text&apos;s UTF-8 bytes as Base64.</source>
-        <translation type="unfinished"></translation>
+        <translation>将文本的 UTF-8 字节编码为 Base64。</translation>
     </message>
     <message>
         <source>Decodes Base64 back into text.</source>
-        <translation type="unfinished"></translation>
+        <translation>将 Base64 解码为文本。</translation>
     </message>
     <message>
         <source>Percent-encodes the text for a URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>对文本进行 URL 百分号编码。</translation>
     </message>
     <message>
         <source>Decodes percent-encoded text.</source>
-        <translation type="unfinished"></translation>
+        <translation>解码百分号编码的文本。</translation>
     </message>
     <message>
         <source>Rotates Latin letters by 13 places; twice gives the text back.</source>
-        <translation type="unfinished"></translation>
+        <translation>将拉丁字母移位 13 位；执行两次即还原。</translation>
     </message>
     <message>
         <source>Writes each character&apos;s code in binary digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>用二进制写出每个字符的编码。</translation>
     </message>
     <message>
         <source>Reads groups of binary digits back into characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>将二进制数字组还原为字符。</translation>
     </message>
     <message>
         <source>Converts whole numbers, one a line, from decimal to hexadecimal.</source>
-        <translation type="unfinished"></translation>
+        <translation>将每行一个的整数从十进制转换为十六进制。</translation>
     </message>
     <message>
         <source>Converts hexadecimal numbers, one a line, to decimal.</source>
-        <translation type="unfinished"></translation>
+        <translation>将每行一个的十六进制数转换为十进制。</translation>
     </message>
     <message>
         <source>Converts whole numbers, one a line, from decimal to octal.</source>
-        <translation type="unfinished"></translation>
+        <translation>将每行一个的整数从十进制转换为八进制。</translation>
     </message>
     <message>
         <source>Converts octal numbers, one a line, to decimal.</source>
-        <translation type="unfinished"></translation>
+        <translation>将每行一个的八进制数转换为十进制。</translation>
     </message>
     <message>
         <source>Writes each character&apos;s code in decimal.</source>
-        <translation type="unfinished"></translation>
+        <translation>用十进制写出每个字符的编码。</translation>
     </message>
     <message>
         <source>Reads decimal character codes from 0 to 127 back into text.</source>
-        <translation type="unfinished"></translation>
+        <translation>将 0 到 127 的十进制字符编码还原为文本。</translation>
     </message>
     <message>
         <source>Writes each character as its code point (U+0041).</source>
-        <translation type="unfinished"></translation>
+        <translation>将每个字符写为码位（U+0041）。</translation>
     </message>
     <message>
         <source>Reads code points (U+0041) back into characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>将码位（U+0041）还原为字符。</translation>
     </message>
     <message>
         <source>Numbers the lines, from a start number.</source>
-        <translation type="unfinished"></translation>
+        <translation>从起始编号开始为各行编号。</translation>
     </message>
     <message>
         <source>Removes a number and full stop at the start of each line.</source>
-        <translation type="unfinished"></translation>
+        <translation>删除每行开头的编号和句点。</translation>
     </message>
     <message>
         <source>Keeps every Nth line.</source>
-        <translation type="unfinished"></translation>
+        <translation>每 N 行保留一行。</translation>
     </message>
     <message>
         <source>Deletes the lines from one line number to another.</source>
-        <translation type="unfinished"></translation>
+        <translation>删除从某行号到另一行号之间的行。</translation>
     </message>
     <message>
         <source>Sorts the lines by their numeric value.</source>
-        <translation type="unfinished"></translation>
+        <translation>按数值大小排列各行。</translation>
     </message>
     <message>
         <source>Sorts the lines by their length in characters or words.</source>
-        <translation type="unfinished"></translation>
+        <translation>按字符数或单词数的长度排列各行。</translation>
     </message>
     <message>
         <source>Keeps or drops the lines that contain, start or end with a text.</source>
-        <translation type="unfinished"></translation>
+        <translation>保留或删除包含某文本、以其开头或结尾的行。</translation>
     </message>
     <message>
         <source>Keeps or drops the lines that contain a text.</source>
-        <translation type="unfinished"></translation>
+        <translation>保留或删除包含某文本的行。</translation>
     </message>
     <message>
         <source>Converts the letters to upper case.</source>
-        <translation type="unfinished"></translation>
+        <translation>将字母转换为大写。</translation>
     </message>
     <message>
         <source>Converts the letters to lower case.</source>
-        <translation type="unfinished"></translation>
+        <translation>将字母转换为小写。</translation>
     </message>
     <message>
         <source>Capitalises the first letter of every word.</source>
-        <translation type="unfinished"></translation>
+        <translation>将每个单词的首字母大写。</translation>
     </message>
     <message>
         <source>Capitalises the first letter of every sentence; the rest lower case.</source>
-        <translation type="unfinished"></translation>
+        <translation>将每句首字母大写，其余小写。</translation>
     </message>
     <message>
         <source>Lays JSON out with four-space indentation.</source>
-        <translation type="unfinished"></translation>
+        <translation>以四个空格缩进格式化 JSON。</translation>
     </message>
     <message>
         <source>Writes JSON on one line, without spaces.</source>
-        <translation type="unfinished"></translation>
+        <translation>将 JSON 写成一行，不含空格。</translation>
     </message>
     <message>
         <source>Writes &amp; &lt; &gt; &quot; &apos; as HTML character references.</source>
-        <translation type="unfinished"></translation>
+        <translation>将 &amp; &lt; &gt; &quot; &apos; 写为 HTML 字符引用。</translation>
     </message>
     <message>
         <source>Decodes HTML character references (&amp;amp;, &amp;#233;, ...).</source>
-        <translation type="unfinished"></translation>
+        <translation>解码 HTML 字符引用（&amp;amp;、&amp;#233; 等）。</translation>
     </message>
     <message>
         <source>Reports the lines that occur more than once.</source>
-        <translation type="unfinished"></translation>
+        <translation>报告出现不止一次的行。</translation>
     </message>
     <message>
         <source>Turns CSV with a header row into a JSON array of objects.</source>
-        <translation type="unfinished"></translation>
+        <translation>将带表头行的 CSV 转换为 JSON 对象数组。</translation>
     </message>
     <message>
         <source>Turns a JSON array of objects into CSV with a header row.</source>
-        <translation type="unfinished"></translation>
+        <translation>将 JSON 对象数组转换为带表头行的 CSV。</translation>
     </message>
     <message>
         <source>Lists the values of the CSV column with a given header.</source>
-        <translation type="unfinished"></translation>
+        <translation>列出指定表头的 CSV 列中的值。</translation>
     </message>
     <message>
         <source>Generates placeholder paragraphs.</source>
-        <translation type="unfinished"></translation>
+        <translation>生成占位段落。</translation>
     </message>
     <message>
         <source>Generates a random string of the character types chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>用所选字符类型生成随机字符串。</translation>
     </message>
     <message>
         <source>Lists combinations of two to four items of a list, one a line.</source>
-        <translation type="unfinished"></translation>
+        <translation>列出列表中二到四项的组合，每行一个。</translation>
     </message>
     <message>
         <source>Lists every order of the items of a list, one a line.</source>
-        <translation type="unfinished"></translation>
+        <translation>列出列表各项的所有排列，每行一个。</translation>
     </message>
     <message>
         <source>Generates the numbers from a start to an end by a step.</source>
-        <translation type="unfinished"></translation>
+        <translation>按步长生成从起始到结束的数字。</translation>
     </message>
     <message>
         <source>Suggests regular expressions for the text.</source>
-        <translation type="unfinished"></translation>
+        <translation>为文本推荐正则表达式。</translation>
     </message>
     <message>
         <source>Removes accents and other marks from letters (é becomes e).</source>
-        <translation type="unfinished"></translation>
+        <translation>去掉字母上的重音等附加符号（é 变为 e）。</translation>
     </message>
     <message>
         <source>Checks that every bracket is closed in the right order.</source>
-        <translation type="unfinished"></translation>
+        <translation>检查每个括号是否按正确顺序闭合。</translation>
     </message>
     <message>
         <source>Compares two texts separated by a &apos;--- SEPARATOR ---&apos; line.</source>
-        <translation type="unfinished"></translation>
+        <translation>比较以 &apos;--- SEPARATOR ---&apos; 行分隔的两段文本。</translation>
     </message>
     <message>
         <source>Keeps the lines that read the same backwards.</source>
-        <translation type="unfinished"></translation>
+        <translation>保留正读反读都相同的行。</translation>
     </message>
 </context>
 <context>
     <name>Operation</name>
     <message>
         <source>Add Prefix/Suffix</source>
-        <translation type="unfinished"></translation>
+        <translation>添加前缀/后缀</translation>
     </message>
     <message>
         <source>Remove Empty Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>删除空行</translation>
     </message>
     <message>
         <source>Remove Duplicate Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>删除重复行</translation>
     </message>
     <message>
         <source>Sort Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>行排序</translation>
     </message>
     <message>
         <source>Randomize Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>随机打乱行</translation>
     </message>
     <message>
         <source>Reverse Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>行倒序</translation>
     </message>
     <message>
         <source>Merge Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>合并行</translation>
     </message>
     <message>
         <source>Split Text</source>
-        <translation type="unfinished"></translation>
+        <translation>拆分文本</translation>
     </message>
     <message>
         <source>Search &amp; Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>查找和替换</translation>
     </message>
     <message>
         <source>Remove Lines Containing</source>
-        <translation type="unfinished"></translation>
+        <translation>删除包含指定文本的行</translation>
     </message>
     <message>
         <source>Word List to Phrase</source>
-        <translation type="unfinished"></translation>
+        <translation>单词列表转短语</translation>
     </message>
     <message>
         <source>Line Count</source>
-        <translation type="unfinished"></translation>
+        <translation>行数</translation>
     </message>
     <message>
         <source>Word Count</source>
-        <translation type="unfinished"></translation>
+        <translation>单词数</translation>
     </message>
     <message>
         <source>Character Count</source>
-        <translation type="unfinished"></translation>
+        <translation>字符数</translation>
     </message>
     <message>
         <source>Full Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>完整分析</translation>
     </message>
     <message>
         <source>Remove Line Breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>删除换行</translation>
     </message>
     <message>
         <source>Remove Extra Spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>删除多余空格</translation>
     </message>
     <message>
         <source>Trim Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>修剪行</translation>
     </message>
     <message>
         <source>Remove Punctuation</source>
-        <translation type="unfinished"></translation>
+        <translation>删除标点</translation>
     </message>
     <message>
         <source>Remove Non-ASCII</source>
-        <translation type="unfinished"></translation>
+        <translation>删除非 ASCII 字符</translation>
     </message>
     <message>
         <source>Remove Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>删除数字</translation>
     </message>
     <message>
         <source>Strip HTML Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>去除 HTML 标签</translation>
     </message>
     <message>
         <source>Normalize Whitespace</source>
-        <translation type="unfinished"></translation>
+        <translation>规范化空白</translation>
     </message>
     <message>
         <source>Base64 Encode</source>
-        <translation type="unfinished"></translation>
+        <translation>Base64 编码</translation>
     </message>
     <message>
         <source>Base64 Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>Base64 解码</translation>
     </message>
     <message>
         <source>URL Encode</source>
-        <translation type="unfinished"></translation>
+        <translation>URL 编码</translation>
     </message>
     <message>
         <source>URL Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>URL 解码</translation>
     </message>
     <message>
         <source>ROT13 Cipher</source>
-        <translation type="unfinished"></translation>
+        <translation>ROT13 加密</translation>
     </message>
     <message>
         <source>Text to Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>文本转二进制</translation>
     </message>
     <message>
         <source>Binary to Text</source>
-        <translation type="unfinished"></translation>
+        <translation>二进制转文本</translation>
     </message>
     <message>
         <source>Decimal to Hex</source>
-        <translation type="unfinished"></translation>
+        <translation>十进制转十六进制</translation>
     </message>
     <message>
         <source>Hex to Decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>十六进制转十进制</translation>
     </message>
     <message>
         <source>Decimal to Octal</source>
-        <translation type="unfinished"></translation>
+        <translation>十进制转八进制</translation>
     </message>
     <message>
         <source>Octal to Decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>八进制转十进制</translation>
     </message>
     <message>
         <source>Text to ASCII</source>
-        <translation type="unfinished"></translation>
+        <translation>文本转 ASCII</translation>
     </message>
     <message>
         <source>ASCII to Text</source>
-        <translation type="unfinished"></translation>
+        <translation>ASCII 转文本</translation>
     </message>
     <message>
         <source>Text to Unicode</source>
-        <translation type="unfinished"></translation>
+        <translation>文本转 Unicode</translation>
     </message>
     <message>
         <source>Unicode to Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Unicode 转文本</translation>
     </message>
     <message>
         <source>Add Line Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>添加行号</translation>
     </message>
     <message>
         <source>Remove Line Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>删除行号</translation>
     </message>
     <message>
         <source>Extract Every Nth Line</source>
-        <translation type="unfinished"></translation>
+        <translation>每 N 行提取一行</translation>
     </message>
     <message>
         <source>Remove Line Ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>删除行范围</translation>
     </message>
     <message>
         <source>Sort Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>数字排序</translation>
     </message>
     <message>
         <source>Sort by Length</source>
-        <translation type="unfinished"></translation>
+        <translation>按长度排序</translation>
     </message>
     <message>
         <source>Filter Lines (Pattern)</source>
-        <translation type="unfinished"></translation>
+        <translation>筛选行（模式）</translation>
     </message>
     <message>
         <source>Keep/Remove Matching Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>保留/删除匹配行</translation>
     </message>
     <message>
         <source>Uppercase</source>
-        <translation type="unfinished"></translation>
+        <translation>大写</translation>
     </message>
     <message>
         <source>Lowercase</source>
-        <translation type="unfinished"></translation>
+        <translation>小写</translation>
     </message>
     <message>
         <source>Title Case</source>
-        <translation type="unfinished"></translation>
+        <translation>单词首字母大写</translation>
     </message>
     <message>
         <source>Sentence Case</source>
-        <translation type="unfinished"></translation>
+        <translation>句首字母大写</translation>
     </message>
     <message>
         <source>JSON Pretty Print</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON 格式化</translation>
     </message>
     <message>
         <source>JSON Minify</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON 压缩</translation>
     </message>
     <message>
         <source>HTML Escape</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML 转义</translation>
     </message>
     <message>
         <source>HTML Unescape</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML 反转义</translation>
     </message>
     <message>
         <source>Duplicate Line Detector</source>
-        <translation type="unfinished"></translation>
+        <translation>重复行检测</translation>
     </message>
     <message>
         <source>CSV to JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV 转 JSON</translation>
     </message>
     <message>
         <source>JSON to CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON 转 CSV</translation>
     </message>
     <message>
         <source>Extract CSV Column</source>
-        <translation type="unfinished"></translation>
+        <translation>提取 CSV 列</translation>
     </message>
     <message>
         <source>Lorem Ipsum</source>
-        <translation type="unfinished"></translation>
+        <translation>Lorem Ipsum 占位文本</translation>
     </message>
     <message>
         <source>Random String</source>
-        <translation type="unfinished"></translation>
+        <translation>随机字符串</translation>
     </message>
     <message>
         <source>Word Combinations</source>
-        <translation type="unfinished"></translation>
+        <translation>单词组合</translation>
     </message>
     <message>
         <source>All Permutations</source>
-        <translation type="unfinished"></translation>
+        <translation>全排列</translation>
     </message>
     <message>
         <source>Number Sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>数字序列</translation>
     </message>
     <message>
         <source>Regex Patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>正则表达式模式</translation>
     </message>
     <message>
         <source>Remove Diacritics</source>
-        <translation type="unfinished"></translation>
+        <translation>删除变音符号</translation>
     </message>
     <message>
         <source>Check Bracket Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>检查括号配对</translation>
     </message>
     <message>
         <source>Text Diff Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>文本差异比较</translation>
     </message>
     <message>
         <source>Filter Palindromes</source>
-        <translation type="unfinished"></translation>
+        <translation>筛选回文</translation>
     </message>
 </context>
 <context>
     <name>Option</name>
     <message>
         <source>Prefix:</source>
-        <translation type="unfinished"></translation>
+        <translation>前缀：</translation>
     </message>
     <message>
         <source>Text to add before each line</source>
-        <translation type="unfinished"></translation>
+        <translation>添加在每行前的文本</translation>
     </message>
     <message>
         <source>Suffix:</source>
-        <translation type="unfinished"></translation>
+        <translation>后缀：</translation>
     </message>
     <message>
         <source>Text to add after each line</source>
-        <translation type="unfinished"></translation>
+        <translation>添加在每行后的文本</translation>
     </message>
     <message>
         <source>Reverse order</source>
-        <translation type="unfinished"></translation>
+        <translation>逆序</translation>
     </message>
     <message>
         <source>Natural sorting</source>
-        <translation type="unfinished"></translation>
+        <translation>自然排序</translation>
     </message>
     <message>
         <source>Delimiter:</source>
-        <translation type="unfinished"></translation>
+        <translation>分隔符：</translation>
     </message>
     <message>
         <source>Search for:</source>
-        <translation type="unfinished"></translation>
+        <translation>查找：</translation>
     </message>
     <message>
         <source>Text to find</source>
-        <translation type="unfinished"></translation>
+        <translation>要查找的文本</translation>
     </message>
     <message>
         <source>Replace with:</source>
-        <translation type="unfinished"></translation>
+        <translation>替换为：</translation>
     </message>
     <message>
         <source>Replacement text</source>
-        <translation type="unfinished"></translation>
+        <translation>替换文本</translation>
     </message>
     <message>
         <source>Use regular expressions</source>
-        <translation type="unfinished"></translation>
+        <translation>使用正则表达式</translation>
     </message>
     <message>
         <source>Remove lines containing:</source>
-        <translation type="unfinished"></translation>
+        <translation>删除包含以下内容的行：</translation>
     </message>
     <message>
         <source>text to match</source>
-        <translation type="unfinished"></translation>
+        <translation>要匹配的文本</translation>
     </message>
     <message>
         <source>Separator:</source>
-        <translation type="unfinished"></translation>
+        <translation>分隔符：</translation>
     </message>
     <message>
         <source>Trim both sides</source>
-        <translation type="unfinished"></translation>
+        <translation>修剪两端</translation>
     </message>
     <message>
         <source>Trim left only</source>
-        <translation type="unfinished"></translation>
+        <translation>仅修剪左侧</translation>
     </message>
     <message>
         <source>Trim right only</source>
-        <translation type="unfinished"></translation>
+        <translation>仅修剪右侧</translation>
     </message>
     <message>
         <source>Start number:</source>
-        <translation type="unfinished"></translation>
+        <translation>起始编号：</translation>
     </message>
     <message>
         <source>Extract every:</source>
-        <translation type="unfinished"></translation>
+        <translation>每隔几行提取：</translation>
     </message>
     <message>
         <source>Start line:</source>
-        <translation type="unfinished"></translation>
+        <translation>起始行：</translation>
     </message>
     <message>
         <source>End line:</source>
-        <translation type="unfinished"></translation>
+        <translation>结束行：</translation>
     </message>
     <message>
         <source>Reverse order (descending)</source>
-        <translation type="unfinished"></translation>
+        <translation>逆序（降序）</translation>
     </message>
     <message>
         <source>Sort by word count (not character count)</source>
-        <translation type="unfinished"></translation>
+        <translation>按单词数排序（而非字符数）</translation>
     </message>
     <message>
         <source>Pattern:</source>
-        <translation type="unfinished"></translation>
+        <translation>模式：</translation>
     </message>
     <message>
         <source>search pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>搜索模式</translation>
     </message>
     <message>
         <source>Contains</source>
-        <translation type="unfinished"></translation>
+        <translation>包含</translation>
     </message>
     <message>
         <source>Starts with</source>
-        <translation type="unfinished"></translation>
+        <translation>开头是</translation>
     </message>
     <message>
         <source>Ends with</source>
-        <translation type="unfinished"></translation>
+        <translation>结尾是</translation>
     </message>
     <message>
         <source>Keep matching lines (uncheck to remove)</source>
-        <translation type="unfinished"></translation>
+        <translation>保留匹配行（取消勾选则删除）</translation>
     </message>
     <message>
         <source>Keep matching lines</source>
-        <translation type="unfinished"></translation>
+        <translation>保留匹配行</translation>
     </message>
     <message>
         <source>Column name:</source>
-        <translation type="unfinished"></translation>
+        <translation>列名：</translation>
     </message>
     <message>
         <source>column_name</source>
-        <translation type="unfinished"></translation>
+        <translation>列名</translation>
     </message>
     <message>
         <source>Paragraphs:</source>
-        <translation type="unfinished"></translation>
+        <translation>段落数：</translation>
     </message>
     <message>
         <source>Words per paragraph:</source>
-        <translation type="unfinished"></translation>
+        <translation>每段单词数：</translation>
     </message>
     <message>
         <source>Length:</source>
-        <translation type="unfinished"></translation>
+        <translation>长度：</translation>
     </message>
     <message>
         <source>Uppercase letters</source>
-        <translation type="unfinished"></translation>
+        <translation>大写字母</translation>
     </message>
     <message>
         <source>Lowercase letters</source>
-        <translation type="unfinished"></translation>
+        <translation>小写字母</translation>
     </message>
     <message>
         <source>Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>数字</translation>
     </message>
     <message>
         <source>Symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>符号</translation>
     </message>
     <message>
         <source>Max combinations:</source>
-        <translation type="unfinished"></translation>
+        <translation>最大组合数：</translation>
     </message>
     <message>
         <source>Max permutations:</source>
-        <translation type="unfinished"></translation>
+        <translation>最大排列数：</translation>
     </message>
     <message>
         <source>Start:</source>
-        <translation type="unfinished"></translation>
+        <translation>起始：</translation>
     </message>
     <message>
         <source>End:</source>
-        <translation type="unfinished"></translation>
+        <translation>结束：</translation>
     </message>
     <message>
         <source>Step:</source>
-        <translation type="unfinished"></translation>
+        <translation>步长：</translation>
     </message>
     <message>
         <source>Paste second text in the input area separated by &apos;--- SEPARATOR ---&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>将第二段文本粘贴到输入区，用 &apos;--- SEPARATOR ---&apos; 分隔</translation>
     </message>
     <message>
         <source>Format: text1
 --- SEPARATOR ---
 text2</source>
-        <translation type="unfinished"></translation>
+        <translation>格式：文本1
+--- SEPARATOR ---
+文本2</translation>
     </message>
 </context>
 <context>
@@ -819,30 +821,34 @@ text2</source>
 %2.
 
 The same operations run as a Unix filter: glyphwise-cli --help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Glyphwise Tools %1
+
+%2。
+
+同样的操作也可作为 Unix 过滤器运行：glyphwise-cli --help</translation>
     </message>
     <message>
         <source>Professional text manipulation and processing tools</source>
-        <translation type="unfinished"></translation>
+        <translation>专业的文本编辑与处理工具</translation>
     </message>
 </context>
 <context>
     <name>gw::app::CommandPalette</name>
     <message>
         <source>Find an operation or a command: sort, dedupe, save…</source>
-        <translation type="unfinished"></translation>
+        <translation>查找操作或命令：排序、去重、保存…</translation>
     </message>
     <message>
         <source>Find an operation</source>
-        <translation type="unfinished"></translation>
+        <translation>查找操作</translation>
     </message>
     <message>
         <source>Type to filter; arrows move, Enter chooses, Esc closes</source>
-        <translation type="unfinished"></translation>
+        <translation>输入以筛选；方向键移动，Enter 选择，Esc 关闭</translation>
     </message>
     <message>
         <source>Operations found</source>
-        <translation type="unfinished"></translation>
+        <translation>找到的操作</translation>
     </message>
 </context>
 <context>
@@ -850,816 +856,820 @@ The same operations run as a Unix filter: glyphwise-cli --help.</source>
     <message>
         <source>➡️
 &amp;Process</source>
-        <translation type="unfinished"></translation>
+        <translation>➡️
+处理(&amp;P)</translation>
     </message>
     <message>
         <source>Run the chosen operation on the input</source>
-        <translation type="unfinished"></translation>
+        <translation>对输入执行所选操作</translation>
     </message>
     <message>
         <source>Process selection</source>
-        <translation type="unfinished"></translation>
+        <translation>处理选中部分</translation>
     </message>
     <message>
         <source>Run the chosen operation on the selected text only; the rest of the input stays as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>仅对选中的文本执行所选操作；输入的其余部分保持不变</translation>
     </message>
     <message>
         <source>More ways to process</source>
-        <translation type="unfinished"></translation>
+        <translation>更多处理方式</translation>
     </message>
     <message>
         <source>Process the selection only, or run the recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>仅处理选中部分，或运行配方</translation>
     </message>
     <message>
         <source>⏹
 Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>⏹
+取消</translation>
     </message>
     <message>
         <source>Stop the running work</source>
-        <translation type="unfinished"></translation>
+        <translation>停止正在进行的工作</translation>
     </message>
     <message>
         <source>Live</source>
-        <translation type="unfinished"></translation>
+        <translation>实时</translation>
     </message>
     <message>
         <source>Live preview</source>
-        <translation type="unfinished"></translation>
+        <translation>实时预览</translation>
     </message>
     <message>
         <source>Let the output follow the input as you type</source>
-        <translation type="unfinished"></translation>
+        <translation>输入时输出随之更新</translation>
     </message>
     <message>
         <source>📁 &amp;Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>📁 打开(&amp;O)</translation>
     </message>
     <message>
         <source>Open a text file into the input box</source>
-        <translation type="unfinished"></translation>
+        <translation>将文本文件打开到输入框</translation>
     </message>
     <message>
         <source>Recent files</source>
-        <translation type="unfinished"></translation>
+        <translation>最近的文件</translation>
     </message>
     <message>
         <source>Open a recent file</source>
-        <translation type="unfinished"></translation>
+        <translation>打开最近的文件</translation>
     </message>
     <message>
         <source>🔎 Find</source>
-        <translation type="unfinished"></translation>
+        <translation>🔎 查找</translation>
     </message>
     <message>
         <source>Find an operation</source>
-        <translation type="unfinished"></translation>
+        <translation>查找操作</translation>
     </message>
     <message>
         <source>Find an operation by what it does</source>
-        <translation type="unfinished"></translation>
+        <translation>按功能查找操作</translation>
     </message>
     <message>
         <source>⤴️ To Input</source>
-        <translation type="unfinished"></translation>
+        <translation>⤴️ 转到输入</translation>
     </message>
     <message>
         <source>Output to input</source>
-        <translation type="unfinished"></translation>
+        <translation>输出转到输入</translation>
     </message>
     <message>
         <source>Move the output into the input box, to run another operation on it</source>
-        <translation type="unfinished"></translation>
+        <translation>将输出移到输入框，以便再执行其他操作</translation>
     </message>
     <message>
         <source>💾 &amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>💾 保存(&amp;S)</translation>
     </message>
     <message>
         <source>Save the output to the current file</source>
-        <translation type="unfinished"></translation>
+        <translation>将输出保存到当前文件</translation>
     </message>
     <message>
         <source>💾 Save &amp;As</source>
-        <translation type="unfinished"></translation>
+        <translation>💾 另存为(&amp;A)</translation>
     </message>
     <message>
         <source>Save the output to a new file</source>
-        <translation type="unfinished"></translation>
+        <translation>将输出保存到新文件</translation>
     </message>
     <message>
         <source>🗑️ C&amp;lear</source>
-        <translation type="unfinished"></translation>
+        <translation>🗑️ 清空(&amp;L)</translation>
     </message>
     <message>
         <source>Empty both boxes and forget the current file</source>
-        <translation type="unfinished"></translation>
+        <translation>清空两个文本框并忘记当前文件</translation>
     </message>
     <message>
         <source>📋 &amp;Copy Output</source>
-        <translation type="unfinished"></translation>
+        <translation>📋 复制输出(&amp;C)</translation>
     </message>
     <message>
         <source>Copy the output to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>将输出复制到剪贴板</translation>
     </message>
     <message>
         <source>Show a category</source>
-        <translation type="unfinished"></translation>
+        <translation>显示类别</translation>
     </message>
     <message>
         <source>Show a category, in sidebar order</source>
-        <translation type="unfinished"></translation>
+        <translation>按侧栏顺序显示类别</translation>
     </message>
     <message>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>操作</translation>
     </message>
     <message>
         <source>Go to the operation menu</source>
-        <translation type="unfinished"></translation>
+        <translation>转到操作菜单</translation>
     </message>
     <message>
         <source>&amp;Input Text</source>
-        <translation type="unfinished"></translation>
+        <translation>输入文本(&amp;I)</translation>
     </message>
     <message>
         <source>The text to transform</source>
-        <translation type="unfinished"></translation>
+        <translation>要转换的文本</translation>
     </message>
     <message>
         <source>O&amp;utput Text</source>
-        <translation type="unfinished"></translation>
+        <translation>输出文本(&amp;U)</translation>
     </message>
     <message>
         <source>The result of the last operation</source>
-        <translation type="unfinished"></translation>
+        <translation>上一次操作的结果</translation>
     </message>
     <message>
         <source>🧾 Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>🧾 配方</translation>
     </message>
     <message>
         <source>Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>配方</translation>
     </message>
     <message>
         <source>Show or hide the recipe: steps run one after the other</source>
-        <translation type="unfinished"></translation>
+        <translation>显示或隐藏配方：依次执行的步骤</translation>
     </message>
     <message>
         <source>Keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>键盘快捷键</translation>
     </message>
     <message>
         <source>This list</source>
-        <translation type="unfinished"></translation>
+        <translation>此列表</translation>
     </message>
     <message>
         <source>Close the window</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭窗口</translation>
     </message>
     <message>
         <source>Close the window (asks about unsaved changes)</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭窗口（有未保存的更改时会询问）</translation>
     </message>
     <message>
         <source>Add step</source>
-        <translation type="unfinished"></translation>
+        <translation>添加步骤</translation>
     </message>
     <message>
         <source>Add the operation shown, with its options</source>
-        <translation type="unfinished"></translation>
+        <translation>添加当前显示的操作及其选项</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>替换</translation>
     </message>
     <message>
         <source>Put the operation shown, with its options, in place of the selected step</source>
-        <translation type="unfinished"></translation>
+        <translation>用当前显示的操作及其选项替换所选步骤</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Remove the selected step</source>
-        <translation type="unfinished"></translation>
+        <translation>删除所选步骤</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>上移</translation>
     </message>
     <message>
         <source>Move the selected step up</source>
-        <translation type="unfinished"></translation>
+        <translation>将所选步骤上移</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>下移</translation>
     </message>
     <message>
         <source>Move the selected step down</source>
-        <translation type="unfinished"></translation>
+        <translation>将所选步骤下移</translation>
     </message>
     <message>
         <source>Run recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>运行配方</translation>
     </message>
     <message>
         <source>Run the ticked steps on the input box; the result goes to the output box</source>
-        <translation type="unfinished"></translation>
+        <translation>对输入框执行勾选的步骤；结果放入输出框</translation>
     </message>
     <message>
         <source>Run recipe on the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>对选中部分运行配方</translation>
     </message>
     <message>
         <source>Run the ticked steps on the selected text only; the rest of the input stays as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>仅对选中的文本执行勾选的步骤；输入的其余部分保持不变</translation>
     </message>
     <message>
         <source>Run to here</source>
-        <translation type="unfinished"></translation>
+        <translation>运行到此处</translation>
     </message>
     <message>
         <source>Run the ticked steps up to the selected one, to see what they make</source>
-        <translation type="unfinished"></translation>
+        <translation>执行勾选的步骤直到所选步骤，查看中间结果</translation>
     </message>
     <message>
         <source>Open…</source>
-        <translation type="unfinished"></translation>
+        <translation>打开…</translation>
     </message>
     <message>
         <source>Open a recipe file</source>
-        <translation type="unfinished"></translation>
+        <translation>打开配方文件</translation>
     </message>
     <message>
         <source>Save…</source>
-        <translation type="unfinished"></translation>
+        <translation>保存…</translation>
     </message>
     <message>
         <source>Save the recipe to a file</source>
-        <translation type="unfinished"></translation>
+        <translation>将配方保存到文件</translation>
     </message>
     <message>
         <source> (the arrow beside it lists recent files)</source>
-        <translation type="unfinished"></translation>
+        <translation>（旁边的箭头列出最近的文件）</translation>
     </message>
     <message>
         <source>Go to the input box / the output box</source>
-        <translation type="unfinished"></translation>
+        <translation>转到输入框 / 输出框</translation>
     </message>
     <message>
         <source>Next / previous control, also from a text box</source>
-        <translation type="unfinished"></translation>
+        <translation>下一个 / 上一个控件，在文本框中同样适用</translation>
     </message>
     <message>
         <source>Type a tab character in a text box</source>
-        <translation type="unfinished"></translation>
+        <translation>在文本框中输入制表符</translation>
     </message>
     <message>
         <source>Undo / redo in a text box, also after Process, Open and Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>在文本框中撤销 / 重做，处理、打开和清空之后同样适用</translation>
     </message>
     <message>
         <source>Alt + underlined letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt + 带下划线的字母</translation>
     </message>
     <message>
         <source>The button, box or option with that letter</source>
-        <translation type="unfinished"></translation>
+        <translation>带该字母的按钮、文本框或选项</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>按键</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>操作</translation>
     </message>
 </context>
 <context>
     <name>gw::app::Dialogs</name>
     <message>
         <source>All files</source>
-        <translation type="unfinished"></translation>
+        <translation>所有文件</translation>
     </message>
 </context>
 <context>
     <name>gw::app::FileActions</name>
     <message>
         <source>Text files</source>
-        <translation type="unfinished"></translation>
+        <translation>文本文件</translation>
     </message>
     <message>
         <source>All text files</source>
-        <translation type="unfinished"></translation>
+        <translation>所有文本文件</translation>
     </message>
     <message>
         <source>Open Text File</source>
-        <translation type="unfinished"></translation>
+        <translation>打开文本文件</translation>
     </message>
     <message>
         <source>Unsaved Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>未保存的更改</translation>
     </message>
     <message>
         <source>Replace %1 MB of edited input? A text this big can&apos;t be brought back with Undo.</source>
-        <translation type="unfinished"></translation>
+        <translation>替换 %1 MB 已编辑的输入？这么大的文本无法通过撤销恢复。</translation>
     </message>
     <message>
         <source>&amp;Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>替换(&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Keep It</source>
-        <translation type="unfinished"></translation>
+        <translation>保留(&amp;K)</translation>
     </message>
     <message>
         <source>Opening %1</source>
-        <translation type="unfinished"></translation>
+        <translation>正在打开 %1</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>错误</translation>
     </message>
     <message>
         <source>Opened: </source>
-        <translation type="unfinished"></translation>
+        <translation>已打开：</translation>
     </message>
     <message>
         <source>Save Text File</source>
-        <translation type="unfinished"></translation>
+        <translation>保存文本文件</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>另存为</translation>
     </message>
     <message>
         <source>%1 was opened as %2. Save %3 as %4, or keep %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 以 %2 打开。将 %3 保存为 %4，还是保留 %2？</translation>
     </message>
     <message>
         <source>Save as &amp;%1</source>
-        <translation type="unfinished"></translation>
+        <translation>保存为 %1(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Keep %1</source>
-        <translation type="unfinished"></translation>
+        <translation>保留 %1(&amp;K)</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>&amp;Write Anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>仍然写入(&amp;W)</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消(&amp;C)</translation>
     </message>
     <message>
         <source>The output box holds the message of an operation that failed. Write it into %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>输出框中是失败操作的消息。要写入 %1 吗？</translation>
     </message>
     <message>
         <source>%1 Saving writes them as they show now. Write %2 as UTF-8 anyway? (Save As can keep the file&apos;s own form.)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 保存时将按当前显示写入。仍以 UTF-8 写入 %2 吗？（另存为可保留文件原有格式。）</translation>
     </message>
     <message>
         <source>The output box is empty. Replace the contents of %1 with it?</source>
-        <translation type="unfinished"></translation>
+        <translation>输出框为空。要用它替换 %1 的内容吗？</translation>
     </message>
     <message>
         <source>The output was made from the text the input box held before %1 was opened. Write it into %1 anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>该输出来自打开 %1 之前输入框中的文本。仍要写入 %1 吗？</translation>
     </message>
     <message>
         <source>Saving %1</source>
-        <translation type="unfinished"></translation>
+        <translation>正在保存 %1</translation>
     </message>
     <message>
         <source> as %1; opened as %2</source>
-        <translation type="unfinished"></translation>
+        <translation>，格式为 %1；打开时为 %2</translation>
     </message>
     <message>
         <source>Saved: </source>
-        <translation type="unfinished"></translation>
+        <translation>已保存：</translation>
     </message>
     <message>
         <source>Clear Text</source>
-        <translation type="unfinished"></translation>
+        <translation>清空文本</translation>
     </message>
     <message>
         <source>Clear %1 MB of text? A text this big can&apos;t be brought back with Undo.</source>
-        <translation type="unfinished"></translation>
+        <translation>清空 %1 MB 文本？这么大的文本无法通过撤销恢复。</translation>
     </message>
     <message>
         <source>C&amp;lear</source>
-        <translation type="unfinished"></translation>
+        <translation>清空(&amp;L)</translation>
     </message>
     <message>
         <source>Text cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>文本已清空</translation>
     </message>
     <message>
         <source>%1 is stored as %2, and Save keeps it so.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 以 %2 存储，保存时保持不变。</translation>
     </message>
     <message>
         <source>%1 was opened as %2; Save writes %3. Save As can keep the file&apos;s own form.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 以 %2 打开；保存将写为 %3。另存为可保留文件原有格式。</translation>
     </message>
     <message>
         <source>No recent files</source>
-        <translation type="unfinished"></translation>
+        <translation>没有最近的文件</translation>
     </message>
     <message>
         <source>%1 (missing: remove from the list)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1（已丢失：从列表中移除）</translation>
     </message>
     <message>
         <source>Removed from the recent files: </source>
-        <translation type="unfinished"></translation>
+        <translation>已从最近的文件中移除：</translation>
     </message>
     <message>
         <source>Save &amp;Input…</source>
-        <translation type="unfinished"></translation>
+        <translation>保存输入(&amp;I)…</translation>
     </message>
     <message>
         <source>Save Input Text</source>
-        <translation type="unfinished"></translation>
+        <translation>保存输入文本</translation>
     </message>
     <message>
         <source>Save &amp;Output…</source>
-        <translation type="unfinished"></translation>
+        <translation>保存输出(&amp;O)…</translation>
     </message>
     <message>
         <source>Save Output Text</source>
-        <translation type="unfinished"></translation>
+        <translation>保存输出文本</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭(&amp;C)</translation>
     </message>
     <message>
         <source>An error occurred: %1
 
 Glyphwise Tools must close. Save your texts first?</source>
-        <translation type="unfinished"></translation>
+        <translation>发生错误：%1
+
+Glyphwise Tools 必须关闭。要先保存文本吗？</translation>
     </message>
 </context>
 <context>
     <name>gw::app::LivePreview</name>
     <message>
         <source>Live paused: %1 — press Process</source>
-        <translation type="unfinished"></translation>
+        <translation>实时已暂停：%1 — 请按“处理”</translation>
     </message>
     <message>
         <source>Live paused: the last run took over a second — press Process</source>
-        <translation type="unfinished"></translation>
+        <translation>实时已暂停：上次运行超过一秒 — 请按“处理”</translation>
     </message>
     <message>
         <source>Live resumed</source>
-        <translation type="unfinished"></translation>
+        <translation>实时已恢复</translation>
     </message>
     <message>
         <source>Live</source>
-        <translation type="unfinished"></translation>
+        <translation>实时</translation>
     </message>
 </context>
 <context>
     <name>gw::app::MainWindow</name>
     <message>
         <source>%1 was not opened: other work is running</source>
-        <translation type="unfinished"></translation>
+        <translation>未打开 %1：另有工作正在进行</translation>
     </message>
     <message>
         <source>The texts, the operation and the recipe will come back at the next start</source>
-        <translation type="unfinished"></translation>
+        <translation>文本、操作和配方将在下次启动时恢复</translation>
     </message>
     <message>
         <source>The texts will not be kept at close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭时不保留文本</translation>
     </message>
     <message>
         <source>Pasting</source>
-        <translation type="unfinished"></translation>
+        <translation>正在粘贴</translation>
     </message>
     <message>
         <source>Not closed: the changes are not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>未关闭：更改尚未保存</translation>
     </message>
     <message>
         <source>Error: not enough memory to show the result</source>
-        <translation type="unfinished"></translation>
+        <translation>错误：内存不足，无法显示结果</translation>
     </message>
     <message>
         <source>Settings not saved: </source>
-        <translation type="unfinished"></translation>
+        <translation>设置未保存：</translation>
     </message>
     <message>
         <source>Not taken into the recipe: </source>
-        <translation type="unfinished"></translation>
+        <translation>未加入配方：</translation>
     </message>
     <message>
         <source>. Tab leaves the box; Ctrl+Tab types a tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>。Tab 离开文本框；Ctrl+Tab 输入制表符。</translation>
     </message>
     <message>
         <source>%1 (Alt+%2). Tab moves on; Ctrl+Tab types a tab character.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1（Alt+%2）。Tab 移到下一项；Ctrl+Tab 输入制表符。</translation>
     </message>
     <message>
         <source>Input text</source>
-        <translation type="unfinished"></translation>
+        <translation>输入文本</translation>
     </message>
     <message>
         <source>Output text</source>
-        <translation type="unfinished"></translation>
+        <translation>输出文本</translation>
     </message>
     <message>
         <source>Live preview on: the output follows the input</source>
-        <translation type="unfinished"></translation>
+        <translation>实时预览已开启：输出随输入更新</translation>
     </message>
     <message>
         <source>Live preview off</source>
-        <translation type="unfinished"></translation>
+        <translation>实时预览已关闭</translation>
     </message>
     <message>
         <source>Running &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>正在运行“%1”</translation>
     </message>
     <message>
         <source>Running the recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>正在运行配方</translation>
     </message>
     <message>
         <source>%1 is still running: press Cancel or Esc to stop it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 仍在运行：按“取消”或 Esc 停止</translation>
     </message>
     <message>
         <source> on the selection (%1 characters); the rest of the input is unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>，作用于选中部分（%1 个字符）；输入的其余部分未变</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>已取消</translation>
     </message>
     <message>
         <source>Glyphwise Tools - Professional Text Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Glyphwise Tools - 专业文本处理</translation>
     </message>
     <message>
         <source>No output to copy</source>
-        <translation type="unfinished"></translation>
+        <translation>没有可复制的输出</translation>
     </message>
     <message>
         <source>Output copied to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>输出已复制到剪贴板</translation>
     </message>
     <message>
         <source>Theme changed to light mode</source>
-        <translation type="unfinished"></translation>
+        <translation>已切换到浅色模式</translation>
     </message>
     <message>
         <source>Theme changed to dark mode</source>
-        <translation type="unfinished"></translation>
+        <translation>已切换到深色模式</translation>
     </message>
     <message>
         <source>Output moved to the input</source>
-        <translation type="unfinished"></translation>
+        <translation>输出已移到输入</translation>
     </message>
     <message>
         <source> (%1 more dropped; only the first is opened)</source>
-        <translation type="unfinished"></translation>
+        <translation>（另拖入 %1 个；只打开第一个）</translation>
     </message>
     <message>
         <source>Closing once the save is done</source>
-        <translation type="unfinished"></translation>
+        <translation>保存完成后关闭</translation>
     </message>
     <message>
         <source>Unsaved Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>未保存的更改</translation>
     </message>
     <message>
         <source>You have unsaved changes. Do you want to save before closing?</source>
-        <translation type="unfinished"></translation>
+        <translation>有未保存的更改。关闭前要保存吗？</translation>
     </message>
 </context>
 <context>
     <name>gw::app::OperationPanel</name>
     <message>
         <source>A whole number; left empty it is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>整数；留空则为 %1</translation>
     </message>
     <message>
         <source>not a whole number: %1 is used instead</source>
-        <translation type="unfinished"></translation>
+        <translation>不是整数：改用 %1</translation>
     </message>
 </context>
 <context>
     <name>gw::app::RecipeEditor</name>
     <message>
         <source>Recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>配方</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：%2</translation>
     </message>
     <message>
         <source>on</source>
-        <translation type="unfinished"></translation>
+        <translation>开</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>关</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：“%2”</translation>
     </message>
     <message>
         <source>Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>配方</translation>
     </message>
     <message>
         <source>No steps yet. Choose an operation and its options, then press Add step; the steps run one after the other.</source>
-        <translation type="unfinished"></translation>
+        <translation>还没有步骤。选择操作及其选项，然后按“添加步骤”；步骤将依次执行。</translation>
     </message>
     <message>
         <source>Recipe steps</source>
-        <translation type="unfinished"></translation>
+        <translation>配方步骤</translation>
     </message>
     <message>
         <source>Steps run one after the other; a ticked step runs, selecting one shows its options, Alt+Up and Alt+Down move it</source>
-        <translation type="unfinished"></translation>
+        <translation>步骤依次执行；勾选的步骤会执行，选中步骤显示其选项，Alt+上 和 Alt+下 移动步骤</translation>
     </message>
     <message>
         <source>Tick or untick a step to run or skip it; select it to see its options; drag it or press Alt+Up and Alt+Down to move it</source>
-        <translation type="unfinished"></translation>
+        <translation>勾选或取消勾选步骤以执行或跳过；选中以查看其选项；拖动或按 Alt+上 和 Alt+下 移动</translation>
     </message>
     <message>
         <source>Step %1 added: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>已添加步骤 %1：%2</translation>
     </message>
     <message>
         <source>Open Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>打开配方</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>错误</translation>
     </message>
     <message>
         <source>This recipe can&apos;t be used: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法使用此配方：%1</translation>
     </message>
     <message>
         <source>Recipe opened: %1 steps</source>
-        <translation type="unfinished"></translation>
+        <translation>已打开配方：%1 个步骤</translation>
     </message>
     <message>
         <source>Save Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>保存配方</translation>
     </message>
     <message>
         <source>Recipe saved: </source>
-        <translation type="unfinished"></translation>
+        <translation>配方已保存：</translation>
     </message>
 </context>
 <context>
     <name>gw::app::Sidebar</name>
     <message>
         <source>Glyphwise Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Glyphwise Tools</translation>
     </message>
     <message>
         <source>Show the %1 tools</source>
-        <translation type="unfinished"></translation>
+        <translation>显示“%1”工具</translation>
     </message>
     <message>
         <source>Theme:</source>
-        <translation type="unfinished"></translation>
+        <translation>主题：</translation>
     </message>
     <message>
         <source>Dark Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>深色模式</translation>
     </message>
     <message>
         <source>Switches between the dark and the light appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>在深色和浅色外观之间切换</translation>
     </message>
     <message>
         <source>Restore Texts</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复文本</translation>
     </message>
     <message>
         <source>Restore texts on start</source>
-        <translation type="unfinished"></translation>
+        <translation>启动时恢复文本</translation>
     </message>
     <message>
         <source>Keeps the texts, the operation and the recipe at close, in a file only you can read, and brings them back at the next start</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭时将文本、操作和配方保存在只有你能读取的文件中，并在下次启动时恢复</translation>
     </message>
     <message>
         <source>Restore texts on start: the input, the output, the operation and the recipe come back after a restart (kept in a file only you can read)</source>
-        <translation type="unfinished"></translation>
+        <translation>启动时恢复文本：重启后恢复输入、输出、操作和配方（保存在只有你能读取的文件中）</translation>
     </message>
 </context>
 <context>
     <name>gw::app::Status</name>
     <message>
         <source>Operation &apos;%1&apos; completed successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>操作“%1”已成功完成</translation>
     </message>
     <message>
         <source>Operation &apos;%1&apos; failed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>操作“%1”失败：%2</translation>
     </message>
     <message>
         <source>Error processing text: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>处理文本时出错：%1</translation>
     </message>
     <message>
         <source>Recipe completed: 1 step</source>
-        <translation type="unfinished"></translation>
+        <translation>配方已完成：1 个步骤</translation>
     </message>
     <message>
         <source>Recipe completed: %1 steps</source>
-        <translation type="unfinished"></translation>
+        <translation>配方已完成：%1 个步骤</translation>
     </message>
     <message>
         <source>No input text to process</source>
-        <translation type="unfinished"></translation>
+        <translation>没有要处理的输入文本</translation>
     </message>
 </context>
 <context>
     <name>gw::app::StatusBar</name>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>就绪</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>状态</translation>
     </message>
     <message>
         <source>Statistics of the input</source>
-        <translation type="unfinished"></translation>
+        <translation>输入的统计信息</translation>
     </message>
     <message>
         <source>File format</source>
-        <translation type="unfinished"></translation>
+        <translation>文件格式</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>进度</translation>
     </message>
     <message>
         <source>Lines: %1 | Words: %2 | Characters: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>行：%1 | 单词：%2 | 字符：%3</translation>
     </message>
     <message>
         <source>File format: </source>
-        <translation type="unfinished"></translation>
+        <translation>文件格式：</translation>
     </message>
 </context>
 <context>
     <name>gw::app::TextBox</name>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>撤销(&amp;U)</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>重做(&amp;R)</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>剪切(&amp;T)</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>复制(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>粘贴(&amp;P)</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>全选(&amp;A)</translation>
     </message>
 </context>
 </TS>

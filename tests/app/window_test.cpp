@@ -2301,6 +2301,7 @@ class WindowTest : public QObject {
     QTest::newRow("Italian") << "it";
     QTest::newRow("Brazilian Portuguese") << "pt_BR";
     QTest::newRow("Russian") << "ru";
+    QTest::newRow("Simplified Chinese") << "zh_CN";
     QTest::newRow("Japanese") << "ja";
     QTest::newRow("Arabic") << "ar";
   }
