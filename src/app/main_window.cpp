@@ -20,7 +20,9 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QStackedWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -32,6 +34,7 @@
 #include "app/command_palette.hpp"
 #include "app/commands.hpp"
 #include "app/dialogs.hpp"
+#include "app/diff_view.hpp"
 #include "app/file_actions.hpp"
 #include "app/geometry.hpp"
 #include "app/live_preview.hpp"
@@ -152,6 +155,16 @@ MainWindow::MainWindow(Dialogs& dialogs, std::string config_file)
     if (!message.isEmpty()) update_status(message);
   });
   live_->set_enabled(live_switch_->isChecked());
+  // The diff follows the texts once they rest for a moment, as live
+  // preview does, so that typing is not held up by comparisons.
+  diff_pause_ = new QTimer(this);
+  diff_pause_->setSingleShot(true);
+  diff_pause_->setInterval(LivePreview::kPauseMs);
+  connect(diff_pause_, &QTimer::timeout, this, [this] { compare_texts(); });
+  for (TextBox* box : {input_, output_})
+    connect(box, &TextBox::contents_changed, this, [this] {
+      if (diff_shown()) diff_pause_->start();
+    });
   palette_ = new CommandPalette(this);
   std::vector<std::pair<QString, QAction*>> offered;
   for (const Command& c : command_table())
@@ -192,7 +205,11 @@ MainWindow::MainWindow(Dialogs& dialogs, std::string config_file)
     }
   });
   connect(tasks_, &TaskController::started, this, [this] { show_busy(true); });
-  connect(tasks_, &TaskController::finished, this, [this] { show_busy(false); });
+  connect(tasks_, &TaskController::finished, this, [this] {
+    show_busy(false);
+    // A change that came while other work ran is compared now.
+    if (diff_stale_ && diff_shown()) diff_pause_->start();
+  });
   connect(tasks_, &TaskController::cancelled, this, [this] {
     // A save that closing waited for was cancelled: the window stays.
     if (close_after_save_) {
@@ -262,6 +279,13 @@ void MainWindow::bind_commands() {
   bind(CommandId::Shortcuts, &MainWindow::show_shortcuts);
   bind(CommandId::RunRecipe, &MainWindow::run_recipe);
   commands_->bind(CommandId::Live, [this] { live_switch_->toggle(); });
+  commands_->bind(CommandId::Diff, [this] { set_diff_shown(!diff_shown()); });
+  commands_->bind(CommandId::NextChange, [this] {
+    if (diff_shown() && !diff_view_->next_change()) update_status(QStringLiteral("No change after this one"));
+  });
+  commands_->bind(CommandId::PreviousChange, [this] {
+    if (diff_shown() && !diff_view_->previous_change()) update_status(QStringLiteral("No change before this one"));
+  });
   commands_->bind(CommandId::RunToStep, [this] { run_steps(recipe_->up_to_selection()); });
   commands_->bind(CommandId::Quit, [this] { close(); });
   commands_->bind(CommandId::OperationMenu, [this] { options_->menu()->setFocus(Qt::ShortcutFocusReason); });
@@ -297,6 +321,8 @@ void MainWindow::bind_commands() {
   });
   commands_->bind(CommandId::SaveRecipe, [this] { recipe_->save_recipe(); });
   commands_->set_enabled(CommandId::Cancel, false);
+  commands_->set_enabled(CommandId::NextChange, false);
+  commands_->set_enabled(CommandId::PreviousChange, false);
   int number = 1;
   for (const Category& category : categories()) {
     auto* key = new QAction(this);
@@ -359,26 +385,42 @@ QFrame* MainWindow::build_text_area() {
 
   const QFont heading = pixel_font(font(), 16, true);
   const QFont boxes = box_font();
-  const auto box = [&](TextBox* text, CommandId label_id, const char* name, const QString& spoken_name, int col) {
+  // Room for eight lines at least, whatever the window's height.
+  const int eight_lines = 8 * QFontMetrics(boxes).lineSpacing() + 8;
+  const auto box = [&](TextBox* text, QWidget* placed, CommandId label_id, const char* name, const QString& spoken_name,
+                       int col) {
     const Command& c = command(label_id);
     auto* label = new QLabel(c.text, frame);
     label->setObjectName(c.object_name);
     label->setFont(heading);
     label->setBuddy(text);
     grid->addWidget(with_margins(label, 10, 10, 10, 5, Qt::AlignLeft), 0, col);
-    text->setParent(frame);
+    if (text == output_) output_label_ = label;
+    if (placed == text) text->setParent(frame);
     text->setObjectName(QLatin1String(name));
     text->setAccessibleName(spoken_name);
     text->setAccessibleDescription(c.tip + QStringLiteral(". Tab leaves the box; Ctrl+Tab types a tab."));
     text->setToolTip(QStringLiteral("%1 (Alt+%2). Tab moves on; Ctrl+Tab types a tab character.")
                          .arg(c.tip, mnemonic_of(c.text)));
     text->setFont(boxes);
-    // Room for eight lines at least, whatever the window's height.
-    text->setMinimumHeight(8 * QFontMetrics(boxes).lineSpacing() + 2 * text->frameWidth() + 8);
-    grid->addWidget(with_margins(text, 10, 10, 10, 10), 1, col);
+    text->setMinimumHeight(eight_lines + 2 * text->frameWidth());
+    grid->addWidget(with_margins(placed, 10, 10, 10, 10), 1, col);
   };
-  box(input_, CommandId::InputBox, "input_text", QStringLiteral("Input text"), 0);
-  box(output_, CommandId::OutputBox, "output_text", QStringLiteral("Output text"), 2);
+  box(input_, input_, CommandId::InputBox, "input_text", QStringLiteral("Input text"), 0);
+  // The diff view takes the output box's place while it is shown; the
+  // output itself stays as it is, for Save and Copy.
+  output_stack_ = new QStackedWidget(frame);
+  output_stack_->setObjectName(QStringLiteral("output_stack"));
+  diff_view_ = new DiffView(output_stack_);
+  diff_view_->setObjectName(QStringLiteral("diff_view"));
+  diff_view_->setAccessibleName(QStringLiteral("Changes from the input to the output"));
+  diff_view_->setToolTip(QStringLiteral("The changes from the input to the output. F8 and Shift+F8 go from change to change; %1 shows the output again.")
+                             .arg(command(CommandId::Diff).keys.front().toString(QKeySequence::NativeText)));
+  diff_view_->setFont(boxes);
+  diff_view_->setMinimumHeight(eight_lines + 2 * diff_view_->frameWidth());
+  box(output_, output_stack_, CommandId::OutputBox, "output_text", QStringLiteral("Output text"), 2);
+  output_stack_->addWidget(output_);
+  output_stack_->addWidget(diff_view_);
 
   process_btn_ = commands_->make_button(CommandId::Process, frame);
   process_btn_->setFixedSize(80, 60);
@@ -420,12 +462,15 @@ QFrame* MainWindow::build_text_area() {
   output_row->setContentsMargins(10, 0, 10, 10);
   output_row->setSpacing(10);
   output_row->addStretch(1);
-  for (auto [id, width] : {std::pair{CommandId::ToInput, 110}, std::pair{CommandId::CopyOutput, 120}}) {
+  for (auto [id, width] : {std::pair{CommandId::Diff, 80}, std::pair{CommandId::ToInput, 110},
+                           std::pair{CommandId::CopyOutput, 120}}) {
     QPushButton* b = commands_->make_button(id, output_buttons);
     b->setFixedWidth(width);
     b->setFont(icon_font);
     output_row->addWidget(b);
+    if (id == CommandId::Diff) diff_btn_ = b;
   }
+  diff_btn_->setCheckable(true);
   // Right-aligned under the whole text area, so that their width is not the
   // output column's alone: the two boxes stay equal in a narrow window.
   grid->addWidget(output_buttons, 2, 0, 1, 3);
@@ -491,6 +536,8 @@ void MainWindow::run_steps(const Recipe& recipe) {
 
 void MainWindow::run_on_input(const QString& label, std::function<Outcome(std::string_view, Job&)> run) {
   live_->stop();
+  // A comparison gives way: the result will be compared again.
+  if (tasks_->kind() == TaskController::Kind::Compare) tasks_->cancel();
   if (tasks_->busy()) {
     update_status(QStringLiteral("%1 is still running: press Cancel or Esc to stop it").arg(tasks_->label()));
     return;
@@ -527,7 +574,11 @@ bool MainWindow::is_busy() const { return tasks_->busy(); }
 
 void MainWindow::cancel_task() {
   if (!tasks_->busy()) return;
+  const bool comparing = tasks_->kind() == TaskController::Kind::Compare;
   tasks_->cancel();
+  // A diff called off leaves the output shown, rather than changes that
+  // no longer match it.
+  if (comparing) set_diff_shown(false);
   update_status(QStringLiteral("Cancelled"));
 }
 
@@ -635,6 +686,52 @@ void MainWindow::toggle_recipe_area() {
   if (recipe_->isVisibleTo(this)) recipe_->list()->setFocus(Qt::ShortcutFocusReason);
 }
 
+bool MainWindow::diff_shown() const { return output_stack_->currentWidget() == diff_view_; }
+
+void MainWindow::set_diff_shown(bool shown) {
+  diff_btn_->setChecked(shown);
+  commands_->set_enabled(CommandId::NextChange, shown);
+  commands_->set_enabled(CommandId::PreviousChange, shown);
+  if (shown == diff_shown()) return;
+  const bool had_focus = output_stack_->currentWidget()->hasFocus();
+  output_stack_->setCurrentWidget(shown ? static_cast<QWidget*>(diff_view_) : output_);
+  output_label_->setBuddy(output_stack_->currentWidget());
+  if (had_focus) output_stack_->currentWidget()->setFocus(Qt::OtherFocusReason);
+  if (shown) {
+    diff_summary_.clear();
+    compare_texts();
+  } else {
+    diff_pause_->stop();
+    diff_stale_ = false;
+    if (tasks_->kind() == TaskController::Kind::Compare) tasks_->cancel();
+    diff_view_->show_waiting(QString());
+  }
+}
+
+void MainWindow::compare_texts() {
+  if (!diff_shown()) return;
+  if (tasks_->busy()) {
+    if (tasks_->kind() != TaskController::Kind::Compare) {
+      diff_stale_ = true;
+      return;
+    }
+    tasks_->cancel();
+  }
+  diff_stale_ = false;
+  if (diff_view_->model() == nullptr) diff_view_->show_waiting(QStringLiteral("Comparing the input with the output…"));
+  const TextStore input = input_->store(), output = output_->store();
+  tasks_->start<std::shared_ptr<const DiffModel>>(
+      TaskController::Kind::Compare, QStringLiteral("Comparing"),
+      [input, output](Job&) { return DiffModel::build(input, output); },
+      [this](std::shared_ptr<const DiffModel> model) {
+        const QString summary = model->summary();
+        diff_view_->set_model(std::move(model));
+        // Said once, not again for each comparison that finds the same.
+        if (summary != diff_summary_) update_status(summary);
+        diff_summary_ = summary;
+      });
+}
+
 void MainWindow::open_recipe_file(const QString& path) {
   if (recipe_->open_recipe_file(path) && !recipe_->isVisibleTo(this)) toggle_recipe_area();
 }
@@ -676,7 +773,7 @@ void MainWindow::update_tab_order() {
   for (int i = 0; i < toolbar_->layout()->count(); ++i)
     if (QWidget* w = toolbar_->layout()->itemAt(i)->widget()) chain << w;
   chain << options_->focus_chain();
-  chain << input_ << process_btn_ << live_switch_ << output_;
+  chain << input_ << process_btn_ << live_switch_ << output_ << diff_view_;
   for (QWidget* w : text_frame_->findChildren<QPushButton*>())
     if (w != process_btn_) chain << w;
   if (recipe_->isVisibleTo(this))

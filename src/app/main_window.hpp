@@ -22,6 +22,9 @@
 #include "core/operations/recipe.hpp"
 
 class QFrame;
+class QLabel;
+class QStackedWidget;
+class QTimer;
 class QMenu;
 class QPushButton;
 class QToolButton;
@@ -33,6 +36,7 @@ class Job;
 namespace gw::app {
 
 class CommandPalette;
+class DiffView;
 class Commands;
 class Dialogs;
 class FileActions;
@@ -105,6 +109,11 @@ class MainWindow : public QWidget {
   // The "Keyboard shortcuts" list (F1).
   void show_shortcuts();
   void toggle_recipe_area();
+  // Shows the changes from the input to the output in place of the output
+  // box (compared beside the window, again whenever either changes), or
+  // the output box again.
+  void set_diff_shown(bool shown);
+  bool diff_shown() const;
   const Recipe& recipe() const;
   // Reads a recipe file in place of the recipe, showing the editor.
   void open_recipe_file(const QString& path);
@@ -136,6 +145,8 @@ class MainWindow : public QWidget {
   QFrame* build_toolbar();
   QFrame* build_text_area();
   void update_tab_order();
+  // Compares the input with the output for the diff view, beside the window.
+  void compare_texts();
   void update_title();
   void show_busy(bool busy);
   void remember_operation(const std::string& operation);
@@ -175,6 +186,15 @@ class MainWindow : public QWidget {
   QToolButton* recent_btn_ = nullptr;
   QMenu* recent_menu_ = nullptr;
   CommandPalette* palette_ = nullptr;
+  QLabel* output_label_ = nullptr;
+  QStackedWidget* output_stack_ = nullptr;
+  DiffView* diff_view_ = nullptr;
+  QPushButton* diff_btn_ = nullptr;
+  // A change to compare again once the texts rest for a moment, or once
+  // other work is done.
+  QTimer* diff_pause_ = nullptr;
+  bool diff_stale_ = false;
+  QString diff_summary_;  // last said in the status bar
 
   std::vector<std::string> recent_operations_;  // most recent first
   bool closing_ = false;

@@ -26,6 +26,7 @@
 #include <QUrl>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QScrollBar>
 #include <QTest>
 #include <memory>
 
@@ -38,6 +39,7 @@
 #include "app/operation_panel.hpp"
 #include "app/text_box.hpp"
 #include "app/toggle_switch.hpp"
+#include "app/diff_view.hpp"
 #include "core/operations/catalogue.hpp"
 #include "core/operations/cycle.hpp"
 #include "core/formats/json.hpp"
@@ -1285,6 +1287,128 @@ class WindowTest : public QObject {
     QCOMPARE(find<QLabel>(w, "stats_label")->text(), QString());
   }
 
+  // ------------------------------------------------------------ diff view
+
+  gw::app::DiffView* diff_view(const QWidget& w) { return find<gw::app::DiffView>(w, "diff_view"); }
+
+  // Shows the diff of `input` against `output` and waits for it.
+  gw::app::DiffView* show_diff(MainWindow& w, const std::string& input, const std::string& output) {
+    set_input(input);
+    output_box(w)->set_text(output);
+    QTest::keyClick(&w, Qt::Key_D, Qt::ControlModifier);
+    w.wait_until_idle();
+    return diff_view(w);
+  }
+
+  void the_diff_view_shows_each_line_with_what_changed() {
+    MainWindow& w = open_window();
+    gw::app::DiffView* view = show_diff(w, "alpha\nbeta\ngamma\ndelta", "alpha\nbeta two\ndelta\nepsilon");
+    QVERIFY(w.diff_shown());
+    QVERIFY(view->isVisible());
+    QVERIFY(!output_box(w)->isVisible());
+    QVERIFY(find<QPushButton>(w, "diff_btn")->isChecked());
+    const gw::app::DiffModel* model = view->model();
+    QVERIFY(model != nullptr);
+    const QStringList expected = {
+        "unchanged line 1: alpha",       "changed input line 2, before: beta", "changed output line 2, after: beta two",
+        "removed input line 3: gamma",   "unchanged line 4: delta",            "added output line 4: epsilon",
+    };
+    QStringList rows;
+    for (std::size_t r = 0; r < model->row_count(); ++r) rows << model->describe(r);
+    QCOMPARE(rows, expected);
+    // The changed characters of the new line: " two", after "beta".
+    const gw::diff::Comparison& c = model->comparison();
+    QCOMPARE(c.pairs.size(), std::size_t(1));
+    QCOMPARE(c.new_ranges(c.pairs[0]).size(), std::size_t(1));
+    QCOMPARE(c.new_ranges(c.pairs[0])[0], (gw::diff::ByteRange{4, 4}));
+    QVERIFY(c.old_ranges(c.pairs[0]).empty());
+    // The summary, above the view, in the status bar and for screen readers.
+    const QString summary = QStringLiteral("1 line changed, 1 added, 1 removed");
+    QCOMPARE(view->summary_text(), summary);
+    QCOMPARE(status(), summary);
+    QCOMPARE(view->accessibleDescription(), summary);
+    // The current row starts on the first change, and is what the reader says.
+    QCOMPARE(view->current_row(), std::size_t(1));
+    QCOMPARE(QAccessible::queryAccessibleInterface(view)->text(QAccessible::Value), expected[1]);
+
+    // The output stays as it was, for Save and Copy; toggling again shows it.
+    QTest::keyClick(&w, Qt::Key_D, Qt::ControlModifier);
+    QVERIFY(!w.diff_shown());
+    QVERIFY(output_box(w)->isVisible());
+    QCOMPARE(output_box(w)->text(), std::string("alpha\nbeta two\ndelta\nepsilon"));
+  }
+
+  void the_diff_follows_the_output() {
+    MainWindow& w = open_window();
+    gw::app::DiffView* view = show_diff(w, "b\na", "b\na");
+    QCOMPARE(view->summary_text(), QStringLiteral("No changes"));
+    choose("Sort Lines");
+    w.process_text();
+    w.wait_until_idle();
+    QTRY_COMPARE(view->summary_text(), QStringLiteral("0 lines changed, 1 added, 1 removed"));
+    w.wait_until_idle();
+    QCOMPARE(output_box(w)->text(), std::string("a\nb"));
+  }
+
+  void f8_and_shift_f8_go_from_change_to_change() {
+    MainWindow& w = open_window();
+    std::string input, output;
+    for (int i = 1; i <= 60; ++i) {
+      const std::string line = "line " + std::to_string(i) + "\n";
+      input += line;
+      output += i == 10 || i == 30 || i == 50 ? "LINE " + std::to_string(i) + "\n" : line;
+    }
+    gw::app::DiffView* view = show_diff(w, input, output);
+    // Rows 9, 29 and 49 hold the changed lines, each old line before its new one.
+    QCOMPARE(view->model()->change_rows(), (std::vector<std::size_t>{9, 30, 51}));
+    QCOMPARE(view->current_row(), std::size_t(9));
+    QTest::keyClick(&w, Qt::Key_F8);
+    QCOMPARE(view->current_row(), std::size_t(30));
+    QTest::keyClick(&w, Qt::Key_F8);
+    QCOMPARE(view->current_row(), std::size_t(51));
+    QTest::keyClick(&w, Qt::Key_F8);
+    QCOMPARE(view->current_row(), std::size_t(51));
+    QCOMPARE(status(), QStringLiteral("No change after this one"));
+    QTest::keyClick(&w, Qt::Key_F8, Qt::ShiftModifier);
+    QCOMPARE(view->current_row(), std::size_t(30));
+    // From a row between changes, both ways.
+    view->set_current_row(40);
+    QTest::keyClick(&w, Qt::Key_F8, Qt::ShiftModifier);
+    QCOMPARE(view->current_row(), std::size_t(30));
+    view->set_current_row(0);
+    QTest::keyClick(&w, Qt::Key_F8, Qt::ShiftModifier);
+    QCOMPARE(view->current_row(), std::size_t(0));
+    QCOMPARE(status(), QStringLiteral("No change before this one"));
+    // The change gone to is on screen.
+    view->setFocus();
+    QTest::keyClick(&w, Qt::Key_F8);
+    QVERIFY(view->verticalScrollBar()->value() <= 9 && view->verticalScrollBar()->value() + view->verticalScrollBar()->pageStep() > 9);
+  }
+
+  void a_comparison_can_be_cancelled() {
+    MainWindow& w = open_window();
+    std::string input, output;
+    for (int i = 0; i < 300'000; ++i) {
+      input += std::to_string(i * 7 % 1000) + " x\n";
+      output += std::to_string(i * 13 % 997) + " y\n";
+    }
+    set_input(input);
+    output_box(w)->set_text(output);
+    QTest::keyClick(&w, Qt::Key_D, Qt::ControlModifier);
+    QVERIFY(w.is_busy());
+    QCOMPARE(shown(find<QPushButton>(w, "process_btn")->text()), QStringLiteral("⏹\nCancel"));
+    QTest::keyClick(diff_view(w), Qt::Key_Escape);
+    QVERIFY(!w.is_busy());
+    QCOMPARE(status(), QStringLiteral("Cancelled"));
+    QVERIFY(!w.diff_shown());
+    QVERIFY(output_box(w)->isVisible());
+    QVERIFY(!find<QPushButton>(w, "diff_btn")->isChecked());
+    // The stopped comparison never shows.
+    QTest::qWait(300);
+    QVERIFY(diff_view(w)->model() == nullptr);
+    QCOMPARE(output_box(w)->store().size(), output.size());
+  }
+
   // ------------------------------------------------------------ keyboard and screen readers
 
   void tab_follows_the_screen_order() {
@@ -1305,7 +1429,7 @@ class WindowTest : public QObject {
     std::stable_sort(options.begin(), options.end(), [](QWidget* a, QWidget* b) { return a->y() < b->y(); });
     QVERIFY(options.size() >= 4);
     for (QWidget* o : options) expected.push_back(o);
-    for (QWidget* b : std::initializer_list<QWidget*>{input_box(w), find<QPushButton>(w, "process_btn"), static_cast<QWidget*>(find<gw::app::ToggleSwitch>(w, "live_switch")), output_box(w), find<QPushButton>(w, "to_input_btn"),
+    for (QWidget* b : std::initializer_list<QWidget*>{input_box(w), find<QPushButton>(w, "process_btn"), static_cast<QWidget*>(find<gw::app::ToggleSwitch>(w, "live_switch")), output_box(w), find<QPushButton>(w, "diff_btn"), find<QPushButton>(w, "to_input_btn"),
                                                       find<QPushButton>(w, "copy_btn"), find<gw::app::ToggleSwitch>(w, "theme_switch")})
       expected.push_back(b);
 
