@@ -228,8 +228,9 @@ int DiffView::gutter_width() const {
   if (!model_) return 0;
   const std::size_t lines = std::max(model_->line_count(true), model_->line_count(false));
   const int digits = static_cast<int>(QString::number(lines).size());
-  // Two number columns and the two-character mark, a space between each.
-  return QFontMetrics(font()).horizontalAdvance(QLatin1Char('0')) * (2 * digits + 5) + 2 * kMargin;
+  // Two number columns and the two-character mark, a space between each,
+  // and room on both sides of the gutter's edge.
+  return QFontMetrics(font()).horizontalAdvance(QLatin1Char('0')) * (2 * digits + 5) + 3 * kMargin;
 }
 
 std::size_t DiffView::top_row() const { return static_cast<std::size_t>(std::max(0, verticalScrollBar()->value())); }
@@ -371,7 +372,7 @@ void DiffView::paintEvent(QPaintEvent*) {
   const QFontMetrics metrics(font());
   const int height = row_height(), gutter = gutter_width();
   const int digit = metrics.horizontalAdvance(QLatin1Char('0'));
-  const int digits = (gutter - 2 * kMargin) / digit / 2 - 2;
+  const int digits = (gutter - 3 * kMargin) / digit / 2 - 2;
   const std::size_t shift = static_cast<std::size_t>(horizontalScrollBar()->value());
   QTextOption option;
   option.setWrapMode(QTextOption::NoWrap);
@@ -445,7 +446,7 @@ void DiffView::paintEvent(QPaintEvent*) {
   }
   // The gutter's edge.
   painter.setPen(colors.border);
-  painter.drawLine(gutter - kMargin, 0, gutter - kMargin, area.height());
+  painter.drawLine(gutter - 2 * kMargin, 0, gutter - 2 * kMargin, area.height());
   if (hasFocus() && current_ >= top_row() && current_ < model_->row_count()) {
     const int y = kMargin + static_cast<int>(current_ - top_row()) * height;
     draw_focus_mark(painter, QRectF(0, y - 1, area.width(), height + 2), 3);

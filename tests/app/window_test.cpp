@@ -1471,7 +1471,8 @@ class WindowTest : public QObject {
         static const QList<QAccessible::Role> kRoles = {QAccessible::Button, QAccessible::PushButton,
                                                          QAccessible::ButtonMenu,
                                                          QAccessible::CheckBox, QAccessible::RadioButton,
-                                                         QAccessible::ComboBox, QAccessible::EditableText};
+                                                         QAccessible::ComboBox, QAccessible::EditableText,
+                                                         QAccessible::List};
         QVERIFY2(kRoles.contains(a->role()), qPrintable(what + QStringLiteral(": role %1").arg(a->role())));
       }
     };
@@ -1482,6 +1483,11 @@ class WindowTest : public QObject {
         check(q(op.name));
       }
     }
+    // The diff view in the output box's place.
+    w.set_diff_shown(true);
+    w.wait_until_idle();
+    check(QStringLiteral("diff"));
+    w.set_diff_shown(false);
     // The text boxes give their text exactly: a CR is a CR.
     input_box(w)->set_text("a\r\nb\u2029c");
     QAccessibleInterface* box = QAccessible::queryAccessibleInterface(input_box(w));
