@@ -26,6 +26,11 @@ const std::vector<Command>& command_table() {
   static const std::vector<Command> table = {
       {CommandId::Process, QStringLiteral("process_btn"), QStringLiteral("➡️\n&Process"), QString(),
        QStringLiteral("Run the chosen operation on the input"), {keys("Ctrl+Return"), keys("Ctrl+Enter")}},
+      {CommandId::ProcessSelection, QString(), QStringLiteral("Process selection"), QString(),
+       QStringLiteral("Run the chosen operation on the selected text only; the rest of the input stays as it is"),
+       {keys("Ctrl+Shift+Return"), keys("Ctrl+Shift+Enter")}},
+      {CommandId::ProcessMenu, QStringLiteral("process_menu_btn"), QStringLiteral("▾"), QStringLiteral("More ways to process"),
+       QStringLiteral("Process the selection only, or run the recipe"), {}},
       {CommandId::Cancel, QStringLiteral("process_btn"), QStringLiteral("⏹\nCancel"), QString(),
        QStringLiteral("Stop the running work"), {QKeySequence(Qt::Key_Escape)}},
       {CommandId::Live, QStringLiteral("live_switch"), QStringLiteral("Live"), QStringLiteral("Live preview"),
@@ -77,6 +82,8 @@ const std::vector<Command>& command_table() {
        QStringLiteral("Move the selected step down"), {keys("Alt+Down")}},
       {CommandId::RunRecipe, QStringLiteral("run_recipe_btn"), QStringLiteral("Run recipe"), QString(),
        QStringLiteral("Run the ticked steps on the input box; the result goes to the output box"), {}},
+      {CommandId::RunRecipeOnSelection, QString(), QStringLiteral("Run recipe on the selection"), QString(),
+       QStringLiteral("Run the ticked steps on the selected text only; the rest of the input stays as it is"), {}},
       {CommandId::RunToStep, QStringLiteral("run_to_step_btn"), QStringLiteral("Run to here"), QString(),
        QStringLiteral("Run the ticked steps up to the selected one, to see what they make"), {}},
       {CommandId::OpenRecipe, QStringLiteral("open_recipe_btn"), QStringLiteral("Open…"), QString(),
@@ -121,7 +128,7 @@ std::vector<std::pair<QString, QString>> shortcut_list() {
     // A label's mnemonic moves the focus to what it names.
     if (c.id == CommandId::InputBox || c.id == CommandId::OutputBox) continue;
     for (const QKeySequence& k : c.keys) shown << native(k);
-    if (c.id == CommandId::Process) shown = QStringList{shown.front()};  // Ctrl+Enter is the same key on most keyboards
+    if (c.id == CommandId::Process || c.id == CommandId::ProcessSelection) shown = QStringList{shown.front()};  // Ctrl+Enter is the same key on most keyboards
     if (shown.isEmpty()) continue;
     QString what = c.tip;
     if (c.id == CommandId::OpenFile) what += QStringLiteral(" (the arrow beside it lists recent files)");

@@ -266,7 +266,9 @@ void MainWindow::bind_commands() {
   const auto bind = [this](CommandId id, void (MainWindow::*handler)()) {
     commands_->bind(id, [this, handler] { (this->*handler)(); });
   };
-  bind(CommandId::Process, &MainWindow::process_text);
+  commands_->bind(CommandId::Process, [this] { process_text(); });
+  commands_->bind(CommandId::ProcessSelection, [this] { process_text(Scope::Selection); });
+  commands_->bind(CommandId::RunRecipeOnSelection, [this] { run_recipe(Scope::Selection); });
   bind(CommandId::Cancel, &MainWindow::cancel_task);
   bind(CommandId::OpenFile, &MainWindow::open_file);
   bind(CommandId::Save, &MainWindow::save_file);
@@ -277,7 +279,7 @@ void MainWindow::bind_commands() {
   bind(CommandId::FindOperation, &MainWindow::open_palette);
   bind(CommandId::Recipe, &MainWindow::toggle_recipe_area);
   bind(CommandId::Shortcuts, &MainWindow::show_shortcuts);
-  bind(CommandId::RunRecipe, &MainWindow::run_recipe);
+  commands_->bind(CommandId::RunRecipe, [this] { run_recipe(); });
   commands_->bind(CommandId::Live, [this] { live_switch_->toggle(); });
   commands_->bind(CommandId::Diff, [this] { set_diff_shown(!diff_shown()); });
   commands_->bind(CommandId::NextChange, [this] {
@@ -434,6 +436,17 @@ QFrame* MainWindow::build_text_area() {
       process_text();
     }
   });
+  // Under Process, the other ways to run: on the selection, the recipe.
+  process_menu_btn_ = new QToolButton(frame);
+  Commands::dress(process_menu_btn_, CommandId::ProcessMenu);
+  process_menu_btn_->setPopupMode(QToolButton::InstantPopup);
+  process_menu_btn_->setFixedSize(80, 22);
+  process_menu_btn_->setCursor(Qt::PointingHandCursor);
+  auto* process_menu = new QMenu(process_menu_btn_);
+  process_menu->setObjectName(QStringLiteral("process_menu"));
+  for (CommandId id : {CommandId::Process, CommandId::ProcessSelection, CommandId::RunRecipe, CommandId::RunRecipeOnSelection})
+    process_menu->addAction(commands_->action(id));
+  process_menu_btn_->setMenu(process_menu);
   // The Live switch stands under Process.
   live_switch_ = new ToggleSwitch(command(CommandId::Live).text, frame);
   Commands::dress(live_switch_, CommandId::Live);
@@ -452,6 +465,8 @@ QFrame* MainWindow::build_text_area() {
   process_layout->setSpacing(10);
   process_layout->addStretch(1);
   process_layout->addWidget(process_btn_, 0, Qt::AlignHCenter);
+  process_layout->addSpacing(-8);
+  process_layout->addWidget(process_menu_btn_, 0, Qt::AlignHCenter);
   process_layout->addWidget(live_switch_, 0, Qt::AlignHCenter);
   process_layout->addStretch(1);
   grid->addWidget(process_column, 1, 1);
@@ -514,27 +529,27 @@ RecipeStep MainWindow::current_step() const {
   return step;
 }
 
-void MainWindow::process_text() {
+void MainWindow::process_text(Scope scope) {
   const std::string operation = options_->operation();
   const OptionValues values = options_->values();
   if (!tasks_->busy()) remember_operation(operation);
-  run_on_input(QStringLiteral("Running '%1'").arg(to_qstring(operation)),
+  run_on_input(QStringLiteral("Running '%1'").arg(to_qstring(operation)), scope,
                [operation, values](std::string_view text, Job& job) {
                  CycleResult c = run_cycle(operation, values, text, &job);
                  return Outcome{std::move(c.output), std::move(c.status), c.failed, c.cancelled};
                });
 }
 
-void MainWindow::run_recipe() { run_steps(recipe_->recipe()); }
+void MainWindow::run_recipe(Scope scope) { run_steps(recipe_->recipe(), scope); }
 
-void MainWindow::run_steps(const Recipe& recipe) {
-  run_on_input(QStringLiteral("Running the recipe"), [recipe](std::string_view text, Job& job) {
+void MainWindow::run_steps(const Recipe& recipe, Scope scope) {
+  run_on_input(QStringLiteral("Running the recipe"), scope, [recipe](std::string_view text, Job& job) {
     RecipeResult r = gw::run_recipe(recipe, text, &job);
     return Outcome{std::move(r.output), std::move(r.status), r.failed, r.cancelled};
   });
 }
 
-void MainWindow::run_on_input(const QString& label, std::function<Outcome(std::string_view, Job&)> run) {
+void MainWindow::run_on_input(const QString& label, Scope scope, std::function<Outcome(std::string_view, Job&)> run) {
   live_->stop();
   // A comparison gives way: the result will be compared again.
   if (tasks_->kind() == TaskController::Kind::Compare) tasks_->cancel();
@@ -542,29 +557,59 @@ void MainWindow::run_on_input(const QString& label, std::function<Outcome(std::s
     update_status(QStringLiteral("%1 is still running: press Cancel or Esc to stop it").arg(tasks_->label()));
     return;
   }
+  // The part worked on, as bytes of the input; with no selection, all of it.
+  struct Part {
+    std::size_t start = 0, end = 0;
+    bool whole = true;
+  };
+  const TextStore input = input_->store();
+  Part part{0, input.size(), true};
+  if (scope == Scope::Selection && input_->has_selection())
+    part = {input_->selection_start(), input_->selection_end(), false};
   struct Shown {
     TextStore output;
     Outcome outcome;
+    std::size_t selected_characters = 0;
   };
-  const TextStore input = input_->store();
   const TextDocument::Origin origin{input_->document()->generation(), input_->document()->revision(), false};
   tasks_->start<Shown>(
       TaskController::Kind::Process, label,
-      [input, run](Job& job) {
+      [input, part, run](Job& job) {
         Shown shown;
         {
           // The flat copy goes before the output's pieces are made.
-          const TextStore::Flat whole(input);
-          shown.outcome = run(whole.text(), job);
+          const TextStore::Flat flat(input);
+          const std::string_view whole = flat.text();
+          if (part.whole) {
+            shown.outcome = run(whole, job);
+          } else {
+            // Selected lines keep their last line end: the operation sees
+            // them as it would see a file, and the text after the selection
+            // stays on its own line.
+            std::string_view selected = whole.substr(part.start, part.end - part.start);
+            shown.selected_characters = count_code_points(selected);
+            const std::string_view line_end = take_final_line_end(selected);
+            shown.outcome = run(selected, job);
+            if (!shown.outcome.failed && !shown.outcome.cancelled) {
+              std::string& result = shown.outcome.output;
+              if (!result.empty()) result.append(line_end);
+              result.insert(0, whole.substr(0, part.start));
+              result.append(whole.substr(part.end));
+            }
+          }
         }
         if (!shown.outcome.cancelled) shown.output = TextStore(std::move(shown.outcome.output));
         return shown;
       },
-      [this, origin](Shown shown) {
+      [this, origin, part](Shown shown) {
         if (shown.outcome.cancelled) return;
         output_->set_store(std::move(shown.output));
         files_->output_made({origin.generation, origin.revision, shown.outcome.failed});
-        update_status(to_qstring(shown.outcome.status));
+        QString status = to_qstring(shown.outcome.status);
+        if (!part.whole && !shown.outcome.failed)
+          status += QStringLiteral(" on the selection (%1 characters); the rest of the input is unchanged")
+                        .arg(shown.selected_characters);
+        update_status(status);
       });
 }
 
@@ -773,7 +818,7 @@ void MainWindow::update_tab_order() {
   for (int i = 0; i < toolbar_->layout()->count(); ++i)
     if (QWidget* w = toolbar_->layout()->itemAt(i)->widget()) chain << w;
   chain << options_->focus_chain();
-  chain << input_ << process_btn_ << live_switch_ << output_ << diff_view_;
+  chain << input_ << process_btn_ << process_menu_btn_ << live_switch_ << output_ << diff_view_;
   for (QWidget* w : text_frame_->findChildren<QPushButton*>())
     if (w != process_btn_) chain << w;
   if (recipe_->isVisibleTo(this))

@@ -214,16 +214,6 @@ Recipe recipe_of(const Request& request, int in_fd) {
   return recipe;
 }
 
-// Takes the one line end that ends the text (LF or CR LF) off it and gives
-// it: the operation then sees a file's lines without an empty one after
-// the last, as the window's box keeps its own final line feed apart from
-// its text, and a non-empty output gets the line end back.
-std::string_view take_final_line_end(std::string_view& text) {
-  const std::string_view end = text.ends_with("\r\n") ? "\r\n" : text.ends_with('\n') ? "\n" : "";
-  text.remove_suffix(end.size());
-  return end;
-}
-
 // --diff: the input's bytes against the output's, in the unified format.
 void write_diff(Output& out, std::string_view input, std::string_view output, const std::optional<std::string>& path) {
   const diff::Comparison comparison = diff::compare(input, output, {diff::LineModel::File, diff::Detail::Lines});

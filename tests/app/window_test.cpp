@@ -619,6 +619,73 @@ class WindowTest : public QObject {
     QCOMPARE(status(), q("Step 1 (" + std::string(c.operation) + "): " + c.text));
   }
 
+  // Process selection runs the operation on the selected bytes only; the
+  // output is the whole input with them replaced. Selected whole lines keep
+  // their last line end, so the line after them stays its own.
+  void process_the_selection() {
+    struct Case {
+      const char* operation;
+      std::string input;
+      std::size_t anchor, cursor;  // bytes; the box moves a cut inside a character back to its start
+      std::string output;
+    };
+    const Case cases[] = {
+        {"Uppercase", "abc def", 3, 3, "ABC DEF"},  // no selection: the whole input
+        {"Uppercase", "abc def", 7, 4, "abc DEF"},
+        {"Uppercase", "ab\r\ncd\r\nef", 1, 5, "aB\r\nCd\r\nef"},   // across a CR LF
+        {"Uppercase", "ab\r\ncd\r\nef", 4, 7, "ab\r\nCD\r\nef"},   // ending between CR and LF
+        {"Uppercase", "x\xc3\xa9y", 0, 2, "X\xc3\xa9y"},              // ending inside é
+        {"Uppercase", "e\xcc\x81a", 0, 1, "E\xcc\x81a"},              // a letter without its mark
+        {"Sort Lines", "c\nb\na\nz", 0, 4, "b\nc\na\nz"},
+        {"Sort Lines", "q\nc\nb\n", 2, 6, "q\nb\nc\n"},
+        {"Base64 Encode", "key: hello\nnext", 5, 10, "key: aGVsbG8=\nnext"},
+        {"Base64 Encode", "hi\r\nthere", 0, 4, "aGk=\r\nthere"},
+    };
+    MainWindow& w = open_window();
+    for (const Case& c : cases) {
+      w.go_to_operation(c.operation);
+      set_input(c.input);
+      input_box(w)->set_cursor_position(c.anchor);
+      input_box(w)->set_cursor_position(c.cursor, true);
+      QTest::keyClick(input_box(w), Qt::Key_Return, Qt::ControlModifier | Qt::ShiftModifier);
+      w.wait_until_idle();
+      QVERIFY2(output_box(w)->text() == c.output, qPrintable(QStringLiteral("%1 on %2: %3").arg(c.operation, QString::fromStdString(c.input).toHtmlEscaped(), QString::fromStdString(output_box(w)->text()))));
+      QCOMPARE(input_box(w)->text(), c.input);
+      if (c.anchor != c.cursor)
+        QVERIFY2(status().endsWith(QStringLiteral("on the selection (%1 characters); the rest of the input is unchanged")
+                                       .arg(QString::fromStdString(input_box(w)->selected_text()).size())),
+                 qPrintable(status()));
+    }
+
+    // A refusal shows alone, not spliced into the text around it.
+    w.go_to_operation("JSON Minify");
+    set_input("keep {bad keep");
+    input_box(w)->set_cursor_position(5);
+    input_box(w)->set_cursor_position(9, true);
+    w.process_text(MainWindow::Scope::Selection);
+    w.wait_until_idle();
+    QCOMPARE(output_box(w)->text(), std::string("Error: Invalid JSON"));
+    QVERIFY(status().startsWith(QStringLiteral("Operation 'JSON Minify' failed")));
+
+    // The recipe runs on a selection too, from the Process button's menu.
+    w.toggle_recipe_area();
+    w.go_to_operation("Uppercase");
+    click(w, "add_step_btn");
+    w.go_to_operation("Sort Lines");
+    click(w, "add_step_btn");
+    set_input("b\na\nq");
+    input_box(w)->set_cursor_position(0);
+    input_box(w)->set_cursor_position(4, true);
+    auto* menu = find<QMenu>(w, "process_menu");
+    QAction* on_selection = nullptr;
+    for (QAction* a : menu->actions())
+      if (a->text() == QStringLiteral("Run recipe on the selection")) on_selection = a;
+    QVERIFY(on_selection);
+    on_selection->trigger();
+    w.wait_until_idle();
+    QCOMPARE(output_box(w)->text(), std::string("A\nB\nq"));
+  }
+
   // Live preview: the output follows the input, the operation and its
   // options a moment after the last change.
   void live_preview_follows_the_input() {
@@ -1429,7 +1496,7 @@ class WindowTest : public QObject {
     std::stable_sort(options.begin(), options.end(), [](QWidget* a, QWidget* b) { return a->y() < b->y(); });
     QVERIFY(options.size() >= 4);
     for (QWidget* o : options) expected.push_back(o);
-    for (QWidget* b : std::initializer_list<QWidget*>{input_box(w), find<QPushButton>(w, "process_btn"), static_cast<QWidget*>(find<gw::app::ToggleSwitch>(w, "live_switch")), output_box(w), find<QPushButton>(w, "diff_btn"), find<QPushButton>(w, "to_input_btn"),
+    for (QWidget* b : std::initializer_list<QWidget*>{input_box(w), find<QPushButton>(w, "process_btn"), find<QToolButton>(w, "process_menu_btn"), static_cast<QWidget*>(find<gw::app::ToggleSwitch>(w, "live_switch")), output_box(w), find<QPushButton>(w, "diff_btn"), find<QPushButton>(w, "to_input_btn"),
                                                       find<QPushButton>(w, "copy_btn"), find<gw::app::ToggleSwitch>(w, "theme_switch")})
       expected.push_back(b);
 

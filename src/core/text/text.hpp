@@ -116,6 +116,16 @@ std::string_view lstrip_ws(std::string_view s);
 std::string_view rstrip_ws(std::string_view s);
 bool is_blank(std::string_view s);
 
+// Takes the one line end that ends the text (LF or CR LF) off it and gives
+// it. A file, or a selection of whole lines, then reaches an operation
+// without an empty line after its last, and a non-empty result gets the
+// line end back.
+inline std::string_view take_final_line_end(std::string_view& text) {
+  const std::string_view end = text.ends_with("\r\n") ? "\r\n" : text.ends_with('\n') ? "\n" : "";
+  text.remove_suffix(end.size());
+  return end;
+}
+
 // Cuts at every LF: n LFs give n+1 lines; the empty text is one empty line.
 std::vector<std::string_view> split_lines(std::string_view s);
 
