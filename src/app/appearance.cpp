@@ -145,6 +145,8 @@ QString style_sheet(AppearanceMode mode) {
            "QListWidget#palette_list::item { padding: 3px; }\n"
            "QListWidget#palette_list::item:selected { background: %5; color: %6; }\n")
            .arg(css(c.frame), css(c.border), css(c.box), css(c.text), css(c.accent), css(c.on_accent));
+  // The diff view's summary, ruled off from the lines under it.
+  s += QStringLiteral("QLabel#diff_summary { border-bottom: 1px solid %1; padding-bottom: 3px; }\n").arg(css(c.border));
   s += QStringLiteral("QToolTip { background: %1; color: %2; border: 1px solid %3; }\n")
            .arg(css(c.frame), css(c.text), css(c.border));
   return s;

@@ -18,8 +18,11 @@ namespace gw::app {
 namespace {
 
 constexpr int kMargin = 4;
-// The most of a line a screen reader is given.
+// The most of a line a screen reader is given, and of each of the first
+// few stretches that changed in it.
 constexpr std::size_t kSpokenBytes = 400;
+constexpr std::size_t kSpokenChange = 40;
+constexpr std::size_t kSpokenChanges = 3;
 
 std::size_t clamp_to_int(std::size_t n) { return std::min<std::size_t>(n, INT_MAX); }
 
@@ -164,10 +167,24 @@ QString DiffModel::describe(std::size_t index) const {
   }
   const auto [begin, end] = line_span(old_side, line);
   const TextStore& t = text(old_side);
-  const std::size_t cut = end - begin > kSpokenBytes ? t.floor_boundary(begin + kSpokenBytes) : end;
-  QString shown = to_qstring(t.text(begin, cut));
-  if (cut < end) shown += QStringLiteral("…");
-  return what.arg(line + 1) + QStringLiteral(": ") + shown;
+  // Up to `limit` bytes from `from`, with a mark where it was cut.
+  const auto excerpt = [&](std::size_t from, std::size_t to, std::size_t limit) {
+    const std::size_t cut = to - from > limit ? t.floor_boundary(from + limit) : to;
+    return to_qstring(t.text(from, cut)) + (cut < to ? QStringLiteral("…") : QString());
+  };
+  QString said = what.arg(line + 1) + QStringLiteral(": ") + excerpt(begin, end, kSpokenBytes);
+  if (r.kind == RowKind::ChangedOld || r.kind == RowKind::ChangedNew) {
+    const diff::LinePair& pair = comparison_.pairs[r.pair];
+    const auto ranges = old_side ? comparison_.old_ranges(pair) : comparison_.new_ranges(pair);
+    QStringList changes;
+    for (const diff::ByteRange& range : ranges.first(std::min(ranges.size(), kSpokenChanges)))
+      changes << QStringLiteral("“%1”").arg(excerpt(begin + range.start, begin + range.start + range.size, kSpokenChange));
+    if (ranges.size() > kSpokenChanges) changes << QStringLiteral("%1 more").arg(ranges.size() - kSpokenChanges);
+    if (!changes.isEmpty())
+      said += (old_side ? QStringLiteral(" (taken out: ") : QStringLiteral(" (put in: ")) + changes.join(QStringLiteral(", ")) +
+              QStringLiteral(")");
+  }
+  return said;
 }
 
 QString DiffModel::summary() const {
@@ -196,13 +213,14 @@ DiffView::DiffView(QWidget* parent) : QAbstractScrollArea(parent), summary_(new 
 void DiffView::set_model(std::shared_ptr<const DiffModel> model) {
   model_ = std::move(model);
   waiting_.clear();
-  current_ = model_->change_rows().empty() ? 0 : model_->change_rows().front();
+  current_ = 0;
   summary_->setText(model_->summary());
   setAccessibleDescription(model_->summary());
   place_summary();
   sync_scroll_bars();
   horizontalScrollBar()->setValue(0);
-  show_row(current_, true);
+  verticalScrollBar()->setValue(0);
+  if (!model_->change_rows().empty()) move_to_change(model_->change_rows().front());
   viewport()->update();
   emit current_row_changed();
 }
@@ -311,6 +329,19 @@ void DiffView::set_current_row(std::size_t row) {
 void DiffView::move_to_change(std::size_t row) {
   set_current_row(row);
   show_row(row, true);
+  // In a long changed line, the first change comes into view too.
+  std::size_t first = 0;
+  const DiffModel::Row r = model_->row(row);
+  if (r.kind == DiffModel::RowKind::ChangedOld || r.kind == DiffModel::RowKind::ChangedNew) {
+    const diff::Comparison& c = model_->comparison();
+    const diff::LinePair& pair = c.pairs[r.pair];
+    const auto ranges = r.kind == DiffModel::RowKind::ChangedOld ? c.old_ranges(pair) : c.new_ranges(pair);
+    if (!ranges.empty()) first = ranges.front().start;
+  }
+  QScrollBar* bar = horizontalScrollBar();
+  const std::size_t columns = static_cast<std::size_t>(bar->pageStep());
+  if (first < static_cast<std::size_t>(bar->value()) || first + 8 > bar->value() + columns)
+    bar->setValue(static_cast<int>(clamp_to_int(first > columns / 4 ? first - columns / 4 : 0)));
 }
 
 bool DiffView::next_change() {

@@ -1377,7 +1377,7 @@ class WindowTest : public QObject {
     const gw::app::DiffModel* model = view->model();
     QVERIFY(model != nullptr);
     const QStringList expected = {
-        "unchanged line 1: alpha",       "changed input line 2, before: beta", "changed output line 2, after: beta two",
+        "unchanged line 1: alpha",       "changed input line 2, before: beta", "changed output line 2, after: beta two (put in: “ two”)",
         "removed input line 3: gamma",   "unchanged line 4: delta",            "added output line 4: epsilon",
     };
     QStringList rows;
@@ -1450,6 +1450,31 @@ class WindowTest : public QObject {
     view->setFocus();
     QTest::keyClick(&w, Qt::Key_F8);
     QVERIFY(view->verticalScrollBar()->value() <= 9 && view->verticalScrollBar()->value() + view->verticalScrollBar()->pageStep() > 9);
+  }
+
+  // A line whose changed middle is too long to search character by
+  // character: the change is the span between what the two lines share at
+  // their start and end, and the view says the comparison was cut short
+  // and scrolls to where the change starts.
+  void a_long_line_is_compared_in_bounded_work_and_shown_where_it_changed() {
+    MainWindow& w = open_window();
+    const std::string start(300'000, 'c');
+    std::string old_middle, new_middle;
+    for (int i = 0; i < 600'000; ++i) {
+      old_middle += "ab";
+      new_middle += "ba";
+    }
+    gw::app::DiffView* view = show_diff(w, "first\n" + start + old_middle + "!", "first\n" + start + new_middle + "!");
+    QVERIFY(view->model()->comparison().cut_short);
+    QVERIFY2(view->summary_text().startsWith(QStringLiteral("1 line changed, 0 added, 0 removed. The comparison was cut short")),
+             qPrintable(view->summary_text()));
+    QCOMPARE(view->current_row(), std::size_t(1));
+    const int shift = view->horizontalScrollBar()->value();
+    QVERIFY2(shift <= 300'000 && shift + view->horizontalScrollBar()->pageStep() > 300'008, qPrintable(QString::number(shift)));
+    const QString said = view->model()->describe(2);
+    QVERIFY(said.size() < 600);
+    QVERIFY2(said.endsWith(QStringLiteral("… (put in: “%1…”)").arg(QString(QStringLiteral("ba")).repeated(20))),
+             qPrintable(said.right(60)));
   }
 
   void a_comparison_can_be_cancelled() {
