@@ -89,6 +89,7 @@ MainWindow::MainWindow(Dialogs& dialogs, std::string config_file)
       config_(std::make_unique<ConfigManager>(std::move(config_file))),
       commands_(new Commands(this)),
       tasks_(new TaskController(this)),
+      compares_(new TaskController(this)),
       status_(new StatusBar(this)) {
   setObjectName(QStringLiteral("main_window"));
   setAttribute(Qt::WA_StyledBackground, true);
@@ -161,6 +162,21 @@ MainWindow::MainWindow(Dialogs& dialogs, std::string config_file)
   diff_pause_->setSingleShot(true);
   diff_pause_->setInterval(LivePreview::kPauseMs);
   connect(diff_pause_, &QTimer::timeout, this, [this] { compare_texts(); });
+  // A comparison that takes a while shows as work, with Cancel, unless
+  // other work is showing; the many short ones that follow typing say
+  // nothing.
+  connect(compares_, &TaskController::progressed, this, [this] {
+    if (tasks_->busy()) return;
+    compare_shown_ = true;
+    Commands::dress(process_btn_, CommandId::Cancel);
+    commands_->set_enabled(CommandId::Cancel, true);
+    status_->show_work(compares_->label(), compares_->progress());
+  });
+  connect(compares_, &TaskController::finished, this, [this] {
+    compare_took_status_ = compare_shown_;
+    compare_shown_ = false;
+    if (compare_took_status_ && !tasks_->busy()) show_busy(false);
+  });
   for (TextBox* box : {input_, output_})
     connect(box, &TextBox::contents_changed, this, [this] {
       if (diff_shown()) diff_pause_->start();
@@ -205,11 +221,7 @@ MainWindow::MainWindow(Dialogs& dialogs, std::string config_file)
     }
   });
   connect(tasks_, &TaskController::started, this, [this] { show_busy(true); });
-  connect(tasks_, &TaskController::finished, this, [this] {
-    show_busy(false);
-    // A change that came while other work ran is compared now.
-    if (diff_stale_ && diff_shown()) diff_pause_->start();
-  });
+  connect(tasks_, &TaskController::finished, this, [this] { show_busy(false); });
   connect(tasks_, &TaskController::cancelled, this, [this] {
     // A save that closing waited for was cancelled: the window stays.
     if (close_after_save_) {
@@ -430,7 +442,7 @@ QFrame* MainWindow::build_text_area() {
   // One button for both: Process, and Cancel while work runs.
   disconnect(process_btn_, &QPushButton::clicked, nullptr, nullptr);
   connect(process_btn_, &QPushButton::clicked, this, [this] {
-    if (tasks_->busy()) {
+    if (tasks_->busy() || compare_shown_) {
       cancel_task();
     } else {
       process_text();
@@ -551,8 +563,6 @@ void MainWindow::run_steps(const Recipe& recipe, Scope scope) {
 
 void MainWindow::run_on_input(const QString& label, Scope scope, std::function<Outcome(std::string_view, Job&)> run) {
   live_->stop();
-  // A comparison gives way: the result will be compared again.
-  if (tasks_->kind() == TaskController::Kind::Compare) tasks_->cancel();
   if (tasks_->busy()) {
     update_status(QStringLiteral("%1 is still running: press Cancel or Esc to stop it").arg(tasks_->label()));
     return;
@@ -615,19 +625,27 @@ void MainWindow::run_on_input(const QString& label, Scope scope, std::function<O
 
 // ---------------------------------------------------------------- work
 
-bool MainWindow::is_busy() const { return tasks_->busy(); }
+bool MainWindow::is_busy() const { return tasks_->busy() || compares_->busy(); }
 
 void MainWindow::cancel_task() {
-  if (!tasks_->busy()) return;
-  const bool comparing = tasks_->kind() == TaskController::Kind::Compare;
-  tasks_->cancel();
-  // A diff called off leaves the output shown, rather than changes that
-  // no longer match it.
-  if (comparing) set_diff_shown(false);
+  if (tasks_->busy()) {
+    tasks_->cancel();
+  } else if (compare_shown_) {
+    // A diff called off leaves the output shown, rather than changes that
+    // no longer match it.
+    set_diff_shown(false);
+  } else {
+    return;
+  }
   update_status(QStringLiteral("Cancelled"));
 }
 
-void MainWindow::wait_until_idle() { tasks_->wait(); }
+void MainWindow::wait_until_idle() {
+  while (is_busy()) {
+    tasks_->wait();
+    compares_->wait();
+  }
+}
 
 void MainWindow::show_busy(bool busy) {
   const bool processing = busy && tasks_->kind() == TaskController::Kind::Process;
@@ -743,37 +761,31 @@ void MainWindow::set_diff_shown(bool shown) {
   output_label_->setBuddy(output_stack_->currentWidget());
   if (had_focus) output_stack_->currentWidget()->setFocus(Qt::OtherFocusReason);
   if (shown) {
-    diff_summary_.clear();
+    announce_diff_ = true;
     compare_texts();
   } else {
     diff_pause_->stop();
-    diff_stale_ = false;
-    if (tasks_->kind() == TaskController::Kind::Compare) tasks_->cancel();
+    compares_->cancel();
     diff_view_->show_waiting(QString());
   }
 }
 
 void MainWindow::compare_texts() {
   if (!diff_shown()) return;
-  if (tasks_->busy()) {
-    if (tasks_->kind() != TaskController::Kind::Compare) {
-      diff_stale_ = true;
-      return;
-    }
-    tasks_->cancel();
-  }
-  diff_stale_ = false;
+  // A comparison still going is of older texts: its result is dropped.
+  compares_->cancel();
   if (diff_view_->model() == nullptr) diff_view_->show_waiting(QStringLiteral("Comparing the input with the output…"));
   const TextStore input = input_->store(), output = output_->store();
-  tasks_->start<std::shared_ptr<const DiffModel>>(
+  compares_->start<std::shared_ptr<const DiffModel>>(
       TaskController::Kind::Compare, QStringLiteral("Comparing"),
       [input, output](Job&) { return DiffModel::build(input, output); },
       [this](std::shared_ptr<const DiffModel> model) {
-        const QString summary = model->summary();
+        // The summary goes to the status bar when the diff is first shown
+        // and when the comparison took the status over; a comparison that
+        // follows the texts says it above the view only.
+        if (announce_diff_ || compare_took_status_) update_status(model->summary());
+        announce_diff_ = false;
         diff_view_->set_model(std::move(model));
-        // Said once, not again for each comparison that finds the same.
-        if (summary != diff_summary_) update_status(summary);
-        diff_summary_ = summary;
       });
 }
 
@@ -858,6 +870,7 @@ bool MainWindow::on_closing() {
   if (closing_) return false;
   closing_ = true;
   const auto done = qScopeGuard([this] { closing_ = false; });
+  compares_->cancel();
   if (tasks_->busy()) {
     // A save under way finishes first; other work is given up.
     if (tasks_->kind() == TaskController::Kind::Save) {
@@ -895,6 +908,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::offer_rescue(const QString& failure) {
+  compares_->cancel();
   if (tasks_->busy()) tasks_->cancel();
   files_->rescue(failure);
 }

@@ -84,7 +84,8 @@ class MainWindow : public QWidget {
   void run_steps(const Recipe& recipe, Scope scope = Scope::Whole);
 
   // --- Work beside the window (Process, Open, Save), one at a time; while
-  // it runs Process turns into Cancel.
+  // it runs Process turns into Cancel. The diff view's comparisons run
+  // beside it; one that takes a while shows as work too.
   bool is_busy() const;
   void cancel_task();
   // Sleeps until no work runs, keys and clicks held back (for tests).
@@ -173,6 +174,9 @@ class MainWindow : public QWidget {
   std::unique_ptr<ConfigManager> config_;
   Commands* commands_;
   TaskController* tasks_;
+  // The diff view's comparisons, beside other work: they never hold up
+  // Process, Open or Save, and a newer one replaces one still going.
+  TaskController* compares_;
   StatusBar* status_;
   FileActions* files_ = nullptr;
   Sidebar* sidebar_ = nullptr;
@@ -194,11 +198,11 @@ class MainWindow : public QWidget {
   QStackedWidget* output_stack_ = nullptr;
   DiffView* diff_view_ = nullptr;
   QPushButton* diff_btn_ = nullptr;
-  // A change to compare again once the texts rest for a moment, or once
-  // other work is done.
+  // A change to compare once the texts rest for a moment.
   QTimer* diff_pause_ = nullptr;
-  bool diff_stale_ = false;
-  QString diff_summary_;  // last said in the status bar
+  bool announce_diff_ = false;        // the next comparison's summary goes to the status bar
+  bool compare_shown_ = false;        // the running comparison shows as work
+  bool compare_took_status_ = false;  // the last one to end did
 
   std::vector<std::string> recent_operations_;  // most recent first
   bool closing_ = false;

@@ -1,4 +1,4 @@
-// Work that runs beside the window (Process, Open, Save, the diff), one at a time: the
+// Work that runs beside the window (Process, Open, Save, a comparison), one at a time: the
 // pool thread, its job (stop flag and progress), Cancel, and the work that
 // was cancelled but is still ending on its thread.
 #pragma once

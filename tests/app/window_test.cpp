@@ -27,6 +27,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QScrollBar>
+#include <random>
 #include <QTest>
 #include <memory>
 
@@ -1479,19 +1480,26 @@ class WindowTest : public QObject {
 
   void a_comparison_can_be_cancelled() {
     MainWindow& w = open_window();
+    // Lines of a few kinds in two random orders: the search runs up to
+    // its bound, long enough to show as work.
+    std::minstd_rand random(5);
     std::string input, output;
-    for (int i = 0; i < 300'000; ++i) {
-      input += std::to_string(i * 7 % 1000) + " x\n";
-      output += std::to_string(i * 13 % 997) + " y\n";
+    for (int i = 0; i < 400'000; ++i) {
+      input += char('a' + random() % 4);
+      input += '\n';
+      output += char('a' + random() % 4);
+      output += '\n';
     }
     set_input(input);
     output_box(w)->set_text(output);
     QTest::keyClick(&w, Qt::Key_D, Qt::ControlModifier);
     QVERIFY(w.is_busy());
-    QCOMPARE(shown(find<QPushButton>(w, "process_btn")->text()), QStringLiteral("⏹\nCancel"));
+    QTRY_COMPARE(shown(find<QPushButton>(w, "process_btn")->text()), QStringLiteral("⏹\nCancel"));
+    QVERIFY(status().startsWith(QStringLiteral("Comparing…")));
     QTest::keyClick(diff_view(w), Qt::Key_Escape);
     QVERIFY(!w.is_busy());
     QCOMPARE(status(), QStringLiteral("Cancelled"));
+    QCOMPARE(shown(find<QPushButton>(w, "process_btn")->text()), QStringLiteral("➡️\nProcess"));
     QVERIFY(!w.diff_shown());
     QVERIFY(output_box(w)->isVisible());
     QVERIFY(!find<QPushButton>(w, "diff_btn")->isChecked());
@@ -1499,6 +1507,22 @@ class WindowTest : public QObject {
     QTest::qWait(300);
     QVERIFY(diff_view(w)->model() == nullptr);
     QCOMPARE(output_box(w)->store().size(), output.size());
+  }
+
+  // Comparisons run beside other work: a diff shown never holds up Process.
+  void process_runs_while_the_diff_is_shown() {
+    MainWindow& w = open_window();
+    show_diff(w, "one\ntwo", "one\ntwo");
+    show("format");
+    choose("Uppercase");
+    input_box(w)->set_text("three\nfour");
+    w.process_text();
+    w.wait_until_idle();
+    QCOMPARE(output_box(w)->text(), std::string("THREE\nFOUR"));
+    QCOMPARE(status(), QStringLiteral("Operation 'Uppercase' completed successfully"));
+    QTRY_COMPARE(diff_view(w)->summary_text(), QStringLiteral("2 lines changed, 0 added, 0 removed"));
+    // A comparison that follows the texts leaves the status alone.
+    QCOMPARE(status(), QStringLiteral("Operation 'Uppercase' completed successfully"));
   }
 
   // ------------------------------------------------------------ keyboard and screen readers
