@@ -1398,6 +1398,14 @@ class WindowTest : public QObject {
     // The current row starts on the first change, and is what the reader says.
     QCOMPARE(view->current_row(), std::size_t(1));
     QCOMPARE(QAccessible::queryAccessibleInterface(view)->text(QAccessible::Value), expected[1]);
+    // The keyboard reaches it in the output box's place, and moves through it.
+    find<gw::app::ToggleSwitch>(w, "live_switch")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(view));
+    QTest::keyClick(view, Qt::Key_Down);
+    QCOMPARE(QAccessible::queryAccessibleInterface(view)->text(QAccessible::Value), expected[2]);
+    QTest::keyClick(view, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(find<QPushButton>(w, "diff_btn")));
 
     // The output stays as it was, for Save and Copy; toggling again shows it.
     QTest::keyClick(&w, Qt::Key_D, Qt::ControlModifier);
