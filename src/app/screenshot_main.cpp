@@ -12,6 +12,7 @@
 //   --no-process      leave the output box empty
 //   --recipe FILE     open the recipe FILE and show the recipe area
 //   --palette QUERY   open the command palette with QUERY typed
+//   --live            start with live preview on (the output follows the input)
 //   --diff            show the changes in place of the output (with
 //                     --recipe: a longer list, and the recipe hidden again)
 #include <QApplication>
@@ -51,7 +52,7 @@ int usage() {
   std::fprintf(stderr,
                "usage: glyphwise-screenshot dark|light OUTPUT.png [--size WxH] [--input FILE] [--marks]\n"
                "       [--category KEY] [--operation NAME] [--focus NAME] [--no-process] [--recipe FILE]\n"
-               "       [--palette QUERY] [--diff]\n");
+               "       [--palette QUERY] [--live] [--diff]\n");
   return 2;
 }
 
@@ -73,7 +74,7 @@ int main(int argc, char** argv) {
   const QString output = QDir::current().absoluteFilePath(QString::fromLocal8Bit(argv[2]));
   std::string size = "1200x800", input, category, operation, focus;
   std::string recipe, palette;
-  bool marks = false, process = true, diff = false;
+  bool marks = false, process = true, live = false, diff = false;
   for (int i = 3; i < argc; ++i) {
     const std::string arg = argv[i];
     const auto value = [&]() -> std::string { return i + 1 < argc ? argv[++i] : std::string(); };
@@ -86,6 +87,7 @@ int main(int argc, char** argv) {
     else if (arg == "--no-process") process = false;
     else if (arg == "--recipe") recipe = value();
     else if (arg == "--palette") palette = value();
+    else if (arg == "--live") live = true;
     else if (arg == "--diff") diff = true;
     else return usage();
   }
@@ -96,7 +98,9 @@ int main(int argc, char** argv) {
   {
     QFile f(config);
     if (!f.open(QIODevice::WriteOnly)) return 1;
-    f.write(("{\"theme\": \"" + theme + "\", \"window_size\": \"" + size + "+0+0\"}").c_str());
+    f.write(("{\"theme\": \"" + theme + "\", \"window_size\": \"" + size + "+0+0\", \"live_preview\": " +
+             (live ? "true" : "false") + "}")
+                .c_str());
   }
 
   int qt_argc = 1;

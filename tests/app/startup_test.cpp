@@ -1,5 +1,7 @@
 // Start-up and shutdown of the built application, run as a subprocess in a
 // fresh working directory: its console lines, exit status and config.json.
+#include <QDBusConnection>
+#include <QDBusVariant>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -18,9 +20,16 @@ struct Run {
   QByteArray err;
 };
 
-QProcessEnvironment offscreen() {
+// The settings folder of the started window, inside the test's folder: a
+// test never touches the settings of the user running it.
+QString settings_home(const QString& dir) { return dir + QStringLiteral("/xdg"); }
+QString settings_in_home(const QString& dir) { return settings_home(dir) + QStringLiteral("/glyphwise/config.json"); }
+
+QProcessEnvironment offscreen(const QString& dir) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  env.insert(QStringLiteral("XDG_CONFIG_HOME"), settings_home(dir));
+  env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir);  // where the open window listens for other starts
   return env;
 }
 
@@ -43,9 +52,9 @@ Run finish(QProcess& p) {
   return r;
 }
 
-Run run_to_end(const QString& dir, const QProcessEnvironment& env) {
+Run run_to_end(const QString& dir, const QProcessEnvironment& env, const QStringList& arguments = {}) {
   QProcess p;
-  start(p, dir, env);
+  start(p, dir, env, arguments);
   return finish(p);
 }
 
@@ -70,6 +79,25 @@ bool wait_for_output(QProcess& p, QByteArray& seen, const QByteArray& text) {
   return seen.contains(text);
 }
 
+// A desktop portal that prefers `scheme` (1 dark, 2 light), on a session
+// bus of its own.
+class FakePortal : public QObject {
+  Q_OBJECT
+  Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Settings")
+
+ public:
+  explicit FakePortal(uint scheme) : scheme_(scheme) {}
+
+ public slots:
+  QDBusVariant Read(const QString& name_space, const QString& key) {
+    if (name_space != QLatin1String("org.freedesktop.appearance") || key != QLatin1String("color-scheme")) return {};
+    return QDBusVariant(QVariant::fromValue(QDBusVariant(scheme_)));
+  }
+
+ private:
+  uint scheme_;
+};
+
 }  // namespace
 
 class StartupTest : public QObject {
@@ -78,7 +106,7 @@ class StartupTest : public QObject {
  private slots:
   void without_a_display_start_up_fails() {
     QTemporaryDir dir;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment env = offscreen(dir.path());
     env.remove(QStringLiteral("DISPLAY"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
@@ -88,6 +116,7 @@ class StartupTest : public QObject {
     QCOMPARE(r.out, QByteArray(kStarting) + "Failed to start application: could not connect to display\n");
     QVERIFY(!r.err.isEmpty());
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("config.json"))));
+    QVERIFY(!QFile::exists(settings_in_home(dir.path())));
   }
 
   void unusable_settings_fail_start_up_data() {
@@ -106,7 +135,7 @@ class StartupTest : public QObject {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("config.json"));
     write_bytes(path, config);
-    const Run r = run_to_end(dir.path(), offscreen());
+    const Run r = run_to_end(dir.path(), offscreen(dir.path()));
     QCOMPARE(r.exit_status, QProcess::NormalExit);
     QCOMPARE(r.exit_code, 1);
     QVERIFY2(r.out.startsWith(QByteArray(kStarting) + "Failed to start application: "), r.out.constData());
@@ -118,7 +147,7 @@ class StartupTest : public QObject {
   void a_settings_file_that_cannot_be_opened_fails_start_up() {
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("config.json")));
-    const Run r = run_to_end(dir.path(), offscreen());
+    const Run r = run_to_end(dir.path(), offscreen(dir.path()));
     QCOMPARE(r.exit_code, 1);
     QVERIFY2(r.out.startsWith(QByteArray(kStarting) + "Failed to start application: "), r.out.constData());
   }
@@ -130,13 +159,132 @@ class StartupTest : public QObject {
     const QString file = dir.filePath(QStringLiteral("notes.txt"));
     write_bytes(file, "some notes\n");
     QProcess p;
-    start(p, dir.path(), offscreen(), {file});
-    const QString config = dir.filePath(QStringLiteral("config.json"));
+    start(p, dir.path(), offscreen(dir.path()), {file});
+    const QString config = settings_in_home(dir.path());
     for (int i = 0; i < 300 && !read_bytes(config).contains("notes.txt"); ++i) QTest::qWait(50);
     QVERIFY(read_bytes(config).contains(file.toUtf8()));
     ::kill(static_cast<pid_t>(p.processId()), SIGINT);
     const Run r = finish(p);
     QCOMPARE(r.exit_code, 0);
+  }
+
+  // Settings live in the desktop's settings folder; a config.json in the
+  // working directory is still the one used while it exists, and --config
+  // names another. Each start below opens a file, which stores it in the
+  // recent files of the settings in use.
+  void settings_are_kept_where_the_desktop_keeps_them() {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("notes.txt"));
+    write_bytes(file, "some notes\n");
+    const auto start_and_wait_for = [&](const QString& settings, const QStringList& arguments) {
+      QProcess p;
+      start(p, dir.path(), offscreen(dir.path()), arguments);
+      for (int i = 0; i < 300 && !read_bytes(settings).contains("notes.txt"); ++i) QTest::qWait(50);
+      ::kill(static_cast<pid_t>(p.processId()), SIGINT);
+      finish(p);
+      return read_bytes(settings).contains(file.toUtf8());
+    };
+    QVERIFY(start_and_wait_for(settings_in_home(dir.path()), {file}));
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("config.json"))));
+
+    const QString named = dir.filePath(QStringLiteral("named.json"));
+    QVERIFY(start_and_wait_for(named, {QStringLiteral("--config"), named, file}));
+
+    const QString here = dir.filePath(QStringLiteral("config.json"));
+    write_bytes(here, R"({"theme": "light"})");
+    QVERIFY(start_and_wait_for(here, {file}));
+    QVERIFY(read_bytes(here).contains("\"theme\": \"light\""));
+  }
+
+  // `glyphwise FILE` while a window is open opens FILE in that window and
+  // ends; --new-window starts a window of its own.
+  void a_second_start_hands_its_file_to_the_open_window() {
+    QTemporaryDir dir;
+    const QString first_file = dir.filePath(QStringLiteral("first.txt")), second_file = dir.filePath(QStringLiteral("second.txt"));
+    write_bytes(first_file, "one\n");
+    write_bytes(second_file, "two\n");
+    const QString settings = settings_in_home(dir.path());
+    QProcess first;
+    start(first, dir.path(), offscreen(dir.path()), {first_file});
+    for (int i = 0; i < 300 && !read_bytes(settings).contains("first.txt"); ++i) QTest::qWait(50);
+    QVERIFY(read_bytes(settings).contains("first.txt"));
+
+    // Named relative to the second start's working directory.
+    const Run second = run_to_end(dir.path(), offscreen(dir.path()), {QStringLiteral("second.txt")});
+    QCOMPARE(second.exit_code, 0);
+    QCOMPARE(second.out, "Glyphwise Tools is open already: opened " + second_file.toUtf8() + " in its window\n");
+    for (int i = 0; i < 300 && !read_bytes(settings).contains("second.txt"); ++i) QTest::qWait(50);
+    QVERIFY(read_bytes(settings).contains(second_file.toUtf8()));
+    QCOMPARE(first.state(), QProcess::Running);
+
+    QProcess separate;
+    start(separate, dir.path(), offscreen(dir.path()), {QStringLiteral("--new-window")});
+    QByteArray seen;
+    QVERIFY(wait_for_output(separate, seen, kStarting));
+    QTest::qWait(1000);
+    QCOMPARE(separate.state(), QProcess::Running);
+
+    for (QProcess* p : {&first, &separate}) {
+      ::kill(static_cast<pid_t>(p->processId()), SIGINT);
+      QCOMPARE(finish(*p).exit_code, 0);
+    }
+    // The window that ended took its socket with it: the next start opens a
+    // window again.
+    QProcess again;
+    start(again, dir.path(), offscreen(dir.path()));
+    seen.clear();
+    QVERIFY(wait_for_output(again, seen, kStarting));
+    ::kill(static_cast<pid_t>(again.processId()), SIGINT);
+    QCOMPARE(finish(again).exit_code, 0);
+  }
+
+  // The first start follows the desktop's light or dark preference; a
+  // stored choice stays.
+  void the_first_start_follows_the_desktop_colours() {
+    QTemporaryDir dir;
+    QProcess bus;
+    bus.setProgram(QStringLiteral("dbus-daemon"));
+    bus.setArguments({QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address")});
+    bus.start();
+    QVERIFY2(bus.waitForStarted(10000), "dbus-daemon is needed (scripts/setup installs it)");
+    QByteArray address;
+    for (int i = 0; i < 100 && !address.contains('\n'); ++i) {
+      bus.waitForReadyRead(100);
+      address += bus.readAllStandardOutput();
+    }
+    address = address.trimmed();
+    QVERIFY(!address.isEmpty());
+    {
+      QDBusConnection connection = QDBusConnection::connectToBus(QString::fromUtf8(address), QStringLiteral("portal"));
+      QVERIFY(connection.isConnected());
+      FakePortal portal(2);
+      QVERIFY(connection.registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), &portal,
+                                        QDBusConnection::ExportAllSlots));
+      QVERIFY(connection.registerService(QStringLiteral("org.freedesktop.portal.Desktop")));
+
+      QProcessEnvironment env = offscreen(dir.path());
+      env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString::fromUtf8(address));
+      const QString file = dir.filePath(QStringLiteral("notes.txt"));
+      write_bytes(file, "some notes\n");
+      const QString here = dir.filePath(QStringLiteral("config.json"));
+      for (const QByteArray& stored : {QByteArray(), QByteArray(R"({"theme": "dark"})")}) {
+        QFile::remove(here);
+        QFile::remove(settings_in_home(dir.path()));
+        if (!stored.isNull()) write_bytes(here, stored);
+        const QString settings = stored.isNull() ? settings_in_home(dir.path()) : here;
+        QProcess p;
+        start(p, dir.path(), env, {file});
+        for (int i = 0; i < 300 && !read_bytes(settings).contains("notes.txt"); ++i) QTest::qWait(50);
+        ::kill(static_cast<pid_t>(p.processId()), SIGINT);
+        finish(p);
+        const QByteArray theme = stored.isNull() ? "\"theme\": \"light\"" : "\"theme\": \"dark\"";
+        QVERIFY2(read_bytes(settings).contains(theme), read_bytes(settings).constData());
+      }
+      connection.unregisterService(QStringLiteral("org.freedesktop.portal.Desktop"));
+    }
+    QDBusConnection::disconnectFromBus(QStringLiteral("portal"));
+    bus.kill();
+    bus.waitForFinished();
   }
 
   void interrupt_ends_the_loop_without_the_close_handler_data() {
@@ -152,7 +300,7 @@ class StartupTest : public QObject {
     const QString path = dir.filePath(QStringLiteral("config.json"));
     if (!config.isNull()) write_bytes(path, config);
     QProcess p;
-    start(p, dir.path(), offscreen());
+    start(p, dir.path(), offscreen(dir.path()));
     QByteArray seen;
     QVERIFY(wait_for_output(p, seen, kStarting));
     // Let the event loop run a while: the console shows nothing more.
@@ -170,6 +318,7 @@ class StartupTest : public QObject {
     // No geometry was stored: the file is as it was, or still absent.
     if (config.isNull()) {
       QVERIFY(!QFile::exists(path));
+      QVERIFY(!QFile::exists(settings_in_home(dir.path())));
     } else {
       QCOMPARE(read_bytes(path), config);
     }
