@@ -8,7 +8,6 @@
 #include <QScrollBar>
 #include <QTextLayout>
 #include <algorithm>
-#include <cstring>
 
 #include "app/appearance.hpp"
 #include "app/qt_text.hpp"
@@ -31,16 +30,11 @@ std::size_t clamp_to_int(std::size_t n) { return std::min<std::size_t>(n, INT_MA
 std::size_t index_lines(std::string_view text, std::vector<std::size_t>& starts) {
   std::size_t widest = 0, begin = 0;
   starts.push_back(0);
-  for (const char* p = text.data(), *end = p + text.size();;) {
-    const void* lf = std::memchr(p, '\n', static_cast<std::size_t>(end - p));
-    const std::size_t at = lf == nullptr ? text.size() : static_cast<std::size_t>(static_cast<const char*>(lf) - text.data());
-    widest = std::max(widest, at - begin);
-    if (lf == nullptr) break;
-    begin = at + 1;
-    starts.push_back(begin);
-    p = text.data() + begin;
+  for (std::size_t lf; (lf = text.find('\n', begin)) != std::string_view::npos; begin = lf + 1) {
+    widest = std::max(widest, lf - begin);
+    starts.push_back(lf + 1);
   }
-  return widest;
+  return std::max(widest, text.size() - begin);
 }
 
 // Control characters drawn as their pictures, so that a changed CR or
