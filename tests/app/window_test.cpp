@@ -633,7 +633,7 @@ class WindowTest : public QObject {
         {"Uppercase", "ab\r\ncd\r\nef", 1, 5, "aB\r\nCd\r\nef"},   // across a CR LF
         {"Uppercase", "ab\r\ncd\r\nef", 4, 7, "ab\r\nCD\r\nef"},   // ending between CR and LF
         {"Uppercase", "x\xc3\xa9y", 0, 2, "X\xc3\xa9y"},              // ending inside é
-        {"Uppercase", "e\xcc\x81a", 0, 1, "E\xcc\x81a"},              // a letter without its mark
+        {"Uppercase", "e\xcc\x81" "a", 0, 1, "E\xcc\x81" "a"},              // a letter without its mark
         {"Sort Lines", "c\nb\na\nz", 0, 4, "b\nc\na\nz"},
         {"Sort Lines", "q\nc\nb\n", 2, 6, "q\nb\nc\n"},
         {"Base64 Encode", "key: hello\nnext", 5, 10, "key: aGVsbG8=\nnext"},
