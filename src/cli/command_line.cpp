@@ -23,6 +23,15 @@ const CliFlag kFlags[] = {
       "hand the operation the input with its final line end, and write the output as the operation "
       "gives it; see Output"}},
     {FlagId::Seed, {"--seed", "", "N", "seed the random generator (for reproducible output)"}},
+    {FlagId::MemoryLimit,
+     {"--memory-limit", "", "SIZE",
+      "hold at most SIZE bytes of the input in memory (a number with K, M, G or T for powers of 1024, or a "
+      "share of the machine's memory such as 25%; 50% by default): sorts write runs that fit to $TMPDIR "
+      "and merge them, other operations that need the whole input refuse a larger one; see Streaming"}},
+    {FlagId::Progress,
+     {"--progress", "", "", "show a line of progress on standard error for a run that lasts over a second, "
+                            "even when standard error is not a terminal"}},
+    {FlagId::NoProgress, {"--no-progress", "", "", "show no progress, even on a terminal"}},
     {FlagId::Then,
      {"--then", "", "",
       "start the next step of a chain: the output of the operation before it is the input of the "

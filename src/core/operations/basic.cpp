@@ -16,27 +16,13 @@
 #include "core/job.hpp"
 #include "core/formats/pattern.hpp"
 #include "core/operations/refusal.hpp"
+#include "core/operations/streaming.hpp"
 #include "core/text/text.hpp"
 #include "core/text/unicode.hpp"
 
 namespace gw::basic {
 
 namespace {
-
-// Lines that are not blank, stripped, joined with `separator`.
-std::string join_stripped_lines(std::string_view text, std::string_view separator) {
-  std::string out;
-  out.reserve(text.size());
-  bool first = true;
-  for_each_line(text, [&](std::string_view line) {
-    std::string_view stripped = strip_ws(line);
-    if (stripped.empty()) return;
-    if (!first) out.append(separator);
-    first = false;
-    out.append(stripped);
-  });
-  return out;
-}
 
 // Lines are slices of one text, so their addresses give their input order:
 // breaking ties by address makes an unstable sort stable.
@@ -224,28 +210,78 @@ Regex compile_or_refuse(std::string_view pattern) {
   }
 }
 
-}  // namespace
+// Lines that are not blank, stripped, joined with `separator`.
+class StrippedLines final : public PieceWork {
+ public:
+  explicit StrippedLines(std::string_view separator) : separator_(separator) {}
+  void take(std::string_view piece, PieceOutput& out) override {
+    out.text.reserve(out.text.size() + piece.size());
+    for_each_line(piece, [&](std::string_view line) {
+      const std::string_view stripped = strip_ws(line);
+      if (stripped.empty()) return;
+      if (!first_) out.text.append(separator_);
+      first_ = false;
+      out.text.append(stripped);
+    });
+  }
 
-std::string add_prefix_suffix(std::string_view text, std::string_view prefix,
-                              std::string_view suffix) {
-  auto lines = split_lines(text);
-  std::string out;
-  out.reserve(text.size() + lines.size() * (prefix.size() + suffix.size()));
-  Pass pass(text.size(), kLineStride);
-  bool first = true;
-  for (std::string_view line : lines) {
-    pass.at(static_cast<std::size_t>(line.data() - text.data()));
-    if (!first) out.push_back('\n');
-    first = false;
+ private:
+  std::string separator_;
+  bool first_ = true;
+};
+
+std::unique_ptr<PieceWork> stripped_lines_work(std::string_view separator) {
+  return std::make_unique<StrippedLines>(separator);
+}
+
+std::unique_ptr<PieceWork> prefix_suffix_work(std::string_view prefix, std::string_view suffix) {
+  return each_line([prefix = std::string(prefix), suffix = std::string(suffix)](std::string& out,
+                                                                                std::string_view line) {
     out.append(prefix);
     out.append(line);
     out.append(suffix);
-  }
-  return out;
+  });
+}
+
+std::unique_ptr<PieceWork> lines_without_work(std::string_view pattern, bool use_regex) {
+  if (!use_regex)
+    return kept_lines([pattern = std::string(pattern)](std::string_view line) {
+      return line.find(pattern) == std::string_view::npos;
+    });
+  return kept_lines([regex = compile_or_refuse(pattern)](std::string_view line) { return !regex.search(line); });
+}
+
+}  // namespace
+
+const Streaming kAddPrefixSuffix{Pieces::Lines, [](const Options& o, const WorkLimits&) {
+  return prefix_suffix_work(o.text_or("prefix_entry", ""), o.text_or("suffix_entry", ""));
+}};
+
+const Streaming kRemoveEmptyLines{Pieces::Lines, [](const Options&, const WorkLimits&) {
+  return kept_lines([](std::string_view line) { return !is_blank(line); });
+}};
+
+const Streaming kMergeLines{Pieces::Lines, [](const Options&, const WorkLimits&) {
+  return stripped_lines_work(" ");
+}};
+
+const Streaming kWordListToPhrase{Pieces::Lines, [](const Options& o, const WorkLimits&) {
+  return stripped_lines_work(o.text_or("separator_entry", " "));
+}};
+
+const Streaming kRemoveLinesContaining{Pieces::Lines, [](const Options& o, const WorkLimits&) {
+  const std::string_view pattern = o.text_or("remove_pattern_entry", "");
+  if (pattern.empty()) return unchanged_lines();
+  return lines_without_work(pattern, o.flag("remove_regex_var", false));
+}};
+
+std::string add_prefix_suffix(std::string_view text, std::string_view prefix,
+                              std::string_view suffix) {
+  return run_in_one_piece(*prefix_suffix_work(prefix, suffix), text);
 }
 
 std::string remove_empty_lines(std::string_view text) {
-  return filter_lines(text, [](std::string_view line) { return !is_blank(line); });
+  return run_in_one_piece(*kept_lines([](std::string_view line) { return !is_blank(line); }), text);
 }
 
 std::string remove_duplicate_lines(std::string_view text, bool case_sensitive) {
@@ -315,11 +351,11 @@ std::string reverse_lines(std::string_view text) {
 }
 
 std::string merge_lines(std::string_view text, std::string_view separator) {
-  return join_stripped_lines(text, separator);
+  return run_in_one_piece(*stripped_lines_work(separator), text);
 }
 
 std::string word_list_to_phrase(std::string_view text, std::string_view separator) {
-  return join_stripped_lines(text, separator);
+  return run_in_one_piece(*stripped_lines_work(separator), text);
 }
 
 std::string split_text(std::string_view text, std::string_view delimiter) {
@@ -383,21 +419,7 @@ std::string search_replace(std::string_view text, std::string_view search,
 
 std::string remove_lines_containing(std::string_view text, std::string_view pattern,
                                     bool use_regex) {
-  if (!use_regex) {
-    return filter_lines(text, [&](std::string_view line) {
-      return line.find(pattern) == std::string_view::npos;
-    });
-  }
-  const Regex regex = compile_or_refuse(pattern);
-  return filter_lines(text, [&](std::string_view line) { return !regex.search(line); });
-}
-
-std::string run_add_prefix_suffix(std::string_view input, const Options& o) {
-  return add_prefix_suffix(input, o.text_or("prefix_entry", ""), o.text_or("suffix_entry", ""));
-}
-
-std::string run_remove_empty_lines(std::string_view input, const Options&) {
-  return remove_empty_lines(input);
+  return run_in_one_piece(*lines_without_work(pattern, use_regex), text);
 }
 
 std::string run_remove_duplicate_lines(std::string_view input, const Options&) {
@@ -416,8 +438,6 @@ std::string run_reverse_lines(std::string_view input, const Options&) {
   return reverse_lines(input);
 }
 
-std::string run_merge_lines(std::string_view input, const Options&) { return merge_lines(input, " "); }
-
 std::string run_split_text(std::string_view input, const Options& o) {
   std::string_view delimiter = o.text_or("delimiter_entry", "");
   return split_text(input, delimiter.empty() ? std::string_view(",") : delimiter);
@@ -428,16 +448,6 @@ std::string run_search_replace(std::string_view input, const Options& o) {
   auto replace = o.text("replace_entry");
   if (!search || !replace) return std::string(input);
   return search_replace(input, *search, *replace, o.flag("regex_var", false));
-}
-
-std::string run_remove_lines_containing(std::string_view input, const Options& o) {
-  std::string_view pattern = o.text_or("remove_pattern_entry", "");
-  if (pattern.empty()) return std::string(input);
-  return remove_lines_containing(input, pattern, o.flag("remove_regex_var", false));
-}
-
-std::string run_word_list_to_phrase(std::string_view input, const Options& o) {
-  return word_list_to_phrase(input, o.text_or("separator_entry", " "));
 }
 
 }  // namespace gw::basic

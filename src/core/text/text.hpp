@@ -116,6 +116,9 @@ std::string_view lstrip_ws(std::string_view s);
 std::string_view rstrip_ws(std::string_view s);
 bool is_blank(std::string_view s);
 
+// The LFs in the text; it publishes its progress as bytes of the text done.
+std::size_t count_line_feeds(std::string_view s);
+
 // Cuts at every LF: n LFs give n+1 lines; the empty text is one empty line.
 std::vector<std::string_view> split_lines(std::string_view s);
 

@@ -1,0 +1,33 @@
+// glyphwise-cli's streaming run: the input read as it arrives, decoded, and
+// run through a flow of steps that all run in pieces, its output written as
+// it is made, in a few megabytes whatever the input's size.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "cli/input.hpp"
+#include "cli/output.hpp"
+#include "core/operations/flow.hpp"
+
+namespace gw::cli {
+
+class Progress;
+
+struct StreamRequest {
+  std::vector<Flow::Step> steps;
+  bool as_recipe = false;
+  bool exact = false;
+  Encoding encoding = Encoding::Auto;
+  WorkLimits limits;
+};
+
+// Runs the request over the source; writes the output, the final line end
+// given back, and gives the flow's result (the caller tells a failure).
+// Nothing when the input must be read whole instead (bytes that may be
+// UTF-16): then it was not read. Throws Exit when the input can't be read
+// or is not in the encoding asked for.
+std::optional<RecipeResult> stream_input(Source& source, const StreamRequest& request, Output& out, int err_fd,
+                                         Progress* progress);
+
+}  // namespace gw::cli
