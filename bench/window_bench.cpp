@@ -5,7 +5,7 @@
 // the peak resident memory.
 //
 // usage: window_bench INPUT_FILE [ACTION...]
-//   actions: open paste type process:NAME cancel memory (default: all)
+//   actions: open paste type process:NAME cancel live memory (default: all)
 //   NAME: sort, upper, base64, regex
 // One line of tab-separated figures per action on standard output:
 //   action  stall_ms  busy_ms  result_ms  peak_mb
@@ -33,7 +33,9 @@
 #include "app/main_window.hpp"
 #include "app/options_area.hpp"
 #include "app/command_palette.hpp"
+#include "app/live_preview.hpp"
 #include "app/text_box.hpp"
+#include "app/toggle_switch.hpp"
 
 namespace {
 QLineEdit* option_entry(const QWidget& w, std::string_view attribute) {
@@ -182,7 +184,7 @@ const std::vector<ProcessCase>& process_cases() {
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: window_bench INPUT_FILE [open|paste|type|process:NAME|cancel|memory]...\n");
+    std::fprintf(stderr, "usage: window_bench INPUT_FILE [open|paste|type|process:NAME|cancel|live|memory]...\n");
     return 2;
   }
   qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
@@ -194,7 +196,7 @@ int main(int argc, char** argv) {
   for (int i = 2; i < argc; ++i) actions.emplace_back(argv[i]);
   if (actions.empty())
     actions = {"open", "type", "paste", "process:sort", "process:upper", "process:base64", "process:regex",
-               "cancel", "memory"};
+               "cancel", "live", "memory"};
 
   QTemporaryDir dir;
   FileDialogs dialogs;
@@ -272,6 +274,49 @@ int main(int argc, char** argv) {
                               [&] { return !w.is_busy(); }, [&] { repaint(w); });
         print(std::string("cancel:") + c.name + (running ? "" : " (had finished)"), f);
       }
+    } else if (action == "live") {
+      // Live preview of Uppercase while ten keys are typed at the end, one
+      // every 100 ms: the longest stall while typing, and the time from the
+      // last key until its result is on screen (or live has paused, as it
+      // does for big texts: then the result figure is 0).
+      if (input_box->is_empty()) open();
+      w.show_category("format");
+      w.choose_operation("Uppercase");
+      auto* live = w.findChild<gw::app::LivePreview*>();
+      w.findChild<gw::app::ToggleSwitch*>(QStringLiteral("live_switch"))->setChecked(true);
+      QTest::qWait(500);
+      while (live->running()) QTest::qWait(50);
+      input_box->setFocus();
+      input_box->set_cursor_position(input_box->store().size());
+      int typed = 0;
+      QElapsedTimer since_last_key;
+      QTimer typist;
+      typist.setInterval(100);
+      QObject::connect(&typist, &QTimer::timeout, [&] {
+        if (typed == 10) return;
+        QTest::keyClick(input_box, Qt::Key_X);
+        since_last_key.start();
+        ++typed;
+      });
+      const std::string typed_result(10, 'X');
+      double result_ms = 0;
+      Figures f = probe.run([&] { typist.start(); },
+                            [&] {
+                              if (typed < 10) return false;
+                              if (live->paused()) return true;
+                              const gw::TextStore& out = output_box->store();
+                              if (out.size() < typed_result.size() ||
+                                  out.text(out.size() - typed_result.size(), out.size()) != typed_result || live->running())
+                                return false;
+                              return true;
+                            },
+                            [&] {
+                              repaint(w);
+                              result_ms = since_last_key.nsecsElapsed() / 1e6;
+                            });
+      f.result_ms = live->paused() ? 0 : result_ms;
+      print(live->paused() ? "live (paused)" : "live", f);
+      w.findChild<gw::app::ToggleSwitch*>(QStringLiteral("live_switch"))->setChecked(false);
     } else if (action == "parts") {
       // Where the window's thread spends its time on a result: taking the
       // result over, and drawing the window.

@@ -9,7 +9,7 @@ namespace gw::app {
 
 namespace {
 
-enum class AppFlag { Version, Help, Manual };
+enum class AppFlag { Version, Help, Manual, Config };
 
 struct FlagEntry {
   AppFlag id;
@@ -20,6 +20,7 @@ const FlagEntry kFlags[] = {
     {AppFlag::Version, {"--version", "", "", "print the version"}},
     {AppFlag::Help, {"--help", "-h", "", "show this help"}},
     {AppFlag::Manual, {"--manpage", "", "", "print the manual page (roff)", true}},
+    {AppFlag::Config, {"--config", "", "FILE", "keep the settings in FILE instead of the usual place"}},
 };
 
 std::vector<help::Flag> documented_flags() {
@@ -44,7 +45,7 @@ const help::Page& command_line_page() {
   static const help::Page page{
       "glyphwise",
       "transform plain text in a desktop window",
-      {"[FILE]", "--version | --help"},
+      {"[--config FILE] [FILE]", "--version | --help"},
       "Opens the Glyphwise Tools window: a sidebar of nine categories of text operations, an "
       "input box and an output box. Pick a category and one of its operations, fill in the "
       "options the operation shows, type, paste or open a text into the input box and press "
@@ -54,9 +55,11 @@ const help::Page& command_line_page() {
       "The same operations, with their options, run as a filter with glyphwise-cli(1).",
       documented_flags(),
       {{"Files",
-        "config.json in the directory the application was started from keeps the appearance "
-        "mode (dark or light), the window geometry, the recent files and the font of the text "
-        "boxes."},
+        "$XDG_CONFIG_HOME/glyphwise/config.json (~/.config/glyphwise/config.json by default) keeps "
+        "the appearance mode (dark or light), the window geometry, the recent files, the font of "
+        "the text boxes and whether live preview is on. A config.json in the directory the "
+        "application was started from is used instead while there is one, and --config names "
+        "another file."},
        {"Exit status",
         "0 when the window was closed, 1 when the application could not start (no display, or "
         "a config.json that cannot be read)."}},
@@ -68,15 +71,17 @@ const help::Page& command_line_page() {
 std::optional<int> answer_command_line(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     std::string_view arg = argv[i];
-    for (const FlagEntry& flag : kFlags) {
-      if (arg != flag.doc.name && (flag.doc.alias.empty() || arg != flag.doc.alias)) continue;
-      switch (flag.id) {
-        case AppFlag::Version: print(help::version_line(command_line_page()) + "\n"); break;
-        case AppFlag::Help: print(help::help_text(command_line_page())); break;
-        case AppFlag::Manual: print(help::manual_page(command_line_page())); break;
-      }
-      return 0;
+    const FlagEntry* found = nullptr;
+    for (const FlagEntry& flag : kFlags)
+      if (arg == flag.doc.name || (!flag.doc.alias.empty() && arg == flag.doc.alias)) found = &flag;
+    if (found == nullptr) continue;
+    switch (found->id) {
+      case AppFlag::Config: ++i; continue;  // its FILE is for the start
+      case AppFlag::Version: print(help::version_line(command_line_page()) + "\n"); break;
+      case AppFlag::Help: print(help::help_text(command_line_page())); break;
+      case AppFlag::Manual: print(help::manual_page(command_line_page())); break;
     }
+    return 0;
   }
   return std::nullopt;
 }

@@ -86,7 +86,7 @@ QString style_sheet(AppearanceMode mode) {
   s += QStringLiteral("QFrame#sidebar { background: %1; border: none; border-radius: 0px; }\n")
            .arg(css(c.frame));
   s += QStringLiteral(
-           "QFrame#main_frame, QFrame#status_frame { background: %1; border: none;"
+           "QFrame#main_frame, QFrame#status_frame, QFrame#recipe_frame { background: %1; border: none;"
            " border-radius: 6px; }\n")
            .arg(css(c.frame));
   s += QStringLiteral(
@@ -100,7 +100,7 @@ QString style_sheet(AppearanceMode mode) {
   // so that the mark takes no room when it comes.
   s += QStringLiteral(
            "QPushButton { background: %1; color: %2; border: 2px solid %1; border-radius: 6px;"
-           " padding: 2px 6px; }\n"
+           " padding: 3px 8px; }\n"
            "QPushButton:hover { background: %3; border-color: %3; }\n"
            "QPushButton:pressed { background: %4; border-color: %4; }\n"
            "QPushButton:checked { background: %4; border-color: %4; }\n"
@@ -116,10 +116,10 @@ QString style_sheet(AppearanceMode mode) {
   s += QStringLiteral(
            "QPushButton[category=\"true\"] { background: %1; color: %2; border-color: %1;"
            " text-align: center; }\n"
-           "QPushButton[category=\"true\"][shown=\"true\"] { background: %3; border-color: %3;"
-           " border-left: 6px solid %4; }\n"
+           "QPushButton[category=\"true\"][shown=\"true\"] { background: %3; border-color: %4;"
+           " border-left: 6px solid %4; font-weight: bold; }\n"
            "QPushButton[category=\"true\"]:hover { background: %5; border-color: %5; color: %6; }\n"
-           "QPushButton[category=\"true\"][shown=\"true\"]:hover { border-left: 6px solid %4; }\n"
+           "QPushButton[category=\"true\"][shown=\"true\"]:hover { border-color: %4; border-left: 6px solid %4; }\n"
            "QPushButton[category=\"true\"]:focus { border-color: %7; }\n"
            "QPushButton[category=\"true\"][shown=\"true\"]:focus { border-color: %7; border-left: 6px solid %4; }\n")
            .arg(css(c.category_fill), css(c.category_text), css(c.shown_fill), css(c.shown_mark),

@@ -75,9 +75,13 @@ void CommandPalette::refill() {
   }
   for (const Operation* op : found) {
     const Category* category = category_of(op->name);
-    auto* item = new QListWidgetItem(QStringLiteral("%1    —  %2").arg(to_qstring(op->name),
-                                                                     to_qstring(category->panel_title)));
+    auto* item = new QListWidgetItem(QStringLiteral("%1    —  %2\n%3")
+                                         .arg(to_qstring(op->name), to_qstring(category->panel_title),
+                                              to_qstring(op->description)));
     item->setData(Qt::UserRole, to_qstring(op->name));
+    item->setData(Qt::AccessibleTextRole, QStringLiteral("%1, %2: %3")
+                                              .arg(to_qstring(op->name), to_qstring(category->panel_title),
+                                                   to_qstring(op->description)));
     list_->addItem(item);
   }
   // The window's commands whose names every word of the query matches.

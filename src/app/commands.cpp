@@ -26,13 +26,20 @@ const std::vector<Command>& command_table() {
   static const std::vector<Command> table = {
       {CommandId::Process, QStringLiteral("process_btn"), QStringLiteral("➡️\n&Process"), QString(),
        QStringLiteral("Run the chosen operation on the input"), {keys("Ctrl+Return"), keys("Ctrl+Enter")}},
+      {CommandId::ProcessSelection, QString(), QStringLiteral("Process selection"), QString(),
+       QStringLiteral("Run the chosen operation on the selected text only; the rest of the input stays as it is"),
+       {keys("Ctrl+Shift+Return"), keys("Ctrl+Shift+Enter")}},
+      {CommandId::ProcessMenu, QStringLiteral("process_menu_btn"), QStringLiteral("▾"), QStringLiteral("More ways to process"),
+       QStringLiteral("Process the selection only, or run the recipe"), {}},
       {CommandId::Cancel, QStringLiteral("process_btn"), QStringLiteral("⏹\nCancel"), QString(),
        QStringLiteral("Stop the running work"), {QKeySequence(Qt::Key_Escape)}},
+      {CommandId::Live, QStringLiteral("live_switch"), QStringLiteral("Live"), QStringLiteral("Live preview"),
+       QStringLiteral("Let the output follow the input as you type"), {keys("Ctrl+L")}},
       {CommandId::OpenFile, QStringLiteral("open_btn"), QStringLiteral("📁 &Open File"), QString(),
        QStringLiteral("Open a text file into the input box"), {QKeySequence::Open}},
       {CommandId::RecentFiles, QStringLiteral("recent_btn"), QStringLiteral("▾"), QStringLiteral("Recent files"),
        QStringLiteral("Open a recent file"), {}},
-      {CommandId::FindOperation, QStringLiteral("find_btn"), QStringLiteral("🔎"), QStringLiteral("Find an operation"),
+      {CommandId::FindOperation, QStringLiteral("find_btn"), QStringLiteral("🔎 Find"), QStringLiteral("Find an operation"),
        QStringLiteral("Find an operation by what it does"), {keys("Ctrl+K"), keys("Ctrl+Shift+P")}},
       {CommandId::ToInput, QStringLiteral("to_input_btn"), QStringLiteral("⤴️ To Input"), QStringLiteral("Output to input"),
        QStringLiteral("Move the output into the input box, to run another operation on it"), {keys("Ctrl+Shift+I")}},
@@ -46,12 +53,12 @@ const std::vector<Command>& command_table() {
        QStringLiteral("Copy the output to the clipboard"), {keys("Ctrl+Shift+C")}},
       {CommandId::Category, QString(), QString(), QStringLiteral("Show a category"), QStringLiteral("Show a category, in sidebar order"), {}},
       {CommandId::OperationMenu, QStringLiteral("operation_menu"), QString(), QStringLiteral("Operation"),
-       QStringLiteral("The operation Process runs"), {keys("Alt+M")}},
+       QStringLiteral("Go to the operation menu"), {keys("Alt+M")}},
       {CommandId::InputBox, QStringLiteral("input_label"), QStringLiteral("&Input Text"), QString(),
        QStringLiteral("The text to transform"), {}},
       {CommandId::OutputBox, QStringLiteral("output_label"), QStringLiteral("O&utput Text"), QString(),
        QStringLiteral("The result of the last operation"), {}},
-      {CommandId::Recipe, QStringLiteral("recipe_btn"), QStringLiteral("🧾"), QStringLiteral("Recipe"),
+      {CommandId::Recipe, QStringLiteral("recipe_btn"), QStringLiteral("🧾 Recipe"), QStringLiteral("Recipe"),
        QStringLiteral("Show or hide the recipe: steps run one after the other"), {keys("Ctrl+R")}},
       {CommandId::Shortcuts, QString(), QString(), QStringLiteral("Keyboard shortcuts"), QStringLiteral("This list"), {QKeySequence(Qt::Key_F1)}},
       {CommandId::Quit, QString(), QString(), QStringLiteral("Close the window"), QStringLiteral("Close the window (asks about unsaved changes)"),
@@ -63,11 +70,15 @@ const std::vector<Command>& command_table() {
       {CommandId::RemoveStep, QStringLiteral("remove_step_btn"), QStringLiteral("Remove"), QString(),
        QStringLiteral("Remove the selected step"), {}},
       {CommandId::StepUp, QStringLiteral("step_up_btn"), QStringLiteral("Up"), QString(),
-       QStringLiteral("Move the selected step up"), {}},
+       QStringLiteral("Move the selected step up"), {keys("Alt+Up")}},
       {CommandId::StepDown, QStringLiteral("step_down_btn"), QStringLiteral("Down"), QString(),
-       QStringLiteral("Move the selected step down"), {}},
+       QStringLiteral("Move the selected step down"), {keys("Alt+Down")}},
       {CommandId::RunRecipe, QStringLiteral("run_recipe_btn"), QStringLiteral("Run recipe"), QString(),
        QStringLiteral("Run the ticked steps on the input box; the result goes to the output box"), {}},
+      {CommandId::RunRecipeOnSelection, QString(), QStringLiteral("Run recipe on the selection"), QString(),
+       QStringLiteral("Run the ticked steps on the selected text only; the rest of the input stays as it is"), {}},
+      {CommandId::RunToStep, QStringLiteral("run_to_step_btn"), QStringLiteral("Run to here"), QString(),
+       QStringLiteral("Run the ticked steps up to the selected one, to see what they make"), {}},
       {CommandId::OpenRecipe, QStringLiteral("open_recipe_btn"), QStringLiteral("Open…"), QString(),
        QStringLiteral("Open a recipe file"), {}},
       {CommandId::SaveRecipe, QStringLiteral("save_recipe_btn"), QStringLiteral("Save…"), QString(),
@@ -110,7 +121,7 @@ std::vector<std::pair<QString, QString>> shortcut_list() {
     // A label's mnemonic moves the focus to what it names.
     if (c.id == CommandId::InputBox || c.id == CommandId::OutputBox) continue;
     for (const QKeySequence& k : c.keys) shown << native(k);
-    if (c.id == CommandId::Process) shown = QStringList{shown.front()};  // Ctrl+Enter is the same key on most keyboards
+    if (c.id == CommandId::Process || c.id == CommandId::ProcessSelection) shown = QStringList{shown.front()};  // Ctrl+Enter is the same key on most keyboards
     if (shown.isEmpty()) continue;
     QString what = c.tip;
     if (c.id == CommandId::OpenFile) what += QStringLiteral(" (the arrow beside it lists recent files)");

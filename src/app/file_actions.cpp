@@ -281,11 +281,13 @@ void FileActions::clear() {
   const std::size_t held = std::max(input_.store().size(), output_.store().size());
   if (held > TextBox::kUndoLimit) {
     // A text this big is not kept for Undo: its memory goes back at once.
-    const Dialogs::Answer answer = dialogs_.ask_yes_no_cancel(
+    // Return keeps the text.
+    const std::optional<int> answer = dialogs_.ask(
         window_, QStringLiteral("Clear Text"),
         QStringLiteral("Clear %1 MB of text? A text this big can't be brought back with Undo.")
-            .arg(static_cast<double>(held) / (1 << 20), 0, 'f', 1));
-    if (answer != Dialogs::Answer::Yes) return;
+            .arg(static_cast<double>(held) / (1 << 20), 0, 'f', 1),
+        {QStringLiteral("C&lear"), QStringLiteral("&Keep It")}, 1);
+    if (answer != 0) return;
   }
   const bool big = input_.store().size() + output_.store().size() >= kBigText;
   in_.start_over(TextStore(), {input_.cursor_position(), input_.anchor_position()});

@@ -7,13 +7,16 @@
 #include <cstdlib>
 #include <cxxabi.h>
 #include <fcntl.h>
+#include <string>
 #include <string_view>
+#include <vector>
 #include <typeinfo>
 #include <unistd.h>
 
 #include "app/appearance.hpp"
 #include "app/dialogs.hpp"
 #include "app/main_window.hpp"
+#include "app/start_options.hpp"
 #include "core/formats/json.hpp"
 
 namespace gw::app {
@@ -173,13 +176,9 @@ int GlyphwiseToolsApp::run() {
     }
     root->show();
     // `glyphwise FILE` starts with FILE open, as Open File would open it.
-    const QStringList arguments = QCoreApplication::arguments();
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-      if (!arguments[i].startsWith(QLatin1Char('-'))) {
-        root->open_path(arguments[i]);
-        break;
-      }
-    }
+    std::vector<std::string> arguments;
+    for (const QString& argument : QCoreApplication::arguments().mid(1)) arguments.push_back(argument.toStdString());
+    if (const auto file = parse_start_options(arguments).file) root->open_path(QString::fromStdString(*file));
     return QApplication::exec();
   } catch (const std::exception& e) {
     report_failure("An error occurred: ", e, "a failure escaped the event loop");

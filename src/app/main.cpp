@@ -2,9 +2,12 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/about.hpp"
 #include "app/glyphwise_tools_app.hpp"
+#include "app/start_options.hpp"
 
 int main(int argc, char** argv) {
   if (auto status = gw::app::answer_command_line(argc, argv)) return *status;
@@ -14,7 +17,9 @@ int main(int argc, char** argv) {
 
   std::unique_ptr<gw::app::GlyphwiseToolsApp> app;
   try {
-    app = std::make_unique<gw::app::GlyphwiseToolsApp>(argc, argv);
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    app = std::make_unique<gw::app::GlyphwiseToolsApp>(argc, argv,
+                                                       gw::app::settings_file(gw::app::parse_start_options(arguments)));
   } catch (const std::exception& e) {
     gw::app::report_failure("Failed to start application: ", e, "start-up failed");
     return 1;

@@ -34,6 +34,7 @@
 #include "app/dialogs.hpp"
 #include "app/file_actions.hpp"
 #include "app/geometry.hpp"
+#include "app/live_preview.hpp"
 #include "app/options_area.hpp"
 #include "app/recipe_editor.hpp"
 #include "app/sidebar.hpp"
@@ -118,14 +119,39 @@ MainWindow::MainWindow(Dialogs& dialogs, std::string config_file)
   toolbar_ = build_toolbar();
   column->addWidget(toolbar_);
   options_ = new OptionsArea(*commands_, main_frame_);
-  recipe_ = new RecipeEditor(*commands_, dialogs_, options_);
-  options_->set_side(recipe_);
   column->addWidget(options_);
   text_frame_ = build_text_area();
   column->addWidget(text_frame_, 1);
   grid->addWidget(with_margins(main_frame_, 20, 20, 20, 20), 0, 1);
-  grid->addWidget(with_margins(status_, 20, 0, 20, 20), 1, 1);
+  // The recipe stands beside the main area, as tall as it, so that it takes
+  // no room from the options or the boxes.
+  recipe_ = new RecipeEditor(*commands_, dialogs_, this);
+  QWidget* recipe_room = with_margins(recipe_, 0, 20, 20, 20);
+  recipe_room->hide();
+  grid->addWidget(recipe_room, 0, 2);
+  grid->setContentsMargins(0, 0, 0, 0);
+  grid->addWidget(with_margins(status_, 20, 0, 20, 20), 1, 1, 1, 2);
 
+  live_ = new LivePreview(
+      [this] {
+        return LivePreview::Request{options_->operation(), options_->values(), input_->store(),
+                                    {input_->document()->generation(), input_->document()->revision(), false}};
+      },
+      this);
+  connect(input_, &TextBox::contents_changed, live_, &LivePreview::changed);
+  connect(options_, &OptionsArea::operation_chosen, live_, &LivePreview::changed);
+  connect(options_, &OptionsArea::values_changed, live_, &LivePreview::changed);
+  connect(live_, &LivePreview::shown, this,
+          [this](const TextStore& output, const std::string& status, bool failed, const TextDocument::Origin& origin) {
+            output_->document()->preview(output);
+            files_->output_made({origin.generation, origin.revision, failed});
+            // A result is what the user expects; only a failure is worth a word.
+            if (failed) update_status(to_qstring(status));
+          });
+  connect(live_, &LivePreview::notice, this, [this](const QString& message) {
+    if (!message.isEmpty()) update_status(message);
+  });
+  live_->set_enabled(live_switch_->isChecked());
   palette_ = new CommandPalette(this);
   std::vector<std::pair<QString, QAction*>> offered;
   for (const Command& c : command_table())
@@ -223,7 +249,9 @@ void MainWindow::bind_commands() {
   const auto bind = [this](CommandId id, void (MainWindow::*handler)()) {
     commands_->bind(id, [this, handler] { (this->*handler)(); });
   };
-  bind(CommandId::Process, &MainWindow::process_text);
+  commands_->bind(CommandId::Process, [this] { process_text(); });
+  commands_->bind(CommandId::ProcessSelection, [this] { process_text(Scope::Selection); });
+  commands_->bind(CommandId::RunRecipeOnSelection, [this] { run_recipe(Scope::Selection); });
   bind(CommandId::Cancel, &MainWindow::cancel_task);
   bind(CommandId::OpenFile, &MainWindow::open_file);
   bind(CommandId::Save, &MainWindow::save_file);
@@ -234,7 +262,9 @@ void MainWindow::bind_commands() {
   bind(CommandId::FindOperation, &MainWindow::open_palette);
   bind(CommandId::Recipe, &MainWindow::toggle_recipe_area);
   bind(CommandId::Shortcuts, &MainWindow::show_shortcuts);
-  bind(CommandId::RunRecipe, &MainWindow::run_recipe);
+  commands_->bind(CommandId::RunRecipe, [this] { run_recipe(); });
+  commands_->bind(CommandId::Live, [this] { live_switch_->toggle(); });
+  commands_->bind(CommandId::RunToStep, [this] { run_steps(recipe_->up_to_selection()); });
   commands_->bind(CommandId::Quit, [this] { close(); });
   commands_->bind(CommandId::OperationMenu, [this] { options_->menu()->setFocus(Qt::ShortcutFocusReason); });
   // A recipe file takes each value as typed: a step whose entry the
@@ -252,7 +282,10 @@ void MainWindow::bind_commands() {
     return step;
   };
   commands_->bind(CommandId::AddStep, [this, checked_step] {
-    if (auto step = checked_step()) recipe_->add_step(std::move(*step));
+    if (auto step = checked_step()) {
+      recipe_->add_step(std::move(*step));
+      if (!recipe_->isVisibleTo(this)) toggle_recipe_area();
+    }
   });
   commands_->bind(CommandId::ReplaceStep, [this, checked_step] {
     if (auto step = checked_step()) recipe_->replace_step(std::move(*step));
@@ -260,8 +293,9 @@ void MainWindow::bind_commands() {
   commands_->bind(CommandId::RemoveStep, [this] { recipe_->remove_step(); });
   commands_->bind(CommandId::StepUp, [this] { recipe_->move_step(-1); });
   commands_->bind(CommandId::StepDown, [this] { recipe_->move_step(1); });
+  // Adding a step or opening a recipe shows the recipe.
   commands_->bind(CommandId::OpenRecipe, [this] {
-    recipe_->open_recipe();
+    if (recipe_->open_recipe() && !recipe_->isVisibleTo(this)) toggle_recipe_area();
   });
   commands_->bind(CommandId::SaveRecipe, [this] { recipe_->save_recipe(); });
   commands_->set_enabled(CommandId::Cancel, false);
@@ -360,7 +394,40 @@ QFrame* MainWindow::build_text_area() {
       process_text();
     }
   });
-  grid->addWidget(with_margins(process_btn_, 10, 10, 10, 10, Qt::AlignCenter), 1, 1, Qt::AlignCenter);
+  // Under Process, the other ways to run: on the selection, the recipe.
+  process_menu_btn_ = new QToolButton(frame);
+  Commands::dress(process_menu_btn_, CommandId::ProcessMenu);
+  process_menu_btn_->setPopupMode(QToolButton::InstantPopup);
+  process_menu_btn_->setFixedSize(80, 22);
+  process_menu_btn_->setCursor(Qt::PointingHandCursor);
+  auto* process_menu = new QMenu(process_menu_btn_);
+  process_menu->setObjectName(QStringLiteral("process_menu"));
+  for (CommandId id : {CommandId::Process, CommandId::ProcessSelection, CommandId::RunRecipe, CommandId::RunRecipeOnSelection})
+    process_menu->addAction(commands_->action(id));
+  process_menu_btn_->setMenu(process_menu);
+  // The Live switch stands under Process.
+  live_switch_ = new ToggleSwitch(command(CommandId::Live).text, frame);
+  Commands::dress(live_switch_, CommandId::Live);
+  live_switch_->setText(command(CommandId::Live).text);
+  const json::Value live = config_->get("live_preview");
+  live_switch_->setChecked(live.is_bool() && live.as_bool());
+  connect(live_switch_, &ToggleSwitch::toggled, this, [this](bool on) {
+    config_->set("live_preview", json::Value(on));
+    live_->set_enabled(on);
+    update_status(on ? QStringLiteral("Live preview on: the output follows the input")
+                     : QStringLiteral("Live preview off"));
+  });
+  auto* process_column = new QWidget(frame);
+  auto* process_layout = new QVBoxLayout(process_column);
+  process_layout->setContentsMargins(10, 10, 10, 10);
+  process_layout->setSpacing(10);
+  process_layout->addStretch(1);
+  process_layout->addWidget(process_btn_, 0, Qt::AlignHCenter);
+  process_layout->addSpacing(-8);
+  process_layout->addWidget(process_menu_btn_, 0, Qt::AlignHCenter);
+  process_layout->addWidget(live_switch_, 0, Qt::AlignHCenter);
+  process_layout->addStretch(1);
+  grid->addWidget(process_column, 1, 1);
 
   const QFont icon_font = with_color_icons(font());
   auto* output_buttons = new QWidget(frame);
@@ -374,7 +441,9 @@ QFrame* MainWindow::build_text_area() {
     b->setFont(icon_font);
     output_row->addWidget(b);
   }
-  grid->addWidget(output_buttons, 2, 2);
+  // Right-aligned under the whole text area, so that their width is not the
+  // output column's alone: the two boxes stay equal in a narrow window.
+  grid->addWidget(output_buttons, 2, 0, 1, 3);
   return frame;
 }
 
@@ -415,53 +484,85 @@ RecipeStep MainWindow::current_step() const {
   return step;
 }
 
-void MainWindow::process_text() {
+void MainWindow::process_text(Scope scope) {
   const std::string operation = options_->operation();
   const OptionValues values = options_->values();
   if (!tasks_->busy()) remember_operation(operation);
-  run_on_input(QStringLiteral("Running '%1'").arg(to_qstring(operation)),
+  run_on_input(QStringLiteral("Running '%1'").arg(to_qstring(operation)), scope,
                [operation, values](std::string_view text, Job& job) {
                  CycleResult c = run_cycle(operation, values, text, &job);
                  return Outcome{std::move(c.output), std::move(c.status), c.failed, c.cancelled};
                });
 }
 
-void MainWindow::run_recipe() {
-  const Recipe recipe = recipe_->recipe();
-  run_on_input(QStringLiteral("Running the recipe"), [recipe](std::string_view text, Job& job) {
+void MainWindow::run_recipe(Scope scope) { run_steps(recipe_->recipe(), scope); }
+
+void MainWindow::run_steps(const Recipe& recipe, Scope scope) {
+  run_on_input(QStringLiteral("Running the recipe"), scope, [recipe](std::string_view text, Job& job) {
     RecipeResult r = gw::run_recipe(recipe, text, &job);
     return Outcome{std::move(r.output), std::move(r.status), r.failed, r.cancelled};
   });
 }
 
-void MainWindow::run_on_input(const QString& label, std::function<Outcome(std::string_view, Job&)> run) {
+void MainWindow::run_on_input(const QString& label, Scope scope, std::function<Outcome(std::string_view, Job&)> run) {
+  live_->stop();
   if (tasks_->busy()) {
     update_status(QStringLiteral("%1 is still running: press Cancel or Esc to stop it").arg(tasks_->label()));
     return;
   }
+  // The part worked on, as bytes of the input; with no selection, all of it.
+  struct Part {
+    std::size_t start = 0, end = 0;
+    bool whole = true;
+  };
+  const TextStore input = input_->store();
+  Part part{0, input.size(), true};
+  if (scope == Scope::Selection && input_->has_selection())
+    part = {input_->selection_start(), input_->selection_end(), false};
   struct Shown {
     TextStore output;
     Outcome outcome;
+    std::size_t selected_characters = 0;
   };
-  const TextStore input = input_->store();
   const TextDocument::Origin origin{input_->document()->generation(), input_->document()->revision(), false};
   tasks_->start<Shown>(
       TaskController::Kind::Process, label,
-      [input, run](Job& job) {
+      [input, part, run](Job& job) {
         Shown shown;
         {
           // The flat copy goes before the output's pieces are made.
-          const TextStore::Flat whole(input);
-          shown.outcome = run(whole.text(), job);
+          const TextStore::Flat flat(input);
+          const std::string_view whole = flat.text();
+          if (part.whole) {
+            shown.outcome = run(whole, job);
+          } else {
+            // Selected lines keep their last line end: the operation sees
+            // them as it would see a file, and the text after the selection
+            // stays on its own line.
+            std::string_view selected = whole.substr(part.start, part.end - part.start);
+            shown.selected_characters = count_code_points(selected);
+            const std::string_view line_end = take_final_line_end(selected);
+            shown.outcome = run(selected, job);
+            if (!shown.outcome.failed && !shown.outcome.cancelled) {
+              std::string& result = shown.outcome.output;
+              if (!result.empty()) result.append(line_end);
+              result.insert(0, whole.substr(0, part.start));
+              result.append(whole.substr(part.end));
+            }
+          }
         }
         if (!shown.outcome.cancelled) shown.output = TextStore(std::move(shown.outcome.output));
         return shown;
       },
-      [this, origin](Shown shown) {
+      [this, origin, part](Shown shown) {
         if (shown.outcome.cancelled) return;
         output_->set_store(std::move(shown.output));
         files_->output_made({origin.generation, origin.revision, shown.outcome.failed});
-        update_status(to_qstring(shown.outcome.status));
+        QString status = to_qstring(shown.outcome.status);
+        if (!part.whole && !shown.outcome.failed)
+          status += QStringLiteral(" on the selection (%1 characters); the rest of the input is unchanged")
+                        .arg(shown.selected_characters);
+        update_status(status);
       });
 }
 
@@ -567,7 +668,9 @@ void MainWindow::remember_operation(const std::string& operation) {
 void MainWindow::open_palette() { palette_->open(recent_operations_); }
 
 void MainWindow::toggle_recipe_area() {
-  recipe_->setVisible(!recipe_->isVisibleTo(this));
+  const bool show = !recipe_->isVisibleTo(this);
+  recipe_->parentWidget()->setVisible(show);
+  recipe_->setVisible(show);
   if (QAction* a = commands_->action(CommandId::Recipe)) a->setChecked(recipe_->isVisibleTo(this));
   if (auto* button = options_->findChild<QPushButton*>(command(CommandId::Recipe).object_name)) {
     button->setCheckable(true);
@@ -618,15 +721,20 @@ void MainWindow::update_tab_order() {
   for (int i = 0; i < toolbar_->layout()->count(); ++i)
     if (QWidget* w = toolbar_->layout()->itemAt(i)->widget()) chain << w;
   chain << options_->focus_chain();
-  chain << input_ << process_btn_ << output_;
+  chain << input_ << process_btn_ << process_menu_btn_ << live_switch_ << output_;
   for (QWidget* w : text_frame_->findChildren<QPushButton*>())
     if (w != process_btn_) chain << w;
+  if (recipe_->isVisibleTo(this))
+    for (QWidget* w : recipe_->findChildren<QWidget*>())
+      if (w->focusPolicy() & Qt::TabFocus) chain << w;
   chain << sidebar_->theme_switch();
   for (qsizetype k = 1; k < chain.size(); ++k) QWidget::setTabOrder(chain[k - 1], chain[k]);
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
+  // Below this width the sidebar would take a third of the window.
+  sidebar_->set_compact(width() < 1000);
   fit_options_area();
 }
 

@@ -36,6 +36,8 @@ class CommandPalette;
 class Commands;
 class Dialogs;
 class FileActions;
+class LivePreview;
+class ToggleSwitch;
 class OptionsArea;
 class RecipeEditor;
 class Sidebar;
@@ -69,8 +71,13 @@ class MainWindow : public QWidget {
   const std::string& shown_category() const;
   // The option values of the current operation, as its panel holds them.
   OptionValues option_values() const;
-  void process_text();
-  void run_recipe();
+  // What Process and the recipe work on: the whole input, or the selected
+  // part of it, the rest of the input going to the output as it is.
+  enum class Scope { Whole, Selection };
+  void process_text(Scope scope = Scope::Whole);
+  void run_recipe(Scope scope = Scope::Whole);
+  // Runs `recipe`'s ticked steps on the input into the output box.
+  void run_steps(const Recipe& recipe, Scope scope = Scope::Whole);
 
   // --- Work beside the window (Process, Open, Save), one at a time; while
   // it runs Process turns into Cancel.
@@ -143,9 +150,9 @@ class MainWindow : public QWidget {
     bool failed = false;
     bool cancelled = false;
   };
-  // Runs `run` on the input box's text beside the window; its output
-  // replaces the output box's.
-  void run_on_input(const QString& label, std::function<Outcome(std::string_view, Job&)> run);
+  // Runs `run` on the input box's text, or its selection, beside the
+  // window; its output replaces the output box's.
+  void run_on_input(const QString& label, Scope scope, std::function<Outcome(std::string_view, Job&)> run);
   RecipeStep current_step() const;
   // Gives the options area the height of its tallest panel, less when the
   // boxes would then have fewer than eight lines.
@@ -166,6 +173,9 @@ class MainWindow : public QWidget {
   TextBox* input_ = nullptr;
   TextBox* output_ = nullptr;
   QPushButton* process_btn_ = nullptr;
+  QToolButton* process_menu_btn_ = nullptr;
+  ToggleSwitch* live_switch_ = nullptr;
+  LivePreview* live_ = nullptr;
   QToolButton* recent_btn_ = nullptr;
   QMenu* recent_menu_ = nullptr;
   CommandPalette* palette_ = nullptr;

@@ -107,6 +107,7 @@ void OperationPanel::build() {
         // A text the operation can't use as typed keeps working as the
         // operation reads it, but the entry says which value stands in.
         const QString described = entry->accessibleDescription();
+        connect(entry, &QLineEdit::textEdited, this, &OperationPanel::changed);
         connect(entry, &QLineEdit::textChanged, this, [this, entry, attribute, described](const QString& text) {
           const std::optional<std::string> note = entry_fallback_note(operation_, attribute, from_qstring(text));
           entry->setProperty("invalid", note.has_value());
@@ -122,6 +123,7 @@ void OperationPanel::build() {
         auto* box = new QCheckBox(with_mnemonic(q(w.text), mnemonics), column_widget);
         box->setObjectName(name);
         check_boxes_[attribute] = box;
+        connect(box, &QCheckBox::clicked, this, &OperationPanel::changed);
         place(box, false);
         break;
       }
@@ -135,6 +137,7 @@ void OperationPanel::build() {
         button->setObjectName(q(attribute + "=" + std::string(w.value)));
         button->setProperty("value", q(w.value));
         group->addButton(button);
+        connect(button, &QRadioButton::clicked, this, &OperationPanel::changed);
         place(button, false);
         break;
       }

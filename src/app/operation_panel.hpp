@@ -42,6 +42,10 @@ class OperationPanel : public QWidget {
   // The controls that take the focus, in screen order.
   QList<QWidget*> focus_chain() const;
 
+ signals:
+  // The user changed a value.
+  void changed();
+
  private:
   void build();
 

@@ -51,7 +51,6 @@ OptionsArea::OptionsArea(const Commands& commands, QWidget* parent) : QFrame(par
   auto* menu = new OptionMenu(page);
   menu->setObjectName(menu_command.object_name);
   menu->setAccessibleName(spoken_name(menu_command));
-  menu->setToolTip(with_shortcut(menu_command.tip, menu_command.keys.front()));
   menu_ = menu;
   connect(menu_, &QComboBox::textActivated, this,
           [this](const QString& text) { show_operation(from_qstring(text)); });
@@ -64,11 +63,16 @@ OptionsArea::OptionsArea(const Commands& commands, QWidget* parent) : QFrame(par
   for (CommandId id : {CommandId::FindOperation, CommandId::Recipe}) {
     QPushButton* b = commands.make_button(id, menu_row);
     b->setFont(with_color_icons(font()));
-    b->setFixedSize(32, menu_->sizeHint().height());
+    b->setFixedHeight(menu_->sizeHint().height());
     menu_layout->addWidget(b);
     menu_buttons_ << b;
   }
   stack(column, menu_row, 0, 5, 5, false);
+  description_ = new QLabel(page);
+  description_->setObjectName(QStringLiteral("operation_description"));
+  description_->setAlignment(Qt::AlignHCenter);
+  description_->setWordWrap(true);
+  stack(column, description_, 0, 0, 5, true);
 
   dynamic_ = new QFrame(page);
   dynamic_->setObjectName(QStringLiteral("dynamic_options"));
@@ -81,6 +85,7 @@ OptionsArea::OptionsArea(const Commands& commands, QWidget* parent) : QFrame(par
     for (const Operation& op : category.operations) {
       auto* panel = new OperationPanel(op, taken, panels_);
       panel->setObjectName(QStringLiteral("panel_") + to_qstring(op.name));
+      connect(panel, &OperationPanel::changed, this, &OptionsArea::values_changed);
       panels_->addWidget(panel);
       by_operation_.emplace(std::string(op.name), panel);
     }
@@ -93,11 +98,6 @@ OptionsArea::OptionsArea(const Commands& commands, QWidget* parent) : QFrame(par
   column->addStretch(1);
 }
 
-void OptionsArea::set_side(QWidget* side) {
-  side_ = side;
-  layout()->addWidget(side);
-}
-
 void OptionsArea::show_category(std::string_view key) {
   const Category* category = find_category(key);
   if (category == nullptr) return;
@@ -107,7 +107,10 @@ void OptionsArea::show_category(std::string_view key) {
   {
     const QSignalBlocker quiet(menu_);
     menu_->clear();
-    for (const Operation& op : category->operations) menu_->addItem(to_qstring(op.name));
+    for (const Operation& op : category->operations) {
+      menu_->addItem(to_qstring(op.name));
+      menu_->setItemData(menu_->count() - 1, to_qstring(op.description), Qt::ToolTipRole);
+    }
     menu_->setCurrentIndex(0);
   }
   dynamic_->setVisible(has_option_panels(*category));
@@ -124,6 +127,12 @@ bool OptionsArea::choose_operation(std::string_view operation) {
 
 void OptionsArea::show_operation(std::string_view operation) {
   operation_ = std::string(operation);
+  const Operation* op = find_operation(operation);
+  const QString description = op != nullptr ? to_qstring(op->description) : QString();
+  description_->setText(description);
+  const Command& c = command(CommandId::OperationMenu);
+  menu_->setToolTip(with_shortcut(description.isEmpty() ? c.tip : description, c.keys.front()));
+  menu_->setAccessibleDescription(description);
   // Every showing of an operation's options starts from their initial values.
   if (OperationPanel* panel = by_operation_.at(operation_); dynamic_->isVisibleTo(this)) {
     panel->reset();
@@ -150,9 +159,6 @@ QList<QWidget*> OptionsArea::focus_chain() const {
   QList<QWidget*> chain{menu_};
   chain << menu_buttons_;
   if (OperationPanel* panel = current_panel()) chain << panel->focus_chain();
-  if (side_ != nullptr && side_->isVisibleTo(this))
-    for (QWidget* w : side_->findChildren<QWidget*>())
-      if (w->focusPolicy() & Qt::TabFocus) chain << w;
   return chain;
 }
 

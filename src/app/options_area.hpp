@@ -54,24 +54,24 @@ class OptionsArea : public QFrame {
 
   // The controls that take the focus, in screen order.
   QList<QWidget*> focus_chain() const;
-  // A widget beside the panels (the recipe editor).
-  void set_side(QWidget* side);
   // The height that shows the tallest panel whole.
   int natural_height() const;
 
  signals:
   void operation_chosen(const std::string& operation);
+  // The user changed a value of the chosen operation's options.
+  void values_changed();
 
  private:
   void show_operation(std::string_view operation);
 
   QLabel* title_;
   QComboBox* menu_;
+  QLabel* description_;  // what the chosen operation does
   QList<QWidget*> menu_buttons_;
   QFrame* dynamic_;
   QStackedWidget* panels_;
   QScrollArea* scroll_;
-  QWidget* side_ = nullptr;
   std::map<std::string, OperationPanel*, std::less<>> by_operation_;
   std::string category_;
   std::string operation_;

@@ -12,13 +12,15 @@
 #include "app/dialogs.hpp"
 #include "app/qt_text.hpp"
 #include "core/files/file_utils.hpp"
+#include "core/operations/catalogue.hpp"
+#include "core/operations/operation_options.hpp"
 #include "core/text/text.hpp"
 
 namespace gw::app {
 
 namespace {
 
-constexpr int kWidth = 300;
+constexpr int kWidth = 260;
 
 const std::vector<FileFilter>& recipe_filters() {
   static const std::vector<FileFilter> filters{
@@ -28,44 +30,69 @@ const std::vector<FileFilter>& recipe_filters() {
   return filters;
 }
 
-// "Trim Lines (trim_mode: left)"
-QString describe(const RecipeStep& step) {
-  QString text = to_qstring(step.operation);
-  QStringList options;
-  for (const auto& [attribute, value] : step.options) {
-    const QString shown = std::holds_alternative<bool>(value)
-                              ? (std::get<bool>(value) ? QStringLiteral("on") : QStringLiteral("off"))
-                              : QStringLiteral("\"%1\"").arg(to_qstring(std::get<std::string>(value)));
-    options << QStringLiteral("%1: %2").arg(to_qstring(attribute), shown);
-  }
-  if (!options.isEmpty()) text += QStringLiteral(" (") + options.join(QStringLiteral(", ")) + QLatin1Char(')');
-  return text;
-}
-
 QString external(const std::string& text) { return to_qstring(to_external_utf8(text)); }
+
+const CommandId kStepCommands[] = {CommandId::ReplaceStep, CommandId::RemoveStep, CommandId::StepUp,
+                                   CommandId::StepDown,    CommandId::RunToStep,  CommandId::RunRecipe,
+                                   CommandId::SaveRecipe};
 
 }  // namespace
 
-RecipeEditor::RecipeEditor(const Commands& commands, Dialogs& dialogs, QWidget* parent)
-    : QFrame(parent), dialogs_(dialogs) {
+QString describe(const RecipeStep& step) {
+  QString text = to_qstring(step.operation);
+  const Operation* op = find_operation(step.operation);
+  if (op == nullptr) return text;
+  QStringList shown;
+  for (const OperationOption& option : options_of(*op)) {
+    const auto it = step.options.find(option.attribute);
+    if (it == step.options.end()) continue;
+    const QString label = to_qstring(option.label);
+    if (const auto* on = std::get_if<bool>(&it->second)) {
+      shown << QStringLiteral("%1: %2").arg(label, *on ? QStringLiteral("on") : QStringLiteral("off"));
+    } else if (option.kind == WidgetKind::RadioButton) {
+      // The chosen button's own text.
+      for (const Widget& w : op->widgets)
+        if (w.attribute == option.attribute && w.value == std::get<std::string>(it->second)) shown << to_qstring(w.text);
+    } else {
+      shown << QStringLiteral("%1: \"%2\"").arg(label, to_qstring(std::get<std::string>(it->second)));
+    }
+  }
+  if (!shown.isEmpty()) text += QStringLiteral(" — ") + shown.join(QStringLiteral(", "));
+  return text;
+}
+
+RecipeEditor::RecipeEditor(Commands& commands, Dialogs& dialogs, QWidget* parent)
+    : QFrame(parent), commands_(commands), dialogs_(dialogs) {
   setObjectName(QStringLiteral("recipe_frame"));
   setFixedWidth(kWidth);
   auto* column = new QVBoxLayout(this);
-  column->setContentsMargins(8, 8, 8, 8);
-  column->setSpacing(4);
+  column->setContentsMargins(10, 10, 10, 10);
+  column->setSpacing(6);
   auto* title = new QLabel(QStringLiteral("Recipe"), this);
   QFont bold = title->font();
   bold.setBold(true);
   title->setFont(bold);
   column->addWidget(title);
+  empty_ = new QLabel(QStringLiteral("No steps yet. Choose an operation and its options, then press Add step; "
+                                     "the steps run one after the other."),
+                      this);
+  empty_->setObjectName(QStringLiteral("empty_recipe_label"));
+  empty_->setWordWrap(true);
+  column->addWidget(empty_);
   list_ = new QListWidget(this);
   list_->setObjectName(QStringLiteral("recipe_list"));
   list_->setAccessibleName(QStringLiteral("Recipe steps"));
-  list_->setAccessibleDescription(
-      QStringLiteral("Steps run one after the other; a ticked step runs, selecting one shows its options"));
-  list_->setToolTip(QStringLiteral("Tick or untick a step to run or skip it; select it to see its options"));
+  list_->setAccessibleDescription(QStringLiteral(
+      "Steps run one after the other; a ticked step runs, selecting one shows its options, Alt+Up and Alt+Down "
+      "move it"));
+  list_->setToolTip(QStringLiteral("Tick or untick a step to run or skip it; select it to see its options; "
+                                   "drag it or press Alt+Up and Alt+Down to move it"));
+  list_->setWordWrap(true);
+  list_->setDragDropMode(QAbstractItemView::InternalMove);
+  list_->setDefaultDropAction(Qt::MoveAction);
   column->addWidget(list_, 1);
   connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
+    update_commands();
     if (row < 0 || static_cast<std::size_t>(row) >= recipe_.steps.size()) return;
     emit step_selected(recipe_.steps[static_cast<std::size_t>(row)]);
     list_->setFocus();
@@ -74,30 +101,86 @@ RecipeEditor::RecipeEditor(const Commands& commands, Dialogs& dialogs, QWidget* 
     const int row = list_->row(item);
     if (row >= 0 && static_cast<std::size_t>(row) < recipe_.steps.size())
       recipe_.steps[static_cast<std::size_t>(row)].enabled = item->checkState() == Qt::Checked;
+    update_commands();
   });
+  connect(list_->model(), &QAbstractItemModel::rowsMoved, this, [this] { take_list_order(); });
 
   auto* buttons = new QGridLayout;
   buttons->setSpacing(4);
-  const CommandId grid[3][3] = {{CommandId::AddStep, CommandId::ReplaceStep, CommandId::RemoveStep},
-                                {CommandId::StepUp, CommandId::StepDown, CommandId::RunRecipe},
-                                {CommandId::OpenRecipe, CommandId::SaveRecipe, CommandId::SaveRecipe}};
-  for (int r = 0; r < 3; ++r)
-    for (int c = 0; c < (r == 2 ? 2 : 3); ++c) buttons->addWidget(commands.make_button(grid[r][c], this), r, c);
+  const CommandId grid[4][2] = {{CommandId::AddStep, CommandId::ReplaceStep},
+                                {CommandId::StepUp, CommandId::StepDown},
+                                {CommandId::RemoveStep, CommandId::RunToStep},
+                                {CommandId::OpenRecipe, CommandId::SaveRecipe}};
+  for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < 2; ++c) buttons->addWidget(commands.make_button(grid[r][c], this), r, c);
   column->addLayout(buttons);
+  QPushButton* run = commands.make_button(CommandId::RunRecipe, this);
+  column->addWidget(run);
   hide();
+  refresh(-1);
+}
+
+void RecipeEditor::showEvent(QShowEvent* event) {
+  QFrame::showEvent(event);
+  update_commands();
+}
+
+void RecipeEditor::hideEvent(QHideEvent* event) {
+  QFrame::hideEvent(event);
+  update_commands();
+}
+
+void RecipeEditor::update_commands() {
+  const int row = list_->currentRow();
+  const int count = static_cast<int>(recipe_.steps.size());
+  const bool shown = isVisibleTo(parentWidget());
+  const bool selected = shown && row >= 0 && row < count;
+  bool any_ticked = false;
+  for (const RecipeStep& step : recipe_.steps) any_ticked = any_ticked || step.enabled;
+  commands_.set_enabled(CommandId::ReplaceStep, selected);
+  commands_.set_enabled(CommandId::RemoveStep, selected);
+  commands_.set_enabled(CommandId::StepUp, selected && row > 0);
+  commands_.set_enabled(CommandId::StepDown, selected && row + 1 < count);
+  commands_.set_enabled(CommandId::RunToStep, selected && any_ticked);
+  commands_.set_enabled(CommandId::RunRecipe, shown && any_ticked);
+  commands_.set_enabled(CommandId::SaveRecipe, shown && count > 0);
+  empty_->setVisible(count == 0);
 }
 
 void RecipeEditor::refresh(int select) {
-  const QSignalBlocker block(list_);
-  list_->clear();
-  int number = 1;
-  for (const RecipeStep& step : recipe_.steps) {
-    auto* item = new QListWidgetItem(QStringLiteral("%1. %2").arg(number++).arg(describe(step)), list_);
-    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-    item->setCheckState(step.enabled ? Qt::Checked : Qt::Unchecked);
-    item->setToolTip(item->text());
+  {
+    const QSignalBlocker block(list_);
+    list_->clear();
+    int number = 1;
+    for (const RecipeStep& step : recipe_.steps) {
+      auto* item = new QListWidgetItem(QStringLiteral("%1. %2").arg(number++).arg(describe(step)), list_);
+      item->setFlags(item->flags() | Qt::ItemIsUserCheckable | Qt::ItemIsDragEnabled);
+      item->setCheckState(step.enabled ? Qt::Checked : Qt::Unchecked);
+      item->setToolTip(item->text());
+      item->setData(Qt::UserRole, number - 2);  // the step it shows
+    }
+    if (select >= 0 && select < list_->count()) list_->setCurrentRow(select);
   }
-  if (select >= 0 && select < list_->count()) list_->setCurrentRow(select);
+  update_commands();
+}
+
+void RecipeEditor::take_list_order() {
+  std::vector<RecipeStep> steps;
+  for (int i = 0; i < list_->count(); ++i) {
+    const int was = list_->item(i)->data(Qt::UserRole).toInt();
+    if (was < 0 || static_cast<std::size_t>(was) >= recipe_.steps.size()) return;
+    steps.push_back(recipe_.steps[static_cast<std::size_t>(was)]);
+  }
+  recipe_.steps = std::move(steps);
+  const int row = list_->currentRow();
+  QMetaObject::invokeMethod(this, [this, row] { refresh(row); }, Qt::QueuedConnection);
+}
+
+Recipe RecipeEditor::up_to_selection() const {
+  Recipe prefix = recipe_;
+  const int row = list_->currentRow();
+  if (row >= 0 && row < static_cast<int>(prefix.steps.size())) prefix.steps.resize(static_cast<std::size_t>(row) + 1);
+  return prefix;
 }
 
 void RecipeEditor::add_step(RecipeStep step) {
@@ -131,9 +214,9 @@ void RecipeEditor::move_step(int by) {
   refresh(to);
 }
 
-void RecipeEditor::open_recipe() {
+bool RecipeEditor::open_recipe() {
   const std::optional<QString> path = dialogs_.open_filename(this, QStringLiteral("Open Recipe"), recipe_filters());
-  if (path && !path->isEmpty()) open_recipe_file(*path);
+  return path && !path->isEmpty() && open_recipe_file(*path);
 }
 
 bool RecipeEditor::open_recipe_file(const QString& path) {

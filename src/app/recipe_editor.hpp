@@ -1,14 +1,16 @@
-// The recipe editor beside the options: a list of steps, each an operation
-// with the option values it had in its panel, run one after the other on the
-// input box. Recipe files are the command-line filter's too.
+// The recipe editor, a panel beside the window's main area: a list of steps,
+// each an operation with the option values it had in its panel, run one
+// after the other on the input box. Steps are ticked to run, reordered by
+// dragging or Alt+Up and Alt+Down, and can be run up to the selected one to
+// see what they make. Recipe files are the command-line filter's too.
 #pragma once
 
 #include <QFrame>
 #include <QString>
-#include <functional>
 
 #include "core/operations/recipe.hpp"
 
+class QLabel;
 class QListWidget;
 
 namespace gw::app {
@@ -20,9 +22,11 @@ class RecipeEditor : public QFrame {
   Q_OBJECT
 
  public:
-  RecipeEditor(const Commands& commands, Dialogs& dialogs, QWidget* parent = nullptr);
+  RecipeEditor(Commands& commands, Dialogs& dialogs, QWidget* parent = nullptr);
 
   const Recipe& recipe() const { return recipe_; }
+  // The steps from the first to the selected one (all when none is).
+  Recipe up_to_selection() const;
   QListWidget* list() const { return list_; }
 
   void add_step(RecipeStep step);
@@ -30,8 +34,9 @@ class RecipeEditor : public QFrame {
   void replace_step(RecipeStep step);
   void remove_step();
   void move_step(int by);
-  // Asks for a recipe file and opens it; saves the recipe to a file.
-  void open_recipe();
+  // Asks for a recipe file and opens it (true when it did); saves the recipe
+  // to a file.
+  bool open_recipe();
   void save_recipe();
   // Reads a recipe file in place of the recipe; one that can't be used is
   // refused with an error box, and the recipe stays as it was.
@@ -42,12 +47,27 @@ class RecipeEditor : public QFrame {
   void step_selected(const RecipeStep& step);
   void message(const QString& message);
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+
  private:
   void refresh(int select);
+  // Buttons and keys that can't apply now are disabled.
+  void update_commands();
+  // After a drag in the list: the steps take the list's order.
+  void take_list_order();
 
+  Commands& commands_;
   Dialogs& dialogs_;
   Recipe recipe_;
   QListWidget* list_;
+  QLabel* empty_;
 };
+
+// One line for a step: its operation and the options it sets, as the panel
+// shows them ("Trim Lines — Trim left only", "Add Line Numbers — Start
+// number: 0").
+QString describe(const RecipeStep& step);
 
 }  // namespace gw::app

@@ -12,6 +12,7 @@
 //   --no-process      leave the output box empty
 //   --recipe FILE     open the recipe FILE and show the recipe area
 //   --palette QUERY   open the command palette with QUERY typed
+//   --live            start with live preview on (the output follows the input)
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -48,7 +49,7 @@ namespace {
 int usage() {
   std::fprintf(stderr,
                "usage: glyphwise-screenshot dark|light OUTPUT.png [--size WxH] [--input FILE] [--marks]\n"
-               "       [--category KEY] [--operation NAME] [--focus NAME] [--no-process]\n");
+               "       [--category KEY] [--operation NAME] [--focus NAME] [--no-process] [--live]\n");
   return 2;
 }
 
@@ -70,7 +71,7 @@ int main(int argc, char** argv) {
   const QString output = QDir::current().absoluteFilePath(QString::fromLocal8Bit(argv[2]));
   std::string size = "1200x800", input, category, operation, focus;
   std::string recipe, palette;
-  bool marks = false, process = true;
+  bool marks = false, process = true, live = false;
   for (int i = 3; i < argc; ++i) {
     const std::string arg = argv[i];
     const auto value = [&]() -> std::string { return i + 1 < argc ? argv[++i] : std::string(); };
@@ -83,6 +84,7 @@ int main(int argc, char** argv) {
     else if (arg == "--no-process") process = false;
     else if (arg == "--recipe") recipe = value();
     else if (arg == "--palette") palette = value();
+    else if (arg == "--live") live = true;
     else return usage();
   }
   qputenv("QT_QPA_PLATFORM", "xcb");
@@ -92,7 +94,9 @@ int main(int argc, char** argv) {
   {
     QFile f(config);
     if (!f.open(QIODevice::WriteOnly)) return 1;
-    f.write(("{\"theme\": \"" + theme + "\", \"window_size\": \"" + size + "+0+0\"}").c_str());
+    f.write(("{\"theme\": \"" + theme + "\", \"window_size\": \"" + size + "+0+0\", \"live_preview\": " +
+             (live ? "true" : "false") + "}")
+                .c_str());
   }
 
   int qt_argc = 1;

@@ -25,6 +25,7 @@ Sidebar::Sidebar(bool dark, QWidget* parent) : QFrame(parent) {
   logo->setFont(pixel_font(font(), 20, true));
   logo->setAlignment(Qt::AlignCenter);
   stack(column, logo, 20, 20, 10, false);
+  logo_ = logo;
 
   const QFont button_font = with_color_icons(pixel_font(font(), 14));
   for (const Category& category : categories()) {
@@ -36,14 +37,17 @@ Sidebar::Sidebar(bool dark, QWidget* parent) : QFrame(parent) {
     button->setFixedHeight(40);
     button->setFont(button_font);
     button->setCursor(Qt::PointingHandCursor);
-    button->setAccessibleName(spoken(label));
-    button->setToolTip(with_shortcut(QStringLiteral("Show the %1 tools").arg(spoken(label)),
+    // The label holds a plain "&" (Case & Format), no mnemonic mark.
+    const QString name = spoken(button_text(label));
+    button->setAccessibleName(name);
+    button->setToolTip(with_shortcut(QStringLiteral("Show the %1 tools").arg(name),
                                      category_keys(static_cast<int>(in_order_.size()) + 1)));
     const std::string key(category.key);
     connect(button, &QPushButton::clicked, this, [this, key] { emit category_clicked(key); });
     buttons_.emplace(key, button);
     in_order_ << button;
     stack(column, button, 20, 5, 5, true);
+    rows_ << column->itemAt(column->count() - 2)->layout();
   }
 
   column->addStretch(1);
@@ -56,6 +60,7 @@ Sidebar::Sidebar(bool dark, QWidget* parent) : QFrame(parent) {
   auto* theme_label = new QLabel(QStringLiteral("Theme:"), settings);
   theme_label->setObjectName(QStringLiteral("theme_label"));
   stack(rows, theme_label, 0, 10, 5, false);
+  theme_label_ = theme_label;
   theme_switch_ = new ToggleSwitch(QStringLiteral("Dark Mode"), settings);
   theme_switch_->setObjectName(QStringLiteral("theme_switch"));
   theme_switch_->setAccessibleDescription(QStringLiteral("Switches between the dark and the light appearance"));
@@ -63,6 +68,7 @@ Sidebar::Sidebar(bool dark, QWidget* parent) : QFrame(parent) {
   connect(theme_switch_, &ToggleSwitch::toggled, this, [this] { emit theme_toggled(); });
   stack(rows, theme_switch_, 0, 0, 10, false);
   stack(column, settings, 20, 20, 20, true);
+  rows_ << column->itemAt(column->count() - 2)->layout();
 }
 
 void Sidebar::mark_shown(std::string_view key) {
@@ -80,5 +86,28 @@ QPushButton* Sidebar::button(std::string_view key) const {
 }
 
 QList<QWidget*> Sidebar::buttons() const { return in_order_; }
+
+void Sidebar::set_compact(bool compact) {
+  if (compact == compact_) return;
+  compact_ = compact;
+  setFixedWidth(compact ? 64 : 280);
+  logo_->setVisible(!compact);
+  theme_label_->setVisible(!compact);
+  theme_switch_->setText(compact ? QString() : QStringLiteral("Dark Mode"));
+  theme_switch_->setToolTip(compact ? QStringLiteral("Dark Mode") : QString());
+  const int sides = compact ? 8 : 20;
+  for (QLayout* row : rows_) row->setContentsMargins(sides, 0, sides, 0);
+  // Alone, an icon is drawn larger.
+  const QFont font = with_color_icons(pixel_font(this->font(), compact ? 22 : 14));
+  std::size_t k = 0;
+  for (const Category& category : categories()) {
+    QString label = to_qstring(category.label);
+    // The icon is the label's first character, before its one space.
+    if (compact) label = label.left(label.indexOf(QLatin1Char(' ')));
+    auto* button = static_cast<QPushButton*>(in_order_[static_cast<qsizetype>(k++)]);
+    button->setText(button_text(label));
+    button->setFont(font);
+  }
+}
 
 }  // namespace gw::app

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+class QLayout;
 class QPushButton;
 
 namespace gw::app {
@@ -27,6 +28,10 @@ class Sidebar : public QFrame {
   ToggleSwitch* theme_switch() const { return theme_switch_; }
   // The category buttons in sidebar order.
   QList<QWidget*> buttons() const;
+  // A narrow sidebar for a narrow window: the categories' icons only (their
+  // names in tooltips and for screen readers) and no logo.
+  void set_compact(bool compact);
+  bool compact() const { return compact_; }
 
  signals:
   void category_clicked(const std::string& key);
@@ -36,6 +41,10 @@ class Sidebar : public QFrame {
   std::map<std::string, QPushButton*, std::less<>> buttons_;
   QList<QWidget*> in_order_;
   ToggleSwitch* theme_switch_;
+  QWidget* logo_;
+  QWidget* theme_label_;
+  QList<QLayout*> rows_;  // each button's row, whose side margins narrow too
+  bool compact_ = false;
 };
 
 }  // namespace gw::app

@@ -36,6 +36,9 @@ StatusBar::StatusBar(QWidget* parent) : QFrame(parent) {
   progress_bar_->setFixedWidth(160);
   progress_bar_->setTextVisible(false);
   progress_bar_->setAccessibleName(QStringLiteral("Progress"));
+  // As tall as a line of the status, so that the bar coming and going
+  // moves nothing above it.
+  progress_bar_->setFixedHeight(status_label_->sizeHint().height());
   progress_bar_->hide();
   row->addWidget(status_label_, 0, Qt::AlignLeft);
   row->addWidget(progress_bar_, 0, Qt::AlignLeft | Qt::AlignVCenter);
@@ -56,9 +59,12 @@ void StatusBar::show_message(const QString& given) {
     QAccessibleEvent changed(status_label_, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&changed);
   }
-  const auto reset = [this] {
+  // Each message stays its full time: the timer of an earlier one leaves a
+  // later one alone.
+  const std::uint64_t shown = ++messages_;
+  const auto reset = [this, shown] {
     // While work runs, the status line shows its progress.
-    if (!working_) status_label_->setText(QStringLiteral("Ready"));
+    if (shown == messages_ && !working_) status_label_->setText(QStringLiteral("Ready"));
   };
   if (timer_) {
     timer_(kResetDelay, reset);

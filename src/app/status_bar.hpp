@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QString>
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -25,8 +26,7 @@ class StatusBar : public QFrame {
   explicit StatusBar(QWidget* parent = nullptr);
 
   // Shows a message; 3000 ms later "Ready" comes back, unless work runs
-  // then. Each message has its own timer, never cancelled: an earlier
-  // message's timer may reset a later message early.
+  // then or another message came meanwhile.
   void show_message(const QString& message);
   // A note that joins the next message, or shows alone when none comes.
   void add_note(const QString& note);
@@ -53,6 +53,7 @@ class StatusBar : public QFrame {
   Timer timer_;
   QString note_;
   bool working_ = false;
+  std::uint64_t messages_ = 0;  // shown so far
 };
 
 }  // namespace gw::app

@@ -13,6 +13,7 @@ constexpr std::size_t kTypedChunk = 64;
 TextDocument::TextDocument(QObject* parent) : QObject(parent) {}
 
 void TextDocument::replace(std::size_t begin, std::size_t end, TextStore inserted, Kind kind, Selection before) {
+  preview_open_ = false;
   begin = std::min(begin, store_.size());
   end = std::clamp(end, begin, store_.size());
   TextStore removed = store_.sub(begin, end);
@@ -39,6 +40,17 @@ void TextDocument::set_store(TextStore store, Selection before) {
 void TextDocument::start_over(TextStore store, Selection before) {
   ++generation_;
   set_store(std::move(store), before);
+}
+
+void TextDocument::preview(TextStore store) {
+  if (!preview_open_ || undo_.empty()) {
+    set_store(std::move(store));
+    preview_open_ = !undo_.empty();
+    return;
+  }
+  undo_.back().inserted = store;
+  redo_.clear();
+  apply(0, store_, std::move(store), Kind::Program);
 }
 
 void TextDocument::apply(std::size_t at, TextStore removed, TextStore inserted, Kind kind) {
@@ -68,6 +80,7 @@ void TextDocument::clear_history() {
 }
 
 std::optional<TextDocument::Selection> TextDocument::undo() {
+  preview_open_ = false;
   if (undo_.empty()) return std::nullopt;
   Step step = std::move(undo_.back());
   undo_.pop_back();
@@ -83,6 +96,7 @@ std::optional<TextDocument::Selection> TextDocument::undo() {
 }
 
 std::optional<TextDocument::Selection> TextDocument::redo() {
+  preview_open_ = false;
   if (redo_.empty()) return std::nullopt;
   Step step = std::move(redo_.back());
   redo_.pop_back();

@@ -78,6 +78,10 @@ class TextDocument : public QObject {
   // As set_store, for a text that is not a version of this one (Open,
   // Clear): the generation moves on. Undo still brings the old text back.
   void start_over(TextStore store, Selection before = {});
+  // As set_store, for a result that follows the input as it is typed:
+  // previews in a row make one undo step, which brings back the text from
+  // before the first of them.
+  void preview(TextStore store);
 
   bool can_undo() const { return !undo_.empty(); }
   bool can_redo() const { return !redo_.empty(); }
@@ -116,6 +120,7 @@ class TextDocument : public QObject {
     Selection before;
     bool typing = false;
   };
+  bool preview_open_ = false;  // the last undo step takes the next preview
 
   void apply(std::size_t at, TextStore removed, TextStore inserted, Kind kind);
   void record(Step step);

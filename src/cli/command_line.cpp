@@ -22,6 +22,10 @@ const CliFlag kFlags[] = {
      {"--exact", "", "",
       "hand the operation the input with its final line end, and write the output as the operation "
       "gives it; see Output"}},
+    {FlagId::Diff,
+     {"--diff", "", "",
+      "write, instead of the output, a unified diff of the input against it: what the operation, chain "
+      "or recipe would change, for patch; see Differences"}},
     {FlagId::Seed, {"--seed", "", "N", "seed the random generator (for reproducible output)"}},
     {FlagId::MemoryLimit,
      {"--memory-limit", "", "SIZE",
@@ -105,9 +109,9 @@ const help::Page& page() {
   static const help::Page p{
       "glyphwise-cli",
       "run text operations as a Unix filter",
-      {"[-v] [--exact] [--encoding ENCODING] [--seed N] [-i FILE] [-o ATTR=VALUE]... OPERATION "
+      {"[-v] [--exact] [--diff] [--encoding ENCODING] [--seed N] [-i FILE] [-o ATTR=VALUE]... OPERATION "
        "[--then [-o ATTR=VALUE]... OPERATION]...",
-       "[-v] [--exact] [--encoding ENCODING] [--seed N] [-i FILE] --recipe FILE",
+       "[-v] [--exact] [--diff] [--encoding ENCODING] [--seed N] [-i FILE] --recipe FILE",
        "[-o ATTR=VALUE]... OPERATION [--then ...]... --print-recipe", "--list", "--list-options OPERATION",
        "--version | --help"},
       "Runs one text operation, or a chain of them, on standard input (or FILE) and writes the result "
@@ -133,6 +137,17 @@ const help::Page& page() {
         "the window gives for the same text in its input box.\n\n"
         "Nothing is written when the input is blank (empty or white space only) or when an "
         "operation refuses its input or fails."},
+       {"Differences",
+        "With --diff the output is not written; a unified diff is, as diff -u writes one, of the "
+        "input's bytes as they were read against the bytes the same command would write without "
+        "--diff (the final line end and --exact as above): \"--- a/FILE\" and \"+++ b/FILE\" (FILE "
+        "is - for standard input), then each block of changed lines with three lines either side, "
+        "and \"\\ No newline at end of file\" after a last line that has none. patch -p1, or patch "
+        "FILE, applied to the input makes it the output. When the output equals the input nothing is "
+        "written, and the exit status is 0 as for any result: 1 still means a refusal or a failure, "
+        "with nothing on standard output.\n\n"
+        "The comparison is bounded: for inputs that have little in common it settles for a diff "
+        "larger than the shortest, which patch applies all the same."},
        {"Exit status",
         "0 when the operation gave its result, \"No input text to process\" for a blank input "
         "included; -v then prints the status line.\n\n"
@@ -158,6 +173,7 @@ const help::Page& page() {
         "glyphwise-cli -o search_entry='(\\w+)=(\\w+)' -o replace_entry='\\2=\\1' \\\n"
         "              -o regex_var=true 'Search & Replace' -i in.txt\n"
         "glyphwise-cli --seed 42 'Randomize Lines' < in.txt\n"
+        "glyphwise-cli --diff 'Trim Lines' -i in.txt | patch -p1   # trims in.txt in place\n"
         "glyphwise-cli --list-options 'Trim Lines'\n"
         "glyphwise-cli 'Trim Lines' --then 'Remove Duplicate Lines' --then 'Add Line Numbers' < in.txt\n"
         "glyphwise-cli 'Trim Lines' --then 'Sort Lines' --print-recipe > tidy.json\n"

@@ -15,6 +15,7 @@ enum class FlagId {
   Input,
   Encoding,
   Exact,
+  Diff,
   Seed,
   MemoryLimit,
   Progress,

@@ -20,6 +20,8 @@
 #include "cli/progress.hpp"
 #include "cli/scratch.hpp"
 #include "cli/stream.hpp"
+#include "core/formats/diff.hpp"
+#include "core/formats/unified_diff.hpp"
 #include "core/operations/catalogue.hpp"
 #include "core/operations/cycle.hpp"
 #include "core/operations/flow.hpp"
@@ -49,11 +51,11 @@ struct Request {
   std::optional<std::uint64_t> seed, memory_limit;
   std::optional<Encoding> encoding;
   std::optional<bool> progress;  // --progress or --no-progress
-  bool exact = false, verbose = false, list = false, print_recipe = false;
+  bool exact = false, diff = false, verbose = false, list = false, print_recipe = false;
 
   bool names_steps() const { return steps.size() > 1 || steps.front().operation || !steps.front().assignments.empty(); }
   // Flags that say how the input is read and written.
-  bool shapes_input() const { return input_path || encoding || exact || memory_limit || progress; }
+  bool shapes_input() const { return input_path || encoding || exact || diff || memory_limit || progress; }
 };
 
 // Applies one -o ATTR=VALUE to the option values, checked against the panel.
@@ -182,6 +184,7 @@ std::optional<Request> parse(std::span<const std::string_view> args, Output& out
           usage_error("--encoding takes auto, utf-8 or latin-1, not '" + std::string(value) + "'");
         break;
       case FlagId::Exact: request.exact = true; break;
+      case FlagId::Diff: request.diff = true; break;
       case FlagId::Seed: {
         std::uint64_t s;
         if (!parse_seed(value, s))
@@ -260,14 +263,11 @@ Recipe recipe_of(const Request& request, int in_fd) {
   return recipe;
 }
 
-// Takes the one line end that ends the text (LF or CR LF) off it and gives
-// it: the operation then sees a file's lines without an empty one after
-// the last, as the window's box keeps its own final line feed apart from
-// its text, and a non-empty output gets the line end back.
-std::string_view take_final_line_end(std::string_view& text) {
-  const std::string_view end = text.ends_with("\r\n") ? "\r\n" : text.ends_with('\n') ? "\n" : "";
-  text.remove_suffix(end.size());
-  return end;
+// --diff: the input's bytes against the output's, in the unified format.
+void write_diff(Output& out, std::string_view input, std::string_view output, const std::optional<std::string>& path) {
+  const diff::Comparison comparison = diff::compare(input, output, {diff::LineModel::File, diff::Detail::Lines});
+  const std::string name = path.value_or("-");
+  diff::write_unified(input, output, comparison, name, name, [&out](std::string_view piece) { out.write(piece); });
 }
 
 // The enabled steps with every option value, as the cycle receives them.
@@ -291,14 +291,15 @@ bool all_stream(const std::vector<Flow::Step>& steps) {
 }
 
 // Reads the whole input and runs the steps on it, as the window would, and
-// writes the output. One step named on the line runs as the cycle does,
-// chains and recipe files as a recipe.
+// writes the output, or with --diff what the output changes. One step named
+// on the line runs as the cycle does, chains and recipe files as a recipe.
 RecipeResult filter_whole(const Request& request, const Recipe& recipe, bool as_recipe, Source& source,
                           std::uint64_t memory_limit, Output& out, int err_fd, Progress* progress) {
   std::optional<Bytes> bytes = read_whole(source, memory_limit);
   const std::optional<std::string> decoded =
       decode_input(*bytes, request.encoding.value_or(Encoding::Auto), source.name(), err_fd);
-  if (decoded) bytes.reset();
+  // A diff is of the bytes as read, which patch will see.
+  if (decoded && !request.diff) bytes.reset();
   std::string_view input = decoded ? std::string_view(*decoded) : bytes->view();
   const std::string_view line_end = request.exact ? std::string_view() : take_final_line_end(input);
   Job job;
@@ -315,8 +316,17 @@ RecipeResult filter_whole(const Request& request, const Recipe& recipe, bool as_
   }
   if (progress) progress->working(nullptr);
   if (result.failed) return result;
-  out.write_text(result.output);
-  if (!result.output.empty()) out.write(line_end);
+  if (request.diff) {
+    // The output as the bytes it would be written as.
+    std::string kept;
+    kept.reserve(result.output.size() + line_end.size());
+    for_each_external_run(result.output, [&kept](std::string_view run) { kept.append(run); });
+    if (!result.output.empty()) kept.append(line_end);
+    write_diff(out, bytes->view(), kept, request.input_path);
+  } else {
+    out.write_text(result.output);
+    if (!result.output.empty()) out.write(line_end);
+  }
   return result;
 }
 
@@ -325,7 +335,8 @@ bool shows_progress(const Request& request, int err_fd) {
 }
 
 // Runs the steps on the input and writes the output: as the input arrives
-// where every step can run in pieces, else on the whole input.
+// where every step can run in pieces, else on the whole input (always for
+// --diff, which compares the whole input with the whole output).
 int filter(const Request& request, const Recipe& recipe, int in_fd, Output& out, int err_fd) {
   Source source(request.input_path, in_fd);
   if (request.seed) seed_random_generator(*request.seed);
@@ -336,7 +347,7 @@ int filter(const Request& request, const Recipe& recipe, int in_fd, Output& out,
 
   std::optional<RecipeResult> result;
   std::vector<Flow::Step> steps = steps_of(recipe);
-  if (all_stream(steps)) {
+  if (!request.diff && all_stream(steps)) {
     StreamRequest stream{std::move(steps), as_recipe, request.exact, request.encoding.value_or(Encoding::Auto),
                          WorkLimits{memory_limit, [folder = scratch_folder()] { return make_scratch(folder); }}};
     result = stream_input(source, stream, out, err_fd, progress ? &*progress : nullptr);
@@ -374,7 +385,8 @@ int run_request(std::span<const std::string_view> args, int in_fd, Output& out, 
 
   const Recipe recipe = recipe_of(request, in_fd);
   if (request.print_recipe) {
-    if (request.shapes_input() || request.seed) usage_error("--print-recipe takes no -i, --encoding, --exact or --seed");
+    if (request.shapes_input() || request.seed)
+      usage_error("--print-recipe takes no -i, --encoding, --exact, --diff or --seed");
     out.write(write_recipe(recipe));
     return kSucceeded;
   }

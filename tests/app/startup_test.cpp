@@ -18,9 +18,15 @@ struct Run {
   QByteArray err;
 };
 
-QProcessEnvironment offscreen() {
+// The settings folder of the started window, inside the test's folder: a
+// test never touches the settings of the user running it.
+QString settings_home(const QString& dir) { return dir + QStringLiteral("/xdg"); }
+QString settings_in_home(const QString& dir) { return settings_home(dir) + QStringLiteral("/glyphwise/config.json"); }
+
+QProcessEnvironment offscreen(const QString& dir) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  env.insert(QStringLiteral("XDG_CONFIG_HOME"), settings_home(dir));
   return env;
 }
 
@@ -78,7 +84,7 @@ class StartupTest : public QObject {
  private slots:
   void without_a_display_start_up_fails() {
     QTemporaryDir dir;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment env = offscreen(dir.path());
     env.remove(QStringLiteral("DISPLAY"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
@@ -88,6 +94,7 @@ class StartupTest : public QObject {
     QCOMPARE(r.out, QByteArray(kStarting) + "Failed to start application: could not connect to display\n");
     QVERIFY(!r.err.isEmpty());
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("config.json"))));
+    QVERIFY(!QFile::exists(settings_in_home(dir.path())));
   }
 
   void unusable_settings_fail_start_up_data() {
@@ -106,7 +113,7 @@ class StartupTest : public QObject {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("config.json"));
     write_bytes(path, config);
-    const Run r = run_to_end(dir.path(), offscreen());
+    const Run r = run_to_end(dir.path(), offscreen(dir.path()));
     QCOMPARE(r.exit_status, QProcess::NormalExit);
     QCOMPARE(r.exit_code, 1);
     QVERIFY2(r.out.startsWith(QByteArray(kStarting) + "Failed to start application: "), r.out.constData());
@@ -118,7 +125,7 @@ class StartupTest : public QObject {
   void a_settings_file_that_cannot_be_opened_fails_start_up() {
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("config.json")));
-    const Run r = run_to_end(dir.path(), offscreen());
+    const Run r = run_to_end(dir.path(), offscreen(dir.path()));
     QCOMPARE(r.exit_code, 1);
     QVERIFY2(r.out.startsWith(QByteArray(kStarting) + "Failed to start application: "), r.out.constData());
   }
@@ -130,13 +137,41 @@ class StartupTest : public QObject {
     const QString file = dir.filePath(QStringLiteral("notes.txt"));
     write_bytes(file, "some notes\n");
     QProcess p;
-    start(p, dir.path(), offscreen(), {file});
-    const QString config = dir.filePath(QStringLiteral("config.json"));
+    start(p, dir.path(), offscreen(dir.path()), {file});
+    const QString config = settings_in_home(dir.path());
     for (int i = 0; i < 300 && !read_bytes(config).contains("notes.txt"); ++i) QTest::qWait(50);
     QVERIFY(read_bytes(config).contains(file.toUtf8()));
     ::kill(static_cast<pid_t>(p.processId()), SIGINT);
     const Run r = finish(p);
     QCOMPARE(r.exit_code, 0);
+  }
+
+  // Settings live in the desktop's settings folder; a config.json in the
+  // working directory is still the one used while it exists, and --config
+  // names another. Each start below opens a file, which stores it in the
+  // recent files of the settings in use.
+  void settings_are_kept_where_the_desktop_keeps_them() {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("notes.txt"));
+    write_bytes(file, "some notes\n");
+    const auto start_and_wait_for = [&](const QString& settings, const QStringList& arguments) {
+      QProcess p;
+      start(p, dir.path(), offscreen(dir.path()), arguments);
+      for (int i = 0; i < 300 && !read_bytes(settings).contains("notes.txt"); ++i) QTest::qWait(50);
+      ::kill(static_cast<pid_t>(p.processId()), SIGINT);
+      finish(p);
+      return read_bytes(settings).contains(file.toUtf8());
+    };
+    QVERIFY(start_and_wait_for(settings_in_home(dir.path()), {file}));
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("config.json"))));
+
+    const QString named = dir.filePath(QStringLiteral("named.json"));
+    QVERIFY(start_and_wait_for(named, {QStringLiteral("--config"), named, file}));
+
+    const QString here = dir.filePath(QStringLiteral("config.json"));
+    write_bytes(here, R"({"theme": "light"})");
+    QVERIFY(start_and_wait_for(here, {file}));
+    QVERIFY(read_bytes(here).contains("\"theme\": \"light\""));
   }
 
   void interrupt_ends_the_loop_without_the_close_handler_data() {
@@ -152,7 +187,7 @@ class StartupTest : public QObject {
     const QString path = dir.filePath(QStringLiteral("config.json"));
     if (!config.isNull()) write_bytes(path, config);
     QProcess p;
-    start(p, dir.path(), offscreen());
+    start(p, dir.path(), offscreen(dir.path()));
     QByteArray seen;
     QVERIFY(wait_for_output(p, seen, kStarting));
     // Let the event loop run a while: the console shows nothing more.
@@ -170,6 +205,7 @@ class StartupTest : public QObject {
     // No geometry was stored: the file is as it was, or still absent.
     if (config.isNull()) {
       QVERIFY(!QFile::exists(path));
+      QVERIFY(!QFile::exists(settings_in_home(dir.path())));
     } else {
       QCOMPARE(read_bytes(path), config);
     }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QTest>
 
 #include "app/text_box.hpp"
@@ -90,6 +91,41 @@ class TextBoxTest : public QObject {
     QApplication::clipboard()->setText(gw::app::to_qstring(text));
     box.paste();
     QCOMPARE(bytes(box.text()), bytes("[" + text + "]"));
+  }
+
+  // A paste shows where it ended and keeps the rest reachable: the first
+  // lines are hidden only when the text is longer than the box, and then the
+  // scroll bar is there at once.
+  void a_paste_leaves_the_text_reachable_data() {
+    QTest::addColumn<int>("lines");
+    QTest::newRow("fits") << 5;
+    QTest::newRow("longer than the box") << 200;
+    QTest::newRow("a little longer") << 12;
+    QTest::newRow("big enough to convert beside the box") << 20000;
+  }
+
+  void a_paste_leaves_the_text_reachable() {
+    QFETCH(int, lines);
+    TextBox box;
+    box.resize(300, 200);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QString text;
+    for (int i = 0; i < lines; ++i) text += QStringLiteral("line %1 with enough words in it to wrap at least once in a box this narrow\n").arg(i);
+    QApplication::clipboard()->setText(text);
+    box.setFocus();
+    QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+    QTRY_VERIFY(!box.is_busy());
+    QCoreApplication::processEvents();
+    QScrollBar* bar = box.verticalScrollBar();
+    if (lines <= 5) {
+      QCOMPARE(box.top_position(), std::size_t(0));
+      QVERIFY(!bar->isVisible());
+    } else {
+      QVERIFY(box.top_position() > 0);
+      QVERIFY(bar->isVisible());
+      QCOMPARE(bar->value(), bar->maximum());
+    }
   }
 
   void copied_text_is_kept_data() { round_trip_data(); }

@@ -33,6 +33,7 @@
 #include "app/command_palette.hpp"
 #include "app/palette.hpp"
 #include "app/main_window.hpp"
+#include "app/live_preview.hpp"
 #include "app/options_area.hpp"
 #include "app/operation_panel.hpp"
 #include "app/text_box.hpp"
@@ -605,6 +606,7 @@ class WindowTest : public QObject {
     if (reason.starts_with("Error: ")) reason.remove_prefix(7);
     QCOMPARE(status(), q("Operation '" + std::string(c.operation) + "' failed: " + std::string(reason)));
 
+    w.toggle_recipe_area();
     click(w, "add_step_btn");
     w.go_to_operation("Uppercase");
     click(w, "add_step_btn");
@@ -613,6 +615,130 @@ class WindowTest : public QObject {
     w.wait_until_idle();
     QCOMPARE(output_box(w)->text(), c.text);
     QCOMPARE(status(), q("Step 1 (" + std::string(c.operation) + "): " + c.text));
+  }
+
+  // Process selection runs the operation on the selected bytes only; the
+  // output is the whole input with them replaced. Selected whole lines keep
+  // their last line end, so the line after them stays its own.
+  void process_the_selection() {
+    struct Case {
+      const char* operation;
+      std::string input;
+      std::size_t anchor, cursor;  // bytes; the box moves a cut inside a character back to its start
+      std::string output;
+    };
+    const Case cases[] = {
+        {"Uppercase", "abc def", 3, 3, "ABC DEF"},  // no selection: the whole input
+        {"Uppercase", "abc def", 7, 4, "abc DEF"},
+        {"Uppercase", "ab\r\ncd\r\nef", 1, 5, "aB\r\nCd\r\nef"},   // across a CR LF
+        {"Uppercase", "ab\r\ncd\r\nef", 4, 7, "ab\r\nCD\r\nef"},   // ending between CR and LF
+        {"Uppercase", "x\xc3\xa9y", 0, 2, "X\xc3\xa9y"},              // ending inside é
+        {"Uppercase", "e\xcc\x81a", 0, 1, "E\xcc\x81a"},              // a letter without its mark
+        {"Sort Lines", "c\nb\na\nz", 0, 4, "b\nc\na\nz"},
+        {"Sort Lines", "q\nc\nb\n", 2, 6, "q\nb\nc\n"},
+        {"Base64 Encode", "key: hello\nnext", 5, 10, "key: aGVsbG8=\nnext"},
+        {"Base64 Encode", "hi\r\nthere", 0, 4, "aGk=\r\nthere"},
+    };
+    MainWindow& w = open_window();
+    for (const Case& c : cases) {
+      w.go_to_operation(c.operation);
+      set_input(c.input);
+      input_box(w)->set_cursor_position(c.anchor);
+      input_box(w)->set_cursor_position(c.cursor, true);
+      QTest::keyClick(input_box(w), Qt::Key_Return, Qt::ControlModifier | Qt::ShiftModifier);
+      w.wait_until_idle();
+      QVERIFY2(output_box(w)->text() == c.output, qPrintable(QStringLiteral("%1 on %2: %3").arg(c.operation, QString::fromStdString(c.input).toHtmlEscaped(), QString::fromStdString(output_box(w)->text()))));
+      QCOMPARE(input_box(w)->text(), c.input);
+      if (c.anchor != c.cursor)
+        QVERIFY2(status().endsWith(QStringLiteral("on the selection (%1 characters); the rest of the input is unchanged")
+                                       .arg(QString::fromStdString(input_box(w)->selected_text()).size())),
+                 qPrintable(status()));
+    }
+
+    // A refusal shows alone, not spliced into the text around it.
+    w.go_to_operation("JSON Minify");
+    set_input("keep {bad keep");
+    input_box(w)->set_cursor_position(5);
+    input_box(w)->set_cursor_position(9, true);
+    w.process_text(MainWindow::Scope::Selection);
+    w.wait_until_idle();
+    QCOMPARE(output_box(w)->text(), std::string("Error: Invalid JSON"));
+    QVERIFY(status().startsWith(QStringLiteral("Operation 'JSON Minify' failed")));
+
+    // The recipe runs on a selection too, from the Process button's menu.
+    w.toggle_recipe_area();
+    w.go_to_operation("Uppercase");
+    click(w, "add_step_btn");
+    w.go_to_operation("Sort Lines");
+    click(w, "add_step_btn");
+    set_input("b\na\nq");
+    input_box(w)->set_cursor_position(0);
+    input_box(w)->set_cursor_position(4, true);
+    auto* menu = find<QMenu>(w, "process_menu");
+    QAction* on_selection = nullptr;
+    for (QAction* a : menu->actions())
+      if (a->text() == QStringLiteral("Run recipe on the selection")) on_selection = a;
+    QVERIFY(on_selection);
+    on_selection->trigger();
+    w.wait_until_idle();
+    QCOMPARE(output_box(w)->text(), std::string("A\nB\nq"));
+  }
+
+  // Live preview: the output follows the input, the operation and its
+  // options a moment after the last change.
+  void live_preview_follows_the_input() {
+    MainWindow& w = open_window();
+    choose("Sort Lines");
+    output_box(w)->set_text("before live");
+    QTest::mouseClick(find<gw::app::ToggleSwitch>(w, "live_switch"), Qt::LeftButton);
+    QCOMPARE(stored("live_preview").as_bool(), true);
+    input_box(w)->setFocus();
+    type(input_box(w), QStringLiteral("b\na"));
+    QTRY_COMPARE_WITH_TIMEOUT(output_box(w)->text(), std::string("a\nb"), 5000);
+    check_box(w, "reverse_var")->click();  // an option counts as a change
+    QTRY_COMPARE_WITH_TIMEOUT(output_box(w)->text(), std::string("b\na"), 5000);
+    type(input_box(w), QStringLiteral("\nc"));
+    QTRY_COMPARE_WITH_TIMEOUT(output_box(w)->text(), std::string("c\nb\na"), 5000);
+    // The previews make one undo step, and no status flashes for them.
+    QCOMPARE(status(), QStringLiteral("Live preview on: the output follows the input"));
+    output_box(w)->undo();
+    QCOMPARE(output_box(w)->text(), std::string("before live"));
+  }
+
+  // A newer change stops a preview still running: only the newest text's
+  // result shows.
+  void a_change_cancels_the_running_preview() {
+    MainWindow& w = open_window();
+    choose("Sort Lines");
+    check_box(w, "natural_var")->setChecked(true);
+    std::string big;
+    for (int i = 0; i < 150000; ++i) big += "line " + std::to_string((i * 7919) % 150000) + "\n";
+    set_input(big);
+    QTest::mouseClick(find<gw::app::ToggleSwitch>(w, "live_switch"), Qt::LeftButton);
+    auto* live = w.findChild<gw::app::LivePreview*>();
+    QTRY_VERIFY_WITH_TIMEOUT(live->running(), 5000);
+    set_input("z\ny\nx");
+    QTRY_COMPARE_WITH_TIMEOUT(output_box(w)->text(), std::string("x\ny\nz"), 10000);
+    QTest::qWait(300);
+    QCOMPARE(output_box(w)->text(), std::string("x\ny\nz"));
+  }
+
+  // Random operations and generators wait for Process; a text past the
+  // size live follows pauses it, and a small one brings it back.
+  void live_waits_for_random_operations_and_pauses_for_big_texts() {
+    MainWindow& w = open_window();
+    QTest::mouseClick(find<gw::app::ToggleSwitch>(w, "live_switch"), Qt::LeftButton);
+    choose("Randomize Lines");
+    type(input_box(w), QStringLiteral("a\nb\nc"));
+    QTest::qWait(600);
+    QCOMPARE(output_box(w)->text(), std::string());
+    choose("Reverse Lines");
+    QTRY_COMPARE_WITH_TIMEOUT(output_box(w)->text(), std::string("c\nb\na"), 5000);
+    set_input(std::string(gw::app::LivePreview::kSizeLimit, 'x'));
+    QTRY_VERIFY_WITH_TIMEOUT(status().startsWith(QStringLiteral("Live paused: 8.0 MB")), 5000);
+    QCOMPARE(output_box(w)->text(), std::string("c\nb\na"));
+    set_input("1\n2");
+    QTRY_COMPARE_WITH_TIMEOUT(output_box(w)->text(), std::string("2\n1"), 5000);
   }
 
   // ------------------------------------------------------------ status bar
@@ -631,7 +757,9 @@ class WindowTest : public QObject {
     QCOMPARE(status(), QStringLiteral("Ready"));
   }
 
-  void an_earlier_timer_resets_a_later_message_early() {
+  // A message stays its full 3000 ms: the timer of an earlier message
+  // leaves a later one alone.
+  void each_message_stays_its_full_time() {
     MainWindow& w = open_window();
     ManualTimers timers;
     w.set_status_timer([&](std::chrono::milliseconds delay, std::function<void()> then) {
@@ -639,13 +767,11 @@ class WindowTest : public QObject {
     });
     w.update_status(QStringLiteral("first"));
     w.update_status(QStringLiteral("second"));
-    // Each message has its own timer; none is cancelled or restarted.
     QCOMPARE(timers.pending.size(), std::size_t(2));
     QCOMPARE(status(), QStringLiteral("second"));
     timers.fire_next();  // the first message's timer falls due first
-    QCOMPARE(status(), QStringLiteral("Ready"));
-    w.update_status(QStringLiteral("third"));
-    timers.fire_next();  // the second's own timer: "Ready" once more
+    QCOMPARE(status(), QStringLiteral("second"));
+    timers.fire_next();  // the second's own timer
     QCOMPARE(status(), QStringLiteral("Ready"));
   }
 
@@ -1246,7 +1372,7 @@ class WindowTest : public QObject {
     std::stable_sort(options.begin(), options.end(), [](QWidget* a, QWidget* b) { return a->y() < b->y(); });
     QVERIFY(options.size() >= 4);
     for (QWidget* o : options) expected.push_back(o);
-    for (QWidget* b : std::initializer_list<QWidget*>{input_box(w), find<QPushButton>(w, "process_btn"), output_box(w), find<QPushButton>(w, "to_input_btn"),
+    for (QWidget* b : std::initializer_list<QWidget*>{input_box(w), find<QPushButton>(w, "process_btn"), find<QToolButton>(w, "process_menu_btn"), static_cast<QWidget*>(find<gw::app::ToggleSwitch>(w, "live_switch")), output_box(w), find<QPushButton>(w, "to_input_btn"),
                                                       find<QPushButton>(w, "copy_btn"), find<gw::app::ToggleSwitch>(w, "theme_switch")})
       expected.push_back(b);
 
@@ -1262,7 +1388,7 @@ class WindowTest : public QObject {
     // And back, out of a text box with Shift+Tab.
     output_box(w)->setFocus(Qt::TabFocusReason);
     QTest::keyClick(output_box(w), Qt::Key_Backtab, Qt::ShiftModifier);
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(find<QPushButton>(w, "process_btn")));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(find<gw::app::ToggleSwitch>(w, "live_switch")));
   }
 
   void every_control_has_a_name_and_a_role() {
@@ -1275,12 +1401,16 @@ class WindowTest : public QObject {
         const QString name = a->text(QAccessible::Name);
         const QString what = where + QLatin1Char('/') + widget->objectName();
         QVERIFY2(!name.isEmpty(), qPrintable(what));
-        // Read without pictographs or mnemonic marks (a menu's name is its
-        // chosen entry, which may hold an "&" of its own).
-        const bool menu = a->role() == QAccessible::ComboBox;
-        for (QChar c : name)
-          QVERIFY2(c.unicode() < 0x2190 && !c.isSurrogate() && (menu || c != QLatin1Char('&')),
-                   qPrintable(what + ": " + name));
+        // Read without pictographs or mnemonic marks, and saying at least
+        // the words the control shows ("Case & Format", not "Case  Format").
+        for (QChar c : name) QVERIFY2(c.unicode() < 0x2190 && !c.isSurrogate(), qPrintable(what + ": " + name));
+        if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+          QString words = shown(button->text()).simplified();
+          while (!words.isEmpty() && (words.front().isSurrogate() || words.front().unicode() >= 0x2190 ||
+                                      words.front() == QChar(0xFE0F) || words.front() == QLatin1Char(' ')))
+            words.remove(0, 1);
+          QVERIFY2(name.contains(words, Qt::CaseInsensitive), qPrintable(what + ": " + name + " / " + words));
+        }
         static const QList<QAccessible::Role> kRoles = {QAccessible::Button, QAccessible::PushButton,
                                                          QAccessible::ButtonMenu,
                                                          QAccessible::CheckBox, QAccessible::RadioButton,
@@ -1363,13 +1493,17 @@ class WindowTest : public QObject {
   void clearing_a_text_too_big_to_undo_asks_first() {
     MainWindow& w = open_window();
     set_input(std::string(TextBox::kUndoLimit + 1, 'x'));
-    dialogs_->question_answers = {Dialogs::Answer::No};
+    dialogs_->choices = {1, std::nullopt};  // "Keep It", then Esc
+    w.clear_text();
     w.clear_text();
     QCOMPARE(input_box(w)->store().size(), TextBox::kUndoLimit + 1);
-    dialogs_->question_answers = {Dialogs::Answer::Yes};
+    dialogs_->choices = {0};
     w.clear_text();
     QVERIFY(input_box(w)->is_empty());
-    QCOMPARE(dialogs_->kinds(), (QStringList{"question", "question"}));
+    QCOMPARE(dialogs_->kinds(), (QStringList{"ask", "ask", "ask"}));
+    // Return keeps the text: the destructive answer is not the default.
+    QCOMPARE(dialogs_->asked[0].default_answer, 1);
+    QCOMPARE(dialogs_->asked[0].answers, (QStringList{QStringLiteral("C&lear"), QStringLiteral("&Keep It")}));
   }
 
   void shortcuts_reach_categories_and_actions() {
@@ -1566,6 +1700,67 @@ class WindowTest : public QObject {
     click(w, "open_recipe_btn");
     QCOMPARE(w.recipe().steps.size(), std::size_t(3));
     QVERIFY(!w.recipe().steps[1].enabled);
+  }
+
+  // The recipe beside the main area: it leaves the options and the boxes
+  // their room at 900x600, says how to start, shows each step's options in
+  // one line, disables what can't apply, reorders by keys and by dragging,
+  // and runs up to the selected step.
+  void the_recipe_panel() {
+    MainWindow& w = open_window();
+    w.resize(900, 600);
+    w.toggle_recipe_area();
+    settle();
+    auto* panel = find<QFrame>(w, "recipe_frame");
+    QVERIFY(panel->isVisible());
+    QVERIFY(find<QLabel>(w, "empty_recipe_label")->isVisible());
+    for (const char* name : {"replace_step_btn", "remove_step_btn", "step_up_btn", "step_down_btn", "run_to_step_btn",
+                             "run_recipe_btn", "save_recipe_btn"})
+      QVERIFY2(!find<QPushButton>(w, name)->isEnabled(), name);
+    // Nothing cut off: every control lies inside the window, and the boxes
+    // keep eight lines.
+    const int line = QFontMetrics(input_box(w)->font()).lineSpacing();
+    QVERIFY(input_box(w)->viewport()->height() >= 8 * line);
+    for (QWidget* c : w.findChildren<QWidget*>()) {
+      if (!c->isVisible() || !(c->focusPolicy() & Qt::TabFocus)) continue;
+      const QRect at(c->mapTo(&w, QPoint(0, 0)), c->size());
+      QVERIFY2(w.rect().contains(at), qPrintable(c->objectName()));
+    }
+
+    show("cleaning");
+    choose("Trim Lines");
+    radio(w, "trim_mode", "left")->setChecked(true);
+    click(w, "add_step_btn");
+    show("lines");
+    choose("Add Line Numbers");
+    entry(w, "start_num_entry")->setText(QStringLiteral("0"));
+    click(w, "add_step_btn");
+    auto* list = find<QListWidget>(w, "recipe_list");
+    QCOMPARE(list->item(0)->text(), QStringLiteral("1. Trim Lines — Trim left only"));
+    QCOMPARE(list->item(1)->text(), QStringLiteral("2. Add Line Numbers — Start number: \"0\""));
+    QVERIFY(!find<QLabel>(w, "empty_recipe_label")->isVisible());
+    QVERIFY(!find<QPushButton>(w, "step_down_btn")->isEnabled());  // the last step is selected
+    QVERIFY(find<QPushButton>(w, "step_up_btn")->isEnabled());
+
+    // Alt+Up moves the selected step; so does a drag.
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Up, Qt::AltModifier);
+    QCOMPARE(w.recipe().steps[0].operation, std::string("Add Line Numbers"));
+    QCOMPARE(list->currentRow(), 0);
+    list->model()->moveRow(QModelIndex(), 1, QModelIndex(), 0);
+    settle();
+    QCOMPARE(w.recipe().steps[0].operation, std::string("Trim Lines"));
+    QCOMPARE(list->item(0)->text(), QStringLiteral("1. Trim Lines — Trim left only"));
+
+    // Run to here: the steps up to the selected one.
+    set_input("  b\n  a");
+    list->setCurrentRow(0);
+    click(w, "run_to_step_btn");
+    w.wait_until_idle();
+    QCOMPARE(output_box(w)->text(), std::string("b\na"));
+    click(w, "run_recipe_btn");
+    w.wait_until_idle();
+    QCOMPARE(output_box(w)->text(), std::string("  0. b\n  1. a"));
   }
 
   void a_recipe_that_cant_be_used_keeps_the_current_one() {

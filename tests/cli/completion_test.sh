@@ -50,7 +50,7 @@ check() {
 # Flags, none of the hidden ones.
 check '--list|--list-options' -- --li
 check '--verbose|--version' -- --v
-check '-o|-i|--encoding|--exact|--seed|--memory-limit|--progress|--no-progress|--then|--recipe|--print-recipe|--list|--list-options|-v|--verbose|--version|-h|--help' -- -
+check '-o|-i|--encoding|--exact|--diff|--seed|--memory-limit|--progress|--no-progress|--then|--recipe|--print-recipe|--list|--list-options|-v|--verbose|--version|-h|--help' -- -
 check 'auto|utf-8|latin-1' -- --encoding ''
 check 'latin-1' -- --encoding l
 # Operation names, quoted as the shell needs them.

@@ -68,6 +68,15 @@ TEST(ConfigManager, EmptyFolderGivesDefaultsAndWritesOnlyOnTheFirstChange) {
   EXPECT_FALSE(std::filesystem::exists(file + ".bad"));
 }
 
+TEST(ConfigManager, TheFirstChangeMakesTheSettingsFolder) {
+  ScratchDir dir;
+  const std::string file = dir / "home/.config/glyphwise/config.json";
+  ConfigManager config(file);
+  EXPECT_FALSE(std::filesystem::exists(dir / "home"));
+  config.set_theme("light");
+  EXPECT_EQ(read_bytes(file), with_theme(kDefaultsFile, "light"));
+}
+
 TEST(ConfigManager, DefaultsToConfigJsonInTheWorkingDirectory) {
   ScratchDir dir;
   const auto before = std::filesystem::current_path();

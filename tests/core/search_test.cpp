@@ -1,6 +1,7 @@
 // Finding an operation by what a user types: names, categories, keywords.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "core/operations/search.hpp"
@@ -55,9 +56,33 @@ TEST(SearchOperations, OneSlipStillFindsAName) {
   EXPECT_EQ(names("qqqzzz"), "");
 }
 
-TEST(SearchOperations, EveryOperationHasKeywords) {
+// A name typed whole or a name's words come before keywords and letters in
+// order: "sort" lists the sorting operations before JSON Pretty Print.
+TEST(SearchOperations, NamesRankAboveKeywords) {
+  const auto found = gw::search_operations("sort");
+  ASSERT_GE(found.size(), 4u);
+  EXPECT_EQ(found[0]->name, "Sort Lines");
+  EXPECT_EQ(found[1]->name, "Sort Numbers");
+  EXPECT_EQ(found[2]->name, "Sort by Length");
+  const auto at = [&](std::string_view name) {
+    return std::find_if(found.begin(), found.end(), [&](const gw::Operation* op) { return op->name == name; }) -
+           found.begin();
+  };
+  for (const gw::Operation& op : gw::find_category("sorting")->operations)
+    EXPECT_LT(at(op.name), at("JSON Pretty Print")) << op.name;
+  EXPECT_EQ(first("json minify"), "JSON Minify");
+  EXPECT_EQ(first("csv to json"), "CSV to JSON");
+}
+
+TEST(SearchOperations, EveryOperationHasKeywordsAndADescription) {
   for (const gw::Category& c : gw::categories())
-    for (const gw::Operation& op : c.operations) EXPECT_FALSE(op.keywords.empty()) << op.name;
+    for (const gw::Operation& op : c.operations) {
+      EXPECT_FALSE(op.keywords.empty()) << op.name;
+      // One line that fits under the menu.
+      EXPECT_FALSE(op.description.empty()) << op.name;
+      EXPECT_LE(op.description.size(), 80u) << op.name;
+      EXPECT_EQ(op.description.find('\n'), std::string_view::npos) << op.name;
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 
 #include "core/files/file_utils.hpp"
@@ -133,6 +134,9 @@ bool ConfigManager::save_config() {
   std::optional<std::string> failure;
   try {
     if (invalid_file_to_keep_) failure = keep_invalid_file_aside();
+    // The settings' folder (~/.config/glyphwise) comes with the first setting.
+    const std::filesystem::path folder = std::filesystem::path(config_file_).parent_path();
+    if (!failure && !folder.empty()) std::filesystem::create_directories(folder);
     if (!failure) failure = file_utils::replace_file_atomically(config_file_, settings_text(config_));
   } catch (const std::exception& e) {
     failure = e.what();

@@ -53,6 +53,9 @@ struct Operation {
   // How it runs on its input a piece at a time, where it can: then `run` is
   // that work on the whole input as one piece.
   const Streaming* streaming = nullptr;
+  // What it does, in one line: shown under the menu, in tooltips and in the
+  // palette.
+  std::string_view description = {};
 };
 
 struct Category {

@@ -87,6 +87,8 @@ std::vector<const Operation*> search_operations(std::string_view query) {
         }
         total += best;
       }
+      // The name itself, typed whole, comes first.
+      if (total > 0 && lower_ascii(op.name) == lower_ascii(query)) total += 10000;
       if (total > 0) found.emplace_back(total, &op);
     }
   }

@@ -119,6 +119,16 @@ bool is_blank(std::string_view s);
 // The LFs in the text; it publishes its progress as bytes of the text done.
 std::size_t count_line_feeds(std::string_view s);
 
+// Takes the one line end that ends the text (LF or CR LF) off it and gives
+// it. A file, or a selection of whole lines, then reaches an operation
+// without an empty line after its last, and a non-empty result gets the
+// line end back.
+inline std::string_view take_final_line_end(std::string_view& text) {
+  const std::string_view end = text.ends_with("\r\n") ? "\r\n" : text.ends_with('\n') ? "\n" : "";
+  text.remove_suffix(end.size());
+  return end;
+}
+
 // Cuts at every LF: n LFs give n+1 lines; the empty text is one empty line.
 std::vector<std::string_view> split_lines(std::string_view s);
 
