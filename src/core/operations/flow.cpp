@@ -218,7 +218,7 @@ void Flow::finish(std::size_t k) {
     }
   } else if (s.tail == "\r") {
     take(k, s.tail);
-  } else {
+  } else if (keeps_line_end_apart(k)) {
     final_line_end_ = s.tail;
   }
   active_ = k;
