@@ -1,0 +1,220 @@
+// glyphwise-cli at any size: lines written while the input is still open,
+// the reading of bytes decided as the whole-text run decides it wherever a
+// read cuts them, and a whole-text operation that refuses an input past the
+// memory limit before it writes anything.
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "run_cli.hpp"
+
+namespace {
+
+// glyphwise-cli with pipes on both ends, for feeding it by hand.
+class PipedCli {
+ public:
+  explicit PipedCli(std::vector<std::string> args) {
+    char err_template[] = "/tmp/glyphwise-cli-err-XXXXXX";
+    const int err = mkstemp(err_template);
+    err_path_ = err_template;
+    int in[2], out[2];
+    if (pipe(in) != 0 || pipe(out) != 0) std::abort();
+    pid_ = fork();
+    if (pid_ == 0) {
+      dup2(in[0], 0);
+      dup2(out[1], 1);
+      dup2(err, 2);
+      close(in[0]), close(in[1]), close(out[0]), close(out[1]);
+      std::vector<char*> argv;
+      std::string exe = GLYPHWISE_CLI;
+      argv.push_back(exe.data());
+      for (auto& a : args) argv.push_back(a.data());
+      argv.push_back(nullptr);
+      execv(exe.c_str(), argv.data());
+      _exit(127);
+    }
+    close(err);
+    close(in[0]);
+    close(out[1]);
+    to_ = in[1];
+    from_ = out[0];
+  }
+  ~PipedCli() {
+    close_input();
+    close(from_);
+    if (pid_ > 0) waitpid(pid_, nullptr, 0);
+    std::filesystem::remove(err_path_);
+  }
+
+  void write_input(std::string_view bytes) { ASSERT_EQ(::write(to_, bytes.data(), bytes.size()), ssize_t(bytes.size())); }
+  void close_input() {
+    if (to_ >= 0) close(to_);
+    to_ = -1;
+  }
+  // What comes out until `size` bytes are in or the output ends; waits at
+  // most ten seconds for each read, so that a program that holds its output
+  // fails the test rather than hanging it.
+  std::string read_output(std::size_t size) {
+    std::string got;
+    char buffer[4096];
+    while (got.size() < size) {
+      pollfd p{from_, POLLIN, 0};
+      if (poll(&p, 1, 10000) != 1) break;
+      const ssize_t n = ::read(from_, buffer, sizeof buffer);
+      if (n <= 0) break;
+      got.append(buffer, static_cast<std::size_t>(n));
+    }
+    return got;
+  }
+  int exit_code() {
+    int status = 0;
+    waitpid(pid_, &status, 0);
+    pid_ = -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  }
+  // Standard error, once the program has ended.
+  std::string errors() const { return slurp(err_path_); }
+
+ private:
+  std::string err_path_;
+  pid_t pid_ = -1;
+  int to_ = -1, from_ = -1;
+};
+
+TEST(CliStreaming, EachLineComesOutBeforeTheNextArrives) {
+  struct Case {
+    std::vector<std::string> args;
+    std::vector<std::pair<std::string, std::string>> exchanges;  // input given, output then expected
+    std::string rest;                                            // output after the input ends
+  };
+  const Case cases[] = {
+      {{"Uppercase"}, {{"a\n", "A"}, {"b\n", "\nB"}}, "\n"},
+      {{"Remove Empty Lines"}, {{"a\n", "a"}, {"\n\n", ""}, {"b\n", "\nb"}}, "\n"},
+      {{"Trim Lines", "--then", "Remove Empty Lines"}, {{"  x  \n", ""}, {"y\n", "x"}}, "\ny\n"},
+      // A line that ends in CR LF shows once more comes: its CR LF may be the
+      // input's last. A later step of a chain sees a line end when the next
+      // line comes.
+      {{"Lowercase"}, {{"A\r\n", ""}, {"B", "a\r"}}, "\nb"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.args));
+    PipedCli cli(c.args);
+    for (const auto& [given, expected] : c.exchanges) {
+      cli.write_input(given);
+      if (!expected.empty()) {
+        EXPECT_EQ(cli.read_output(expected.size()), expected);
+      }
+    }
+    cli.close_input();
+    EXPECT_EQ(cli.read_output(SIZE_MAX), c.rest);
+    EXPECT_EQ(cli.exit_code(), 0);
+  }
+}
+
+// A file with a character across each place where a read of the input
+// ends, read as a file and as standard input.
+TEST(CliStreaming, ReadsCutInsideACharacterGiveTheWholeTextOutput) {
+  constexpr std::size_t kRead = std::size_t{1} << 20;
+  std::string text;
+  while (text.size() < 3 * kRead) text += "ab\u00e9\u20ac\U0001F600 x\r\n";
+  const std::string path = std::filesystem::temp_directory_path() / "glyphwise-stream-cut.txt";
+  for (std::size_t shift = 0; shift < 4; ++shift) {
+    std::string input = std::string(shift, 'q') + text;
+    std::ofstream(path, std::ios::binary) << input;
+    for (const bool as_file : {true, false}) {
+      SCOPED_TRACE(std::to_string(shift) + (as_file ? " file" : " stdin"));
+      const std::vector<std::string> upper = as_file ? std::vector<std::string>{"Uppercase", "-i", path}
+                                                     : std::vector<std::string>{"Uppercase"};
+      const CliRun streamed = run_cli(upper, as_file ? "" : input);
+      // The same text in a recipe with a step that needs the whole input.
+      std::vector<std::string> whole = upper;
+      whole.insert(whole.end(), {"--then", "Reverse Lines", "--then", "Reverse Lines"});
+      const CliRun reference = run_cli(whole, as_file ? "" : input);
+      EXPECT_EQ(streamed.exit_code, 0);
+      EXPECT_EQ(streamed.err, "");
+      EXPECT_TRUE(streamed.out == reference.out) << "outputs differ";
+    }
+  }
+  std::filesystem::remove(path);
+}
+
+TEST(CliStreaming, LatinOneAfterUtf8IsReadAsTheWholeTextRunReadsIt) {
+  const std::string path = std::filesystem::temp_directory_path() / "glyphwise-stream-latin1.txt";
+  std::string input;
+  while (input.size() < (3u << 20)) input += "caf\u00e9 line\n";
+  input += "na\xefve\n";
+  std::ofstream(path, std::ios::binary) << input;
+  // A file can be checked whole before any output: Latin-1 throughout, as
+  // the whole-text run reads it. Counts come at the end and start over.
+  for (const std::string op : {"Uppercase", "Character Count"}) {
+    SCOPED_TRACE(op);
+    const CliRun file = run_cli({op, "-i", path});
+    const CliRun whole = run_cli({op, "--then", "Reverse Lines", "--then", "Reverse Lines", "-i", path});
+    EXPECT_EQ(file.exit_code, 0);
+    EXPECT_TRUE(file.out == whole.out);
+    EXPECT_EQ(file.err, whole.err);
+    EXPECT_NE(file.err.find("read as Latin-1"), std::string::npos);
+  }
+  // From a pipe, the lines already written were read as UTF-8: an error, not
+  // a silent change of reading.
+  const std::string err = path + ".err";
+  const int status =
+      std::system(("cat '" + path + "' | '" GLYPHWISE_CLI "' Uppercase > /dev/null 2> '" + err + "'").c_str());
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  EXPECT_NE(slurp(err).find("is not UTF-8 after all"), std::string::npos) << slurp(err);
+  std::filesystem::remove(path);
+  std::filesystem::remove(err);
+}
+
+TEST(CliStreaming, AWholeTextOperationRefusesAnInputPastTheMemoryLimit) {
+  const std::string input(5000, 'x');
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--memory-limit", "4K", "JSON Minify"},
+        std::vector<std::string>{"--memory-limit", "4K", "Uppercase", "--then", "Reverse Lines"}}) {
+    SCOPED_TRACE(testing::PrintToString(args));
+    const CliRun r = run_cli(args, input);
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find("input too large for memory"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("4.0 KB"), std::string::npos) << r.err;
+  }
+  // A streaming operation holds a few megabytes whatever the limit.
+  EXPECT_EQ(run_cli({"--memory-limit", "4K", "Uppercase"}, input).out, std::string(5000, 'X'));
+  for (const std::string bad : {"0", "12Q", "-1", "101%", "1KBB", ""})
+    EXPECT_EQ(run_cli({"--memory-limit", bad, "Uppercase"}, "a").exit_code, 2) << bad;
+}
+
+TEST(CliStreaming, ProgressIsClearedAtTheEndAndNeverShownWhenTurnedOff) {
+  // A run that lasts over a second: one line redrawn in place and cleared
+  // with --progress; nothing with --no-progress.
+  for (const bool shown : {true, false}) {
+    SCOPED_TRACE(shown);
+    PipedCli cli({shown ? "--progress" : "--no-progress", "Uppercase"});
+    cli.write_input("a\n");
+    EXPECT_EQ(cli.read_output(1), "A");
+    usleep(1'500'000);
+    cli.write_input("b\n");
+    cli.close_input();
+    EXPECT_EQ(cli.read_output(SIZE_MAX), "\nB\n");
+    EXPECT_EQ(cli.exit_code(), 0);
+    const std::string err = cli.errors();
+    if (shown) {
+      EXPECT_TRUE(err.starts_with("\rglyphwise-cli: ")) << err;
+      EXPECT_TRUE(err.ends_with("\r\033[K")) << err;
+    } else {
+      EXPECT_EQ(err, "");
+    }
+  }
+}
+
+}  // namespace
