@@ -92,6 +92,25 @@ constexpr std::array<char, 256> make_rot13() {
 }
 constexpr auto kRot13 = make_rot13();
 
+// ROT13 of n bytes into `out`, sixteen at a time where it can: a byte's
+// letter case is bit 0x20, so one range test covers both cases.
+void rot13_into(const char* in, std::size_t n, char* out) {
+  std::size_t i = 0;
+#if defined(__x86_64__)
+  const __m128i case_bit = _mm_set1_epi8(0x20), a = _mm_set1_epi8('a'), last = _mm_set1_epi8(25),
+                middle = _mm_set1_epi8(12), forward = _mm_set1_epi8(13), back = _mm_set1_epi8(-13);
+  for (; i + 16 <= n; i += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+    const __m128i from_a = _mm_sub_epi8(_mm_or_si128(bytes, case_bit), a);
+    const __m128i letter = _mm_cmpeq_epi8(_mm_min_epu8(from_a, last), from_a);
+    const __m128i first_half = _mm_cmpeq_epi8(_mm_min_epu8(from_a, middle), from_a);
+    const __m128i shift = _mm_or_si128(_mm_and_si128(first_half, forward), _mm_andnot_si128(first_half, back));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_add_epi8(bytes, _mm_and_si128(letter, shift)));
+  }
+#endif
+  for (; i < n; ++i) out[i] = kRot13[static_cast<unsigned char>(in[i])];
+}
+
 // The UTF-8 decoder of the WHATWG Encoding Standard in replacement mode: one
 // U+FFFD per maximal subpart, a byte that breaks a sequence being read again.
 // Its state carries from one call to the next.
@@ -484,7 +503,7 @@ const Streaming kRot13Cipher{Pieces::Blocks, [](const Options&, const WorkLimits
     Pass pass(text.size());
     for (std::size_t start = 0; start < text.size(); start += sizeof block) {
       const std::size_t n = std::min(sizeof block, text.size() - start);
-      for (std::size_t i = 0; i < n; ++i) block[i] = kRot13[static_cast<unsigned char>(text[start + i])];
+      rot13_into(text.data() + start, n, block);
       out.append(block, n);
       pass.at(start + n);
     }
