@@ -18,6 +18,7 @@
 #include "cli/names.hpp"
 #include "cli/output.hpp"
 #include "cli/progress.hpp"
+#include "cli/reverse.hpp"
 #include "cli/scratch.hpp"
 #include "cli/stream.hpp"
 #include "core/formats/diff.hpp"
@@ -335,8 +336,9 @@ bool shows_progress(const Request& request, int err_fd) {
 }
 
 // Runs the steps on the input and writes the output: as the input arrives
-// where every step can run in pieces, else on the whole input (always for
-// --diff, which compares the whole input with the whole output).
+// where every step can run in pieces, Reverse Lines of a file from its end,
+// else on the whole input (always for --diff, which compares the whole
+// input with the whole output).
 int filter(const Request& request, const Recipe& recipe, int in_fd, Output& out, int err_fd) {
   Source source(request.input_path, in_fd);
   if (request.seed) seed_random_generator(*request.seed);
@@ -351,6 +353,9 @@ int filter(const Request& request, const Recipe& recipe, int in_fd, Output& out,
     StreamRequest stream{std::move(steps), as_recipe, request.exact, request.encoding.value_or(Encoding::Auto),
                          WorkLimits{memory_limit, [folder = scratch_folder()] { return make_scratch(folder); }}};
     result = stream_input(source, stream, out, err_fd, progress ? &*progress : nullptr);
+  } else if (!request.diff && !as_recipe && steps.size() == 1 && steps.front().operation->name == "Reverse Lines") {
+    result = reverse_lines_from_end(source, request.encoding.value_or(Encoding::Auto), request.exact, out, err_fd,
+                                    progress ? &*progress : nullptr);
   }
   if (!result)
     result = filter_whole(request, recipe, as_recipe, source, memory_limit, out, err_fd, progress ? &*progress : nullptr);

@@ -31,23 +31,6 @@ std::size_t ascii_end(std::string_view s, std::size_t i) {
   return i;
 }
 
-// Checks a regular file whole, from where reading starts.
-Utf8Scan scan_file(Source& source) {
-  Utf8Scan scan;
-  const auto buffer = std::make_unique_for_overwrite<char[]>(kReadSize + 4);
-  std::size_t carried = 0;
-  std::uint64_t at = 0;
-  while (true) {
-    const std::size_t n = source.read_at(at, buffer.get() + carried, kReadSize);
-    at += n;
-    const std::size_t have = carried + n;
-    const std::size_t checked = scan.add({buffer.get(), have}, n == 0);
-    carried = have - checked;
-    std::memmove(buffer.get(), buffer.get() + checked, carried);
-    if (n == 0) return scan;
-  }
-}
-
 // Bytes to internal text, the reading of the bytes decided as the whole-text
 // run decides it, before the first character it would change goes out. The
 // text before the first byte from 0x80 up reads the same in every way; at
@@ -151,10 +134,7 @@ class Decoder {
   }
 
   void trust(Utf8Scan scan) {
-    if (!scan.is_utf8()) {
-      if (encoding_ == Encoding::Utf8)
-        throw Exit{kFailed, source_.name() + " is not UTF-8: " + file_utils::describe(*scan.not_utf8())};
-      tell(err_fd_, latin1_warning(source_.name(), *scan.not_utf8(), scan.has_utf8_sequences()));
+    if (!reads_as_utf8(scan, source_, encoding_, err_fd_)) {
       state_ = State::Latin1;
       return;
     }
@@ -200,16 +180,6 @@ class Decoder {
   std::string latin1_;
 };
 
-// Bytes that may be UTF-16 with its byte-order mark: neither FF nor FE
-// starts UTF-8, and which it is only the whole input can tell.
-bool may_be_utf16(Source& source, Encoding encoding) {
-  if (encoding != Encoding::Auto) return false;
-  char first = 0;
-  if (source.read(&first, 1) == 0) return false;
-  source.unread(std::string_view(&first, 1));
-  return first == '\xFF' || first == '\xFE';
-}
-
 RecipeResult run_once(Source& source, const StreamRequest& request, Encoding encoding, Output& out, int err_fd,
                       Progress* progress) {
   Flow flow(request.steps, request.as_recipe, !request.exact, request.limits,
@@ -239,6 +209,38 @@ RecipeResult run_once(Source& source, const StreamRequest& request, Encoding enc
 }
 
 }  // namespace
+
+Utf8Scan scan_file(Source& source) {
+  Utf8Scan scan;
+  const auto buffer = std::make_unique_for_overwrite<char[]>(kReadSize + 4);
+  std::size_t carried = 0;
+  std::uint64_t at = 0;
+  while (true) {
+    const std::size_t n = source.read_at(at, buffer.get() + carried, kReadSize);
+    at += n;
+    const std::size_t have = carried + n;
+    const std::size_t checked = scan.add({buffer.get(), have}, n == 0);
+    carried = have - checked;
+    std::memmove(buffer.get(), buffer.get() + checked, carried);
+    if (n == 0) return scan;
+  }
+}
+
+bool reads_as_utf8(const Utf8Scan& scan, const Source& source, Encoding encoding, int err_fd) {
+  if (scan.is_utf8()) return true;
+  if (encoding == Encoding::Utf8)
+    throw Exit{kFailed, source.name() + " is not UTF-8: " + file_utils::describe(*scan.not_utf8())};
+  tell(err_fd, latin1_warning(source.name(), *scan.not_utf8(), scan.has_utf8_sequences()));
+  return false;
+}
+
+bool may_be_utf16(Source& source, Encoding encoding) {
+  if (encoding != Encoding::Auto) return false;
+  char first = 0;
+  if (source.read(&first, 1) == 0) return false;
+  source.unread(std::string_view(&first, 1));
+  return first == '\xFF' || first == '\xFE';
+}
 
 std::optional<RecipeResult> stream_input(Source& source, const StreamRequest& request, Output& out, int err_fd,
                                          Progress* progress) {

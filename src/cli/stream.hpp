@@ -22,6 +22,19 @@ struct StreamRequest {
   WorkLimits limits;
 };
 
+// Checks a regular file whole, from where reading starts.
+file_utils::Utf8Scan scan_file(Source& source);
+
+// How a file checked whole by `scan` reads, where it is not read as
+// Latin-1 by request: true for UTF-8; false for Latin-1, with the warning
+// the whole-text run gives. Throws Exit when UTF-8 was asked for and the
+// bytes are not.
+bool reads_as_utf8(const file_utils::Utf8Scan& scan, const Source& source, Encoding encoding, int err_fd);
+
+// Bytes that may be UTF-16 with its byte-order mark: neither FF nor FE
+// starts UTF-8, and which it is only the whole input can tell.
+bool may_be_utf16(Source& source, Encoding encoding);
+
 // Runs the request over the source; writes the output, the final line end
 // given back, and gives the flow's result (the caller tells a failure).
 // Nothing when the input must be read whole instead (bytes that may be

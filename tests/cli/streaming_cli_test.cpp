@@ -91,6 +91,18 @@ class PipedCli {
   int to_ = -1, from_ = -1;
 };
 
+// Runs glyphwise-cli with the file at `path` coming through a pipe.
+CliRun run_piped(const std::vector<std::string>& args, const std::string& path) {
+  std::string command = "cat '" + path + "' | '" GLYPHWISE_CLI "'";
+  for (const std::string& a : args) command += " '" + a + "'";
+  command += " > '" + path + ".out' 2> '" + path + ".err'";
+  const int status = std::system(command.c_str());
+  CliRun r{WEXITSTATUS(status), slurp(path + ".out"), slurp(path + ".err")};
+  std::filesystem::remove(path + ".out");
+  std::filesystem::remove(path + ".err");
+  return r;
+}
+
 TEST(CliStreaming, EachLineComesOutBeforeTheNextArrives) {
   struct Case {
     std::vector<std::string> args;
@@ -167,13 +179,40 @@ TEST(CliStreaming, LatinOneAfterUtf8IsReadAsTheWholeTextRunReadsIt) {
   }
   // From a pipe, the lines already written were read as UTF-8: an error, not
   // a silent change of reading.
-  const std::string err = path + ".err";
-  const int status =
-      std::system(("cat '" + path + "' | '" GLYPHWISE_CLI "' Uppercase > /dev/null 2> '" + err + "'").c_str());
-  EXPECT_EQ(WEXITSTATUS(status), 1);
-  EXPECT_NE(slurp(err).find("is not UTF-8 after all"), std::string::npos) << slurp(err);
+  const CliRun piped = run_piped({"Uppercase"}, path);
+  EXPECT_EQ(piped.exit_code, 1);
+  EXPECT_NE(piped.err.find("is not UTF-8 after all"), std::string::npos) << piped.err;
   std::filesystem::remove(path);
-  std::filesystem::remove(err);
+}
+
+TEST(CliStreaming, ReverseLinesOfAFileReadFromItsEndIsTheWholeTextOutput) {
+  // From a pipe the input is read whole; from a file, from its end in
+  // blocks of a megabyte: lines across blocks, one longer than a block.
+  std::string big;
+  for (int i = 0; big.size() < (3u << 20); ++i) big += "line " + std::to_string(i) + (i % 3 ? "\n" : "\r\n");
+  big += std::string(1500000, 'L') + "\n\u00e9nd";
+  const std::string inputs[] = {"", " \n\t\n", "a", "a\n", "a\r\n", "\n\nb", "a\nb\n\n", "a\r\nb\r\n", "x\r",
+                                "\xe9t\xe9\nb\n", "\u00e9t\u00e9\n\U0001F600\n", big};
+  const std::string path = std::filesystem::temp_directory_path() / "glyphwise-reverse.txt";
+  for (const std::string& input : inputs)
+    for (const std::vector<std::string>& flags :
+         {std::vector<std::string>{"-v"}, std::vector<std::string>{"-v", "--exact"},
+          std::vector<std::string>{"-v", "--encoding", "latin-1"}, std::vector<std::string>{"-v", "--encoding", "utf-8"}}) {
+      SCOPED_TRACE(testing::PrintToString(flags) + " " + testing::PrintToString(input.substr(0, 20)));
+      std::ofstream(path, std::ios::binary) << input;
+      std::vector<std::string> args = flags;
+      args.push_back("Reverse Lines");
+      const CliRun whole = run_piped(args, path);
+      args.insert(args.end(), {"-i", path});
+      const CliRun from_end = run_cli(args);
+      EXPECT_EQ(from_end.exit_code, whole.exit_code);
+      EXPECT_TRUE(from_end.out == whole.out) << from_end.out.size() << " bytes, not " << whole.out.size();
+      std::string err = whole.err;
+      if (const std::size_t at = err.find("standard input"); at != std::string::npos)
+        err.replace(at, 14, "'" + path + "'");
+      EXPECT_EQ(from_end.err, err);
+    }
+  std::filesystem::remove(path);
 }
 
 TEST(CliStreaming, AWholeTextOperationRefusesAnInputPastTheMemoryLimit) {

@@ -219,7 +219,7 @@ void Flow::finish(std::size_t k) {
   } else if (s.tail == "\r") {
     take(k, s.tail);
   } else if (keeps_line_end_apart(k)) {
-    final_line_end_ = s.tail;
+    final_line_end_ = s.tail == "\r\n" ? "\r\n" : s.tail == "\n" ? "\n" : "";
   }
   active_ = k;
   s.work->finish(s.out);

@@ -88,7 +88,7 @@ class Flow {
   WorkLimits limits_;
   OutputSink sink_;
   RecipeResult result_;
-  std::string final_line_end_;
+  std::string_view final_line_end_;  // a literal: "\n", "\r\n" or empty
   std::size_t active_ = 0;  // the step whose work runs, for a failure's message
   bool wrote_ = false, ended_ = false;
 };
