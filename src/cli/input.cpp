@@ -103,9 +103,26 @@ std::size_t Source::read_at(std::uint64_t offset, char* into, std::size_t size) 
   return done;
 }
 
-void Source::rewind() {
+void Source::skip_to(std::uint64_t offset) {
   pending_.clear();
-  if (lseek(fd_, static_cast<off_t>(start_), SEEK_SET) < 0) read_failed(errno);
+  if (lseek(fd_, static_cast<off_t>(start_ + offset), SEEK_SET) < 0) read_failed(errno);
+}
+
+Mapping::~Mapping() {
+  if (base_) munmap(base_, length_);
+}
+
+std::optional<Mapping> Source::map(std::uint64_t offset, std::size_t size) const {
+  const std::uint64_t at = start_ + offset;
+  const std::uint64_t page = static_cast<std::uint64_t>(sysconf(_SC_PAGESIZE));
+  const std::uint64_t from = at / page * page;
+  const std::size_t skip = static_cast<std::size_t>(at - from);
+  const std::size_t length = skip + static_cast<std::size_t>(std::min<std::uint64_t>(size, *size_ - offset));
+  if (length == skip) return Mapping();
+  // Filled now, in one go: a fault for each page would cost more than a copy.
+  void* base = mmap(nullptr, length, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd_, static_cast<off_t>(from));
+  if (base == MAP_FAILED) return std::nullopt;
+  return Mapping(base, length, skip);
 }
 
 bool Source::would_wait() const {

@@ -106,8 +106,10 @@ std::optional<RecipeResult> reverse_lines_from_end(Source& source, Encoding enco
   std::vector<std::string> rest;
   while (end > 0) {
     const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(kBlockSize, end));
-    if (source.read_at(end - n, buffer.get(), n) != n) source.read_failed(EIO);  // the file shrank
-    std::string_view block(buffer.get(), n);
+    std::optional<Mapping> mapped = source.map(end - n, n);
+    if (!mapped && source.read_at(end - n, buffer.get(), n) != n) source.read_failed(EIO);  // the file shrank
+    std::string_view block = mapped ? mapped->bytes() : std::string_view(buffer.get(), n);
+    if (block.size() != n) source.read_failed(EIO);
     while (const void* lf = memrchr(block.data(), '\n', block.size())) {
       const std::size_t at = static_cast<std::size_t>(static_cast<const char*>(lf) - block.data());
       writer.line(block.substr(at + 1), rest);

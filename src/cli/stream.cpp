@@ -15,6 +15,8 @@ namespace {
 using file_utils::Utf8Scan;
 
 constexpr std::size_t kReadSize = std::size_t{1} << 20;
+constexpr std::size_t kMapSize = std::size_t{16} << 20;
+constexpr std::size_t kSliceSize = std::size_t{256} << 10;
 
 // The reading must start over as Latin-1: a text whose output comes only at
 // its end met a byte that is not UTF-8 after UTF-8 characters.
@@ -185,16 +187,39 @@ RecipeResult run_once(Source& source, const StreamRequest& request, Encoding enc
   Flow flow(request.steps, request.as_recipe, !request.exact, request.limits,
             [&out](std::string_view text) { out.write_text(text); });
   Decoder decoder(source, encoding, flow.output_at_end(), err_fd);
+  const auto feed = [&](std::string_view text) { flow.feed(text); };
+  // A regular file is read where it lies, a window at a time; what it gains
+  // after its size was taken is read as a pipe's bytes are.
+  std::uint64_t done = 0;
+  if (source.regular()) {
+    source.rewind();
+    while (!flow.failed() && done < *source.size()) {
+      const std::optional<Mapping> window = source.map(done, kMapSize);
+      if (!window) break;
+      // In slices that stay in the cache while each pass of the work goes over them.
+      std::string_view bytes = window->bytes();
+      const bool last = done + bytes.size() >= *source.size();
+      std::size_t used = 0;
+      while (!flow.failed() && !bytes.empty()) {
+        used = decoder.decode(bytes.substr(0, kSliceSize), false, feed);
+        if (used == 0) break;  // a character cut short
+        bytes.remove_prefix(used);
+        done += used;
+      }
+      if (progress) progress->at(done);
+      if (used == 0 && last) break;  // a character cut short by the end of the file
+    }
+    source.skip_to(done);
+  }
   const auto buffer = std::make_unique_for_overwrite<char[]>(kReadSize + 4);
   std::size_t carried = 0;
-  std::uint64_t done = 0;
   while (!flow.failed()) {
     // A pipe or a terminal that has nothing more yet: what is made so far
     // goes out before the wait, so that a growing log shows at once.
     if (source.would_wait()) out.flush();
     const std::size_t n = source.read(buffer.get() + carried, kReadSize);
     const std::size_t have = carried + n;
-    const std::size_t used = decoder.decode({buffer.get(), have}, n == 0, [&](std::string_view text) { flow.feed(text); });
+    const std::size_t used = decoder.decode({buffer.get(), have}, n == 0, feed);
     carried = have - used;
     std::memmove(buffer.get(), buffer.get() + used, carried);
     done += n;
@@ -212,9 +237,24 @@ RecipeResult run_once(Source& source, const StreamRequest& request, Encoding enc
 
 Utf8Scan scan_file(Source& source) {
   Utf8Scan scan;
+  // Where it lies when it can be mapped, in slices that stay in the cache.
+  std::uint64_t at = 0;
+  while (at < *source.size()) {
+    const std::optional<Mapping> window = source.map(at, kMapSize);
+    if (!window) break;
+    std::string_view bytes = window->bytes();
+    const bool last = at + bytes.size() >= *source.size();
+    while (!bytes.empty()) {
+      const std::string_view slice = bytes.substr(0, kSliceSize);
+      const std::size_t checked = scan.add(slice, last && slice.size() == bytes.size());
+      if (checked == 0) break;
+      bytes.remove_prefix(checked);
+      at += checked;
+    }
+    if (last && bytes.empty()) return scan;
+  }
   const auto buffer = std::make_unique_for_overwrite<char[]>(kReadSize + 4);
   std::size_t carried = 0;
-  std::uint64_t at = 0;
   while (true) {
     const std::size_t n = source.read_at(at, buffer.get() + carried, kReadSize);
     at += n;

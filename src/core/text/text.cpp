@@ -284,7 +284,8 @@ __attribute__((target("avx2"))) bool valid(const unsigned char* p, std::size_t n
     const std::size_t end = std::min(n, i + (std::size_t{1} << 16));
     for (; i + 32 <= end; i += 32) {
       const __m256i in = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i));
-      error = _mm256_or_si256(error, errors(in, prev));
+      // ASCII after ASCII breaks no rule: a block of it costs one test.
+      if (!_mm256_testz_si256(_mm256_or_si256(in, prev), high_bit)) error = _mm256_or_si256(error, errors(in, prev));
       prev = in;
     }
   }
