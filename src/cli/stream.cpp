@@ -119,7 +119,7 @@ class Decoder {
   // The input has ended: a warning that had to wait for all of it.
   void finish() {
     if (scanning_ && state_ == State::Latin1 && encoding_ == Encoding::Auto && scan_.not_utf8())
-      tell(err_fd_, latin1_warning(source_.name(), *scan_.not_utf8(), scan_.has_utf8_sequences()));
+      tell(err_fd_, latin1_warning(source_.name(), bad_byte(), scan_.has_utf8_sequences()));
   }
 
  private:
@@ -162,9 +162,15 @@ class Decoder {
     }
   }
 
+  // The first byte that is not UTF-8, with its line: a file's lines are
+  // counted only once there is one.
+  file_utils::TextForm::BadByte bad_byte() const {
+    return source_.regular() ? *scan_file(source_).not_utf8() : *scan_.not_utf8();
+  }
+
   [[noreturn]] void not_utf8_after_all() {
-    const file_utils::TextForm::BadByte& bad = *scan_.not_utf8();
     if (encoding_ == Encoding::Auto && output_at_end_ && source_.regular()) throw StartOver{};
+    const file_utils::TextForm::BadByte bad = bad_byte();
     if (encoding_ == Encoding::Utf8) throw Exit{kFailed, source_.name() + " is not UTF-8: " + file_utils::describe(bad)};
     throw Exit{kFailed, source_.name() + " is not UTF-8 after all: " + file_utils::describe(bad) +
                             "; the characters before it were read as UTF-8 as they came (--encoding latin-1 "
@@ -177,7 +183,7 @@ class Decoder {
   bool ahead_, output_at_end_;
   bool scanning_ = true;  // every byte goes through `scan_` before it is decoded
   State state_ = State::Ascii;
-  Utf8Scan scan_;
+  Utf8Scan scan_{!source_.regular()};
   std::uint64_t offset_ = 0, trusted_until_ = 0;
   std::string latin1_;
 };
@@ -235,8 +241,10 @@ RecipeResult run_once(Source& source, const StreamRequest& request, Encoding enc
 
 }  // namespace
 
-Utf8Scan scan_file(Source& source) {
-  Utf8Scan scan;
+namespace {
+
+// The whole file through `scan`.
+void scan_whole(Source& source, Utf8Scan& scan) {
   // Where it lies when it can be mapped, in slices that stay in the cache.
   std::uint64_t at = 0;
   while (at < *source.size()) {
@@ -251,7 +259,7 @@ Utf8Scan scan_file(Source& source) {
       bytes.remove_prefix(checked);
       at += checked;
     }
-    if (last && bytes.empty()) return scan;
+    if (last && bytes.empty()) return;
   }
   const auto buffer = std::make_unique_for_overwrite<char[]>(kReadSize + 4);
   std::size_t carried = 0;
@@ -262,8 +270,20 @@ Utf8Scan scan_file(Source& source) {
     const std::size_t checked = scan.add({buffer.get(), have}, n == 0);
     carried = have - checked;
     std::memmove(buffer.get(), buffer.get() + checked, carried);
-    if (n == 0) return scan;
+    if (n == 0) return;
   }
+}
+
+}  // namespace
+
+Utf8Scan scan_file(Source& source) {
+  // Lines are counted only for the message about a byte that is not UTF-8.
+  Utf8Scan scan(false);
+  scan_whole(source, scan);
+  if (scan.is_utf8()) return scan;
+  Utf8Scan counted;
+  scan_whole(source, counted);
+  return counted;
 }
 
 bool reads_as_utf8(const Utf8Scan& scan, const Source& source, Encoding encoding, int err_fd) {

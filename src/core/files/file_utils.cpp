@@ -1207,7 +1207,7 @@ std::size_t Utf8Scan::add(std::string_view bytes, bool at_end) {
     if (!is_valid_utf8(piece)) bad_at = std::min(first_ill_formed_utf8(piece, 0), piece.size());
     const std::string_view good = piece.substr(0, std::min(bad_at, piece.size()));
     if (!sequences_) sequences_ = next_high_byte(good, 0, good.size()) < good.size();
-    if (!good.empty()) {
+    if (count_lines_ && !good.empty()) {
       const LineEndCount n = count_line_ends(good);
       if (ends_with_cr_ && good.front() == '\n') --cr_;
       lf_ += n.lf;

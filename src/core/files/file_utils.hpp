@@ -115,6 +115,10 @@ std::optional<TextForm::BadByte> first_non_utf8_byte(std::string_view bytes);
 // has_utf8_sequences), without holding them.
 class Utf8Scan {
  public:
+  // `count_lines`: the line of a bad byte is counted (else it is left 0, for
+  // a reader that can count it again where the bytes stay, a file).
+  explicit Utf8Scan(bool count_lines = true) : count_lines_(count_lines) {}
+
   // Checks the next bytes, which start where the last checked ones ended.
   // A character that the end of `bytes` cuts short is left for the next
   // call, which must start with it; the count of bytes checked is returned.
@@ -134,6 +138,7 @@ class Utf8Scan {
   std::uint64_t lf_ = 0, cr_ = 0;  // line ends before the first bad byte
   bool ends_with_cr_ = false;
   bool sequences_ = false;
+  bool count_lines_;
 };
 
 // Encodes `content` with `encoding` (no byte-order mark), each LF written as
