@@ -91,9 +91,11 @@ class PipedCli {
   int to_ = -1, from_ = -1;
 };
 
-// Runs glyphwise-cli with the file at `path` coming through a pipe.
-CliRun run_piped(const std::vector<std::string>& args, const std::string& path) {
-  std::string command = "cat '" + path + "' | '" GLYPHWISE_CLI "'";
+// Runs glyphwise-cli (or `filter`, a shell command) with the file at
+// `path` coming through a pipe.
+CliRun run_piped(const std::vector<std::string>& args, const std::string& path,
+                 const std::string& filter = "'" GLYPHWISE_CLI "'") {
+  std::string command = "cat '" + path + "' | " + filter;
   for (const std::string& a : args) command += " '" + a + "'";
   command += " > '" + path + ".out' 2> '" + path + ".err'";
   const int status = std::system(command.c_str());
@@ -254,6 +256,45 @@ TEST(CliStreaming, ProgressIsClearedAtTheEndAndNeverShownWhenTurnedOff) {
       EXPECT_EQ(err, "");
     }
   }
+}
+
+TEST(CliStreaming, LineByLineStepsGiveTheSameBytesCutAtLineEndsByParallel) {
+  // GNU parallel cuts the input at line ends into blocks, runs a filter on
+  // each, and joins their outputs in order: for steps whose result for a
+  // line depends on that line alone, the bytes of one run. Where a block
+  // ends in CR LF, that CR LF is the block's final line end, which the
+  // steps never see: a step that would change the CR (Trim Lines) needs LF
+  // line ends. (A block of blank lines alone would be a blank input, which
+  // gives nothing.)
+  ASSERT_EQ(std::system("parallel --version > /dev/null 2>&1"), 0) << "GNU parallel is needed (scripts/setup)";
+  const auto text = [](bool crlf) {
+    std::string input;
+    const char* words[] = {"  alpha ", "B\u00e9ta", "\t\u4e2d\u6587 ", "x&y<z>", "caf\u00e9 \u03a3", "", "e\u0301t\u00e9", "  "};
+    for (int i = 0; input.size() < (4u << 20); ++i)
+      input += std::string(words[i % 8]) + std::to_string(i) + words[(i * 7) % 8] + (crlf && i % 5 == 0 ? "\r\n" : "\n");
+    return input;
+  };
+  const std::string path = std::filesystem::temp_directory_path() / "glyphwise-parallel.txt";
+  struct Case {
+    std::vector<std::string> steps;
+    bool crlf;
+  };
+  for (const Case& c : {Case{{"Uppercase"}, true},
+                        Case{{"Trim Lines", "--then", "HTML Escape", "--then", "Remove Diacritics", "--then", "-o",
+                              "prefix_entry=> ", "Add Prefix/Suffix"},
+                             false}}) {
+    SCOPED_TRACE(testing::PrintToString(c.steps));
+    const std::string input = text(c.crlf);
+    std::ofstream(path, std::ios::binary) << input;
+    const CliRun one = run_cli(c.steps, input);
+    std::string command = "parallel --pipe -k --block 300k '" GLYPHWISE_CLI "'";
+    for (const std::string& a : c.steps) command += " \\''" + a + "'\\'";
+    const CliRun pieces = run_piped({}, path, command);
+    EXPECT_EQ(one.exit_code, 0);
+    EXPECT_EQ(pieces.exit_code, 0) << pieces.err;
+    EXPECT_TRUE(pieces.out == one.out) << pieces.out.size() << " bytes, not " << one.out.size();
+  }
+  std::filesystem::remove(path);
 }
 
 }  // namespace
