@@ -30,8 +30,8 @@ const CliFlag kFlags[] = {
     {FlagId::MemoryLimit,
      {"--memory-limit", "", "SIZE",
       "hold at most SIZE bytes of the input in memory (a number with K, M, G or T for powers of 1024, or a "
-      "share of the machine's memory such as 25%; 50% by default): sorts write runs that fit to $TMPDIR "
-      "and merge them, other operations that need the whole input refuse a larger one; see Streaming"}},
+      "share of the machine's memory such as 25%; 50% by default): operations that need the whole input "
+      "refuse a larger one before they start; see Streaming"}},
     {FlagId::Progress,
      {"--progress", "", "", "show a line of progress on standard error for a run that lasts over a second, "
                             "even when standard error is not a terminal"}},
@@ -148,6 +148,18 @@ const help::Page& page() {
         "with nothing on standard output.\n\n"
         "The comparison is bounded: for inputs that have little in common it settles for a diff "
         "larger than the shortest, which patch applies all the same."},
+       {"Streaming",
+        "Operations that work line by line (case, trimming, filtering, prefixes, numbering, escapes, "
+        "ROT13, ...), on blocks (Base64 Encode, Text to Binary, ...) or keep a few totals (Line Count, "
+        "Word Count, Character Count) run as the input arrives, in a few megabytes whatever its size; "
+        "a chain or recipe does when all its steps can. Each line is written once it is whole (a line "
+        "that ends in CR LF once the next byte comes), and when the input is a pipe or a terminal "
+        "what is ready goes out before waiting for more, so that tail -f | glyphwise-cli shows lines "
+        "as they come. The output is the same bytes as for the whole input. Reverse Lines of a file "
+        "reads it from its end. Other operations hold the whole input, up to --memory-limit.\n\n"
+        "A byte that is not UTF-8 in a file makes the whole file Latin-1, as without streaming; "
+        "from a pipe, after lines already written as UTF-8, it ends the run with an error "
+        "(--encoding latin-1 reads every byte as one character)."},
        {"Exit status",
         "0 when the operation gave its result, \"No input text to process\" for a blank input "
         "included; -v then prints the status line.\n\n"
