@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -82,6 +84,7 @@ class PipedCli {
     pid_ = -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   }
+  void interrupt() { kill(pid_, SIGINT); }
   // Standard error, once the program has ended.
   std::string errors() const { return slurp(err_path_); }
 
@@ -295,6 +298,83 @@ TEST(CliStreaming, LineByLineStepsGiveTheSameBytesCutAtLineEndsByParallel) {
     EXPECT_TRUE(pieces.out == one.out) << pieces.out.size() << " bytes, not " << one.out.size();
   }
   std::filesystem::remove(path);
+}
+
+// Lines of a few megabytes with many equal ones, empty ones, CR LF ends and
+// characters past ASCII, for sorts that must spill.
+std::string lines_to_sort() {
+  std::string text;
+  const char* parts[] = {"a", "b", "Z", "\u00e9", "\u4e2d", "  ", "x1", "x10", "x2", "", " ", "\u00df", "\r"};
+  std::uint32_t state = 7;
+  while (text.size() < (3u << 20)) {
+    state = state * 1103515245u + 12345u;
+    for (std::uint32_t k = (state >> 16) % 6; k > 0; --k) {
+      state = state * 1103515245u + 12345u;
+      text += parts[(state >> 16) % 13];
+    }
+    text += '\n';
+  }
+  return text;
+}
+
+TEST(CliStreaming, SortLinesPastTheMemoryLimitMergesRunsToTheWholeTextOrder) {
+  const std::string input = lines_to_sort();
+  const std::string path = std::filesystem::temp_directory_path() / "glyphwise-sort.txt";
+  std::ofstream(path, std::ios::binary) << input;
+  for (const bool reverse : {false, true}) {
+    SCOPED_TRACE(reverse);
+    const std::string option = reverse ? "reverse_var=true" : "reverse_var=false";
+    // A limit of 64 KB makes runs of a few kilobytes: hundreds of them.
+    const CliRun merged = run_cli({"--memory-limit", "64K", "-o", option, "Sort Lines", "-i", path});
+    // A step that needs the whole input makes the recipe a whole-text run.
+    const CliRun whole = run_cli({"-o", option, "Sort Lines", "--then", "Reverse Lines", "--then", "Reverse Lines"}, input);
+    EXPECT_EQ(merged.exit_code, 0) << merged.err;
+    EXPECT_TRUE(merged.out == whole.out) << merged.out.size() << " bytes, not " << whole.out.size();
+    // Byte order is what sort gives in the C locale.
+    const CliRun sorted = run_piped({}, path, std::string("LC_ALL=C sort") + (reverse ? " -r" : ""));
+    EXPECT_TRUE(merged.out == sorted.out);
+  }
+  // Natural sorting holds the whole input: past the limit it refuses.
+  const CliRun natural = run_cli({"--memory-limit", "64K", "-o", "natural_var=true", "Sort Lines", "-i", path});
+  EXPECT_EQ(natural.exit_code, 1);
+  EXPECT_EQ(natural.out, "");
+  EXPECT_NE(natural.err.find("more than the memory limit of 64.0 KB"), std::string::npos) << natural.err;
+  std::filesystem::remove(path);
+}
+
+TEST(CliStreaming, SortRunsLeaveNoFileAndAFullDiskIsACleanError) {
+  const std::string input = lines_to_sort();
+  const std::string folder = std::filesystem::temp_directory_path() / "glyphwise-sort-runs";
+  std::filesystem::create_directories(folder);
+  setenv("TMPDIR", folder.c_str(), 1);
+  // After success.
+  EXPECT_EQ(run_cli({"--memory-limit", "64K", "Sort Lines"}, input).exit_code, 0);
+  EXPECT_TRUE(std::filesystem::is_empty(folder));
+  // After SIGINT in the middle of the input.
+  {
+    PipedCli cli({"--memory-limit", "64K", "Sort Lines"});
+    cli.write_input(input.substr(0, 1u << 20));
+    usleep(200'000);
+    cli.interrupt();
+    EXPECT_EQ(cli.exit_code(), 128 + SIGINT);
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(folder));
+  // A disk that fills (ulimit -f): an error, nothing written, nothing left.
+  CliSetup small_disk;
+  small_disk.file_size_limit = 100 << 10;
+  const CliRun full = run_cli({"--memory-limit", "64K", "Sort Lines"}, input, small_disk);
+  EXPECT_EQ(full.exit_code, 1);
+  EXPECT_EQ(full.out, "");
+  EXPECT_NE(full.err.find("cannot write a temporary file in " + folder + ": File too large"), std::string::npos)
+      << full.err;
+  EXPECT_TRUE(std::filesystem::is_empty(folder));
+  // A folder that can't take one.
+  setenv("TMPDIR", (folder + "/missing").c_str(), 1);
+  const CliRun missing = run_cli({"--memory-limit", "64K", "Sort Lines"}, input);
+  EXPECT_EQ(missing.exit_code, 1);
+  EXPECT_NE(missing.err.find("cannot make a temporary file in " + folder + "/missing"), std::string::npos);
+  unsetenv("TMPDIR");
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

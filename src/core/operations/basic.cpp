@@ -330,6 +330,154 @@ std::string sort_lines(std::string_view text, bool reverse, bool natural) {
   return join_lines(lines);
 }
 
+namespace {
+
+// Sort Lines in byte order over pieces: the lines are held until they pass
+// a share of the memory limit, then sorted into a run written to scratch
+// room; at the end the runs are merged. Lines that compare equal are the
+// same bytes, so the order of ties can't show. Without runs it is the
+// whole-text sort.
+class SortedLines final : public PieceWork {
+ public:
+  SortedLines(bool reverse, WorkLimits limits) : reverse_(reverse), limits_(std::move(limits)) {}
+
+  void take(std::string_view piece, PieceOutput&) override {
+    if (lines_ > 0) held_.push_back('\n');
+    held_.append(piece);
+    lines_ += 1 + count_line_feeds(piece);
+    // The sort needs the lines twice over and a key for each.
+    if (limits_.scratch && (held_.size() + lines_ * kKeyBytes) * 3 > limits_.memory) spill();
+  }
+
+  void finish(PieceOutput& out) override {
+    if (runs_.empty()) {
+      if (lines_ > 0) out.text = sort_lines(held_, reverse_, false);
+      return;
+    }
+    if (lines_ > 0) spill();
+    merge(out);
+  }
+
+ private:
+  static constexpr std::size_t kKeyBytes = 40;
+
+  struct Run {
+    std::uint64_t start, size;
+  };
+
+  // Reads one run's lines in order, a buffer at a time.
+  class Reader {
+   public:
+    Reader(Scratch& scratch, Run run, std::size_t buffer) : scratch_(scratch), at_(run.start), end_(run.start + run.size) {
+      buffer_.resize(buffer);
+    }
+    // The next line, valid until the next call; false after the last.
+    bool next(std::string_view& line) {
+      if (done_) return false;
+      std::size_t lf = find_lf();
+      while (lf == std::string_view::npos && at_ < end_) {
+        refill();
+        lf = find_lf();
+      }
+      if (lf == std::string_view::npos) {
+        // The run's last line: it has no LF after it.
+        line = std::string_view(buffer_.data() + from_, filled_ - from_);
+        done_ = true;
+        return true;
+      }
+      line = std::string_view(buffer_.data() + from_, lf - from_);
+      from_ = lf + 1;
+      return true;
+    }
+
+   private:
+    std::size_t find_lf() const {
+      const void* lf = std::memchr(buffer_.data() + from_, '\n', filled_ - from_);
+      return lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - buffer_.data()) : std::string_view::npos;
+    }
+    void refill() {
+      std::memmove(buffer_.data(), buffer_.data() + from_, filled_ - from_);
+      filled_ -= from_;
+      from_ = 0;
+      if (filled_ == buffer_.size()) buffer_.resize(buffer_.size() * 2);  // a line longer than the buffer
+      const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(buffer_.size() - filled_, end_ - at_));
+      const std::size_t got = scratch_.read_at(at_, buffer_.data() + filled_, want);
+      if (got != want) throw Failure("a temporary file ended early");
+      at_ += got;
+      filled_ += got;
+    }
+
+    Scratch& scratch_;
+    std::uint64_t at_, end_;
+    std::string buffer_;
+    std::size_t from_ = 0, filled_ = 0;
+    bool done_ = false;
+  };
+
+  void spill() {
+    if (!scratch_) scratch_ = limits_.scratch();
+    const std::string sorted = sort_lines(held_, reverse_, false);
+    runs_.push_back({scratch_->size(), sorted.size()});
+    scratch_->append(sorted);
+    held_.clear();
+    held_.shrink_to_fit();
+    lines_ = 0;
+  }
+
+  void merge(PieceOutput& out) {
+    const std::size_t buffer = std::max<std::size_t>(
+        std::size_t{64} << 10, static_cast<std::size_t>(std::min<std::uint64_t>(limits_.memory / 4 / runs_.size(), 16u << 20)));
+    std::vector<Reader> readers;
+    std::vector<std::string_view> heads(runs_.size());
+    readers.reserve(runs_.size());
+    for (const Run& run : runs_) readers.emplace_back(*scratch_, run, buffer);
+    // The run whose line comes next on top; equal lines from the earlier run first.
+    const auto later = [&](std::size_t a, std::size_t b) {
+      const int c = heads[a].compare(heads[b]);
+      if (c != 0) return reverse_ ? c < 0 : c > 0;
+      return a > b;
+    };
+    std::vector<std::size_t> heap;
+    for (std::size_t k = 0; k < readers.size(); ++k)
+      if (readers[k].next(heads[k])) heap.push_back(k);
+    std::make_heap(heap.begin(), heap.end(), later);
+    bool first = true;
+    while (!heap.empty()) {
+      std::pop_heap(heap.begin(), heap.end(), later);
+      const std::size_t k = heap.back();
+      if (!first) out.text.push_back('\n');
+      first = false;
+      out.text.append(heads[k]);
+      out.hand_on();
+      if (readers[k].next(heads[k])) {
+        std::push_heap(heap.begin(), heap.end(), later);
+      } else {
+        heap.pop_back();
+      }
+    }
+  }
+
+  bool reverse_;
+  WorkLimits limits_;
+  std::string held_;
+  std::uint64_t lines_ = 0;
+  std::unique_ptr<Scratch> scratch_;
+  std::vector<Run> runs_;
+};
+
+}  // namespace
+
+const Streaming kSortLines{
+    Pieces::Lines,
+    [](const Options& o, const WorkLimits& limits) -> std::unique_ptr<PieceWork> {
+      return std::make_unique<SortedLines>(o.flag("reverse_var", false), limits);
+    },
+    true,
+    // Natural sorting keys its lines in ways a run can't keep: it sorts the
+    // whole input, within the memory limit.
+    [](const Options& o) { return o.flag("natural_var", false); },
+};
+
 std::string randomize_lines(std::string_view text) {
   auto lines = split_lines(text);
   auto& gen = random_generator();

@@ -54,7 +54,7 @@ std::vector<Category> build() {
       {"Remove Duplicate Lines", {}, basic::run_remove_duplicate_lines},
       {"Sort Lines",
        {check("reverse_var", "Reverse order", false), check("natural_var", "Natural sorting", false)},
-       basic::run_sort_lines},
+       basic::run_sort_lines, {}, &basic::kSortLines},
       {"Randomize Lines", {}, basic::run_randomize_lines},
       {"Reverse Lines", {}, basic::run_reverse_lines},
       streamed<basic::kMergeLines>("Merge Lines", {}),
