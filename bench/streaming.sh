@@ -45,7 +45,7 @@ while [ "$(du -m --apparent-size "$big" 2>/dev/null | cut -f1 || echo 0)" -lt "$
   { cat "$input"; echo; } >> "$big"
 done
 echo "# the corpus repeated ($(du -m --apparent-size "$big" | cut -f1) MB)"
-row "Uppercase" "$big" "'$CLI' Uppercase" "env LC_ALL=C.UTF-8 sed 's/.*/\\\\U&/'"
+row "Uppercase" "$big" "'$CLI' Uppercase" "env LC_ALL=C.UTF-8 sed 's/.*/\\U&/'"
 row "Trim Lines" "$big" "'$CLI' 'Trim Lines'" "sed -E 's/^[[:space:]]+|[[:space:]]+\$//g'"
 row "Remove Empty Lines" "$big" "'$CLI' 'Remove Empty Lines'" "grep -v '^[[:space:]]*\$'"
 row "Base64 Encode" "$big" "'$CLI' 'Base64 Encode'" "base64 -w0"
