@@ -31,6 +31,9 @@ Unix filter.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION text)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Beside the libraries found in the binaries: Qt's Wayland platform plugin,
+# loaded at run time, so that the window runs natively on a Wayland desktop.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-wayland)
 # The sidebar's icons are emoji.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-noto-color-emoji)
 set(CPACK_STRIP_FILES ON)

@@ -9,7 +9,7 @@ namespace gw::app {
 
 namespace {
 
-enum class AppFlag { Version, Help, Manual, Config };
+enum class AppFlag { Version, Help, Manual, Config, NewWindow };
 
 struct FlagEntry {
   AppFlag id;
@@ -21,6 +21,7 @@ const FlagEntry kFlags[] = {
     {AppFlag::Help, {"--help", "-h", "", "show this help"}},
     {AppFlag::Manual, {"--manpage", "", "", "print the manual page (roff)", true}},
     {AppFlag::Config, {"--config", "", "FILE", "keep the settings in FILE instead of the usual place"}},
+    {AppFlag::NewWindow, {"--new-window", "", "", "open a window of its own, even when one is open already"}},
 };
 
 std::vector<help::Flag> documented_flags() {
@@ -45,13 +46,14 @@ const help::Page& command_line_page() {
   static const help::Page page{
       "glyphwise",
       "transform plain text in a desktop window",
-      {"[--config FILE] [FILE]", "--version | --help"},
+      {"[--config FILE] [--new-window] [FILE]", "--version | --help"},
       "Opens the Glyphwise Tools window: a sidebar of nine categories of text operations, an "
       "input box and an output box. Pick a category and one of its operations, fill in the "
       "options the operation shows, type, paste or open a text into the input box and press "
       "Process (Ctrl+Return); the result replaces the output box. Open File (Ctrl+O) reads a "
       "text file into the input box; Save (Ctrl+S) and Save As (Ctrl+Shift+S) write the output "
-      "box. With FILE, the window starts with that file opened into the input box.\n\n"
+      "box. With FILE, the window starts with that file opened into the input box; when a "
+      "window is open already, FILE opens in that window, which comes to the front.\n\n"
       "The same operations, with their options, run as a filter with glyphwise-cli(1).",
       documented_flags(),
       {{"Files",
@@ -77,6 +79,7 @@ std::optional<int> answer_command_line(int argc, char** argv) {
     if (found == nullptr) continue;
     switch (found->id) {
       case AppFlag::Config: ++i; continue;  // its FILE is for the start
+      case AppFlag::NewWindow: continue;
       case AppFlag::Version: print(help::version_line(command_line_page()) + "\n"); break;
       case AppFlag::Help: print(help::help_text(command_line_page())); break;
       case AppFlag::Manual: print(help::manual_page(command_line_page())); break;

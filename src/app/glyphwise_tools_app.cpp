@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cxxabi.h>
 #include <fcntl.h>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,8 +15,10 @@
 #include <unistd.h>
 
 #include "app/appearance.hpp"
+#include "app/desktop_colours.hpp"
 #include "app/dialogs.hpp"
 #include "app/main_window.hpp"
+#include "app/single_instance.hpp"
 #include "app/start_options.hpp"
 #include "core/formats/json.hpp"
 
@@ -135,22 +138,48 @@ void Application::fail(const std::exception& e) {
 }
 
 GlyphwiseToolsApp::GlyphwiseToolsApp(int& argc, char** argv, std::string config_file,
-                                     std::unique_ptr<Dialogs> dialogs_in)
+                                     std::unique_ptr<Dialogs> dialogs_in, bool follow_desktop)
     : config(config_file) {
   setup_theme();
   qt_app = std::make_unique<Application>(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Glyphwise Tools"));
+  std::optional<std::string> followed;
+  if (follow_desktop && !config.chosen("theme")) {
+    if (const auto scheme = desktop_colour_scheme()) {
+      followed = *scheme == DesktopScheme::Dark ? "dark" : "light";
+      config.assume("theme", *followed);
+      setup_theme();
+    }
+  }  QApplication::setApplicationName(QStringLiteral("Glyphwise Tools"));
   QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
   QApplication::setDesktopFileName(QStringLiteral("glyphwise"));
   apply_appearance();
   dialogs = dialogs_in ? std::move(dialogs_in) : std::make_unique<QtDialogs>();
   root = std::make_unique<MainWindow>(*dialogs, std::move(config_file));
+  if (followed) root->assume_theme(*followed);
   qt_app->on_failure = [this](const QString& failure) { root->offer_rescue(failure); };
 }
 
 GlyphwiseToolsApp::~GlyphwiseToolsApp() {
+  instance.reset();
   root.reset();
   qt_app.reset();
+}
+
+void GlyphwiseToolsApp::listen_for_other_starts(const std::string& socket_path) {
+  instance = std::make_unique<InstanceServer>(socket_path);
+  QObject::connect(instance.get(), &InstanceServer::requested, root.get(), [this](const QString& file) {
+    MainWindow& w = *root;
+    w.setWindowState(w.windowState() & ~Qt::WindowMinimized);
+    w.show();
+    w.raise();
+    w.activateWindow();
+    if (file.isEmpty()) return;
+    if (w.is_busy()) {
+      w.update_status(QStringLiteral("%1 was not opened: other work is running").arg(file));
+      return;
+    }
+    w.open_path(file);
+  });
 }
 
 void GlyphwiseToolsApp::setup_theme() {

@@ -14,6 +14,7 @@
 namespace gw::app {
 
 class MainWindow;
+class InstanceServer;
 
 // The toolkit's application with one addition: a failure that escapes an
 // event handler ends the event loop with "An error occurred: " instead of
@@ -37,11 +38,17 @@ class GlyphwiseToolsApp {
   // Creates `config`, applies its appearance mode, then creates the toolkit's
   // application and `root`. Throws when any of that fails.
   // `dialogs` answers the window's questions (the toolkit's own when null).
+  // With `follow_desktop`, settings that hold no choice of light or dark yet
+  // take the desktop's preference.
   GlyphwiseToolsApp(int& argc, char** argv, std::string config_file = "config.json",
-                    std::unique_ptr<Dialogs> dialogs = nullptr);
+                    std::unique_ptr<Dialogs> dialogs = nullptr, bool follow_desktop = false);
   ~GlyphwiseToolsApp();
 
   void setup_theme();
+
+  // Other starts of the application hand their file to this window from now
+  // on (see single_instance.hpp).
+  void listen_for_other_starts(const std::string& socket_path);
 
   // Shows the window and runs the event loop until the window is closed, the
   // interrupt signal arrives or a failure escapes a handler. Never throws.
@@ -52,6 +59,7 @@ class GlyphwiseToolsApp {
   std::unique_ptr<Dialogs> dialogs;
   std::unique_ptr<Application> qt_app;
   std::unique_ptr<MainWindow> root;
+  std::unique_ptr<InstanceServer> instance;
 };
 
 // Called by main() before anything else: routes the interrupt signal into a

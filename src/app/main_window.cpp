@@ -15,7 +15,9 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QFile>
 #include <QMenu>
+#include <QSignalBlocker>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -24,6 +26,8 @@
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <cstdio>
+#include <filesystem>
 
 #include "app/about.hpp"
 #include "app/app_icon.hpp"
@@ -37,6 +41,7 @@
 #include "app/live_preview.hpp"
 #include "app/options_area.hpp"
 #include "app/recipe_editor.hpp"
+#include "app/session.hpp"
 #include "app/sidebar.hpp"
 #include "app/task_controller.hpp"
 #include "app/text_box.hpp"
@@ -162,6 +167,18 @@ MainWindow::MainWindow(Dialogs& dialogs, std::string config_file)
 
   connect(sidebar_, &Sidebar::category_clicked, this, [this](const std::string& key) { show_category(key); });
   connect(sidebar_, &Sidebar::theme_toggled, this, [this] { toggle_theme(); });
+  const json::Value restore = config_->get("restore_texts");
+  sidebar_->restore_switch()->setChecked(restore.is_bool() && restore.as_bool());
+  connect(sidebar_->restore_switch(), &ToggleSwitch::toggled, this, [this](bool on) {
+    config_->set("restore_texts", json::Value(on));
+    if (!on) {
+      // Nothing stays behind once the user says no.
+      std::error_code ignored;
+      std::filesystem::remove(session_file(config_->config_file()), ignored);
+    }
+    update_status(on ? QStringLiteral("The texts, the operation and the recipe will come back at the next start")
+                     : QStringLiteral("The texts will not be kept at close"));
+  });
   connect(options_, &OptionsArea::operation_chosen, this, [this] { update_tab_order(); });
   connect(palette_, &CommandPalette::chosen, this, [this](const QString& name) { go_to_operation(from_qstring(name)); });
   connect(recipe_, &RecipeEditor::step_selected, this, [this](const RecipeStep& step) {
@@ -640,6 +657,13 @@ void MainWindow::copy_output() {
   run_in_background(this, [output] { return to_qstring(to_external_utf8(TextStore::Flat(output).text())); }, put);
 }
 
+void MainWindow::assume_theme(const std::string& theme) {
+  config_->assume("theme", theme);
+  const QSignalBlocker quiet(sidebar_->theme_switch());
+  sidebar_->theme_switch()->setChecked(theme == "dark");
+  set_appearance_mode(theme);
+}
+
 void MainWindow::toggle_theme() {
   const json::Value stored = config_->get_theme();
   const bool dark = stored.is_string() && stored.as_string() == "dark";
@@ -727,7 +751,7 @@ void MainWindow::update_tab_order() {
   if (recipe_->isVisibleTo(this))
     for (QWidget* w : recipe_->findChildren<QWidget*>())
       if (w->focusPolicy() & Qt::TabFocus) chain << w;
-  chain << sidebar_->theme_switch();
+  chain << sidebar_->theme_switch() << sidebar_->restore_switch();
   for (qsizetype k = 1; k < chain.size(); ++k) QWidget::setTabOrder(chain[k - 1], chain[k]);
 }
 
@@ -741,6 +765,11 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 void MainWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   fit_options_area();
+  // The kept work comes once the window is on screen.
+  if (!shown_once_) {
+    shown_once_ = true;
+    if (sidebar_->restore_switch()->isChecked()) QTimer::singleShot(0, this, [this] { restore_session(); });
+  }
 }
 
 void MainWindow::fit_options_area() {
@@ -786,7 +815,42 @@ bool MainWindow::on_closing() {
     }
   }
   config_->set("window_size", format_geometry(size(), pos()));
+  if (sidebar_->restore_switch()->isChecked()) keep_session();
   return true;
+}
+
+void MainWindow::keep_session() {
+  Session session;
+  const auto kept = [](const TextBox& box) -> std::optional<std::string> {
+    if (box.store().size() > Session::kTextLimit) return std::nullopt;
+    return box.text();
+  };
+  session.input = kept(*input_);
+  if (!session.input && input_->document()->path() && !files_->modified())
+    session.input_file = QFile::encodeName(*input_->document()->path()).toStdString();
+  session.output = kept(*output_);
+  session.operation = options_->operation();
+  session.options = options_->values();
+  session.recipe = recipe_->recipe();
+  if (const auto failure = write_session(session_file(config_->config_file()), session))
+    std::printf("Error keeping the texts: %s\n", failure->c_str());
+}
+
+void MainWindow::restore_session() {
+  const std::optional<Session> session = read_session(session_file(config_->config_file()));
+  if (!session) return;
+  if (!session->operation.empty() && find_operation(session->operation) != nullptr) {
+    go_to_operation(session->operation);
+    options_->set_values(session->options);
+  }
+  recipe_->set_recipe(session->recipe);
+  if (session->output) output_->set_text(*session->output);
+  if (session->input) {
+    input_->set_text(*session->input);
+    input_->set_cursor_position(0);
+  } else if (session->input_file) {
+    files_->open_path(QFile::decodeName(QByteArray::fromStdString(*session->input_file)));
+  }
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -116,12 +116,18 @@ class MainWindow : public QWidget {
   // then stored). False when the user chose to stay, or when the save that
   // closing asked for is running: the window closes when it is on disk.
   bool on_closing();
+  // The work kept for the next start, and bringing it back.
+  void keep_session();
+  void restore_session();
   // A failure has escaped and the application must end: offers to save the
   // input and the output, each as it stands, before it does.
   void offer_rescue(const QString& failure);
 
   // --- State
   ConfigManager& config() { return *config_; }
+  // Shows `theme` ("dark" or "light") as if it were stored, without storing
+  // it: the desktop's preference, before the user has chosen.
+  void assume_theme(const std::string& theme);
   const std::optional<QString>& current_file() const;
   bool text_modified() const;
 
@@ -182,6 +188,7 @@ class MainWindow : public QWidget {
 
   std::vector<std::string> recent_operations_;  // most recent first
   bool closing_ = false;
+  bool shown_once_ = false;
   bool close_after_save_ = false;
 };
 

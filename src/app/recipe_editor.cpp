@@ -237,6 +237,11 @@ bool RecipeEditor::open_recipe_file(const QString& path) {
   return true;
 }
 
+void RecipeEditor::set_recipe(Recipe recipe) {
+  recipe_ = std::move(recipe);
+  refresh(-1);
+}
+
 void RecipeEditor::save_recipe() {
   const std::optional<QString> path =
       dialogs_.save_filename(this, QStringLiteral("Save Recipe"), recipe_filters(), QStringLiteral(".json"));

@@ -41,6 +41,8 @@ class RecipeEditor : public QFrame {
   // Reads a recipe file in place of the recipe; one that can't be used is
   // refused with an error box, and the recipe stays as it was.
   bool open_recipe_file(const QString& path);
+  // In place of the recipe, as it was kept.
+  void set_recipe(Recipe recipe);
 
  signals:
   // The user selected a step: its operation and values should show.

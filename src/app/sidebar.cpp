@@ -66,7 +66,16 @@ Sidebar::Sidebar(bool dark, QWidget* parent) : QFrame(parent) {
   theme_switch_->setAccessibleDescription(QStringLiteral("Switches between the dark and the light appearance"));
   theme_switch_->setChecked(dark);
   connect(theme_switch_, &ToggleSwitch::toggled, this, [this] { emit theme_toggled(); });
-  stack(rows, theme_switch_, 0, 0, 10, false);
+  stack(rows, theme_switch_, 0, 0, 5, false);
+  restore_switch_ = new ToggleSwitch(QStringLiteral("Restore Texts"), settings);
+  restore_switch_->setObjectName(QStringLiteral("restore_switch"));
+  restore_switch_->setAccessibleName(QStringLiteral("Restore texts on start"));
+  restore_switch_->setAccessibleDescription(
+      QStringLiteral("Keeps the texts, the operation and the recipe at close, in a file only you can read, "
+                     "and brings them back at the next start"));
+  restore_switch_->setToolTip(QStringLiteral("Restore texts on start: the input, the output, the operation and "
+                                             "the recipe come back after a restart (kept in a file only you can read)"));
+  stack(rows, restore_switch_, 0, 0, 10, false);
   stack(column, settings, 20, 20, 20, true);
   rows_ << column->itemAt(column->count() - 2)->layout();
 }
@@ -95,6 +104,7 @@ void Sidebar::set_compact(bool compact) {
   theme_label_->setVisible(!compact);
   theme_switch_->setText(compact ? QString() : QStringLiteral("Dark Mode"));
   theme_switch_->setToolTip(compact ? QStringLiteral("Dark Mode") : QString());
+  restore_switch_->setText(compact ? QString() : QStringLiteral("Restore Texts"));
   const int sides = compact ? 8 : 20;
   for (QLayout* row : rows_) row->setContentsMargins(sides, 0, sides, 0);
   // Alone, an icon is drawn larger.

@@ -26,6 +26,7 @@ class Sidebar : public QFrame {
   void mark_shown(std::string_view key);
   QPushButton* button(std::string_view key) const;
   ToggleSwitch* theme_switch() const { return theme_switch_; }
+  ToggleSwitch* restore_switch() const { return restore_switch_; }
   // The category buttons in sidebar order.
   QList<QWidget*> buttons() const;
   // A narrow sidebar for a narrow window: the categories' icons only (their
@@ -41,6 +42,7 @@ class Sidebar : public QFrame {
   std::map<std::string, QPushButton*, std::less<>> buttons_;
   QList<QWidget*> in_order_;
   ToggleSwitch* theme_switch_;
+  ToggleSwitch* restore_switch_;
   QWidget* logo_;
   QWidget* theme_label_;
   QList<QLayout*> rows_;  // each button's row, whose side margins narrow too

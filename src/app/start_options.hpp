@@ -11,6 +11,7 @@ namespace gw::app {
 struct StartOptions {
   std::optional<std::string> config_file;  // --config FILE
   std::optional<std::string> file;         // the first argument that is not an option
+  bool new_window = false;                 // --new-window: not handed to a window already open
 };
 
 // Reads the arguments after the program's name. Arguments the toolkit took

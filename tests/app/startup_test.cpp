@@ -1,5 +1,7 @@
 // Start-up and shutdown of the built application, run as a subprocess in a
 // fresh working directory: its console lines, exit status and config.json.
+#include <QDBusConnection>
+#include <QDBusVariant>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -27,6 +29,7 @@ QProcessEnvironment offscreen(const QString& dir) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
   env.insert(QStringLiteral("XDG_CONFIG_HOME"), settings_home(dir));
+  env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir);  // where the open window listens for other starts
   return env;
 }
 
@@ -49,9 +52,9 @@ Run finish(QProcess& p) {
   return r;
 }
 
-Run run_to_end(const QString& dir, const QProcessEnvironment& env) {
+Run run_to_end(const QString& dir, const QProcessEnvironment& env, const QStringList& arguments = {}) {
   QProcess p;
-  start(p, dir, env);
+  start(p, dir, env, arguments);
   return finish(p);
 }
 
@@ -75,6 +78,25 @@ bool wait_for_output(QProcess& p, QByteArray& seen, const QByteArray& text) {
   }
   return seen.contains(text);
 }
+
+// A desktop portal that prefers `scheme` (1 dark, 2 light), on a session
+// bus of its own.
+class FakePortal : public QObject {
+  Q_OBJECT
+  Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Settings")
+
+ public:
+  explicit FakePortal(uint scheme) : scheme_(scheme) {}
+
+ public slots:
+  QDBusVariant Read(const QString& name_space, const QString& key) {
+    if (name_space != QLatin1String("org.freedesktop.appearance") || key != QLatin1String("color-scheme")) return {};
+    return QDBusVariant(QVariant::fromValue(QDBusVariant(scheme_)));
+  }
+
+ private:
+  uint scheme_;
+};
 
 }  // namespace
 
@@ -172,6 +194,97 @@ class StartupTest : public QObject {
     write_bytes(here, R"({"theme": "light"})");
     QVERIFY(start_and_wait_for(here, {file}));
     QVERIFY(read_bytes(here).contains("\"theme\": \"light\""));
+  }
+
+  // `glyphwise FILE` while a window is open opens FILE in that window and
+  // ends; --new-window starts a window of its own.
+  void a_second_start_hands_its_file_to_the_open_window() {
+    QTemporaryDir dir;
+    const QString first_file = dir.filePath(QStringLiteral("first.txt")), second_file = dir.filePath(QStringLiteral("second.txt"));
+    write_bytes(first_file, "one\n");
+    write_bytes(second_file, "two\n");
+    const QString settings = settings_in_home(dir.path());
+    QProcess first;
+    start(first, dir.path(), offscreen(dir.path()), {first_file});
+    for (int i = 0; i < 300 && !read_bytes(settings).contains("first.txt"); ++i) QTest::qWait(50);
+    QVERIFY(read_bytes(settings).contains("first.txt"));
+
+    // Named relative to the second start's working directory.
+    const Run second = run_to_end(dir.path(), offscreen(dir.path()), {QStringLiteral("second.txt")});
+    QCOMPARE(second.exit_code, 0);
+    QCOMPARE(second.out, "Glyphwise Tools is open already: opened " + second_file.toUtf8() + " in its window\n");
+    for (int i = 0; i < 300 && !read_bytes(settings).contains("second.txt"); ++i) QTest::qWait(50);
+    QVERIFY(read_bytes(settings).contains(second_file.toUtf8()));
+    QCOMPARE(first.state(), QProcess::Running);
+
+    QProcess separate;
+    start(separate, dir.path(), offscreen(dir.path()), {QStringLiteral("--new-window")});
+    QByteArray seen;
+    QVERIFY(wait_for_output(separate, seen, kStarting));
+    QTest::qWait(1000);
+    QCOMPARE(separate.state(), QProcess::Running);
+
+    for (QProcess* p : {&first, &separate}) {
+      ::kill(static_cast<pid_t>(p->processId()), SIGINT);
+      QCOMPARE(finish(*p).exit_code, 0);
+    }
+    // The window that ended took its socket with it: the next start opens a
+    // window again.
+    QProcess again;
+    start(again, dir.path(), offscreen(dir.path()));
+    seen.clear();
+    QVERIFY(wait_for_output(again, seen, kStarting));
+    ::kill(static_cast<pid_t>(again.processId()), SIGINT);
+    QCOMPARE(finish(again).exit_code, 0);
+  }
+
+  // The first start follows the desktop's light or dark preference; a
+  // stored choice stays.
+  void the_first_start_follows_the_desktop_colours() {
+    QTemporaryDir dir;
+    QProcess bus;
+    bus.setProgram(QStringLiteral("dbus-daemon"));
+    bus.setArguments({QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address")});
+    bus.start();
+    QVERIFY2(bus.waitForStarted(10000), "dbus-daemon is needed (scripts/setup installs it)");
+    QByteArray address;
+    for (int i = 0; i < 100 && !address.contains('\n'); ++i) {
+      bus.waitForReadyRead(100);
+      address += bus.readAllStandardOutput();
+    }
+    address = address.trimmed();
+    QVERIFY(!address.isEmpty());
+    {
+      QDBusConnection connection = QDBusConnection::connectToBus(QString::fromUtf8(address), QStringLiteral("portal"));
+      QVERIFY(connection.isConnected());
+      FakePortal portal(2);
+      QVERIFY(connection.registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), &portal,
+                                        QDBusConnection::ExportAllSlots));
+      QVERIFY(connection.registerService(QStringLiteral("org.freedesktop.portal.Desktop")));
+
+      QProcessEnvironment env = offscreen(dir.path());
+      env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString::fromUtf8(address));
+      const QString file = dir.filePath(QStringLiteral("notes.txt"));
+      write_bytes(file, "some notes\n");
+      const QString here = dir.filePath(QStringLiteral("config.json"));
+      for (const QByteArray& stored : {QByteArray(), QByteArray(R"({"theme": "dark"})")}) {
+        QFile::remove(here);
+        QFile::remove(settings_in_home(dir.path()));
+        if (!stored.isNull()) write_bytes(here, stored);
+        const QString settings = stored.isNull() ? settings_in_home(dir.path()) : here;
+        QProcess p;
+        start(p, dir.path(), env, {file});
+        for (int i = 0; i < 300 && !read_bytes(settings).contains("notes.txt"); ++i) QTest::qWait(50);
+        ::kill(static_cast<pid_t>(p.processId()), SIGINT);
+        finish(p);
+        const QByteArray theme = stored.isNull() ? "\"theme\": \"light\"" : "\"theme\": \"dark\"";
+        QVERIFY2(read_bytes(settings).contains(theme), read_bytes(settings).constData());
+      }
+      connection.unregisterService(QStringLiteral("org.freedesktop.portal.Desktop"));
+    }
+    QDBusConnection::disconnectFromBus(QStringLiteral("portal"));
+    bus.kill();
+    bus.waitForFinished();
   }
 
   void interrupt_ends_the_loop_without_the_close_handler_data() {

@@ -741,6 +741,46 @@ class WindowTest : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(output_box(w)->text(), std::string("2\n1"), 5000);
   }
 
+  // With "Restore texts on start" on, the texts, the operation with its
+  // options and the recipe come back after a restart, from a file only the
+  // user can read; with it off nothing is kept.
+  void texts_come_back_after_a_restart() {
+    const QString session = QFileInfo(config_path()).dir().filePath(QStringLiteral("session.json"));
+    {
+      MainWindow& w = open_window();
+      QVERIFY(!find<gw::app::ToggleSwitch>(w, "restore_switch")->isChecked());
+      QTest::mouseClick(find<gw::app::ToggleSwitch>(w, "restore_switch"), Qt::LeftButton);
+      QCOMPARE(stored("restore_texts").as_bool(), true);
+      w.toggle_recipe_area();
+      w.go_to_operation("Sort Lines");
+      click(w, "add_step_btn");
+      w.go_to_operation("Add Prefix/Suffix");
+      entry(w, "prefix_entry")->setText(QStringLiteral("> "));
+      set_input("token: s3cr\xc3\xa9t\r\n\tend");
+      output_box(w)->set_text("old result");
+      QVERIFY(w.close());
+    }
+    QCOMPARE(QFile::permissions(session) & ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser),
+             QFile::Permissions());
+    {
+      MainWindow& w = open_window();
+      QTRY_COMPARE(input_box(w)->text(), std::string("token: s3cr\xc3\xa9t\r\n\tend"));
+      QCOMPARE(output_box(w)->text(), std::string("old result"));
+      QCOMPARE(w.operation_var(), std::string("Add Prefix/Suffix"));
+      QCOMPARE(entry(w, "prefix_entry")->text(), QStringLiteral("> "));
+      QCOMPARE(find<QListWidget>(w, "recipe_list")->count(), 1);
+      QVERIFY(!w.isWindowModified());
+      // Off: the kept file goes at once, and closing keeps nothing.
+      QTest::mouseClick(find<gw::app::ToggleSwitch>(w, "restore_switch"), Qt::LeftButton);
+      QVERIFY(!QFile::exists(session));
+      QVERIFY(w.close());
+      QVERIFY(!QFile::exists(session));
+    }
+    MainWindow& w = open_window();
+    QTest::qWait(100);
+    QCOMPARE(input_box(w)->text(), std::string());
+  }
+
   // ------------------------------------------------------------ status bar
 
   void a_status_message_returns_to_ready_after_3000_ms() {
@@ -1373,7 +1413,8 @@ class WindowTest : public QObject {
     QVERIFY(options.size() >= 4);
     for (QWidget* o : options) expected.push_back(o);
     for (QWidget* b : std::initializer_list<QWidget*>{input_box(w), find<QPushButton>(w, "process_btn"), find<QToolButton>(w, "process_menu_btn"), static_cast<QWidget*>(find<gw::app::ToggleSwitch>(w, "live_switch")), output_box(w), find<QPushButton>(w, "to_input_btn"),
-                                                      find<QPushButton>(w, "copy_btn"), find<gw::app::ToggleSwitch>(w, "theme_switch")})
+                                                      find<QPushButton>(w, "copy_btn"), find<gw::app::ToggleSwitch>(w, "theme_switch"),
+                                                      find<gw::app::ToggleSwitch>(w, "restore_switch")})
       expected.push_back(b);
 
     expected.front()->setFocus(Qt::TabFocusReason);

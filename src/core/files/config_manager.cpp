@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -113,6 +114,7 @@ json::Object ConfigManager::load_config() {
     throw ConfigError(config_file_ + " holds " + std::string(json::describe(value.type())) + ", not a JSON object");
 
   json::Object config = std::move(value.as_object());
+  for (const auto& member : config) chosen_keys_.push_back(member.first);
   for (const auto& [key, fallback] : default_config_)
     if (!config.contains(key)) config.set(key, fallback);
   return config;
@@ -155,8 +157,15 @@ json::Value ConfigManager::get(std::string_view key, json::Value fallback) const
 
 void ConfigManager::set(std::string_view key, json::Value value) {
   config_.set(key, std::move(value));
+  if (!chosen(key)) chosen_keys_.emplace_back(key);
   save_config();
 }
+
+bool ConfigManager::chosen(std::string_view key) const {
+  return std::find(chosen_keys_.begin(), chosen_keys_.end(), key) != chosen_keys_.end();
+}
+
+void ConfigManager::assume(std::string_view key, json::Value value) { config_.set(key, std::move(value)); }
 
 json::Value ConfigManager::get_theme() const { return get("theme", "dark"); }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include "core/formats/json.hpp"
@@ -58,6 +59,13 @@ class ConfigManager {
   // Stores the value (a new key goes at the end) and saves at once.
   void set(std::string_view key, json::Value value);
 
+  // Whether the file held `key` when it was read, or a value was set under
+  // it since: a choice the user made, not a default.
+  bool chosen(std::string_view key) const;
+  // Takes `value` under `key` as a default would be taken: not written now,
+  // but with the next write.
+  void assume(std::string_view key, json::Value value);
+
   // The stored `theme`, or "dark" when the key is absent.
   json::Value get_theme() const;
   void set_theme(json::Value theme);
@@ -83,6 +91,7 @@ class ConfigManager {
   std::string config_file_;
   json::Object default_config_;
   json::Object config_;
+  std::vector<std::string> chosen_keys_;
   std::optional<std::string> load_notice_;
   bool invalid_file_to_keep_ = false;
   std::optional<std::string> last_save_error_;
