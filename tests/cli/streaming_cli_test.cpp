@@ -117,10 +117,9 @@ TEST(CliStreaming, EachLineComesOutBeforeTheNextArrives) {
   const Case cases[] = {
       {{"Uppercase"}, {{"a\n", "A"}, {"b\n", "\nB"}}, "\n"},
       {{"Remove Empty Lines"}, {{"a\n", "a"}, {"\n\n", ""}, {"b\n", "\nb"}}, "\n"},
-      {{"Trim Lines", "--then", "Remove Empty Lines"}, {{"  x  \n", ""}, {"y\n", "x"}}, "\ny\n"},
+      {{"Trim Lines", "--then", "Remove Empty Lines"}, {{"  x  \n", "x"}, {"\n", ""}, {"y\n", "\ny"}}, "\n"},
       // A line that ends in CR LF shows once more comes: its CR LF may be the
-      // input's last. A later step of a chain sees a line end when the next
-      // line comes.
+      // input's last.
       {{"Lowercase"}, {{"A\r\n", ""}, {"B", "a\r"}}, "\nb"},
   };
   for (const Case& c : cases) {

@@ -221,6 +221,22 @@ TEST(Flow, ALineIsHandedOnWhenItsLineFeedArrives) {
   EXPECT_EQ(flow.result().status, "Operation 'Uppercase' completed successfully");
 }
 
+TEST(Flow, AChainHandsOnEachLineWhenItsLineFeedArrives) {
+  std::string out;
+  Flow flow({step(*gw::find_operation("Trim Lines")), step(*gw::find_operation("Remove Empty Lines")),
+             step(*gw::find_operation("Add Line Numbers"))},
+            true, true, {}, [&](std::string_view t) { out += t; });
+  flow.feed("  x  \n");
+  EXPECT_EQ(out, "  1. x");
+  flow.feed(" \n");
+  EXPECT_EQ(out, "  1. x");
+  flow.feed("y\n\n");
+  EXPECT_EQ(out, "  1. x\n  2. y");
+  flow.end();
+  EXPECT_EQ(out, "  1. x\n  2. y");
+  EXPECT_EQ(flow.result().status, "Recipe completed: 3 steps");
+}
+
 TEST(Flow, CountsComeOnlyAtTheEnd) {
   const Flow::Step count = step(*gw::find_operation("Line Count"));
   std::string input, out;

@@ -32,6 +32,10 @@ struct Flow::Stage {
   // while its LF is the last byte so far; whether the last byte was a LF.
   std::string partial, kept_line;
   bool has_kept_line = false, ended_with_line_feed = false;
+  // The line that was in `partial` has been taken: the step before ends
+  // its output at line ends, and the LF after that line comes first in
+  // its next output.
+  bool line_taken_early = false;
   // Blocks: a LF, CR LF or CR that ends what came so far, kept back.
   std::string tail;
 
@@ -125,6 +129,10 @@ void Flow::start(std::size_t k) {
 // as one piece.
 void Flow::split(std::size_t k, std::string_view text) {
   Stage& s = *stages_[k];
+  if (s.line_taken_early && text.starts_with('\n')) {
+    s.line_taken_early = false;
+    text.remove_prefix(1);
+  }
   if (text.empty()) return;
   if (s.has_kept_line) {
     // More came: the CR belongs to the line.
@@ -195,6 +203,15 @@ void Flow::take(std::size_t k, std::string_view piece) {
 void Flow::forward(std::size_t k, std::string_view text) {
   if (k + 1 < stages_.size()) {
     put(k + 1, text);
+    // A line the step before has ended goes on now, not when its LF comes
+    // with the next line: a growing log shows through a chain at once.
+    Stage& next = *stages_[k + 1];
+    if (next.work && next.by_lines() && !next.line_taken_early && stages_[k]->work->ends_lines()) {
+      const std::string line = std::move(next.partial);
+      next.partial.clear();
+      next.line_taken_early = true;
+      take(k + 1, line);
+    }
     active_ = k;
     return;
   }
@@ -213,7 +230,7 @@ void Flow::finish(std::size_t k) {
       take(k, s.kept_line);
     } else if (keeps_line_end_apart(k) && s.ended_with_line_feed) {
       final_line_end_ = "\n";
-    } else {
+    } else if (!s.line_taken_early) {
       take(k, s.partial);
     }
   } else if (s.tail == "\r") {

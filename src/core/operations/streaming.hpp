@@ -68,6 +68,10 @@ class PieceWork {
   virtual void take(std::string_view piece, PieceOutput& out) = 0;
   // After the last piece.
   virtual void finish(PieceOutput& out) { (void)out; }
+  // The output of each piece ends where a line ends (the LF before the
+  // next line comes first in the next output): a step after it can take
+  // its last line at once.
+  virtual bool ends_lines() const { return false; }
 };
 
 // Room outside memory for work that passes its memory limit (the runs of a
@@ -134,6 +138,8 @@ class EachLine final : public PieceWork {
     });
   }
 
+  bool ends_lines() const override { return true; }
+
  private:
   Map map_;
   bool first_ = true;
@@ -155,6 +161,8 @@ class KeptLines final : public PieceWork {
   }
   bool kept_any() const { return kept_; }
 
+  bool ends_lines() const override { return true; }
+
  private:
   Keep keep_;
   bool kept_ = false;
@@ -172,6 +180,8 @@ class LinesAsText final : public PieceWork {
     first_ = false;
     map_(out.text, piece);
   }
+
+  bool ends_lines() const override { return true; }
 
  private:
   Map map_;
