@@ -30,8 +30,9 @@ const CliFlag kFlags[] = {
     {FlagId::MemoryLimit,
      {"--memory-limit", "", "SIZE",
       "hold at most SIZE bytes of the input in memory (a number with K, M, G or T for powers of 1024, or a "
-      "share of the machine's memory such as 25%; 50% by default): operations that need the whole input "
-      "refuse a larger one before they start; see Streaming"}},
+      "share of the machine's memory such as 25%; 50% by default): Sort Lines in byte order writes runs "
+      "that fit to $TMPDIR and merges them, other operations that need the whole input refuse a larger "
+      "one before they start; see Streaming"}},
     {FlagId::Progress,
      {"--progress", "", "", "show a line of progress on standard error for a run that lasts over a second, "
                             "even when standard error is not a terminal"}},
@@ -156,7 +157,9 @@ const help::Page& page() {
         "that ends in CR LF once the next byte comes), and when the input is a pipe or a terminal "
         "what is ready goes out before waiting for more, so that tail -f | glyphwise-cli shows lines "
         "as they come. The output is the same bytes as for the whole input. Reverse Lines of a file "
-        "reads it from its end. Other operations hold the whole input, up to --memory-limit.\n\n"
+        "reads it from its end. Sort Lines in byte order sorts runs that fit in --memory-limit, writes "
+        "them to unnamed files in $TMPDIR (gone on any exit, an interrupt included) and merges them. "
+        "Other operations hold the whole input, up to --memory-limit.\n\n"
         "A byte that is not UTF-8 in a file makes the whole file Latin-1, as without streaming; "
         "from a pipe, after lines already written as UTF-8, it ends the run with an error "
         "(--encoding latin-1 reads every byte as one character)."},
