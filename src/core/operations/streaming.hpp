@@ -102,9 +102,10 @@ struct Streaming {
   PieceWorkStart start;
   // Nothing comes out before the last piece is in.
   bool output_at_end = false;
-  // Whether, with these options, the work may refuse or fail after its
-  // first output (a number that passes the 4300-digit limit on some later
-  // line): such a run must see the whole input before it writes.
+  // Whether, with these options, the work must see the whole input
+  // instead: it may refuse or fail after its first output (a number that
+  // passes the 4300-digit limit on some later line), or it can't keep
+  // within the memory limit in pieces (natural sorting).
   bool (*may_fail_late)(const Options& options) = nullptr;
 };
 
