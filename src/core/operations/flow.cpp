@@ -58,9 +58,9 @@ Flow::~Flow() = default;
 
 bool Flow::can_stream(const Operation& operation, const OptionValues& values) {
   if (!operation.streaming) return false;
-  if (!operation.streaming->may_fail_late) return true;
+  if (!operation.streaming->needs_whole_input) return true;
   try {
-    return !operation.streaming->may_fail_late(Options(values));
+    return !operation.streaming->needs_whole_input(Options(values));
   } catch (const std::exception&) {
     return false;  // an option the whole-text run refuses, in its own words
   }

@@ -106,7 +106,7 @@ struct Streaming {
   // instead: it may refuse or fail after its first output (a number that
   // passes the 4300-digit limit on some later line), or it can't keep
   // within the memory limit in pieces (natural sorting).
-  bool (*may_fail_late)(const Options& options) = nullptr;
+  bool (*needs_whole_input)(const Options& options) = nullptr;
 };
 
 // Runs `work` on `text` as one piece and gives its output.
