@@ -13,7 +13,7 @@ corpus "$input"
 big=$OUT/big.txt
 big_mb=${BIG_MB:-10240}
 sort_limit=${SORT_LIMIT:-1G}
-trap 'rm -f "$big" "$OUT/ours.sorted" "$OUT/theirs.sorted"' EXIT
+trap 'rm -f "$big" "$OUT/row.out" "$OUT/ours.sorted" "$OUT/theirs.sorted"' EXIT
 
 # paired INPUT OURS THEIRS: RUNS rounds of one run each, in turns, each
 # command a line of shell; sets MEDIAN and PEAK for ours, BASE_MEDIAN for theirs.
@@ -47,7 +47,8 @@ done
 echo "# the corpus repeated ($(du -m --apparent-size "$big" | cut -f1) MB)"
 row "Uppercase" "$big" "'$CLI' Uppercase" "env LC_ALL=C.UTF-8 sed 's/.*/\\U&/'"
 row "Trim Lines" "$big" "'$CLI' 'Trim Lines'" "sed -E 's/^[[:space:]]+|[[:space:]]+\$//g'"
-row "Remove Empty Lines" "$big" "'$CLI' 'Remove Empty Lines'" "grep -v '^[[:space:]]*\$'"
+# grep stops at the first match when its output is /dev/null: both write a file.
+row "Remove Empty Lines" "$big" "'$CLI' 'Remove Empty Lines' > '$OUT/row.out'" "grep -v '^[[:space:]]*\$' > '$OUT/row.out'"
 row "Base64 Encode" "$big" "'$CLI' 'Base64 Encode'" "base64 -w0"
 row "Line Count" "$big" "'$CLI' 'Line Count'" "wc -l"
 row "Sort Lines (limit $sort_limit)" "$big" "'$CLI' --memory-limit $sort_limit 'Sort Lines'" "env LC_ALL=C sort -S $sort_limit"
