@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
@@ -112,7 +113,32 @@ Mapping::~Mapping() {
   if (base_) munmap(base_, length_);
 }
 
+namespace {
+
+// A mapped file that shrinks under the reader (a log truncated by its
+// rotation) makes the next read of a page past its new end a bus error.
+// Nothing can be read there any more: the run ends with a clear message and
+// exit status 1 instead of a crash.
+void shrunk_while_read(int) {
+  static constexpr char kMessage[] = "glyphwise-cli: the input file shrank while it was read\n";
+  [[maybe_unused]] const ssize_t n = ::write(STDERR_FILENO, kMessage, sizeof kMessage - 1);
+  ::_exit(kFailed);
+}
+
+void report_shrinking_files() {
+  static const bool installed = [] {
+    struct sigaction action {};
+    action.sa_handler = shrunk_while_read;
+    sigemptyset(&action.sa_mask);
+    return sigaction(SIGBUS, &action, nullptr) == 0;
+  }();
+  (void)installed;
+}
+
+}  // namespace
+
 std::optional<Mapping> Source::map(std::uint64_t offset, std::size_t size) const {
+  report_shrinking_files();
   const std::uint64_t at = start_ + offset;
   const std::uint64_t page = static_cast<std::uint64_t>(sysconf(_SC_PAGESIZE));
   const std::uint64_t from = at / page * page;

@@ -219,6 +219,24 @@ TEST(CliStreaming, ReverseLinesOfAFileReadFromItsEndIsTheWholeTextOutput) {
   std::filesystem::remove(path);
 }
 
+TEST(CliStreaming, AFileThatShrinksWhileReadIsACleanError) {
+  // A log truncated by its rotation while it is read: the pages past its new
+  // end are gone, and reading them is a clear error, not a crash.
+  const std::string path = std::filesystem::temp_directory_path() / "glyphwise-shrinking.txt";
+  {
+    std::ofstream out(path, std::ios::binary);
+    const std::string line(90, 'x');
+    for (int i = 0; i < 700000; ++i) out << line << '\n';
+  }
+  PipedCli cli({"Uppercase", "-i", path});
+  EXPECT_EQ(cli.read_output(4096).size(), 4096u);  // under way, held by the full pipe
+  std::filesystem::resize_file(path, 0);
+  cli.read_output(std::size_t{1} << 40);
+  EXPECT_EQ(cli.exit_code(), 1);
+  EXPECT_EQ(cli.errors(), "glyphwise-cli: the input file shrank while it was read\n");
+  std::filesystem::remove(path);
+}
+
 TEST(CliStreaming, AWholeTextOperationRefusesAnInputPastTheMemoryLimit) {
   const std::string input(5000, 'x');
   for (const std::vector<std::string>& args :
