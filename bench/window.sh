@@ -3,7 +3,11 @@
 # bench/window_bench in the real window (offscreen), on 1 and 10 MB single
 # lines and 1, 10, 50 and 100 MB mixed-script texts. Process is compared
 # with glyphwise-cli doing the same work on the same input.
+# With "diff": the diff view on the 49 MB corpus against a copy with 1% of
+# its lines changed (bench/gen_diff_pairs.py), from the toggle until the view
+# is drawn, against diff -u on the same pair.
 # usage: bench/window.sh [SIZES...]   (default: line1 line10 text1 text10 text50 text100)
+#        bench/window.sh diff
 source "$(dirname "$0")/lib.sh"
 build=$ROOT/build-bench
 "$ROOT/scripts/setup" --bench
@@ -38,6 +42,30 @@ cli_time() {  # cli_time NAME -> sets CLI_S, the median time of the same work in
   measure "$INPUT" "$CLI" "${args[@]}"
   CLI_S=$MEDIAN
 }
+
+if [ "${1:-}" = diff ]; then
+  old=$OUT/corpus.txt
+  corpus "$old"
+  new=$OUT/corpus-changed.txt
+  [ -s "$new" ] || python3 "$BENCH_DIR/gen_diff_pairs.py" changed "$old" "$new"
+  median() { sort -g | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
+  shown=() stalls=() peaks=() bases=() ratios=()
+  for _ in $(seq "$RUNS"); do
+    figures=$("$BENCH" "$old" "diff:$new")
+    read -r _ stall _ result peak < <(grep -P '^diff\t' <<< "$figures")
+    memory=$(grep -P '^diff-memory\t' <<< "$figures" | cut -f2-)
+    timed '%M' /dev/null sh -c 'diff -u "$0" "$1"; [ $? -le 1 ]' "$old" "$new"
+    shown+=("$result") stalls+=("$stall") peaks+=("$peak") bases+=("$WALL")
+    ratios+=("$(awk -v o="$result" -v b="$WALL" 'BEGIN { printf "%.3f", o / 1000 / b }')")
+  done
+  printf '%-34s %9s %9s %7s %9s %9s\n' pair shown_s diff_u_s ratio stall_ms peak_MB
+  printf '%-34s %9.3f %9.3f %7.2f %9.1f %9.0f\n' "corpus, 1% changed (diff view)" \
+    "$(printf '%s\n' "${shown[@]}" | median | awk '{print $1 / 1000}')" "$(printf '%s\n' "${bases[@]}" | median)" \
+    "$(printf '%s\n' "${ratios[@]}" | median)" "$(printf '%s\n' "${stalls[@]}" | median)" \
+    "$(printf '%s\n' "${peaks[@]}" | median)"
+  echo "last run: $memory"
+  exit 0
+fi
 
 sizes=("$@")
 [ ${#sizes[@]} -gt 0 ] || sizes=(line1 line10 text1 text10 text50 text100)

@@ -5,8 +5,11 @@
 // the peak resident memory.
 //
 // usage: window_bench INPUT_FILE [ACTION...]
-//   actions: open paste type process:NAME cancel live memory (default: all)
+//   actions: open paste type process:NAME cancel live memory diff:FILE (default: all but diff)
 //   NAME: sort, upper, base64, regex
+//   diff:FILE puts FILE in the output box and shows the diff view: the
+//   figures run from the toggle until the view is drawn, and a second line
+//   gives the texts' size and the peak as a multiple of it.
 // One line of tab-separated figures per action on standard output:
 //   action  stall_ms  busy_ms  result_ms  peak_mb
 #include <QApplication>
@@ -24,6 +27,7 @@
 #include <ctime>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <functional>
 #include <optional>
 #include <string>
@@ -33,9 +37,11 @@
 #include "app/main_window.hpp"
 #include "app/options_area.hpp"
 #include "app/command_palette.hpp"
+#include "app/diff_view.hpp"
 #include "app/live_preview.hpp"
 #include "app/text_box.hpp"
 #include "app/toggle_switch.hpp"
+#include "core/text/text_store.hpp"
 
 namespace {
 QLineEdit* option_entry(const QWidget& w, std::string_view attribute) {
@@ -184,7 +190,7 @@ const std::vector<ProcessCase>& process_cases() {
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: window_bench INPUT_FILE [open|paste|type|process:NAME|cancel|live|memory]...\n");
+    std::fprintf(stderr, "usage: window_bench INPUT_FILE [open|paste|type|process:NAME|cancel|live|memory|diff:FILE]...\n");
     return 2;
   }
   qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
@@ -346,6 +352,26 @@ int main(int argc, char** argv) {
       std::printf("memory\theld %.0f MB\tpeak %.0f MB (%.2fx held + empty %.0f MB)\tafter Clear %.0f MB (+%.0f)\n", held_mb,
                   peak_mb, (peak_mb - empty_mb) / std::max(held_mb, 1.0), empty_mb, after_clear_mb,
                   after_clear_mb - empty_mb);
+      std::fflush(stdout);
+    } else if (action.rfind("diff:", 0) == 0) {
+      if (input_box->is_empty()) open();
+      std::string other;
+      {
+        std::ifstream in(action.substr(5), std::ios::binary);
+        if (!in) return 1;
+        other.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+      }
+      output_box->set_store(gw::TextStore(std::move(other)));
+      auto* view = w.findChild<gw::app::DiffView*>(QStringLiteral("diff_view"));
+      w.set_diff_shown(false);
+      QTest::qWait(100);
+      const Figures f = probe.run([&] { w.set_diff_shown(true); },
+                                  [&] { return !w.is_busy() && view->model() != nullptr; }, [&] { repaint(w); });
+      print("diff", f);
+      const double texts_mb = (input_box->store().size() + output_box->store().size()) / 1048576.0;
+      std::printf("diff-memory\ttexts %.0f MB\tpeak %.0f MB = %.2fx the texts (%.2fx less the empty window's %.0f MB)\t%s\n",
+                  texts_mb, f.peak_mb, f.peak_mb / texts_mb, (f.peak_mb - empty_mb) / texts_mb, empty_mb,
+                  qPrintable(view->summary_text()));
       std::fflush(stdout);
     } else {
       std::fprintf(stderr, "unknown action %s\n", action.c_str());

@@ -131,9 +131,9 @@ QString style_sheet(AppearanceMode mode) {
            "QLineEdit[invalid=\"true\"] { border-color: %5; }\n")
            .arg(css(c.box), css(c.text), css(c.border), css(c.focus), css(c.invalid));
   s += QStringLiteral(
-           "gw--app--TextBox { background: %1; color: %2; border: 2px solid %3; border-radius: 6px;"
+           "gw--app--TextBox, gw--app--DiffView { background: %1; color: %2; border: 2px solid %3; border-radius: 6px;"
            " padding: 3px; selection-background-color: %4; selection-color: %5; }\n"
-           "gw--app--TextBox:focus { border-color: %6; }\n")
+           "gw--app--TextBox:focus, gw--app--DiffView:focus { border-color: %6; }\n")
            .arg(css(c.box), css(c.text), css(c.border), css(c.accent), css(c.on_accent), css(c.focus));
   s += QStringLiteral(
            "QComboBox QAbstractItemView { background: %1; color: %2; border: 1px solid %3;"
@@ -145,6 +145,8 @@ QString style_sheet(AppearanceMode mode) {
            "QListWidget#palette_list::item { padding: 3px; }\n"
            "QListWidget#palette_list::item:selected { background: %5; color: %6; }\n")
            .arg(css(c.frame), css(c.border), css(c.box), css(c.text), css(c.accent), css(c.on_accent));
+  // The diff view's summary, ruled off from the lines under it.
+  s += QStringLiteral("QLabel#diff_summary { border-bottom: 1px solid %1; padding-bottom: 3px; }\n").arg(css(c.border));
   s += QStringLiteral("QToolTip { background: %1; color: %2; border: 1px solid %3; }\n")
            .arg(css(c.frame), css(c.text), css(c.border));
   return s;

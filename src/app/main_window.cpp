@@ -22,7 +22,9 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QStackedWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -36,6 +38,7 @@
 #include "app/command_palette.hpp"
 #include "app/commands.hpp"
 #include "app/dialogs.hpp"
+#include "app/diff_view.hpp"
 #include "app/file_actions.hpp"
 #include "app/geometry.hpp"
 #include "app/live_preview.hpp"
@@ -92,6 +95,7 @@ MainWindow::MainWindow(Dialogs& dialogs, std::string config_file)
       config_(std::make_unique<ConfigManager>(std::move(config_file))),
       commands_(new Commands(this)),
       tasks_(new TaskController(this)),
+      compares_(new TaskController(this)),
       status_(new StatusBar(this)) {
   setObjectName(QStringLiteral("main_window"));
   setAttribute(Qt::WA_StyledBackground, true);
@@ -158,6 +162,31 @@ MainWindow::MainWindow(Dialogs& dialogs, std::string config_file)
     if (!message.isEmpty()) update_status(message);
   });
   live_->set_enabled(live_switch_->isChecked());
+  // The diff follows the texts once they rest for a moment, as live
+  // preview does, so that typing is not held up by comparisons.
+  diff_pause_ = new QTimer(this);
+  diff_pause_->setSingleShot(true);
+  diff_pause_->setInterval(LivePreview::kPauseMs);
+  connect(diff_pause_, &QTimer::timeout, this, [this] { compare_texts(); });
+  // A comparison that takes a while shows as work, with Cancel, unless
+  // other work is showing; the many short ones that follow typing say
+  // nothing.
+  connect(compares_, &TaskController::progressed, this, [this] {
+    if (tasks_->busy()) return;
+    compare_shown_ = true;
+    Commands::dress(process_btn_, CommandId::Cancel);
+    commands_->set_enabled(CommandId::Cancel, true);
+    status_->show_work(compares_->label(), compares_->progress());
+  });
+  connect(compares_, &TaskController::finished, this, [this] {
+    compare_took_status_ = compare_shown_;
+    compare_shown_ = false;
+    if (compare_took_status_ && !tasks_->busy()) show_busy(false);
+  });
+  for (TextBox* box : {input_, output_})
+    connect(box, &TextBox::contents_changed, this, [this] {
+      if (diff_shown()) diff_pause_->start();
+    });
   palette_ = new CommandPalette(this);
   std::vector<std::pair<QString, QAction*>> offered;
   for (const Command& c : command_table())
@@ -282,6 +311,13 @@ void MainWindow::bind_commands() {
   bind(CommandId::Shortcuts, &MainWindow::show_shortcuts);
   commands_->bind(CommandId::RunRecipe, [this] { run_recipe(); });
   commands_->bind(CommandId::Live, [this] { live_switch_->toggle(); });
+  commands_->bind(CommandId::Diff, [this] { set_diff_shown(!diff_shown()); });
+  commands_->bind(CommandId::NextChange, [this] {
+    if (diff_shown() && !diff_view_->next_change()) update_status(QStringLiteral("No change after this one"));
+  });
+  commands_->bind(CommandId::PreviousChange, [this] {
+    if (diff_shown() && !diff_view_->previous_change()) update_status(QStringLiteral("No change before this one"));
+  });
   commands_->bind(CommandId::RunToStep, [this] { run_steps(recipe_->up_to_selection()); });
   commands_->bind(CommandId::Quit, [this] { close(); });
   commands_->bind(CommandId::OperationMenu, [this] { options_->menu()->setFocus(Qt::ShortcutFocusReason); });
@@ -317,6 +353,8 @@ void MainWindow::bind_commands() {
   });
   commands_->bind(CommandId::SaveRecipe, [this] { recipe_->save_recipe(); });
   commands_->set_enabled(CommandId::Cancel, false);
+  commands_->set_enabled(CommandId::NextChange, false);
+  commands_->set_enabled(CommandId::PreviousChange, false);
   int number = 1;
   for (const Category& category : categories()) {
     auto* key = new QAction(this);
@@ -379,26 +417,42 @@ QFrame* MainWindow::build_text_area() {
 
   const QFont heading = pixel_font(font(), 16, true);
   const QFont boxes = box_font();
-  const auto box = [&](TextBox* text, CommandId label_id, const char* name, const QString& spoken_name, int col) {
+  // Room for eight lines at least, whatever the window's height.
+  const int eight_lines = 8 * QFontMetrics(boxes).lineSpacing() + 8;
+  const auto box = [&](TextBox* text, QWidget* placed, CommandId label_id, const char* name, const QString& spoken_name,
+                       int col) {
     const Command& c = command(label_id);
     auto* label = new QLabel(c.text, frame);
     label->setObjectName(c.object_name);
     label->setFont(heading);
     label->setBuddy(text);
     grid->addWidget(with_margins(label, 10, 10, 10, 5, Qt::AlignLeft), 0, col);
-    text->setParent(frame);
+    if (text == output_) output_label_ = label;
+    if (placed == text) text->setParent(frame);
     text->setObjectName(QLatin1String(name));
     text->setAccessibleName(spoken_name);
     text->setAccessibleDescription(c.tip + tr(". Tab leaves the box; Ctrl+Tab types a tab."));
     text->setToolTip(tr("%1 (Alt+%2). Tab moves on; Ctrl+Tab types a tab character.")
                          .arg(c.tip, mnemonic_of(c.text)));
     text->setFont(boxes);
-    // Room for eight lines at least, whatever the window's height.
-    text->setMinimumHeight(8 * QFontMetrics(boxes).lineSpacing() + 2 * text->frameWidth() + 8);
-    grid->addWidget(with_margins(text, 10, 10, 10, 10), 1, col);
+    text->setMinimumHeight(eight_lines + 2 * text->frameWidth());
+    grid->addWidget(with_margins(placed, 10, 10, 10, 10), 1, col);
   };
-  box(input_, CommandId::InputBox, "input_text", tr("Input text"), 0);
-  box(output_, CommandId::OutputBox, "output_text", tr("Output text"), 2);
+  box(input_, input_, CommandId::InputBox, "input_text", tr("Input text"), 0);
+  // The diff view takes the output box's place while it is shown; the
+  // output itself stays as it is, for Save and Copy.
+  output_stack_ = new QStackedWidget(frame);
+  output_stack_->setObjectName(QStringLiteral("output_stack"));
+  diff_view_ = new DiffView(output_stack_);
+  diff_view_->setObjectName(QStringLiteral("diff_view"));
+  diff_view_->setAccessibleName(tr("Changes from the input to the output"));
+  diff_view_->setToolTip(tr("The changes from the input to the output. F8 and Shift+F8 go from change to change; %1 shows the output again.")
+                             .arg(command(CommandId::Diff).keys.front().toString(QKeySequence::NativeText)));
+  diff_view_->setFont(boxes);
+  diff_view_->setMinimumHeight(eight_lines + 2 * diff_view_->frameWidth());
+  box(output_, output_stack_, CommandId::OutputBox, "output_text", tr("Output text"), 2);
+  output_stack_->addWidget(output_);
+  output_stack_->addWidget(diff_view_);
 
   process_btn_ = commands_->make_button(CommandId::Process, frame);
   process_btn_->setFont(with_color_icons(pixel_font(font(), 12, true), true));
@@ -411,7 +465,7 @@ QFrame* MainWindow::build_text_area() {
   // One button for both: Process, and Cancel while work runs.
   disconnect(process_btn_, &QPushButton::clicked, nullptr, nullptr);
   connect(process_btn_, &QPushButton::clicked, this, [this] {
-    if (tasks_->busy()) {
+    if (tasks_->busy() || compare_shown_) {
       cancel_task();
     } else {
       process_text();
@@ -458,12 +512,15 @@ QFrame* MainWindow::build_text_area() {
   output_row->setContentsMargins(10, 0, 10, 10);
   output_row->setSpacing(10);
   output_row->addStretch(1);
-  for (auto [id, width] : {std::pair{CommandId::ToInput, 110}, std::pair{CommandId::CopyOutput, 120}}) {
+  for (auto [id, width] : {std::pair{CommandId::Diff, 80}, std::pair{CommandId::ToInput, 110},
+                           std::pair{CommandId::CopyOutput, 120}}) {
     QPushButton* b = commands_->make_button(id, output_buttons);
     b->setFont(icon_font);
     fix_width(b, width);
     output_row->addWidget(b);
+    if (id == CommandId::Diff) diff_btn_ = b;
   }
+  diff_btn_->setCheckable(true);
   // Right-aligned under the whole text area, so that their width is not the
   // output column's alone: the two boxes stay equal in a narrow window.
   grid->addWidget(output_buttons, 2, 0, 1, 3);
@@ -591,15 +648,27 @@ void MainWindow::run_on_input(const QString& label, Scope scope, std::function<O
 
 // ---------------------------------------------------------------- work
 
-bool MainWindow::is_busy() const { return tasks_->busy(); }
+bool MainWindow::is_busy() const { return tasks_->busy() || compares_->busy(); }
 
 void MainWindow::cancel_task() {
-  if (!tasks_->busy()) return;
-  tasks_->cancel();
+  if (tasks_->busy()) {
+    tasks_->cancel();
+  } else if (compare_shown_) {
+    // A diff called off leaves the output shown, rather than changes that
+    // no longer match it.
+    set_diff_shown(false);
+  } else {
+    return;
+  }
   update_status(tr("Cancelled"));
 }
 
-void MainWindow::wait_until_idle() { tasks_->wait(); }
+void MainWindow::wait_until_idle() {
+  while (is_busy()) {
+    tasks_->wait();
+    compares_->wait();
+  }
+}
 
 void MainWindow::show_busy(bool busy) {
   const bool processing = busy && tasks_->kind() == TaskController::Kind::Process;
@@ -710,6 +779,46 @@ void MainWindow::toggle_recipe_area() {
   if (recipe_->isVisibleTo(this)) recipe_->list()->setFocus(Qt::ShortcutFocusReason);
 }
 
+bool MainWindow::diff_shown() const { return output_stack_->currentWidget() == diff_view_; }
+
+void MainWindow::set_diff_shown(bool shown) {
+  diff_btn_->setChecked(shown);
+  commands_->set_enabled(CommandId::NextChange, shown);
+  commands_->set_enabled(CommandId::PreviousChange, shown);
+  if (shown == diff_shown()) return;
+  const bool had_focus = output_stack_->currentWidget()->hasFocus();
+  output_stack_->setCurrentWidget(shown ? static_cast<QWidget*>(diff_view_) : output_);
+  output_label_->setBuddy(output_stack_->currentWidget());
+  if (had_focus) output_stack_->currentWidget()->setFocus(Qt::OtherFocusReason);
+  if (shown) {
+    announce_diff_ = true;
+    compare_texts();
+  } else {
+    diff_pause_->stop();
+    compares_->cancel();
+    diff_view_->show_waiting(QString());
+  }
+}
+
+void MainWindow::compare_texts() {
+  if (!diff_shown()) return;
+  // A comparison still going is of older texts: its result is dropped.
+  compares_->cancel();
+  if (diff_view_->model() == nullptr) diff_view_->show_waiting(QStringLiteral("Comparing the input with the output…"));
+  const TextStore input = input_->store(), output = output_->store();
+  compares_->start<std::shared_ptr<const DiffModel>>(
+      TaskController::Kind::Compare, QStringLiteral("Comparing"),
+      [input, output](Job&) { return DiffModel::build(input, output); },
+      [this](std::shared_ptr<const DiffModel> model) {
+        // The summary goes to the status bar when the diff is first shown
+        // and when the comparison took the status over; a comparison that
+        // follows the texts says it above the view only.
+        if (announce_diff_ || compare_took_status_) update_status(model->summary());
+        announce_diff_ = false;
+        diff_view_->set_model(std::move(model));
+      });
+}
+
 void MainWindow::open_recipe_file(const QString& path) {
   if (recipe_->open_recipe_file(path) && !recipe_->isVisibleTo(this)) toggle_recipe_area();
 }
@@ -751,7 +860,7 @@ void MainWindow::update_tab_order() {
   for (int i = 0; i < toolbar_->layout()->count(); ++i)
     if (QWidget* w = toolbar_->layout()->itemAt(i)->widget()) chain << w;
   chain << options_->focus_chain();
-  chain << input_ << process_btn_ << process_menu_btn_ << live_switch_ << output_;
+  chain << input_ << process_btn_ << process_menu_btn_ << live_switch_ << output_ << diff_view_;
   for (QWidget* w : text_frame_->findChildren<QPushButton*>())
     if (w != process_btn_) chain << w;
   if (recipe_->isVisibleTo(this))
@@ -796,6 +905,7 @@ bool MainWindow::on_closing() {
   if (closing_) return false;
   closing_ = true;
   const auto done = qScopeGuard([this] { closing_ = false; });
+  compares_->cancel();
   if (tasks_->busy()) {
     // A save under way finishes first; other work is given up.
     if (tasks_->kind() == TaskController::Kind::Save) {
@@ -868,6 +978,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::offer_rescue(const QString& failure) {
+  compares_->cancel();
   if (tasks_->busy()) tasks_->cancel();
   files_->rescue(failure);
 }

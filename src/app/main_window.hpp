@@ -22,6 +22,9 @@
 #include "core/operations/recipe.hpp"
 
 class QFrame;
+class QLabel;
+class QStackedWidget;
+class QTimer;
 class QMenu;
 class QPushButton;
 class QToolButton;
@@ -33,6 +36,7 @@ class Job;
 namespace gw::app {
 
 class CommandPalette;
+class DiffView;
 class Commands;
 class Dialogs;
 class FileActions;
@@ -80,7 +84,8 @@ class MainWindow : public QWidget {
   void run_steps(const Recipe& recipe, Scope scope = Scope::Whole);
 
   // --- Work beside the window (Process, Open, Save), one at a time; while
-  // it runs Process turns into Cancel.
+  // it runs Process turns into Cancel. The diff view's comparisons run
+  // beside it; one that takes a while shows as work too.
   bool is_busy() const;
   void cancel_task();
   // Sleeps until no work runs, keys and clicks held back (for tests).
@@ -108,6 +113,11 @@ class MainWindow : public QWidget {
   // The "Keyboard shortcuts" list (F1).
   void show_shortcuts();
   void toggle_recipe_area();
+  // Shows the changes from the input to the output in place of the output
+  // box (compared beside the window, again whenever either changes), or
+  // the output box again.
+  void set_diff_shown(bool shown);
+  bool diff_shown() const;
   const Recipe& recipe() const;
   // Reads a recipe file in place of the recipe, showing the editor.
   void open_recipe_file(const QString& path);
@@ -145,6 +155,8 @@ class MainWindow : public QWidget {
   QFrame* build_toolbar();
   QFrame* build_text_area();
   void update_tab_order();
+  // Compares the input with the output for the diff view, beside the window.
+  void compare_texts();
   void update_title();
   void show_busy(bool busy);
   void remember_operation(const std::string& operation);
@@ -168,6 +180,9 @@ class MainWindow : public QWidget {
   std::unique_ptr<ConfigManager> config_;
   Commands* commands_;
   TaskController* tasks_;
+  // The diff view's comparisons, beside other work: they never hold up
+  // Process, Open or Save, and a newer one replaces one still going.
+  TaskController* compares_;
   StatusBar* status_;
   FileActions* files_ = nullptr;
   Sidebar* sidebar_ = nullptr;
@@ -185,6 +200,15 @@ class MainWindow : public QWidget {
   QToolButton* recent_btn_ = nullptr;
   QMenu* recent_menu_ = nullptr;
   CommandPalette* palette_ = nullptr;
+  QLabel* output_label_ = nullptr;
+  QStackedWidget* output_stack_ = nullptr;
+  DiffView* diff_view_ = nullptr;
+  QPushButton* diff_btn_ = nullptr;
+  // A change to compare once the texts rest for a moment.
+  QTimer* diff_pause_ = nullptr;
+  bool announce_diff_ = false;        // the next comparison's summary goes to the status bar
+  bool compare_shown_ = false;        // the running comparison shows as work
+  bool compare_took_status_ = false;  // the last one to end did
 
   std::vector<std::string> recent_operations_;  // most recent first
   bool closing_ = false;

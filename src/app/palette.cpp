@@ -12,13 +12,15 @@ const Colors kDark{
     QColor("#232323"), QColor("#2c2c2c"), QColor("#333333"), QColor("#dde3ea"), QColor("#959ca3"),
     QColor("#1e1e1e"), QColor("#7d838a"), QColor("#1f66a8"), QColor("#174e82"), QColor("#123f69"),
     QColor("#f2f5f8"), QColor("#e3e8ee"), QColor(64, 64, 64),  QColor(89, 89, 89),   QColor("#6cb4ff"),
-    QColor("#4a4f53"), QColor("#f4f6f8"), QColor("#ffc94d"), QColor("#ff6b6b")};
+    QColor("#4a4f53"), QColor("#f4f6f8"), QColor("#ffc94d"), QColor("#ff6b6b"),
+    QColor("#47262a"), QColor("#1a3322"), QColor("#7c3a41"), QColor("#2f6b40")};
 
 const Colors kLight{
     QColor("#ececec"), QColor("#dcdcdc"), QColor("#cfcfcf"), QColor("#1b1b1b"), QColor("#5c6369"),
     QColor("#fafafa"), QColor("#707070"), QColor("#1f6cb0"), QColor("#195a93"), QColor("#144a79"),
     QColor("#ffffff"), QColor("#161616"), QColor(191, 191, 191), QColor(166, 166, 166), QColor("#174a7a"),
-    QColor("#7d8388"), QColor("#f4f6f8"), QColor("#111111"), QColor("#b00020")};
+    QColor("#7d8388"), QColor("#f4f6f8"), QColor("#111111"), QColor("#b00020"),
+    QColor("#fde8e8"), QColor("#e2f6e5"), QColor("#f5b8b8"), QColor("#a9e2b4")};
 
 double channel(double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); }
 
@@ -68,6 +70,14 @@ std::vector<ContrastPair> contrast_pairs(AppearanceMode mode) {
       {"focus mark on a box", c.focus, c.box, kOther},
       {"edge of an entry not used as typed, on an inner frame", c.invalid, c.inner_frame, kOther},
       {"edge of an entry not used as typed, against the entry", c.invalid, c.box, kOther},
+      {"text of a removed line", c.text, c.removed_fill, kText},
+      {"text of an added line", c.text, c.added_fill, kText},
+      {"changed characters, before", c.text, c.removed_strong, kText},
+      {"changed characters, after", c.text, c.added_strong, kText},
+      {"line numbers of a removed line", c.muted_text, c.removed_fill, kText},
+      {"line numbers of an added line", c.muted_text, c.added_fill, kText},
+      {"focus mark on a removed line", c.focus, c.removed_fill, kOther},
+      {"focus mark on an added line", c.focus, c.added_fill, kOther},
   };
 }
 

@@ -32,6 +32,10 @@ struct Colors {
   QColor knob;
   QColor focus;           // the focus mark
   QColor invalid;         // the edge of an entry whose text is not used as typed
+  QColor removed_fill;    // the diff view: a removed line
+  QColor added_fill;      // and an added one
+  QColor removed_strong;  // the characters that differ in a changed line, before
+  QColor added_strong;    // and after
 };
 
 const Colors& colors(AppearanceMode mode);

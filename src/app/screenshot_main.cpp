@@ -13,6 +13,8 @@
 //   --recipe FILE     open the recipe FILE and show the recipe area
 //   --palette QUERY   open the command palette with QUERY typed
 //   --live            start with live preview on (the output follows the input)
+//   --diff            show the changes in place of the output (with
+//                     --recipe: a longer list, and the recipe hidden again)
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -49,7 +51,8 @@ namespace {
 int usage() {
   std::fprintf(stderr,
                "usage: glyphwise-screenshot dark|light OUTPUT.png [--size WxH] [--input FILE] [--marks]\n"
-               "       [--category KEY] [--operation NAME] [--focus NAME] [--no-process] [--live]\n");
+               "       [--category KEY] [--operation NAME] [--focus NAME] [--no-process] [--recipe FILE]\n"
+               "       [--palette QUERY] [--live] [--diff]\n");
   return 2;
 }
 
@@ -71,7 +74,7 @@ int main(int argc, char** argv) {
   const QString output = QDir::current().absoluteFilePath(QString::fromLocal8Bit(argv[2]));
   std::string size = "1200x800", input, category, operation, focus;
   std::string recipe, palette;
-  bool marks = false, process = true, live = false;
+  bool marks = false, process = true, live = false, diff = false;
   for (int i = 3; i < argc; ++i) {
     const std::string arg = argv[i];
     const auto value = [&]() -> std::string { return i + 1 < argc ? argv[++i] : std::string(); };
@@ -85,6 +88,7 @@ int main(int argc, char** argv) {
     else if (arg == "--recipe") recipe = value();
     else if (arg == "--palette") palette = value();
     else if (arg == "--live") live = true;
+    else if (arg == "--diff") diff = true;
     else return usage();
   }
   qputenv("QT_QPA_PLATFORM", "xcb");
@@ -109,6 +113,9 @@ int main(int argc, char** argv) {
     w.open_path(QString::fromLocal8Bit(input.c_str()));
   } else if (marks) {
     input_box->set_text(marks_sample());
+  } else if (!recipe.empty() && diff) {
+    input_box->set_text("  banana 10\napple 2\n\n banana 10 \ncherry 1\napple 2\n  kiwi 4\nfig 12\n"
+                        "date 7\n\nelderberry 3 \ngrape 5\n");
   } else if (!recipe.empty()) {
     input_box->set_text("  banana 10\napple 2\n\n banana 10 \ncherry 1\napple 2\n");
   } else if (category.empty() && operation.empty()) {
@@ -133,6 +140,12 @@ int main(int argc, char** argv) {
     w.run_recipe();
   } else if (process && input.empty()) {
     w.process_text();
+  }
+  if (diff) {
+    w.wait_until_idle();
+    if (!recipe.empty()) w.toggle_recipe_area();
+    w.set_diff_shown(true);
+    w.wait_until_idle();
   }
 
   int status = 1;

@@ -1,4 +1,4 @@
-// Work that runs beside the window (Process, Open, Save), one at a time: the
+// Work that runs beside the window (Process, Open, Save, a comparison), one at a time: the
 // pool thread, its job (stop flag and progress), Cancel, and the work that
 // was cancelled but is still ending on its thread.
 #pragma once
@@ -21,7 +21,7 @@ class TaskController : public QObject {
   Q_OBJECT
 
  public:
-  enum class Kind { Process, Open, Save };
+  enum class Kind { Process, Open, Save, Compare };
 
   explicit TaskController(QObject* parent = nullptr);
 

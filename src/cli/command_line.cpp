@@ -27,6 +27,16 @@ const CliFlag kFlags[] = {
       "write, instead of the output, a unified diff of the input against it: what the operation, chain "
       "or recipe would change, for patch; see Differences"}},
     {FlagId::Seed, {"--seed", "", "N", "seed the random generator (for reproducible output)"}},
+    {FlagId::MemoryLimit,
+     {"--memory-limit", "", "SIZE",
+      "hold at most SIZE bytes of the input in memory (a number with K, M, G or T for powers of 1024, or a "
+      "share of the machine's memory such as 25%; 50% by default): Sort Lines in byte order writes runs "
+      "that fit to $TMPDIR and merges them, other operations that need the whole input refuse a larger "
+      "one before they start; see Streaming"}},
+    {FlagId::Progress,
+     {"--progress", "", "", "show a line of progress on standard error for a run that lasts over a second, "
+                            "even when standard error is not a terminal"}},
+    {FlagId::NoProgress, {"--no-progress", "", "", "show no progress, even on a terminal"}},
     {FlagId::Then,
      {"--then", "", "",
       "start the next step of a chain: the output of the operation before it is the input of the "
@@ -139,6 +149,20 @@ const help::Page& page() {
         "with nothing on standard output.\n\n"
         "The comparison is bounded: for inputs that have little in common it settles for a diff "
         "larger than the shortest, which patch applies all the same."},
+       {"Streaming",
+        "Operations that work line by line (case, trimming, filtering, prefixes, numbering, escapes, "
+        "ROT13, ...), on blocks (Base64 Encode, Text to Binary, ...) or keep a few totals (Line Count, "
+        "Word Count, Character Count) run as the input arrives, in a few megabytes whatever its size; "
+        "a chain or recipe does when all its steps can. Each line is written once it is whole (a line "
+        "that ends in CR LF once the next byte comes), and when the input is a pipe or a terminal "
+        "what is ready goes out before waiting for more, so that tail -f | glyphwise-cli shows lines "
+        "as they come. The output is the same bytes as for the whole input. Reverse Lines of a file "
+        "reads it from its end. Sort Lines in byte order sorts runs that fit in --memory-limit, writes "
+        "them to unnamed files in $TMPDIR (gone on any exit, an interrupt included) and merges them. "
+        "Other operations hold the whole input, up to --memory-limit.\n\n"
+        "A byte that is not UTF-8 in a file makes the whole file Latin-1, as without streaming; "
+        "from a pipe, after lines already written as UTF-8, it ends the run with an error "
+        "(--encoding latin-1 reads every byte as one character)."},
        {"Exit status",
         "0 when the operation gave its result, \"No input text to process\" for a blank input "
         "included; -v then prints the status line.\n\n"

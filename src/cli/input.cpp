@@ -1,11 +1,13 @@
 #include "cli/input.hpp"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
@@ -36,19 +38,124 @@ constexpr std::size_t kChunk = std::size_t{1} << 20;
 // An input past the limit of what is held; as good as out of memory.
 class PastTheLimit : public std::bad_alloc {};
 
-// Half of the machine's memory. Without a limit an endless input (a device,
-// a pipe that never ends) would take all of it, and the kernel would end
-// this process, or another, without a word; an operation needs room for its
-// output besides.
-std::size_t input_limit() {
-  const long pages = sysconf(_SC_PHYS_PAGES), page_size = sysconf(_SC_PAGE_SIZE);
-  if (pages <= 0 || page_size <= 0) return SIZE_MAX;
-  return static_cast<std::size_t>(pages) / 2 * static_cast<std::size_t>(page_size);
-}
-
-std::string size_text(std::size_t bytes) { return file_utils::format_file_size(bytes); }
+std::string size_text(std::uint64_t bytes) { return file_utils::format_file_size(bytes); }
 
 }  // namespace
+
+std::uint64_t half_the_memory() {
+  const long pages = sysconf(_SC_PHYS_PAGES), page_size = sysconf(_SC_PAGE_SIZE);
+  if (pages <= 0 || page_size <= 0) return UINT64_MAX;
+  return static_cast<std::uint64_t>(pages) / 2 * static_cast<std::uint64_t>(page_size);
+}
+
+Source::Source(const std::optional<std::string>& path, int stdin_fd) : name_(source_name(path)), fd_(stdin_fd) {
+  if (path && *path != "-") {
+    fd_ = open(path->c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat st;
+    if (fd_ >= 0 && fstat(fd_, &st) == 0 && S_ISDIR(st.st_mode)) {
+      close(fd_);
+      fd_ = -1;
+      errno = EISDIR;
+    }
+    if (fd_ < 0) throw Exit{kUsageError, "cannot read " + name_ + ": " + std::strerror(errno)};
+    owned_ = true;
+  }
+  struct stat st;
+  if (fstat(fd_, &st) == 0 && S_ISREG(st.st_mode)) {
+    const off_t at = lseek(fd_, 0, SEEK_CUR);
+    if (at >= 0 && at <= st.st_size) {
+      start_ = static_cast<std::uint64_t>(at);
+      size_ = static_cast<std::uint64_t>(st.st_size - at);
+    }
+  }
+}
+
+Source::~Source() {
+  if (owned_) close(fd_);
+}
+
+void Source::read_failed(int error) const {
+  throw Exit{kFailed, "cannot read " + name_ + ": " + std::strerror(error)};
+}
+
+std::size_t Source::read(char* into, std::size_t size) {
+  if (!pending_.empty()) {
+    const std::size_t n = std::min(size, pending_.size());
+    std::memcpy(into, pending_.data(), n);
+    pending_.erase(0, n);
+    return n;
+  }
+  while (true) {
+    const ssize_t n = ::read(fd_, into, size);
+    if (n >= 0) return static_cast<std::size_t>(n);
+    if (errno != EINTR) read_failed(errno);
+  }
+}
+
+std::size_t Source::read_at(std::uint64_t offset, char* into, std::size_t size) {
+  std::size_t done = 0;
+  while (done < size) {
+    const ssize_t n = pread(fd_, into + done, size - done, static_cast<off_t>(start_ + offset + done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) read_failed(errno);
+    if (n == 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  return done;
+}
+
+void Source::skip_to(std::uint64_t offset) {
+  pending_.clear();
+  if (lseek(fd_, static_cast<off_t>(start_ + offset), SEEK_SET) < 0) read_failed(errno);
+}
+
+Mapping::~Mapping() {
+  if (base_) munmap(base_, length_);
+}
+
+namespace {
+
+// A mapped file that shrinks under the reader (a log truncated by its
+// rotation) makes the next read of a page past its new end a bus error.
+// Nothing can be read there any more: the run ends with a clear message and
+// exit status 1 instead of a crash.
+void shrunk_while_read(int) {
+  static constexpr char kMessage[] = "glyphwise-cli: the input file shrank while it was read\n";
+  [[maybe_unused]] const ssize_t n = ::write(STDERR_FILENO, kMessage, sizeof kMessage - 1);
+  ::_exit(kFailed);
+}
+
+void report_shrinking_files() {
+  static const bool installed = [] {
+    struct sigaction action {};
+    action.sa_handler = shrunk_while_read;
+    sigemptyset(&action.sa_mask);
+    return sigaction(SIGBUS, &action, nullptr) == 0;
+  }();
+  (void)installed;
+}
+
+}  // namespace
+
+std::optional<Mapping> Source::map(std::uint64_t offset, std::size_t size) const {
+  report_shrinking_files();
+  const std::uint64_t at = start_ + offset;
+  const std::uint64_t page = static_cast<std::uint64_t>(sysconf(_SC_PAGESIZE));
+  const std::uint64_t from = at / page * page;
+  const std::size_t skip = static_cast<std::size_t>(at - from);
+  const std::size_t length = skip + static_cast<std::size_t>(std::min<std::uint64_t>(size, *size_ - offset));
+  if (length == skip) return Mapping();
+  // Filled now, in one go: a fault for each page would cost more than a copy.
+  void* base = mmap(nullptr, length, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd_, static_cast<off_t>(from));
+  if (base == MAP_FAILED) return std::nullopt;
+  return Mapping(base, length, skip);
+}
+
+bool Source::would_wait() const {
+  if (!pending_.empty() || regular()) return false;
+  pollfd p{fd_, POLLIN, 0};
+  return poll(&p, 1, 0) == 0;
+}
 
 Pages::Pages(Pages&& other) noexcept
     : data_(std::exchange(other.data_, nullptr)), size_(std::exchange(other.size_, 0)) {}
@@ -78,32 +185,28 @@ void Pages::grow(std::size_t size) {
   size_ = size;
 }
 
-bool Bytes::read_all(int fd) {
-  struct stat st;
-  if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
-    if (static_cast<std::uint64_t>(st.st_size) > limit_) throw PastTheLimit();
-    pages_.grow(static_cast<std::size_t>(st.st_size));
-    if (capacity() > kChunk && !read_known_size(fd)) return false;
+void Bytes::read_all(Source& source) {
+  if (source.regular() && *source.size() > 0) {
+    if (*source.size() > limit_) throw PastTheLimit();
+    pages_.grow(static_cast<std::size_t>(*source.size()));
+    if (capacity() > kChunk && !read_known_size(source.fd())) source.read_failed(errno);
   }
   while (true) {
     // When full (a regular file read to its size, say), a small read looks
     // for more before the memory grows.
     char probe[1 << 16];
     const bool full = size_ == capacity();
-    const ssize_t n = full ? read(fd, probe, sizeof probe) : read(fd, pages_.data() + size_, capacity() - size_);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return false;
+    const std::size_t n = full ? source.read(probe, sizeof probe) : source.read(pages_.data() + size_, capacity() - size_);
     if (n == 0) break;
     if (full) {
-      if (size_ + static_cast<std::size_t>(n) > limit_) throw PastTheLimit();
+      if (size_ + n > limit_) throw PastTheLimit();
       pages_.grow(std::min(std::max(capacity() * 2, size_ + sizeof probe), limit_));
-      std::memcpy(pages_.data() + size_, probe, static_cast<std::size_t>(n));
+      std::memcpy(pages_.data() + size_, probe, n);
     }
-    size_ += static_cast<std::size_t>(n);
+    size_ += n;
     check_utf8(size_, false);
   }
   check_utf8(size_, true);
-  return true;
 }
 
 // Fills the memory reserved for a file of known size a megabyte at a time,
@@ -173,36 +276,35 @@ std::string source_name(const std::optional<std::string>& path) {
   return "'" + *path + "'";
 }
 
-Bytes read_whole(const std::optional<std::string>& path, int stdin_fd) {
-  const std::string source = source_name(path);
-  int fd = stdin_fd;
-  if (path && *path != "-") {
-    fd = open(path->c_str(), O_RDONLY | O_CLOEXEC);
-    struct stat st;
-    if (fd >= 0 && fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
-      close(fd);
-      fd = -1;
-      errno = EISDIR;
-    }
-    if (fd < 0) throw Exit{kUsageError, "cannot read " + source + ": " + std::strerror(errno)};
-  }
-  const std::size_t limit = input_limit();
-  Bytes bytes(limit);
-  bool ok = false;
-  int error = 0;
-  std::optional<std::string> too_large;
+Bytes read_whole(Source& source, std::uint64_t limit) {
+  const std::size_t held = static_cast<std::size_t>(std::min<std::uint64_t>(limit, SIZE_MAX));
+  if (source.regular() && *source.size() > held)
+    throw Exit{kFailed, "input too large for memory: " + source.name() + " holds " + size_text(*source.size()) +
+                            ", more than the memory limit of " + size_text(held) + " (--memory-limit)"};
+  Bytes bytes(held);
   try {
-    ok = bytes.read_all(fd);
-    error = errno;
+    bytes.read_all(source);
   } catch (const PastTheLimit&) {
-    too_large = "more than " + size_text(limit) + ", half of this machine's memory";
+    throw Exit{kFailed, "input too large for memory: " + source.name() + " holds more than the memory limit of " +
+                            size_text(held) + " (--memory-limit)"};
   } catch (const std::bad_alloc&) {
-    too_large = "out of memory with " + size_text(bytes.view().size()) + " of " + source + " read";
+    throw Exit{kFailed, "input too large for memory (out of memory with " + size_text(bytes.view().size()) +
+                            " of " + source.name() + " read)"};
   }
-  if (fd != stdin_fd) close(fd);
-  if (too_large) throw Exit{kFailed, "input too large for memory (" + *too_large + ")"};
-  if (!ok) throw Exit{kFailed, "cannot read " + source + ": " + std::strerror(error)};
   return bytes;
+}
+
+Bytes read_whole(const std::optional<std::string>& path, int stdin_fd) {
+  Source source(path, stdin_fd);
+  return read_whole(source, half_the_memory());
+}
+
+std::string latin1_warning(std::string_view source, const file_utils::TextForm::BadByte& bad,
+                           bool has_utf8_sequences) {
+  std::string warning = "warning: " + std::string(source) + " read as Latin-1: " + file_utils::describe(bad) +
+                        " is not UTF-8";
+  if (has_utf8_sequences) warning += "; its UTF-8 characters show as two or more characters each";
+  return warning;
 }
 
 std::optional<Encoding> find_encoding(std::string_view name) {
@@ -223,12 +325,7 @@ std::optional<std::string> decode_input(const Bytes& bytes, Encoding encoding, s
   try {
     file_utils::TextForm form;
     std::string text = file_utils::decode_text(bytes.view(), form, encoding == Encoding::Latin1 ? "latin-1" : "utf-8");
-    if (form.not_utf8) {
-      std::string warning = "warning: " + from + " read as Latin-1: " + file_utils::describe(*form.not_utf8) +
-                            " is not UTF-8";
-      if (form.has_utf8_sequences) warning += "; its UTF-8 characters show as two or more characters each";
-      tell(err_fd, warning);
-    }
+    if (form.not_utf8) tell(err_fd, latin1_warning(from, *form.not_utf8, form.has_utf8_sequences));
     return text;
   } catch (const std::bad_alloc&) {
     throw Exit{kFailed, "input too large for memory (out of memory decoding " + size_text(bytes.view().size()) +

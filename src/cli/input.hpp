@@ -1,13 +1,88 @@
-// What glyphwise-cli reads: a file or standard input, whole, and the text
-// its bytes hold.
+// What glyphwise-cli reads: a file or standard input, in pieces or whole,
+// and the text its bytes hold.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+
+#include "core/files/file_utils.hpp"
 
 namespace gw::cli {
+
+// Bytes of a regular file mapped where they lie in the page cache: read
+// without a copy, let go with the object.
+class Mapping {
+ public:
+  Mapping() = default;
+  Mapping(void* base, std::size_t length, std::size_t skip) : base_(base), length_(length), skip_(skip) {}
+  Mapping(Mapping&& other) noexcept { swap(other); }
+  Mapping& operator=(Mapping&& other) noexcept {
+    swap(other);
+    return *this;
+  }
+  ~Mapping();
+
+  std::string_view bytes() const { return {static_cast<const char*>(base_) + skip_, length_ - skip_}; }
+
+ private:
+  void swap(Mapping& other) noexcept {
+    std::swap(base_, other.base_);
+    std::swap(length_, other.length_);
+    std::swap(skip_, other.skip_);
+  }
+  void* base_ = nullptr;
+  std::size_t length_ = 0, skip_ = 0;
+};
+
+// The input: a file or standard input, read from where it stands.
+class Source {
+ public:
+  // Opens the file at `path`, or takes `stdin_fd` when there is none or it
+  // is "-". Throws Exit, a usage error, when the file can't be opened or is
+  // a folder.
+  Source(const std::optional<std::string>& path, int stdin_fd);
+  ~Source();
+  Source(const Source&) = delete;
+  Source& operator=(const Source&) = delete;
+
+  // "standard input" or 'FILE', for messages.
+  const std::string& name() const { return name_; }
+  int fd() const { return fd_; }
+  // A regular file: its size from where reading started is known, and it
+  // can be read again at any place.
+  bool regular() const { return size_.has_value(); }
+  std::optional<std::uint64_t> size() const { return size_; }
+
+  // Reads up to `size` bytes, those given back by unread() first; 0 at the
+  // end. Throws Exit, a failure, when reading fails.
+  std::size_t read(char* into, std::size_t size);
+  // The next reads give these bytes first.
+  void unread(std::string_view bytes) { pending_.insert(0, bytes); }
+  // Reads at `offset` from where reading started (regular files only).
+  std::size_t read_at(std::uint64_t offset, char* into, std::size_t size);
+  // Reading goes on at `offset` from where it started (regular files only).
+  void skip_to(std::uint64_t offset);
+  void rewind() { skip_to(0); }
+  // Up to `size` bytes at `offset` from where reading started, mapped
+  // (regular files only); nothing when they can't be.
+  std::optional<Mapping> map(std::uint64_t offset, std::size_t size) const;
+  // Whether a read now would wait for bytes to come (a pipe, a terminal).
+  bool would_wait() const;
+  // Throws the Exit for a read that failed with `error`.
+  [[noreturn]] void read_failed(int error) const;
+
+ private:
+  std::string name_;
+  int fd_ = -1;
+  bool owned_ = false;
+  std::optional<std::uint64_t> size_;
+  std::uint64_t start_ = 0;
+  std::string pending_;
+};
 
 // Memory straight from the kernel: one mapping of whole pages, in huge
 // pages where the kernel has them, that grows without a copy (the kernel
@@ -31,7 +106,7 @@ class Pages {
   std::size_t size_ = 0;
 };
 
-// Everything read from a file or standard input, and whether it is UTF-8.
+// Everything read from the input, and whether it is UTF-8.
 // The program neither clears the memory before the bytes land in it nor
 // touches it page by page, and it checks the bytes as they arrive, while
 // still in the cache: for a big input each of these would cost about as
@@ -44,9 +119,9 @@ class Bytes {
   std::string_view view() const { return {pages_.data(), size_}; }
   bool is_utf8() const { return utf8_; }
 
-  // Reads `fd` to its end; false with errno set when a read fails. Throws
-  // std::bad_alloc when the memory runs out or the input passes the limit.
-  bool read_all(int fd);
+  // Reads the source to its end. Throws std::bad_alloc when the memory
+  // runs out or the input passes the limit, and Exit when reading fails.
+  void read_all(Source& source);
 
  private:
   bool read_known_size(int fd);
@@ -59,13 +134,21 @@ class Bytes {
   bool utf8_ = true;
 };
 
-// Where the bytes come from, for messages: "standard input" or 'FILE'.
+// "standard input" or 'FILE', for messages.
 std::string source_name(const std::optional<std::string>& path);
 
-// Reads the file at `path` whole, or `stdin_fd` when there is none or it is
-// "-". Throws Exit: a usage error when the file can't be opened or is a
-// folder, a failure when reading fails or the input is too large for memory.
+// Reads the whole source. Throws Exit, a failure, when reading fails or the
+// input passes `limit` bytes ("--memory-limit" names the flag that sets it).
+Bytes read_whole(Source& source, std::uint64_t limit);
+// The same for the file at `path` or standard input, up to half the memory.
 Bytes read_whole(const std::optional<std::string>& path, int stdin_fd);
+
+// Half of the machine's memory: the default memory limit.
+std::uint64_t half_the_memory();
+
+// "warning: standard input read as Latin-1: byte 0xE9 on line 1 (offset 3)
+// is not UTF-8", with what became of its UTF-8 characters when it had any.
+std::string latin1_warning(std::string_view source, const file_utils::TextForm::BadByte& bad, bool has_utf8_sequences);
 
 // How --encoding reads the bytes, and its names for it.
 enum class Encoding { Auto, Utf8, Latin1 };

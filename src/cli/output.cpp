@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "cli/progress.hpp"
 #include "core/text/text.hpp"
 
 namespace gw::cli {
@@ -61,6 +62,9 @@ void tell_status(int fd, std::string_view status) {
   write_fully(fd, line);
 }
 
-void tell(int fd, std::string_view message) { tell_status(fd, "glyphwise-cli: " + std::string(message)); }
+void tell(int fd, std::string_view message) {
+  Progress::clear_for_message();
+  tell_status(fd, "glyphwise-cli: " + std::string(message));
+}
 
 }  // namespace gw::cli

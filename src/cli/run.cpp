@@ -1,5 +1,8 @@
 #include "cli/run.hpp"
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -14,10 +17,15 @@
 #include "cli/input.hpp"
 #include "cli/names.hpp"
 #include "cli/output.hpp"
+#include "cli/progress.hpp"
+#include "cli/reverse.hpp"
+#include "cli/scratch.hpp"
+#include "cli/stream.hpp"
 #include "core/formats/diff.hpp"
 #include "core/formats/unified_diff.hpp"
 #include "core/operations/catalogue.hpp"
 #include "core/operations/cycle.hpp"
+#include "core/operations/flow.hpp"
 #include "core/job.hpp"
 #include "core/operations/operation_options.hpp"
 #include "core/operations/recipe.hpp"
@@ -41,13 +49,14 @@ struct Request {
   std::vector<Step> steps = std::vector<Step>(1);
   std::optional<std::string> input_path, recipe_path;
   std::optional<std::string_view> options_of_operation;
-  std::optional<std::uint64_t> seed;
+  std::optional<std::uint64_t> seed, memory_limit;
   std::optional<Encoding> encoding;
+  std::optional<bool> progress;  // --progress or --no-progress
   bool exact = false, diff = false, verbose = false, list = false, print_recipe = false;
 
   bool names_steps() const { return steps.size() > 1 || steps.front().operation || !steps.front().assignments.empty(); }
   // Flags that say how the input is read and written.
-  bool shapes_input() const { return input_path || encoding || exact || diff; }
+  bool shapes_input() const { return input_path || encoding || exact || diff || memory_limit || progress; }
 };
 
 // Applies one -o ATTR=VALUE to the option values, checked against the panel.
@@ -72,16 +81,48 @@ bool apply_option(const Operation& op, std::string_view assignment, OptionValues
   return true;
 }
 
-bool parse_seed(std::string_view text, std::uint64_t& seed) {
-  if (text.empty() || text.size() > 20) return false;
+// A whole number of ASCII digits that fits 64 bits; the digits read are
+// taken off the front of `text`.
+bool parse_whole(std::string_view& text, std::uint64_t& value) {
+  std::size_t k = 0;
   std::uint64_t v = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') return false;
-    std::uint64_t next = v * 10 + static_cast<std::uint64_t>(c - '0');
-    if (next / 10 != v) return false;
-    v = next;
+  for (; k < text.size() && text[k] >= '0' && text[k] <= '9'; ++k) {
+    if (v > (UINT64_MAX - 9) / 10) return false;
+    v = v * 10 + static_cast<std::uint64_t>(text[k] - '0');
   }
-  seed = v;
+  if (k == 0) return false;
+  text.remove_prefix(k);
+  value = v;
+  return true;
+}
+
+bool parse_seed(std::string_view text, std::uint64_t& seed) {
+  if (text.size() > 20) return false;
+  return parse_whole(text, seed) && text.empty();
+}
+
+// --memory-limit: bytes, with K, M, G or T (powers of 1024, "B" or "iB"
+// after them allowed), or a share of the machine's memory ("25%"). At
+// least one byte.
+bool parse_memory_limit(std::string_view text, std::uint64_t& bytes) {
+  std::uint64_t n;
+  if (!parse_whole(text, n) || n == 0) return false;
+  if (text == "%") {
+    if (n > 100) return false;
+    bytes = std::max<std::uint64_t>(1, half_the_memory() / 50 * n);
+    return true;
+  }
+  static constexpr std::string_view kUnits = "KMGT";
+  int shift = 0;
+  if (!text.empty()) {
+    const std::size_t unit = kUnits.find(static_cast<char>(text.front() & ~0x20));
+    if (unit == std::string_view::npos) return false;
+    shift = 10 * static_cast<int>(unit + 1);
+    text.remove_prefix(1);
+    if (text != "" && text != "B" && text != "iB") return false;
+  }
+  if (n > (UINT64_MAX >> shift)) return false;
+  bytes = n << shift;
   return true;
 }
 
@@ -152,6 +193,15 @@ std::optional<Request> parse(std::span<const std::string_view> args, Output& out
         request.seed = s;
         break;
       }
+      case FlagId::MemoryLimit: {
+        std::uint64_t bytes;
+        if (!parse_memory_limit(value, bytes))
+          usage_error("--memory-limit takes a size such as 512M, 2G or 25%, not '" + std::string(value) + "'");
+        request.memory_limit = bytes;
+        break;
+      }
+      case FlagId::Progress: request.progress = true; break;
+      case FlagId::NoProgress: request.progress = false; break;
       case FlagId::Then:
         if (!step.operation) usage_error("--then follows a step that names no operation");
         request.steps.emplace_back();
@@ -221,58 +271,100 @@ void write_diff(Output& out, std::string_view input, std::string_view output, co
   diff::write_unified(input, output, comparison, name, name, [&out](std::string_view piece) { out.write(piece); });
 }
 
-// Runs the steps on the input and writes the output, or with --diff what
-// the output changes.
-int filter(const Request& request, const Recipe& recipe, int in_fd, Output& out, int err_fd) {
-  std::optional<Bytes> bytes = read_whole(request.input_path, in_fd);
+// The enabled steps with every option value, as the cycle receives them.
+std::vector<Flow::Step> steps_of(const Recipe& recipe) {
+  std::vector<Flow::Step> steps;
+  for (const RecipeStep& step : recipe.steps) {
+    if (!step.enabled) continue;
+    const Operation& op = *find_operation(step.operation);
+    OptionValues values = initial_option_values(op);
+    for (const auto& [attribute, value] : step.options) values[attribute] = value;
+    steps.push_back({&op, std::move(values)});
+  }
+  return steps;
+}
+
+bool all_stream(const std::vector<Flow::Step>& steps) {
+  if (steps.empty()) return false;
+  for (const Flow::Step& step : steps)
+    if (!Flow::can_stream(*step.operation, step.values)) return false;
+  return true;
+}
+
+// Reads the whole input and runs the steps on it, as the window would, and
+// writes the output, or with --diff what the output changes. One step named
+// on the line runs as the cycle does, chains and recipe files as a recipe.
+RecipeResult filter_whole(const Request& request, const Recipe& recipe, bool as_recipe, Source& source,
+                          std::uint64_t memory_limit, Output& out, int err_fd, Progress* progress) {
+  std::optional<Bytes> bytes = read_whole(source, memory_limit);
   const std::optional<std::string> decoded =
-      decode_input(*bytes, request.encoding.value_or(Encoding::Auto), source_name(request.input_path), err_fd);
+      decode_input(*bytes, request.encoding.value_or(Encoding::Auto), source.name(), err_fd);
   // A diff is of the bytes as read, which patch will see.
   if (decoded && !request.diff) bytes.reset();
   std::string_view input = decoded ? std::string_view(*decoded) : bytes->view();
   const std::string_view line_end = request.exact ? std::string_view() : take_final_line_end(input);
-  if (request.seed) seed_random_generator(*request.seed);
-
-  // The output goes to standard output, or for --diff is kept as the bytes
-  // it would be written as.
-  std::string kept;
-  if (request.diff) kept.reserve(input.size() + line_end.size());
-  auto write_text = [&](std::string_view text) {
-    if (request.diff) for_each_external_run(text, [&kept](std::string_view run) { kept.append(run); });
-    else out.write_text(text);
-  };
-  auto write_line_end = [&] {
-    if (request.diff) kept.append(line_end);
-    else out.write(line_end);
-  };
-
-  // One operation named on the line runs as the cycle does, written as it
-  // comes where the operation can hand its output on in pieces; chains and
-  // recipe files as a recipe.
-  std::string status;
-  if (!request.recipe_path && recipe.steps.size() == 1) {
-    const RecipeStep& step = recipe.steps.front();
-    const Operation& op = *find_operation(step.operation);
-    OptionValues values = initial_option_values(op);
-    for (const auto& [attribute, value] : step.options) values[attribute] = value;
-    bool wrote = false;
-    CycleResult result = run_cycle(op, values, input, [&](std::string_view piece) {
-      wrote = wrote || !piece.empty();
-      write_text(piece);
-    });
-    if (result.failed) throw Exit{kFailed, std::string(without_error_prefix(result.output))};
-    if (wrote) write_line_end();
-    status = std::move(result.status);
+  Job job;
+  if (progress) progress->working(&job);
+  RecipeResult result;
+  if (!as_recipe) {
+    const Flow::Step step = steps_of(recipe).front();
+    CycleResult c = run_cycle(*step.operation, step.values, input, progress ? &job : nullptr);
+    result.output = std::move(c.output);
+    result.status = std::move(c.status);
+    result.failed = c.failed;
   } else {
-    RecipeResult result = run_recipe(recipe, input);
-    if (result.failed)
-      throw Exit{kFailed, result.stopped_at + ": " + std::string(without_error_prefix(result.output))};
-    write_text(result.output);
-    if (!result.output.empty()) write_line_end();
-    status = std::move(result.status);
+    result = run_recipe(recipe, input, progress ? &job : nullptr);
   }
-  if (request.diff) write_diff(out, bytes->view(), kept, request.input_path);
-  if (out.flush() && request.verbose) tell_status(err_fd, status);
+  if (progress) progress->working(nullptr);
+  if (result.failed) return result;
+  if (request.diff) {
+    // The output as the bytes it would be written as.
+    std::string kept;
+    kept.reserve(result.output.size() + line_end.size());
+    for_each_external_run(result.output, [&kept](std::string_view run) { kept.append(run); });
+    if (!result.output.empty()) kept.append(line_end);
+    write_diff(out, bytes->view(), kept, request.input_path);
+  } else {
+    out.write_text(result.output);
+    if (!result.output.empty()) out.write(line_end);
+  }
+  return result;
+}
+
+bool shows_progress(const Request& request, int err_fd) {
+  return request.progress.value_or(isatty(err_fd) == 1);
+}
+
+// Runs the steps on the input and writes the output: as the input arrives
+// where every step can run in pieces, Reverse Lines of a file from its end,
+// else on the whole input (always for --diff, which compares the whole
+// input with the whole output).
+int filter(const Request& request, const Recipe& recipe, int in_fd, Output& out, int err_fd) {
+  Source source(request.input_path, in_fd);
+  if (request.seed) seed_random_generator(*request.seed);
+  const std::uint64_t memory_limit = request.memory_limit.value_or(half_the_memory());
+  const bool as_recipe = request.recipe_path || recipe.steps.size() > 1;
+  std::optional<Progress> progress;
+  if (shows_progress(request, err_fd)) progress.emplace(err_fd, source.size());
+
+  std::optional<RecipeResult> result;
+  std::vector<Flow::Step> steps = steps_of(recipe);
+  if (!request.diff && all_stream(steps)) {
+    StreamRequest stream{std::move(steps), as_recipe, request.exact, request.encoding.value_or(Encoding::Auto),
+                         WorkLimits{memory_limit, [folder = scratch_folder()] { return make_scratch(folder); }}};
+    result = stream_input(source, stream, out, err_fd, progress ? &*progress : nullptr);
+  } else if (!request.diff && !as_recipe && steps.size() == 1 && steps.front().operation->name == "Reverse Lines") {
+    result = reverse_lines_from_end(source, request.encoding.value_or(Encoding::Auto), request.exact, out, err_fd,
+                                    progress ? &*progress : nullptr);
+  }
+  if (!result)
+    result = filter_whole(request, recipe, as_recipe, source, memory_limit, out, err_fd, progress ? &*progress : nullptr);
+  progress.reset();
+  if (result->failed) {
+    const std::string message(without_error_prefix(result->output));
+    throw Exit{kFailed, as_recipe ? result->stopped_at + ": " + message : message};
+  }
+  if (out.flush() && request.verbose) tell_status(err_fd, result->status);
   return kSucceeded;
 }
 

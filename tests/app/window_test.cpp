@@ -27,6 +27,8 @@
 #include <QUrl>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QScrollBar>
+#include <random>
 #include <QTest>
 #include <memory>
 
@@ -41,6 +43,7 @@
 #include "app/operation_panel.hpp"
 #include "app/text_box.hpp"
 #include "app/toggle_switch.hpp"
+#include "app/diff_view.hpp"
 #include "app/translation.hpp"
 #include "core/operations/catalogue.hpp"
 #include "core/operations/cycle.hpp"
@@ -1419,6 +1422,184 @@ class WindowTest : public QObject {
     QCOMPARE(find<QLabel>(w, "stats_label")->text(), QString());
   }
 
+  // ------------------------------------------------------------ diff view
+
+  gw::app::DiffView* diff_view(const QWidget& w) { return find<gw::app::DiffView>(w, "diff_view"); }
+
+  // Shows the diff of `input` against `output` and waits for it.
+  gw::app::DiffView* show_diff(MainWindow& w, const std::string& input, const std::string& output) {
+    set_input(input);
+    output_box(w)->set_text(output);
+    QTest::keyClick(&w, Qt::Key_D, Qt::ControlModifier);
+    w.wait_until_idle();
+    return diff_view(w);
+  }
+
+  void the_diff_view_shows_each_line_with_what_changed() {
+    MainWindow& w = open_window();
+    gw::app::DiffView* view = show_diff(w, "alpha\nbeta\ngamma\ndelta", "alpha\nbeta two\ndelta\nepsilon");
+    QVERIFY(w.diff_shown());
+    QVERIFY(view->isVisible());
+    QVERIFY(!output_box(w)->isVisible());
+    QVERIFY(find<QPushButton>(w, "diff_btn")->isChecked());
+    const gw::app::DiffModel* model = view->model();
+    QVERIFY(model != nullptr);
+    const QStringList expected = {
+        "unchanged line 1: alpha",       "changed input line 2, before: beta", "changed output line 2, after: beta two (put in: “ two”)",
+        "removed input line 3: gamma",   "unchanged line 4: delta",            "added output line 4: epsilon",
+    };
+    QStringList rows;
+    for (std::size_t r = 0; r < model->row_count(); ++r) rows << model->describe(r);
+    QCOMPARE(rows, expected);
+    // The changed characters of the new line: " two", after "beta".
+    const gw::diff::Comparison& c = model->comparison();
+    QCOMPARE(c.pairs.size(), std::size_t(1));
+    QCOMPARE(c.new_ranges(c.pairs[0]).size(), std::size_t(1));
+    QCOMPARE(c.new_ranges(c.pairs[0])[0], (gw::diff::ByteRange{4, 4}));
+    QVERIFY(c.old_ranges(c.pairs[0]).empty());
+    // The summary, above the view, in the status bar and for screen readers.
+    const QString summary = QStringLiteral("1 line changed, 1 added, 1 removed");
+    QCOMPARE(view->summary_text(), summary);
+    QCOMPARE(status(), summary);
+    QCOMPARE(view->accessibleDescription(), summary);
+    // The current row starts on the first change, and is what the reader says.
+    QCOMPARE(view->current_row(), std::size_t(1));
+    QCOMPARE(QAccessible::queryAccessibleInterface(view)->text(QAccessible::Value), expected[1]);
+    // The keyboard reaches it in the output box's place, and moves through it.
+    find<gw::app::ToggleSwitch>(w, "live_switch")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(view));
+    QTest::keyClick(view, Qt::Key_Down);
+    QCOMPARE(QAccessible::queryAccessibleInterface(view)->text(QAccessible::Value), expected[2]);
+    QTest::keyClick(view, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(find<QPushButton>(w, "diff_btn")));
+
+    // The output stays as it was, for Save and Copy; toggling again shows it.
+    QTest::keyClick(&w, Qt::Key_D, Qt::ControlModifier);
+    QVERIFY(!w.diff_shown());
+    QVERIFY(output_box(w)->isVisible());
+    QCOMPARE(output_box(w)->text(), std::string("alpha\nbeta two\ndelta\nepsilon"));
+  }
+
+  void the_diff_follows_the_output() {
+    MainWindow& w = open_window();
+    gw::app::DiffView* view = show_diff(w, "b\na", "b\na");
+    QCOMPARE(view->summary_text(), QStringLiteral("No changes"));
+    choose("Sort Lines");
+    w.process_text();
+    w.wait_until_idle();
+    QTRY_COMPARE(view->summary_text(), QStringLiteral("0 lines changed, 1 added, 1 removed"));
+    w.wait_until_idle();
+    QCOMPARE(output_box(w)->text(), std::string("a\nb"));
+  }
+
+  void f8_and_shift_f8_go_from_change_to_change() {
+    MainWindow& w = open_window();
+    std::string input, output;
+    for (int i = 1; i <= 60; ++i) {
+      const std::string line = "line " + std::to_string(i) + "\n";
+      input += line;
+      output += i == 10 || i == 30 || i == 50 ? "LINE " + std::to_string(i) + "\n" : line;
+    }
+    gw::app::DiffView* view = show_diff(w, input, output);
+    // Rows 9, 29 and 49 hold the changed lines, each old line before its new one.
+    QCOMPARE(view->model()->change_rows(), (std::vector<std::size_t>{9, 30, 51}));
+    QCOMPARE(view->current_row(), std::size_t(9));
+    QTest::keyClick(&w, Qt::Key_F8);
+    QCOMPARE(view->current_row(), std::size_t(30));
+    QTest::keyClick(&w, Qt::Key_F8);
+    QCOMPARE(view->current_row(), std::size_t(51));
+    QTest::keyClick(&w, Qt::Key_F8);
+    QCOMPARE(view->current_row(), std::size_t(51));
+    QCOMPARE(status(), QStringLiteral("No change after this one"));
+    QTest::keyClick(&w, Qt::Key_F8, Qt::ShiftModifier);
+    QCOMPARE(view->current_row(), std::size_t(30));
+    // From a row between changes, both ways.
+    view->set_current_row(40);
+    QTest::keyClick(&w, Qt::Key_F8, Qt::ShiftModifier);
+    QCOMPARE(view->current_row(), std::size_t(30));
+    view->set_current_row(0);
+    QTest::keyClick(&w, Qt::Key_F8, Qt::ShiftModifier);
+    QCOMPARE(view->current_row(), std::size_t(0));
+    QCOMPARE(status(), QStringLiteral("No change before this one"));
+    // The change gone to is on screen.
+    view->setFocus();
+    QTest::keyClick(&w, Qt::Key_F8);
+    QVERIFY(view->verticalScrollBar()->value() <= 9 && view->verticalScrollBar()->value() + view->verticalScrollBar()->pageStep() > 9);
+  }
+
+  // A line whose changed middle is too long to search character by
+  // character: the change is the span between what the two lines share at
+  // their start and end, and the view says the comparison was cut short
+  // and scrolls to where the change starts.
+  void a_long_line_is_compared_in_bounded_work_and_shown_where_it_changed() {
+    MainWindow& w = open_window();
+    const std::string start(300'000, 'c');
+    std::string old_middle, new_middle;
+    for (int i = 0; i < 600'000; ++i) {
+      old_middle += "ab";
+      new_middle += "ba";
+    }
+    gw::app::DiffView* view = show_diff(w, "first\n" + start + old_middle + "!", "first\n" + start + new_middle + "!");
+    QVERIFY(view->model()->comparison().cut_short);
+    QVERIFY2(view->summary_text().startsWith(QStringLiteral("1 line changed, 0 added, 0 removed. The comparison was cut short")),
+             qPrintable(view->summary_text()));
+    QCOMPARE(view->current_row(), std::size_t(1));
+    const int shift = view->horizontalScrollBar()->value();
+    QVERIFY2(shift <= 300'000 && shift + view->horizontalScrollBar()->pageStep() > 300'008, qPrintable(QString::number(shift)));
+    const QString said = view->model()->describe(2);
+    QVERIFY(said.size() < 600);
+    QVERIFY2(said.endsWith(QStringLiteral("… (put in: “%1…”)").arg(QString(QStringLiteral("ba")).repeated(20))),
+             qPrintable(said.right(60)));
+  }
+
+  void a_comparison_can_be_cancelled() {
+    MainWindow& w = open_window();
+    // Lines of a few kinds in two random orders: the search runs up to
+    // its bound, long enough to show as work.
+    std::minstd_rand random(5);
+    std::string input, output;
+    for (int i = 0; i < 400'000; ++i) {
+      input += char('a' + random() % 4);
+      input += '\n';
+      output += char('a' + random() % 4);
+      output += '\n';
+    }
+    set_input(input);
+    output_box(w)->set_text(output);
+    QTest::keyClick(&w, Qt::Key_D, Qt::ControlModifier);
+    QVERIFY(w.is_busy());
+    QTRY_COMPARE(shown(find<QPushButton>(w, "process_btn")->text()), QStringLiteral("⏹\nCancel"));
+    QVERIFY(status().startsWith(QStringLiteral("Comparing…")));
+    QTest::keyClick(diff_view(w), Qt::Key_Escape);
+    QVERIFY(!w.is_busy());
+    QCOMPARE(status(), QStringLiteral("Cancelled"));
+    QCOMPARE(shown(find<QPushButton>(w, "process_btn")->text()), QStringLiteral("➡️\nProcess"));
+    QVERIFY(!w.diff_shown());
+    QVERIFY(output_box(w)->isVisible());
+    QVERIFY(!find<QPushButton>(w, "diff_btn")->isChecked());
+    // The stopped comparison never shows.
+    QTest::qWait(300);
+    QVERIFY(diff_view(w)->model() == nullptr);
+    QCOMPARE(output_box(w)->store().size(), output.size());
+  }
+
+  // Comparisons run beside other work: a diff shown never holds up Process.
+  void process_runs_while_the_diff_is_shown() {
+    MainWindow& w = open_window();
+    show_diff(w, "one\ntwo", "one\ntwo");
+    show("format");
+    choose("Uppercase");
+    input_box(w)->set_text("three\nfour");
+    w.process_text();
+    w.wait_until_idle();
+    QCOMPARE(output_box(w)->text(), std::string("THREE\nFOUR"));
+    QCOMPARE(status(), QStringLiteral("Operation 'Uppercase' completed successfully"));
+    QTRY_COMPARE(diff_view(w)->summary_text(), QStringLiteral("2 lines changed, 0 added, 0 removed"));
+    // A comparison that follows the texts leaves the status alone.
+    QCOMPARE(status(), QStringLiteral("Operation 'Uppercase' completed successfully"));
+  }
+
   // ------------------------------------------------------------ keyboard and screen readers
 
   void tab_follows_the_screen_order() {
@@ -1439,7 +1620,7 @@ class WindowTest : public QObject {
     std::stable_sort(options.begin(), options.end(), [](QWidget* a, QWidget* b) { return a->y() < b->y(); });
     QVERIFY(options.size() >= 4);
     for (QWidget* o : options) expected.push_back(o);
-    for (QWidget* b : std::initializer_list<QWidget*>{input_box(w), find<QPushButton>(w, "process_btn"), find<QToolButton>(w, "process_menu_btn"), static_cast<QWidget*>(find<gw::app::ToggleSwitch>(w, "live_switch")), output_box(w), find<QPushButton>(w, "to_input_btn"),
+    for (QWidget* b : std::initializer_list<QWidget*>{input_box(w), find<QPushButton>(w, "process_btn"), find<QToolButton>(w, "process_menu_btn"), static_cast<QWidget*>(find<gw::app::ToggleSwitch>(w, "live_switch")), output_box(w), find<QPushButton>(w, "diff_btn"), find<QPushButton>(w, "to_input_btn"),
                                                       find<QPushButton>(w, "copy_btn"), find<gw::app::ToggleSwitch>(w, "theme_switch"),
                                                       find<gw::app::ToggleSwitch>(w, "restore_switch")})
       expected.push_back(b);
@@ -1482,7 +1663,8 @@ class WindowTest : public QObject {
         static const QList<QAccessible::Role> kRoles = {QAccessible::Button, QAccessible::PushButton,
                                                          QAccessible::ButtonMenu,
                                                          QAccessible::CheckBox, QAccessible::RadioButton,
-                                                         QAccessible::ComboBox, QAccessible::EditableText};
+                                                         QAccessible::ComboBox, QAccessible::EditableText,
+                                                         QAccessible::List};
         QVERIFY2(kRoles.contains(a->role()), qPrintable(what + QStringLiteral(": role %1").arg(a->role())));
       }
     };
@@ -1493,6 +1675,11 @@ class WindowTest : public QObject {
         check(q(op.name));
       }
     }
+    // The diff view in the output box's place.
+    w.set_diff_shown(true);
+    w.wait_until_idle();
+    check(QStringLiteral("diff"));
+    w.set_diff_shown(false);
     // The text boxes give their text exactly: a CR is a CR.
     input_box(w)->set_text("a\r\nb\u2029c");
     QAccessibleInterface* box = QAccessible::queryAccessibleInterface(input_box(w));

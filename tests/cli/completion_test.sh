@@ -50,7 +50,7 @@ check() {
 # Flags, none of the hidden ones.
 check '--list|--list-options' -- --li
 check '--verbose|--version' -- --v
-check '-o|-i|--encoding|--exact|--diff|--seed|--then|--recipe|--print-recipe|--list|--list-options|-v|--verbose|--version|-h|--help' -- -
+check '-o|-i|--encoding|--exact|--diff|--seed|--memory-limit|--progress|--no-progress|--then|--recipe|--print-recipe|--list|--list-options|-v|--verbose|--version|-h|--help' -- -
 check 'auto|utf-8|latin-1' -- --encoding ''
 check 'latin-1' -- --encoding l
 # Operation names, quoted as the shell needs them.
@@ -75,6 +75,7 @@ check 'true' -- "'Search & Replace'" -o regex_var = t
 check 'starts_with' -- -o filter_type = s
 check '' -- -o prefix_entry = ''
 check '' -- --seed ''
+check '' -- --memory-limit ''
 # Each step of a chain has its own operation and options.
 check 'trim_mode=' nospace -- "'Sort Lines'" --then "'Trim Lines'" -o ''
 check "'Sort Lines'|'Sort Numbers'|'Sort by Length'" -- "'Trim Lines'" --then So

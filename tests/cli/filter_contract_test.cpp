@@ -254,9 +254,9 @@ TEST(CliContract, RunningOutOfMemoryIsACleanFailure) {
     std::string input, message_start, message_end;
   };
   const Case cases[] = {
-      {{"Line Count"}, "/dev/zero", "", "glyphwise-cli: input too large for memory (out of memory with ",
+      {{"Reverse Lines"}, "/dev/zero", "", "glyphwise-cli: input too large for memory (out of memory with ",
        " of standard input read)\n"},
-      {{"Uppercase", "-i", "/dev/zero"}, std::nullopt, "", "glyphwise-cli: input too large for memory (out of memory with ",
+      {{"JSON Minify", "-i", "/dev/zero"}, std::nullopt, "", "glyphwise-cli: input too large for memory (out of memory with ",
        " of '/dev/zero' read)\n"},
       {{"-o", "length_entry=200000000", "Random String"}, std::nullopt, "x",
        "glyphwise-cli: Not enough memory to complete the operation\n", ""},

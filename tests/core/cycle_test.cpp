@@ -53,36 +53,6 @@ TEST(Cycle, FailuresEndInTheFailurePath) {
   EXPECT_NE(r.output.find("4300"), std::string::npos);
 }
 
-TEST(Cycle, OutputHandedToASinkIsTheSameAsKept) {
-  // Every operation that can stream, and two that can't, on texts that take
-  // each path: blank, ordinary, long, and one it refuses or its result
-  // reports on. A refusal's text is no output: it stays in the result.
-  std::vector<const gw::Operation*> ops = {gw::find_operation("Sort Lines"), gw::find_operation("JSON Minify")};
-  for (const auto& category : gw::categories())
-    for (const auto& op : category.operations)
-      if (op.stream) ops.push_back(&op);
-  ASSERT_GT(ops.size(), 2u);
-  const std::string lone_surrogate = "a\xED\xA0\x80";
-  std::set<std::string_view> refusing;
-  for (const gw::Operation* op : ops)
-    for (const std::string& input : {std::string(" \n"), std::string("b\na\n\u00e9"), std::string(100000, 'q') + "\U0001F600",
-                                     lone_surrogate, std::string(4301, '1') + "\nx"}) {
-      const gw::OptionValues values = gw::initial_option_values(*op);
-      const auto kept = gw::run_cycle(*op, values, input);
-      std::string streamed;
-      const auto handed = gw::run_cycle(*op, values, input, [&](std::string_view piece) { streamed.append(piece); });
-      EXPECT_EQ(streamed, kept.failed ? "" : kept.output) << op->name;
-      EXPECT_EQ(handed.output, kept.failed ? kept.output : "") << op->name;
-      EXPECT_EQ(handed.status, kept.status) << op->name;
-      EXPECT_EQ(handed.failed, kept.failed) << op->name;
-      EXPECT_EQ(handed.refused, kept.refused) << op->name;
-      if (kept.refused) refusing.insert(op->name);
-    }
-  // A refusal of each kind of run was seen: whole and streamed.
-  EXPECT_TRUE(refusing.count("JSON Minify"));
-  EXPECT_TRUE(refusing.count("Base64 Encode"));
-}
-
 TEST(Cycle, AbsentOptionsTakeTheirFallbacks) {
   // Search & Replace without its entries leaves the text unchanged.
   EXPECT_EQ(gw::run_cycle("Search & Replace", {}, "a.b").output, "a.b");

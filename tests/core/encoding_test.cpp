@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -235,6 +236,18 @@ TEST(Rot13Cipher, RotatesAsciiLettersOnly) {
   // Fullwidth A and Greek alpha are letters of other blocks: unchanged.
   EXPECT_EQ(rot13_cipher("\xEF\xBC\xA1\xCE\xB1 09"), "\xEF\xBC\xA1\xCE\xB1 09");
   for (const auto& text : kRoundTripTexts) EXPECT_EQ(rot13_cipher(rot13_cipher(text)), text);
+  // Every byte at every place of a sixteen-byte block, the neighbours of
+  // the letters ('@', '[', '`', '{') and bytes of characters past ASCII included.
+  std::string all, expected;
+  for (int round = 0; round < 17; ++round)  // 127 bytes a round: each at every offset
+    for (int b = 1; b < 0x80; ++b) {
+      const char c = static_cast<char>(b);
+      all += c;
+      expected += std::isalpha(b) ? static_cast<char>((b & 0x20) + 'A' + ((b & ~0x20) - 'A' + 13) % 26) : c;
+    }
+  all += "\u00c1\u00e1\u0100\U0001F600";
+  expected += "\u00c1\u00e1\u0100\U0001F600";
+  EXPECT_EQ(rot13_cipher(all), expected);
 }
 
 TEST(TextToBinary, WritesEightDigitsOrAsManyAsNeeded) {

@@ -10,6 +10,8 @@
 
 #include "core/operations/catalogue.hpp"
 #include "core/operations/cycle.hpp"
+#include "core/operations/flow.hpp"
+#include "core/operations/operation_options.hpp"
 #include "core/operations/recipe.hpp"
 #include "../refusal_cases.hpp"
 
@@ -50,12 +52,23 @@ TEST(Refusals, OperationsRefuseByKindAndTheCycleReportsIt) {
     EXPECT_EQ(r.status, expected_status(c.operation, c.text));
     EXPECT_TRUE(r.refused);
     EXPECT_TRUE(r.failed);
-    // Handed to a sink, the text stays in the result.
+    // Run in pieces, the refusal comes before any output and its text stays in the result.
+    gw::OptionValues values = gw::initial_option_values(*op);
+    for (const auto& [attribute, value] : c.options) values[attribute] = value;
+    if (!gw::Flow::can_stream(*op, values)) continue;
     std::string handed;
-    const gw::CycleResult s = gw::run_cycle(*op, c.options, c.input, [&](std::string_view piece) { handed += piece; });
+    gw::Flow flow({{op, values}}, false, false, {}, [&](std::string_view piece) { handed += piece; });
+    // One character a piece: pieces are cut between code points.
+    for (std::size_t i = 0, next; i < c.input.size(); i = next) {
+      next = i + 1;
+      while (next < c.input.size() && (static_cast<unsigned char>(c.input[next]) & 0xC0) == 0x80) ++next;
+      flow.feed(std::string_view(c.input).substr(i, next - i));
+    }
+    flow.end();
     EXPECT_EQ(handed, "");
-    EXPECT_EQ(s.output, c.text);
-    EXPECT_TRUE(s.refused);
+    EXPECT_EQ(flow.result().output, c.text);
+    EXPECT_EQ(flow.result().status, r.status);
+    EXPECT_TRUE(flow.result().refused);
   }
 }
 

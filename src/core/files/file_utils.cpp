@@ -1181,4 +1181,48 @@ std::string get_available_filename(std::string_view base_path) {
   }
 }
 
+// ---------------------------------------------------------------- scans
+
+namespace {
+
+// Where the last character of `bytes` starts when the bytes end before it
+// does; the size of the bytes when they end between characters (or the
+// last one is no character at all, which the check then finds).
+std::size_t complete_end(std::string_view bytes) {
+  const std::size_t n = bytes.size();
+  std::size_t k = n;
+  while (k > 0 && n - k < 4 && (static_cast<unsigned char>(bytes[k - 1]) & 0xC0u) == 0x80u) --k;
+  if (k == 0) return n;
+  const auto lead = static_cast<unsigned char>(bytes[k - 1]);
+  const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+  return lead < 0xF5 && n - (k - 1) < length ? k - 1 : n;
+}
+
+}  // namespace
+
+std::size_t Utf8Scan::add(std::string_view bytes, bool at_end) {
+  const std::string_view piece = bytes.substr(0, at_end ? bytes.size() : complete_end(bytes));
+  std::size_t bad_at = std::string_view::npos;
+  if (!not_utf8_) {
+    if (!is_valid_utf8(piece)) bad_at = std::min(first_ill_formed_utf8(piece, 0), piece.size());
+    const std::string_view good = piece.substr(0, std::min(bad_at, piece.size()));
+    if (!sequences_) sequences_ = next_high_byte(good, 0, good.size()) < good.size();
+    if (count_lines_ && !good.empty()) {
+      const LineEndCount n = count_line_ends(good);
+      if (ends_with_cr_ && good.front() == '\n') --cr_;
+      lf_ += n.lf;
+      cr_ += n.cr;
+      ends_with_cr_ = good.back() == '\r';
+    }
+    if (bad_at < piece.size())
+      not_utf8_ = TextForm::BadByte{offset_ + bad_at, 1 + lf_ + cr_, static_cast<std::uint8_t>(piece[bad_at])};
+  }
+  if (not_utf8_ && !sequences_) {
+    const std::size_t from = bad_at == std::string_view::npos ? 0 : bad_at;
+    sequences_ = holds_multibyte_utf8(piece.substr(from), 0);
+  }
+  offset_ += piece.size();
+  return piece.size();
+}
+
 }  // namespace gw::file_utils

@@ -109,6 +109,38 @@ std::string decode_text(std::string_view bytes, TextForm& form, std::string_view
 // throughout.
 std::optional<TextForm::BadByte> first_non_utf8_byte(std::string_view bytes);
 
+// Bytes that arrive in pieces, checked as decode_text checks them whole:
+// where they stop being UTF-8, on which line, and whether they hold a
+// well-formed multi-byte sequence anywhere (TextForm's not_utf8 and
+// has_utf8_sequences), without holding them.
+class Utf8Scan {
+ public:
+  // `count_lines`: the line of a bad byte is counted (else it is left 0, for
+  // a reader that can count it again where the bytes stay, a file).
+  explicit Utf8Scan(bool count_lines = true) : count_lines_(count_lines) {}
+
+  // Checks the next bytes, which start where the last checked ones ended.
+  // A character that the end of `bytes` cuts short is left for the next
+  // call, which must start with it; the count of bytes checked is returned.
+  // `at_end`: these are the last bytes, and all of them are checked.
+  std::size_t add(std::string_view bytes, bool at_end);
+
+  bool is_utf8() const { return !not_utf8_; }
+  // The first byte that breaks UTF-8, its line counted from the first byte
+  // this scan saw.
+  const std::optional<TextForm::BadByte>& not_utf8() const { return not_utf8_; }
+  bool has_utf8_sequences() const { return sequences_; }
+  std::uint64_t checked() const { return offset_; }
+
+ private:
+  std::optional<TextForm::BadByte> not_utf8_;
+  std::uint64_t offset_ = 0;
+  std::uint64_t lf_ = 0, cr_ = 0;  // line ends before the first bad byte
+  bool ends_with_cr_ = false;
+  bool sequences_ = false;
+  bool count_lines_;
+};
+
 // Encodes `content` with `encoding` (no byte-order mark), each LF written as
 // the platform's line end, creates the missing directories, then replaces
 // the file with it; a text that can't be encoded makes no directory. The

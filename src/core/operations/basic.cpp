@@ -16,27 +16,13 @@
 #include "core/job.hpp"
 #include "core/formats/pattern.hpp"
 #include "core/operations/refusal.hpp"
+#include "core/operations/streaming.hpp"
 #include "core/text/text.hpp"
 #include "core/text/unicode.hpp"
 
 namespace gw::basic {
 
 namespace {
-
-// Lines that are not blank, stripped, joined with `separator`.
-std::string join_stripped_lines(std::string_view text, std::string_view separator) {
-  std::string out;
-  out.reserve(text.size());
-  bool first = true;
-  for_each_line(text, [&](std::string_view line) {
-    std::string_view stripped = strip_ws(line);
-    if (stripped.empty()) return;
-    if (!first) out.append(separator);
-    first = false;
-    out.append(stripped);
-  });
-  return out;
-}
 
 // Lines are slices of one text, so their addresses give their input order:
 // breaking ties by address makes an unstable sort stable.
@@ -224,28 +210,78 @@ Regex compile_or_refuse(std::string_view pattern) {
   }
 }
 
-}  // namespace
+// Lines that are not blank, stripped, joined with `separator`.
+class StrippedLines final : public PieceWork {
+ public:
+  explicit StrippedLines(std::string_view separator) : separator_(separator) {}
+  void take(std::string_view piece, PieceOutput& out) override {
+    out.text.reserve(out.text.size() + piece.size());
+    for_each_line(piece, [&](std::string_view line) {
+      const std::string_view stripped = strip_ws(line);
+      if (stripped.empty()) return;
+      if (!first_) out.text.append(separator_);
+      first_ = false;
+      out.text.append(stripped);
+    });
+  }
 
-std::string add_prefix_suffix(std::string_view text, std::string_view prefix,
-                              std::string_view suffix) {
-  auto lines = split_lines(text);
-  std::string out;
-  out.reserve(text.size() + lines.size() * (prefix.size() + suffix.size()));
-  Pass pass(text.size(), kLineStride);
-  bool first = true;
-  for (std::string_view line : lines) {
-    pass.at(static_cast<std::size_t>(line.data() - text.data()));
-    if (!first) out.push_back('\n');
-    first = false;
+ private:
+  std::string separator_;
+  bool first_ = true;
+};
+
+std::unique_ptr<PieceWork> stripped_lines_work(std::string_view separator) {
+  return std::make_unique<StrippedLines>(separator);
+}
+
+std::unique_ptr<PieceWork> prefix_suffix_work(std::string_view prefix, std::string_view suffix) {
+  return each_line([prefix = std::string(prefix), suffix = std::string(suffix)](std::string& out,
+                                                                                std::string_view line) {
     out.append(prefix);
     out.append(line);
     out.append(suffix);
-  }
-  return out;
+  });
+}
+
+std::unique_ptr<PieceWork> lines_without_work(std::string_view pattern, bool use_regex) {
+  if (!use_regex)
+    return kept_lines([pattern = std::string(pattern)](std::string_view line) {
+      return line.find(pattern) == std::string_view::npos;
+    });
+  return kept_lines([regex = compile_or_refuse(pattern)](std::string_view line) { return !regex.search(line); });
+}
+
+}  // namespace
+
+const Streaming kAddPrefixSuffix{Pieces::Lines, [](const Options& o, const WorkLimits&) {
+  return prefix_suffix_work(o.text_or("prefix_entry", ""), o.text_or("suffix_entry", ""));
+}};
+
+const Streaming kRemoveEmptyLines{Pieces::Lines, [](const Options&, const WorkLimits&) {
+  return kept_lines([](std::string_view line) { return !is_blank(line); });
+}};
+
+const Streaming kMergeLines{Pieces::Lines, [](const Options&, const WorkLimits&) {
+  return stripped_lines_work(" ");
+}};
+
+const Streaming kWordListToPhrase{Pieces::Lines, [](const Options& o, const WorkLimits&) {
+  return stripped_lines_work(o.text_or("separator_entry", " "));
+}};
+
+const Streaming kRemoveLinesContaining{Pieces::Lines, [](const Options& o, const WorkLimits&) {
+  const std::string_view pattern = o.text_or("remove_pattern_entry", "");
+  if (pattern.empty()) return unchanged_lines();
+  return lines_without_work(pattern, o.flag("remove_regex_var", false));
+}};
+
+std::string add_prefix_suffix(std::string_view text, std::string_view prefix,
+                              std::string_view suffix) {
+  return run_in_one_piece(*prefix_suffix_work(prefix, suffix), text);
 }
 
 std::string remove_empty_lines(std::string_view text) {
-  return filter_lines(text, [](std::string_view line) { return !is_blank(line); });
+  return run_in_one_piece(*kept_lines([](std::string_view line) { return !is_blank(line); }), text);
 }
 
 std::string remove_duplicate_lines(std::string_view text, bool case_sensitive) {
@@ -294,6 +330,154 @@ std::string sort_lines(std::string_view text, bool reverse, bool natural) {
   return join_lines(lines);
 }
 
+namespace {
+
+// Sort Lines in byte order over pieces: the lines are held until they pass
+// a share of the memory limit, then sorted into a run written to scratch
+// room; at the end the runs are merged. Lines that compare equal are the
+// same bytes, so the order of ties can't show. Without runs it is the
+// whole-text sort.
+class SortedLines final : public PieceWork {
+ public:
+  SortedLines(bool reverse, WorkLimits limits) : reverse_(reverse), limits_(std::move(limits)) {}
+
+  void take(std::string_view piece, PieceOutput&) override {
+    if (lines_ > 0) held_.push_back('\n');
+    held_.append(piece);
+    lines_ += 1 + count_line_feeds(piece);
+    // The sort needs the lines twice over and a key for each.
+    if (limits_.scratch && (held_.size() + lines_ * kKeyBytes) * 3 > limits_.memory) spill();
+  }
+
+  void finish(PieceOutput& out) override {
+    if (runs_.empty()) {
+      if (lines_ > 0) out.text = sort_lines(held_, reverse_, false);
+      return;
+    }
+    if (lines_ > 0) spill();
+    merge(out);
+  }
+
+ private:
+  static constexpr std::size_t kKeyBytes = 40;
+
+  struct Run {
+    std::uint64_t start, size;
+  };
+
+  // Reads one run's lines in order, a buffer at a time.
+  class Reader {
+   public:
+    Reader(Scratch& scratch, Run run, std::size_t buffer) : scratch_(scratch), at_(run.start), end_(run.start + run.size) {
+      buffer_.resize(buffer);
+    }
+    // The next line, valid until the next call; false after the last.
+    bool next(std::string_view& line) {
+      if (done_) return false;
+      std::size_t lf = find_lf();
+      while (lf == std::string_view::npos && at_ < end_) {
+        refill();
+        lf = find_lf();
+      }
+      if (lf == std::string_view::npos) {
+        // The run's last line: it has no LF after it.
+        line = std::string_view(buffer_.data() + from_, filled_ - from_);
+        done_ = true;
+        return true;
+      }
+      line = std::string_view(buffer_.data() + from_, lf - from_);
+      from_ = lf + 1;
+      return true;
+    }
+
+   private:
+    std::size_t find_lf() const {
+      const void* lf = std::memchr(buffer_.data() + from_, '\n', filled_ - from_);
+      return lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - buffer_.data()) : std::string_view::npos;
+    }
+    void refill() {
+      std::memmove(buffer_.data(), buffer_.data() + from_, filled_ - from_);
+      filled_ -= from_;
+      from_ = 0;
+      if (filled_ == buffer_.size()) buffer_.resize(buffer_.size() * 2);  // a line longer than the buffer
+      const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(buffer_.size() - filled_, end_ - at_));
+      const std::size_t got = scratch_.read_at(at_, buffer_.data() + filled_, want);
+      if (got != want) throw Failure("a temporary file ended early");
+      at_ += got;
+      filled_ += got;
+    }
+
+    Scratch& scratch_;
+    std::uint64_t at_, end_;
+    std::string buffer_;
+    std::size_t from_ = 0, filled_ = 0;
+    bool done_ = false;
+  };
+
+  void spill() {
+    if (!scratch_) scratch_ = limits_.scratch();
+    const std::string sorted = sort_lines(held_, reverse_, false);
+    runs_.push_back({scratch_->size(), sorted.size()});
+    scratch_->append(sorted);
+    held_.clear();
+    held_.shrink_to_fit();
+    lines_ = 0;
+  }
+
+  void merge(PieceOutput& out) {
+    const std::size_t buffer = std::max<std::size_t>(
+        std::size_t{64} << 10, static_cast<std::size_t>(std::min<std::uint64_t>(limits_.memory / 4 / runs_.size(), 16u << 20)));
+    std::vector<Reader> readers;
+    std::vector<std::string_view> heads(runs_.size());
+    readers.reserve(runs_.size());
+    for (const Run& run : runs_) readers.emplace_back(*scratch_, run, buffer);
+    // The run whose line comes next on top; equal lines from the earlier run first.
+    const auto later = [&](std::size_t a, std::size_t b) {
+      const int c = heads[a].compare(heads[b]);
+      if (c != 0) return reverse_ ? c < 0 : c > 0;
+      return a > b;
+    };
+    std::vector<std::size_t> heap;
+    for (std::size_t k = 0; k < readers.size(); ++k)
+      if (readers[k].next(heads[k])) heap.push_back(k);
+    std::make_heap(heap.begin(), heap.end(), later);
+    bool first = true;
+    while (!heap.empty()) {
+      std::pop_heap(heap.begin(), heap.end(), later);
+      const std::size_t k = heap.back();
+      if (!first) out.text.push_back('\n');
+      first = false;
+      out.text.append(heads[k]);
+      out.hand_on();
+      if (readers[k].next(heads[k])) {
+        std::push_heap(heap.begin(), heap.end(), later);
+      } else {
+        heap.pop_back();
+      }
+    }
+  }
+
+  bool reverse_;
+  WorkLimits limits_;
+  std::string held_;
+  std::uint64_t lines_ = 0;
+  std::unique_ptr<Scratch> scratch_;
+  std::vector<Run> runs_;
+};
+
+}  // namespace
+
+const Streaming kSortLines{
+    Pieces::Lines,
+    [](const Options& o, const WorkLimits& limits) -> std::unique_ptr<PieceWork> {
+      return std::make_unique<SortedLines>(o.flag("reverse_var", false), limits);
+    },
+    true,
+    // Natural sorting keys its lines in ways a run can't keep: it sorts the
+    // whole input, within the memory limit.
+    [](const Options& o) { return o.flag("natural_var", false); },
+};
+
 std::string randomize_lines(std::string_view text) {
   auto lines = split_lines(text);
   auto& gen = random_generator();
@@ -315,11 +499,11 @@ std::string reverse_lines(std::string_view text) {
 }
 
 std::string merge_lines(std::string_view text, std::string_view separator) {
-  return join_stripped_lines(text, separator);
+  return run_in_one_piece(*stripped_lines_work(separator), text);
 }
 
 std::string word_list_to_phrase(std::string_view text, std::string_view separator) {
-  return join_stripped_lines(text, separator);
+  return run_in_one_piece(*stripped_lines_work(separator), text);
 }
 
 std::string split_text(std::string_view text, std::string_view delimiter) {
@@ -383,21 +567,7 @@ std::string search_replace(std::string_view text, std::string_view search,
 
 std::string remove_lines_containing(std::string_view text, std::string_view pattern,
                                     bool use_regex) {
-  if (!use_regex) {
-    return filter_lines(text, [&](std::string_view line) {
-      return line.find(pattern) == std::string_view::npos;
-    });
-  }
-  const Regex regex = compile_or_refuse(pattern);
-  return filter_lines(text, [&](std::string_view line) { return !regex.search(line); });
-}
-
-std::string run_add_prefix_suffix(std::string_view input, const Options& o) {
-  return add_prefix_suffix(input, o.text_or("prefix_entry", ""), o.text_or("suffix_entry", ""));
-}
-
-std::string run_remove_empty_lines(std::string_view input, const Options&) {
-  return remove_empty_lines(input);
+  return run_in_one_piece(*lines_without_work(pattern, use_regex), text);
 }
 
 std::string run_remove_duplicate_lines(std::string_view input, const Options&) {
@@ -416,8 +586,6 @@ std::string run_reverse_lines(std::string_view input, const Options&) {
   return reverse_lines(input);
 }
 
-std::string run_merge_lines(std::string_view input, const Options&) { return merge_lines(input, " "); }
-
 std::string run_split_text(std::string_view input, const Options& o) {
   std::string_view delimiter = o.text_or("delimiter_entry", "");
   return split_text(input, delimiter.empty() ? std::string_view(",") : delimiter);
@@ -428,16 +596,6 @@ std::string run_search_replace(std::string_view input, const Options& o) {
   auto replace = o.text("replace_entry");
   if (!search || !replace) return std::string(input);
   return search_replace(input, *search, *replace, o.flag("regex_var", false));
-}
-
-std::string run_remove_lines_containing(std::string_view input, const Options& o) {
-  std::string_view pattern = o.text_or("remove_pattern_entry", "");
-  if (pattern.empty()) return std::string(input);
-  return remove_lines_containing(input, pattern, o.flag("remove_regex_var", false));
-}
-
-std::string run_word_list_to_phrase(std::string_view input, const Options& o) {
-  return word_list_to_phrase(input, o.text_or("separator_entry", " "));
 }
 
 }  // namespace gw::basic

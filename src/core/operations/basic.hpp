@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/operations/options.hpp"
+#include "core/operations/streaming.hpp"
 
 namespace gw::basic {
 
@@ -26,17 +27,22 @@ std::string remove_lines_containing(std::string_view text, std::string_view patt
                                     bool use_regex = false);
 std::string word_list_to_phrase(std::string_view text, std::string_view separator = " ");
 
-// How the processing cycle runs each menu entry.
-std::string run_add_prefix_suffix(std::string_view input, const Options& options);
-std::string run_remove_empty_lines(std::string_view input, const Options& options);
+// How the operations that run line by line do it.
+extern const Streaming kAddPrefixSuffix;
+// Byte-order sorting past the memory limit, in runs merged at the end; its
+// whole-text runner is sort_lines, the same sort without runs.
+extern const Streaming kSortLines;
+extern const Streaming kRemoveEmptyLines;
+extern const Streaming kMergeLines;
+extern const Streaming kRemoveLinesContaining;
+extern const Streaming kWordListToPhrase;
+
+// How the processing cycle runs the other menu entries.
 std::string run_remove_duplicate_lines(std::string_view input, const Options& options);
 std::string run_sort_lines(std::string_view input, const Options& options);
 std::string run_randomize_lines(std::string_view input, const Options& options);
 std::string run_reverse_lines(std::string_view input, const Options& options);
-std::string run_merge_lines(std::string_view input, const Options& options);
 std::string run_split_text(std::string_view input, const Options& options);
 std::string run_search_replace(std::string_view input, const Options& options);
-std::string run_remove_lines_containing(std::string_view input, const Options& options);
-std::string run_word_list_to_phrase(std::string_view input, const Options& options);
 
 }  // namespace gw::basic

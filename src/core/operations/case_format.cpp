@@ -14,6 +14,7 @@
 #include "core/formats/integer.hpp"
 #include "core/job.hpp"
 #include "core/operations/refusal.hpp"
+#include "core/operations/streaming.hpp"
 #include "core/text/text.hpp"
 #include "core/text/unicode.hpp"
 
@@ -27,9 +28,8 @@ inline bool is_ascii_letter(unsigned char b) { return static_cast<unsigned>((b |
 
 std::size_t output_reserve(std::string_view text) { return text.size() + text.size() / 16 + 16; }
 
-std::string title_case(std::string_view text) {
-  std::string out;
-  out.reserve(output_reserve(text));
+void append_title_case(std::string& out, std::string_view text) {
+  out.reserve(out.size() + output_reserve(text));
   bool previous_cased = false;
   const std::size_t n = text.size();
   Pass pass(n);
@@ -63,49 +63,64 @@ std::string title_case(std::string_view text) {
     }
     pass.at(i);
   }
-  return out;
 }
 
 inline bool ends_sentence(char c) { return c == '.' || c == '!' || c == '?'; }
 
-// One piece between punctuation runs: its first non-whitespace character
-// upper-cased, the rest lower-cased on its own; whitespace kept as it is.
-// The piece starts at byte `base` of the text that `pass` goes over.
-void append_sentence_piece(std::string& out, std::string_view piece, Pass& pass, std::size_t base) {
-  for (std::size_t k = 0; k < piece.size();) {
-    pass.at(base + k);
-    std::size_t next = k;
-    const char32_t c = next_code_point(piece, next);
-    if (!is_space(c)) {
-      out.append(piece.substr(0, k));
-      unicode::append_upper(out, c);
-      unicode::append_lower_text(out, piece.substr(next), &pass, base + next);
+// Sentences are the pieces between runs of . ! and ?: the first
+// non-whitespace character of each upper-cased, the rest lower-cased on its
+// own, whitespace kept as it is. A piece may run over many lines; its
+// lower-casing needs no context past a line feed, so lines can come a few
+// at a time, with `capital_due` carried from one to the next.
+class SentenceCase final : public PieceWork {
+ public:
+  void take(std::string_view piece, PieceOutput& out) override {
+    std::string& o = out.text;
+    if (!first_) o.push_back('\n');
+    first_ = false;
+    o.reserve(o.size() + output_reserve(piece));
+    const std::size_t n = piece.size();
+    Pass pass(n);
+    std::size_t i = 0;
+    while (true) {
+      pass.at(i);
+      std::size_t run = i;
+      while (run < n && !ends_sentence(piece[run])) ++run;
+      append_part(o, piece.substr(i, run - i), pass, i);
+      if (run == n) break;
+      std::size_t end = run;
+      while (end < n && ends_sentence(piece[end])) ++end;
+      o.append(piece.substr(run, end - run));
+      capital_due_ = true;
+      i = end;
+    }
+  }
+
+ private:
+  // A part of a sentence, starting at byte `base` of the piece.
+  void append_part(std::string& out, std::string_view part, Pass& pass, std::size_t base) {
+    if (!capital_due_) {
+      unicode::append_lower_text(out, part, &pass, base);
       return;
     }
-    k = next;
+    for (std::size_t k = 0; k < part.size();) {
+      pass.at(base + k);
+      std::size_t next = k;
+      const char32_t c = next_code_point(part, next);
+      if (!is_space(c)) {
+        out.append(part.substr(0, k));
+        unicode::append_upper(out, c);
+        unicode::append_lower_text(out, part.substr(next), &pass, base + next);
+        capital_due_ = false;
+        return;
+      }
+      k = next;
+    }
+    out.append(part);
   }
-  out.append(piece);
-}
 
-std::string sentence_case(std::string_view text) {
-  std::string out;
-  out.reserve(output_reserve(text));
-  const std::size_t n = text.size();
-  Pass pass(n);
-  std::size_t i = 0;
-  while (true) {
-    pass.at(i);
-    std::size_t run = i;
-    while (run < n && !ends_sentence(text[run])) ++run;
-    append_sentence_piece(out, text.substr(i, run - i), pass, i);
-    if (run == n) break;
-    std::size_t end = run;
-    while (end < n && ends_sentence(text[end])) ++end;
-    out.append(text.substr(run, end - run));
-    i = end;
-  }
-  return out;
-}
+  bool capital_due_ = true, first_ = true;
+};
 
 // ------------------------------------------------------- character references
 
@@ -265,27 +280,43 @@ std::size_t decode_reference(std::string& out, std::string_view text, std::size_
 
 }  // namespace
 
+const Streaming kUppercase{Pieces::Blocks, [](const Options&, const WorkLimits&) {
+  return each_block([](std::string& out, std::string_view block) {
+    out.reserve(out.size() + output_reserve(block));
+    Pass pass(block.size());
+    unicode::append_upper_text(out, block, &pass);
+  });
+}};
+
+// Final_Sigma looks no further than the line: lines can come a few at a time.
+const Streaming kLowercase{Pieces::Lines, [](const Options&, const WorkLimits&) {
+  return lines_as_text([](std::string& out, std::string_view lines) {
+    out.reserve(out.size() + output_reserve(lines));
+    Pass pass(lines.size());
+    unicode::append_lower_text(out, lines, &pass);
+  });
+}};
+
+// A line feed is not cased: every line starts a word.
+const Streaming kTitleCase{Pieces::Lines, [](const Options&, const WorkLimits&) {
+  return lines_as_text(append_title_case);
+}};
+
+const Streaming kSentenceCase{Pieces::Lines, [](const Options&, const WorkLimits&) -> std::unique_ptr<PieceWork> {
+  return std::make_unique<SentenceCase>();
+}};
+
 std::string convert_case(std::string_view text, std::string_view case_type) {
-  if (case_type == "upper") {
-    std::string out;
-    out.reserve(output_reserve(text));
-    Pass pass(text.size());
-    unicode::append_upper_text(out, text, &pass);
-    return out;
-  }
-  if (case_type == "lower") {
-    std::string out;
-    out.reserve(output_reserve(text));
-    Pass pass(text.size());
-    unicode::append_lower_text(out, text, &pass);
-    return out;
-  }
-  if (case_type == "title") return title_case(text);
-  if (case_type == "sentence") return sentence_case(text);
+  if (case_type == "upper") return run_whole(kUppercase, text);
+  if (case_type == "lower") return run_whole(kLowercase, text);
+  if (case_type == "title") return run_whole(kTitleCase, text);
+  if (case_type == "sentence") return run_whole(kSentenceCase, text);
   return std::string(text);
 }
 
-std::string html_escape(std::string_view text) {
+namespace {
+
+void append_html_escaped(std::string& out, std::string_view text) {
   std::size_t extra = 0;
   Pass measure = Pass::quiet();
   for (std::size_t b = 0; b < text.size(); b += kCheckBlock) {
@@ -299,8 +330,7 @@ std::string html_escape(std::string_view text) {
     }
     measure.at(b);
   }
-  std::string out;
-  out.reserve(text.size() + extra);
+  out.reserve(out.size() + text.size() + extra);
   Pass pass(text.size());
   std::size_t start = 0;
   for (std::size_t b = 0; b < text.size(); b += kCheckBlock) {
@@ -322,8 +352,15 @@ std::string html_escape(std::string_view text) {
     pass.at(end);
   }
   out.append(text.substr(start));
-  return out;
 }
+
+}  // namespace
+
+const Streaming kHtmlEscape{Pieces::Blocks, [](const Options&, const WorkLimits&) {
+  return each_block(append_html_escaped);
+}};
+
+std::string html_escape(std::string_view text) { return run_whole(kHtmlEscape, text); }
 
 std::string html_unescape(std::string_view text) {
   std::string out;
@@ -390,13 +427,6 @@ std::string detect_duplicate_lines(std::string_view text) {
   return out;
 }
 
-std::string run_uppercase(std::string_view input, const Options&) { return convert_case(input, "upper"); }
-std::string run_lowercase(std::string_view input, const Options&) { return convert_case(input, "lower"); }
-std::string run_title_case(std::string_view input, const Options&) { return convert_case(input, "title"); }
-std::string run_sentence_case(std::string_view input, const Options&) {
-  return convert_case(input, "sentence");
-}
-std::string run_html_escape(std::string_view input, const Options&) { return html_escape(input); }
 std::string run_html_unescape(std::string_view input, const Options&) { return html_unescape(input); }
 std::string run_detect_duplicate_lines(std::string_view input, const Options&) {
   return detect_duplicate_lines(input);

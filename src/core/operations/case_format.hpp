@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/operations/options.hpp"
+#include "core/operations/streaming.hpp"
 #include "core/formats/json.hpp"
 
 namespace gw::case_format {
@@ -28,11 +29,11 @@ std::string html_unescape(std::string_view text);
 std::string detect_duplicate_lines(std::string_view text);
 
 // How the processing cycle runs each menu entry.
-std::string run_uppercase(std::string_view input, const Options& options);
-std::string run_lowercase(std::string_view input, const Options& options);
-std::string run_title_case(std::string_view input, const Options& options);
-std::string run_sentence_case(std::string_view input, const Options& options);
-std::string run_html_escape(std::string_view input, const Options& options);
+extern const Streaming kUppercase;
+extern const Streaming kLowercase;
+extern const Streaming kTitleCase;
+extern const Streaming kSentenceCase;
+extern const Streaming kHtmlEscape;
 std::string run_html_unescape(std::string_view input, const Options& options);
 std::string run_detect_duplicate_lines(std::string_view input, const Options& options);
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/operations/options.hpp"
-#include "core/operations/output_sink.hpp"
+#include "core/operations/streaming.hpp"
 
 namespace gw {
 
@@ -43,11 +43,6 @@ struct Widget {
 // std::exception) to take the cycle's failure path.
 using Runner = std::string (*)(std::string_view input, const Options& options);
 
-// Runs one operation as its Runner does but hands the output to `sink` as it
-// is made, for operations whose result is one long pass over the input. It
-// refuses or takes the failure path only before its first piece.
-using Streamer = void (*)(std::string_view input, const Options& options, const OutputSink& sink);
-
 struct Operation {
   std::string_view name;
   std::vector<Widget> widgets;
@@ -55,7 +50,9 @@ struct Operation {
   // Words a user may type to find the operation, besides its name and
   // category ("alphabetize" for Sort Lines), separated by spaces.
   std::string_view keywords = {};
-  Streamer stream = nullptr;  // the same output in pieces, where it can be made so
+  // How it runs on its input a piece at a time, where it can: then `run` is
+  // that work on the whole input as one piece.
+  const Streaming* streaming = nullptr;
   // What it does, in one line: shown under the menu, in tooltips and in the
   // palette.
   std::string_view description = {};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/operations/streaming.hpp"
 #include "core/text/text.hpp"
 #include "core/text/unicode.hpp"
 
@@ -10,11 +11,10 @@ namespace gw::cleaning {
 
 namespace {
 
-// Copies the text without the code points that `drop` selects, in runs.
+// Appends the text without the code points that `drop` selects, in runs.
 template <typename Drop>
-std::string remove_code_points(std::string_view text, Drop drop) {
-  std::string out;
-  out.reserve(text.size());
+void append_without(std::string& out, std::string_view text, Drop drop) {
+  out.reserve(out.size() + text.size());
   Pass pass(text.size());
   std::size_t run = 0;
   for (std::size_t i = 0; i < text.size();) {
@@ -30,96 +30,113 @@ std::string remove_code_points(std::string_view text, Drop drop) {
     pass.at(i);
   }
   out.append(text.substr(run));
-  return out;
+}
+
+// Appends the bytes of the text that `keep` holds for, each as `map` gives it.
+template <typename Keep, typename Map>
+void append_bytes(std::string& out, std::string_view text, Keep keep, Map map) {
+  out.reserve(out.size() + text.size());
+  Pass pass(text.size());
+  for (std::size_t i = 0; i < text.size(); i += kCheckBlock) {
+    for (char c : text.substr(i, kCheckBlock))
+      if (keep(c)) out.push_back(map(c));
+    pass.at(i);
+  }
 }
 
 bool is_ascii_word_char(char32_t c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
 }
 
+bool is_punctuation(char32_t c) {
+  if (c < 0x80) return !(is_ascii_word_char(c) || is_space(c));
+  return !(is_space(c) || unicode::is_word_char(c));
+}
+
+bool is_digit(char32_t c) {
+  if (c < 0x80) return c >= '0' && c <= '9';
+  return unicode::decimal_digit_value(c) >= 0;
+}
+
+// The words (runs of non-space characters) with one space between two,
+// copied as they come: a word may run on from one piece into the next.
+class SingleSpaces final : public PieceWork {
+ public:
+  void take(std::string_view piece, PieceOutput& out) override {
+    std::string& o = out.text;
+    o.reserve(o.size() + piece.size());
+    std::size_t word_start = 0;
+    Pass pass(piece.size());
+    for (std::size_t i = 0; i < piece.size();) {
+      const std::size_t block_end = std::min(piece.size(), i + kCheckBlock);
+      while (i < block_end) {
+        const std::size_t at = i;
+        const bool space = is_space(next_code_point(piece, i));
+        if (space && in_word_) {
+          o.append(piece.substr(word_start, at - word_start));
+          in_word_ = false;
+        } else if (!space && !in_word_) {
+          if (any_word_) o.push_back(' ');
+          in_word_ = any_word_ = true;
+          word_start = at;
+        }
+      }
+      pass.at(i);
+    }
+    if (in_word_) o.append(piece.substr(word_start));
+  }
+
+ private:
+  bool in_word_ = false, any_word_ = false;
+};
+
+std::string_view (*trim_of(std::string_view mode))(std::string_view) {
+  if (mode == "left") return lstrip_ws;
+  if (mode == "right") return rstrip_ws;
+  return strip_ws;
+}
+
+std::unique_ptr<PieceWork> trim_work(std::string_view mode) {
+  return each_line([trim = trim_of(mode)](std::string& out, std::string_view line) { out.append(trim(line)); });
+}
+
 }  // namespace
 
-std::string remove_line_breaks(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  Pass pass(text.size());
-  for (std::size_t i = 0; i < text.size(); i += kCheckBlock) {
-    for (char c : text.substr(i, kCheckBlock)) {
-      if (c == '\n') out.push_back(' ');
-      else if (c != '\r') out.push_back(c);
-    }
-    pass.at(i);
-  }
-  return out;
-}
+const Streaming kRemoveLineBreaks{Pieces::Blocks, [](const Options&, const WorkLimits&) {
+  return each_block([](std::string& out, std::string_view block) {
+    append_bytes(out, block, [](char c) { return c != '\r'; }, [](char c) { return c == '\n' ? ' ' : c; });
+  });
+}};
 
-std::string remove_extra_spaces(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  bool gap = false;
-  std::size_t word_start = 0;
-  bool in_word = false;
-  Pass pass(text.size());
-  for (std::size_t i = 0; i < text.size();) {
-    const std::size_t block_end = std::min(text.size(), i + kCheckBlock);
-    while (i < block_end) {
-      const std::size_t at = i;
-      const bool space = is_space(next_code_point(text, i));
-      if (space && in_word) {
-        out.append(text.substr(word_start, at - word_start));
-        in_word = false;
-        gap = true;
-      } else if (!space && !in_word) {
-        if (gap && !out.empty()) out.push_back(' ');
-        in_word = true;
-        word_start = at;
-      }
-    }
-    pass.at(i);
-  }
-  if (in_word) out.append(text.substr(word_start));
-  return out;
-}
+const Streaming kSingleSpaces{Pieces::Blocks, [](const Options&, const WorkLimits&) -> std::unique_ptr<PieceWork> {
+  return std::make_unique<SingleSpaces>();
+}};
 
+const Streaming kTrimLines{Pieces::Lines, [](const Options& o, const WorkLimits&) {
+  return trim_work(o.text_or("trim_mode", "both"));
+}};
+
+const Streaming kRemovePunctuation{Pieces::Blocks, [](const Options&, const WorkLimits&) {
+  return each_block([](std::string& out, std::string_view block) { append_without(out, block, is_punctuation); });
+}};
+
+const Streaming kRemoveNonAscii{Pieces::Blocks, [](const Options&, const WorkLimits&) {
+  return each_block([](std::string& out, std::string_view block) {
+    append_bytes(out, block, [](char c) { return static_cast<unsigned char>(c) < 0x80; }, [](char c) { return c; });
+  });
+}};
+
+const Streaming kRemoveNumbers{Pieces::Blocks, [](const Options&, const WorkLimits&) {
+  return each_block([](std::string& out, std::string_view block) { append_without(out, block, is_digit); });
+}};
+
+std::string remove_line_breaks(std::string_view text) { return run_whole(kRemoveLineBreaks, text); }
+std::string remove_extra_spaces(std::string_view text) { return run_whole(kSingleSpaces, text); }
 std::string normalize_whitespace(std::string_view text) { return remove_extra_spaces(text); }
-
-std::string trim_lines(std::string_view text, std::string_view mode) {
-  std::string_view (*trim)(std::string_view) = strip_ws;
-  if (mode == "left") trim = lstrip_ws;
-  else if (mode == "right") trim = rstrip_ws;
-  std::string out;
-  out.reserve(text.size());
-  map_lines_into(out, text, [&](std::string_view line) {
-    out.append(trim(line));
-  });
-  return out;
-}
-
-std::string remove_punctuation(std::string_view text) {
-  return remove_code_points(text, [](char32_t c) {
-    if (c < 0x80) return !(is_ascii_word_char(c) || is_space(c));
-    return !(is_space(c) || unicode::is_word_char(c));
-  });
-}
-
-std::string remove_non_ascii(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  Pass pass(text.size());
-  for (std::size_t i = 0; i < text.size(); i += kCheckBlock) {
-    for (char c : text.substr(i, kCheckBlock))
-      if (static_cast<unsigned char>(c) < 0x80) out.push_back(c);
-    pass.at(i);
-  }
-  return out;
-}
-
-std::string remove_numbers(std::string_view text) {
-  return remove_code_points(text, [](char32_t c) {
-    if (c < 0x80) return c >= '0' && c <= '9';
-    return unicode::decimal_digit_value(c) >= 0;
-  });
-}
+std::string trim_lines(std::string_view text, std::string_view mode) { return run_in_one_piece(*trim_work(mode), text); }
+std::string remove_punctuation(std::string_view text) { return run_whole(kRemovePunctuation, text); }
+std::string remove_non_ascii(std::string_view text) { return run_whole(kRemoveNonAscii, text); }
+std::string remove_numbers(std::string_view text) { return run_whole(kRemoveNumbers, text); }
 
 // Removes every match of <[^>]+>, leftmost first, without overlap.
 std::string strip_html_tags(std::string_view text) {
@@ -144,29 +161,7 @@ std::string strip_html_tags(std::string_view text) {
   return out;
 }
 
-std::string run_remove_line_breaks(std::string_view input, const Options&) {
-  return remove_line_breaks(input);
-}
-std::string run_remove_extra_spaces(std::string_view input, const Options&) {
-  return remove_extra_spaces(input);
-}
-std::string run_trim_lines(std::string_view input, const Options& o) {
-  return trim_lines(input, o.text_or("trim_mode", "both"));
-}
-std::string run_remove_punctuation(std::string_view input, const Options&) {
-  return remove_punctuation(input);
-}
-std::string run_remove_non_ascii(std::string_view input, const Options&) {
-  return remove_non_ascii(input);
-}
-std::string run_remove_numbers(std::string_view input, const Options&) {
-  return remove_numbers(input);
-}
 std::string run_strip_html_tags(std::string_view input, const Options&) {
   return strip_html_tags(input);
 }
-std::string run_normalize_whitespace(std::string_view input, const Options&) {
-  return normalize_whitespace(input);
-}
-
 }  // namespace gw::cleaning

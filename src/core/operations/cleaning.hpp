@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/operations/options.hpp"
+#include "core/operations/streaming.hpp"
 
 namespace gw::cleaning {
 
@@ -19,13 +20,15 @@ std::string remove_numbers(std::string_view text);
 std::string strip_html_tags(std::string_view text);
 std::string normalize_whitespace(std::string_view text);
 
-std::string run_remove_line_breaks(std::string_view input, const Options& options);
-std::string run_remove_extra_spaces(std::string_view input, const Options& options);
-std::string run_trim_lines(std::string_view input, const Options& options);
-std::string run_remove_punctuation(std::string_view input, const Options& options);
-std::string run_remove_non_ascii(std::string_view input, const Options& options);
-std::string run_remove_numbers(std::string_view input, const Options& options);
+// How the operations that run in pieces do it: Remove Extra Spaces and
+// Normalize Whitespace are one work.
+extern const Streaming kRemoveLineBreaks;
+extern const Streaming kSingleSpaces;
+extern const Streaming kTrimLines;
+extern const Streaming kRemovePunctuation;
+extern const Streaming kRemoveNonAscii;
+extern const Streaming kRemoveNumbers;
+
 std::string run_strip_html_tags(std::string_view input, const Options& options);
-std::string run_normalize_whitespace(std::string_view input, const Options& options);
 
 }  // namespace gw::cleaning

@@ -10,9 +10,6 @@
 namespace gw {
 
 namespace {
-std::string success_status(std::string_view operation) {
-  return "Operation '" + std::string(operation) + "' completed successfully";
-}
 
 CycleResult refused(std::string_view operation, const Refusal& refusal) {
   CycleResult r;
@@ -40,12 +37,25 @@ CycleResult guarded(std::string_view name, std::string_view input, Job* job, Run
     r.output = run();
     r.status = success_status(name);
     return r;
+  } catch (...) {
+    return result_of_exception(name);
+  }
+}
+}  // namespace
+
+std::string success_status(std::string_view operation) {
+  return "Operation '" + std::string(operation) + "' completed successfully";
+}
+
+CycleResult result_of_exception(std::string_view operation) {
+  try {
+    throw;
   } catch (const Cancelled&) {
     CycleResult r;
     r.cancelled = true;
     return r;
   } catch (const Refusal& refusal) {
-    return refused(name, refusal);
+    return refused(operation, refusal);
   } catch (const std::bad_alloc&) {
     return failure("Not enough memory to complete the operation");
   } catch (const std::exception& e) {
@@ -54,26 +64,12 @@ CycleResult guarded(std::string_view name, std::string_view input, Job* job, Run
     return failure("Unknown failure");
   }
 }
-}  // namespace
 
 CycleResult run_cycle(const Operation& operation, const OptionValues& options,
                       std::string_view input, Job* job) {
   return guarded(operation.name, input, job, [&] {
     return operation.run ? operation.run(input, Options(options)) : std::string(input);
   });
-}
-
-CycleResult run_cycle(const Operation& operation, const OptionValues& options,
-                      std::string_view input, const OutputSink& sink, Job* job) {
-  CycleResult r = operation.stream ? guarded(operation.name, input, job, [&] {
-    operation.stream(input, Options(options), sink);
-    return std::string();
-  }) : run_cycle(operation, options, input, job);
-  if (!r.failed) {
-    if (!r.output.empty()) sink(r.output);
-    r.output.clear();
-  }
-  return r;
 }
 
 CycleResult run_cycle(std::string_view operation, const OptionValues& options,

@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "core/operations/options.hpp"
-#include "core/operations/output_sink.hpp"
 
 namespace gw {
 
@@ -32,16 +31,15 @@ struct CycleResult {
 CycleResult run_cycle(const Operation& operation, const OptionValues& options,
                       std::string_view input, Job* job = nullptr);
 
-// The same, with a result's output handed to `sink` rather than kept: in
-// pieces as it is made where the operation can stream it, else whole at the
-// end. A refusal's or failure's text is not a result and never reaches the
-// sink: it stays in the returned `output`, for the caller to put where such
-// texts go.
-CycleResult run_cycle(const Operation& operation, const OptionValues& options,
-                      std::string_view input, const OutputSink& sink, Job* job = nullptr);
-
 // The same by name; a name that selects no operation passes the input through.
 CycleResult run_cycle(std::string_view operation, const OptionValues& options,
                       std::string_view input, Job* job = nullptr);
+
+// "Operation '{name}' completed successfully".
+std::string success_status(std::string_view operation);
+
+// What a run of `operation` gives when it ends by the exception being
+// handled (call it in a catch block): cancelled, refused, or failed.
+CycleResult result_of_exception(std::string_view operation);
 
 }  // namespace gw

@@ -13,6 +13,7 @@
 #include "core/failure.hpp"
 #include "core/formats/integer.hpp"
 #include "core/operations/refusal.hpp"
+#include "core/operations/streaming.hpp"
 #include "core/text/text.hpp"
 #include "core/text/unicode.hpp"
 
@@ -91,18 +92,36 @@ constexpr std::array<char, 256> make_rot13() {
 }
 constexpr auto kRot13 = make_rot13();
 
+// ROT13 of n bytes into `out`, sixteen at a time where it can: a byte's
+// letter case is bit 0x20, so one range test covers both cases.
+void rot13_into(const char* in, std::size_t n, char* out) {
+  std::size_t i = 0;
+#if defined(__x86_64__)
+  const __m128i case_bit = _mm_set1_epi8(0x20), a = _mm_set1_epi8('a'), last = _mm_set1_epi8(25),
+                middle = _mm_set1_epi8(12), forward = _mm_set1_epi8(13), back = _mm_set1_epi8(-13);
+  for (; i + 16 <= n; i += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+    const __m128i from_a = _mm_sub_epi8(_mm_or_si128(bytes, case_bit), a);
+    const __m128i letter = _mm_cmpeq_epi8(_mm_min_epu8(from_a, last), from_a);
+    const __m128i first_half = _mm_cmpeq_epi8(_mm_min_epu8(from_a, middle), from_a);
+    const __m128i shift = _mm_or_si128(_mm_and_si128(first_half, forward), _mm_andnot_si128(first_half, back));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_add_epi8(bytes, _mm_and_si128(letter, shift)));
+  }
+#endif
+  for (; i < n; ++i) out[i] = kRot13[static_cast<unsigned char>(in[i])];
+}
+
 // The UTF-8 decoder of the WHATWG Encoding Standard in replacement mode: one
 // U+FFFD per maximal subpart, a byte that breaks a sequence being read again.
+// Its state carries from one call to the next.
 class Utf8Replacer {
  public:
-  explicit Utf8Replacer(std::string& out) : out_(out) {}
-
   bool idle() const { return needed_ == 0; }
 
-  void feed(unsigned char b) {
+  void feed(std::string& out, unsigned char b) {
     if (needed_ == 0) {
       if (b < 0x80) {
-        out_.push_back(static_cast<char>(b));
+        out.push_back(static_cast<char>(b));
       } else if (b >= 0xC2 && b <= 0xDF) {
         needed_ = 1;
         code_point_ = b & 0x1Fu;
@@ -117,30 +136,30 @@ class Utf8Replacer {
         needed_ = 3;
         code_point_ = b & 0x07u;
       } else {
-        replacement();
+        replacement(out);
       }
       return;
     }
     if (b < lower_ || b > upper_) {
       reset();
-      replacement();
-      feed(b);
+      replacement(out);
+      feed(out, b);
       return;
     }
     lower_ = 0x80;
     upper_ = 0xBF;
     code_point_ = (code_point_ << 6) | (b & 0x3Fu);
     if (++seen_ == needed_) {
-      append_utf8(out_, code_point_);
+      append_utf8(out, code_point_);
       reset();
     }
   }
 
   // The end of the bytes: an unfinished sequence is one ill-formed subpart.
-  void finish() {
+  void finish(std::string& out) {
     if (needed_ == 0) return;
     reset();
-    replacement();
+    replacement(out);
   }
 
  private:
@@ -150,9 +169,8 @@ class Utf8Replacer {
     lower_ = 0x80;
     upper_ = 0xBF;
   }
-  void replacement() { out_.append("\xEF\xBF\xBD"); }
+  static void replacement(std::string& out) { out.append("\xEF\xBF\xBD"); }
 
-  std::string& out_;
   int needed_ = 0, seen_ = 0;
   char32_t code_point_ = 0;
   unsigned char lower_ = 0x80, upper_ = 0xBF;
@@ -266,36 +284,245 @@ void encode_base64_groups(const unsigned char* in, std::size_t size, char* o) {
 
 }  // namespace
 
-void base64_encode(std::string_view text, const OutputSink& sink) {
-  if (find_lone_surrogate(text) != std::string_view::npos) throw refusal<RefusalKind::UnencodableBase64>();
-  const auto* in = reinterpret_cast<const unsigned char*>(text.data());
-  const std::size_t n = text.size();
-  // Encoded in blocks that stay in the cache: a result kept whole has its
-  // fresh memory written once, and one written on never needs any.
-  char block[16384];
-  constexpr std::size_t kBlockInput = sizeof block / 4 * 3;
-  Pass pass(n);
-  std::size_t i = 0;
-  while (n - i >= 3) {
-    pass.at(i);
-    const std::size_t take = std::min((n - i) / 3 * 3, kBlockInput);
-    encode_base64_groups(in + i, take, block);
-    sink(std::string_view(block, take / 3 * 4));
-    i += take;
+namespace {
+
+// Groups of three bytes to four characters; the one or two bytes of a
+// group that a piece ends in wait for the next.
+class Base64Encoder final : public PieceWork {
+ public:
+  void take(std::string_view piece, PieceOutput& out) override {
+    if (find_lone_surrogate(piece) != std::string_view::npos) throw refusal<RefusalKind::UnencodableBase64>();
+    out.text.reserve(out.text.size() + (held_ + piece.size()) / 3 * 4 + 4);
+    std::size_t i = 0;
+    while (held_ > 0 && held_ < 3 && i < piece.size()) group_[held_++] = static_cast<unsigned char>(piece[i++]);
+    if (held_ == 3) {
+      char four[4];
+      encode_base64_groups(group_, 3, four);
+      out.text.append(four, 4);
+      held_ = 0;
+    }
+    const auto* in = reinterpret_cast<const unsigned char*>(piece.data());
+    const std::size_t n = piece.size();
+    // Encoded in blocks that stay in the cache: a result kept whole has its
+    // fresh memory written once.
+    char block[16384];
+    constexpr std::size_t kBlockInput = sizeof block / 4 * 3;
+    Pass pass(n);
+    while (n - i >= 3) {
+      pass.at(i);
+      const std::size_t take = std::min((n - i) / 3 * 3, kBlockInput);
+      encode_base64_groups(in + i, take, block);
+      out.text.append(block, take / 3 * 4);
+      i += take;
+    }
+    while (i < n) group_[held_++] = in[i++];
   }
-  if (n - i == 0) return;
-  const std::uint32_t v = (std::uint32_t{in[i]} << 16) | (n - i == 2 ? std::uint32_t{in[i + 1]} << 8 : 0);
-  char last[4] = {kBase64Alphabet[v >> 18], kBase64Alphabet[(v >> 12) & 63],
-                  n - i == 2 ? kBase64Alphabet[(v >> 6) & 63] : '=', '='};
-  sink(std::string_view(last, 4));
+
+  void finish(PieceOutput& out) override {
+    if (held_ == 0) return;
+    const std::uint32_t v = (std::uint32_t{group_[0]} << 16) | (held_ == 2 ? std::uint32_t{group_[1]} << 8 : 0);
+    const char last[4] = {kBase64Alphabet[v >> 18], kBase64Alphabet[(v >> 12) & 63],
+                          held_ == 2 ? kBase64Alphabet[(v >> 6) & 63] : '=', '='};
+    out.text.append(last, 4);
+  }
+
+ private:
+  unsigned char group_[3] = {};
+  std::size_t held_ = 0;
+};
+
+std::size_t url_encoded_size(std::string_view text) {
+  std::size_t size = 0;
+  Pass measure = Pass::quiet();
+  for (std::size_t i = 0; i < text.size(); i += kCheckBlock) {
+    for (unsigned char c : text.substr(i, kCheckBlock)) size += kUrlKept[c] ? 1 : 3;
+    measure.at(i);
+  }
+  return size;
 }
 
-std::string base64_encode(std::string_view text) {
-  std::string out;
-  out.reserve((text.size() + 2) / 3 * 4);
-  base64_encode(text, [&out](std::string_view piece) { out.append(piece); });
-  return out;
+void append_url_encoded(std::string& out, std::string_view text) {
+  if (std::size_t at = find_lone_surrogate(text); at != std::string_view::npos) {
+    std::size_t i = at;
+    char32_t cp = next_code_point(text, i);
+    char name[16];
+    std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(cp));
+    throw Failure("cannot URL-encode the lone surrogate " + std::string(name) + " at position " +
+                  std::to_string(count_code_points(text.substr(0, at))) + ": it has no UTF-8 form");
+  }
+  // The measure only checks for a stop; the writing shows the progress.
+  const std::size_t at = out.size();
+  out.resize(at + url_encoded_size(text));
+  char* o = out.data() + at;
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  Pass pass(text.size());
+  for (std::size_t i = 0; i < text.size(); i += kCheckBlock) {
+    for (unsigned char c : text.substr(i, kCheckBlock)) {
+      if (kUrlKept[c]) {
+        *o++ = static_cast<char>(c);
+      } else {
+        o[0] = '%';
+        o[1] = kHex[c >> 4];
+        o[2] = kHex[c & 15];
+        o += 3;
+      }
+    }
+    pass.at(i);
+  }
 }
+
+// Percent escapes decoded as UTF-8 bytes; an escape that a piece cuts
+// waits for the rest, and a byte sequence may run on into the next piece.
+class UrlDecoder final : public PieceWork {
+ public:
+  void take(std::string_view piece, PieceOutput& out) override {
+    if (held_.empty()) {
+      decode(piece, out.text, false);
+      return;
+    }
+    held_.append(piece);
+    const std::string joined = std::move(held_);
+    held_.clear();
+    decode(joined, out.text, false);
+  }
+
+  void finish(PieceOutput& out) override {
+    const std::string rest = std::move(held_);
+    held_.clear();
+    decode(rest, out.text, true);
+    decoder_.finish(out.text);
+  }
+
+ private:
+  void decode(std::string_view text, std::string& out, bool at_end) {
+    out.reserve(out.size() + text.size());
+    const std::size_t n = text.size();
+    Pass pass(n);
+    std::size_t i = 0;
+    while (i < n) {
+      pass.at(i);
+      const auto c = static_cast<unsigned char>(text[i]);
+      if (c == '%' && i + 2 >= n && !at_end) {
+        held_.assign(text.substr(i));
+        return;
+      }
+      if (c >= 0x80) {
+        // A run of other characters is copied; it also ends the ASCII run
+        // before it, whose bytes are decoded by themselves.
+        decoder_.finish(out);
+        std::size_t j = i + 1;
+        while (j < n && static_cast<unsigned char>(text[j]) >= 0x80) ++j;
+        out.append(text.substr(i, j - i));
+        i = j;
+      } else if (c == '%' && i + 2 < n && is_ascii_hex(text[i + 1]) && is_ascii_hex(text[i + 2])) {
+        decoder_.feed(out, static_cast<unsigned char>(hex_value(text[i + 1]) * 16 + hex_value(text[i + 2])));
+        i += 3;
+      } else if (decoder_.idle()) {
+        std::size_t j = i + 1;
+        while (j < n && text[j] != '%' && static_cast<unsigned char>(text[j]) < 0x80) ++j;
+        out.append(text.substr(i, j - i));
+        i = j;
+      } else {
+        decoder_.feed(out, c);
+        ++i;
+      }
+    }
+  }
+
+  Utf8Replacer decoder_;
+  std::string held_;  // an escape cut short by the end of a piece
+};
+
+// Each code point written by `append` after a space, but the first.
+template <typename Append>
+class SpacedCodes final : public PieceWork {
+ public:
+  SpacedCodes(Append append, std::size_t bytes_per_code) : append_(append), bytes_per_code_(bytes_per_code) {}
+  void take(std::string_view piece, PieceOutput& out) override {
+    std::string& o = out.text;
+    o.reserve(o.size() + piece.size() * bytes_per_code_);
+    Pass pass(piece.size(), kLineStride);  // several bytes of output for each
+    for (std::size_t i = 0; i < piece.size();) {
+      const std::size_t block_end = std::min(piece.size(), i + kCheckBlock);
+      while (i < block_end) {
+        const char32_t cp = next_code_point(piece, i);
+        if (!first_) o.push_back(' ');
+        first_ = false;
+        append_(o, cp);
+      }
+      pass.at(i);
+    }
+  }
+
+ private:
+  Append append_;
+  std::size_t bytes_per_code_;
+  bool first_ = true;
+};
+
+template <typename Append>
+std::unique_ptr<PieceWork> spaced_codes(Append append, std::size_t bytes_per_code) {
+  return std::make_unique<SpacedCodes<Append>>(append, bytes_per_code);
+}
+
+void append_binary(std::string& out, char32_t cp) {
+  const int width = cp < 256 ? 8 : std::bit_width(static_cast<std::uint32_t>(cp));
+  for (int bit = width - 1; bit >= 0; --bit) out.push_back(((cp >> bit) & 1u) ? '1' : '0');
+}
+
+void append_ascii_code(std::string& out, char32_t cp) {
+  if (cp > 127) out.append("Non-ASCII: ");
+  append_decimal(out, cp);
+}
+
+void append_unicode_code(std::string& out, char32_t cp) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  out.append("U+");
+  const int width = cp > 0xFFFF ? (cp > 0xFFFFF ? 6 : 5) : 4;
+  for (int k = width - 1; k >= 0; --k) out.push_back(kHex[(cp >> (4 * k)) & 15u]);
+}
+
+}  // namespace
+
+const Streaming kBase64Encode{Pieces::Blocks, [](const Options&, const WorkLimits&) -> std::unique_ptr<PieceWork> {
+  return std::make_unique<Base64Encoder>();
+}};
+
+const Streaming kUrlEncode{Pieces::Blocks, [](const Options&, const WorkLimits&) {
+  return each_block(append_url_encoded);
+}};
+
+const Streaming kUrlDecode{Pieces::Blocks, [](const Options&, const WorkLimits&) -> std::unique_ptr<PieceWork> {
+  return std::make_unique<UrlDecoder>();
+}};
+
+const Streaming kRot13Cipher{Pieces::Blocks, [](const Options&, const WorkLimits&) {
+  return each_block([](std::string& out, std::string_view text) {
+    // In blocks that stay in the cache, so that fresh memory is written once.
+    char block[16384];
+    Pass pass(text.size());
+    for (std::size_t start = 0; start < text.size(); start += sizeof block) {
+      const std::size_t n = std::min(sizeof block, text.size() - start);
+      rot13_into(text.data() + start, n, block);
+      out.append(block, n);
+      pass.at(start + n);
+    }
+  });
+}};
+
+const Streaming kTextToBinary{Pieces::Blocks, [](const Options&, const WorkLimits&) {
+  return spaced_codes(append_binary, 9);
+}};
+
+const Streaming kTextToAscii{Pieces::Blocks, [](const Options&, const WorkLimits&) {
+  return spaced_codes(append_ascii_code, 4);
+}};
+
+const Streaming kTextToUnicode{Pieces::Blocks, [](const Options&, const WorkLimits&) {
+  return spaced_codes(append_unicode_code, 7);
+}};
+
+std::string base64_encode(std::string_view text) { return run_whole(kBase64Encode, text); }
 
 std::string base64_decode(std::string_view text) {
   const auto* in = reinterpret_cast<const unsigned char*>(text.data());
@@ -385,116 +612,21 @@ std::string base64_decode(std::string_view text) {
   return out;
 }
 
-std::string url_encode(std::string_view text) {
-  if (std::size_t at = find_lone_surrogate(text); at != std::string_view::npos) {
-    std::size_t i = at;
-    char32_t cp = next_code_point(text, i);
-    char name[16];
-    std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(cp));
-    throw Failure("cannot URL-encode the lone surrogate " + std::string(name) + " at position " +
-                  std::to_string(count_code_points(text.substr(0, at))) +
-                  ": it has no UTF-8 form");
-  }
-  // The measure only checks for a stop; the writing shows the progress.
-  std::size_t size = 0;
-  Pass measure = Pass::quiet();
-  for (std::size_t i = 0; i < text.size(); i += kCheckBlock) {
-    for (unsigned char c : text.substr(i, kCheckBlock)) size += kUrlKept[c] ? 1 : 3;
-    measure.at(i);
-  }
-  std::string out(size, '\0');
-  char* o = out.data();
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  Pass pass(text.size());
-  for (std::size_t i = 0; i < text.size(); i += kCheckBlock) {
-    for (unsigned char c : text.substr(i, kCheckBlock)) {
-      if (kUrlKept[c]) {
-        *o++ = static_cast<char>(c);
-      } else {
-        o[0] = '%';
-        o[1] = kHex[c >> 4];
-        o[2] = kHex[c & 15];
-        o += 3;
-      }
-    }
-    pass.at(i);
-  }
-  return out;
-}
-
-std::string url_decode(std::string_view text) {
-  if (text.find('%') == std::string_view::npos) return std::string(text);
-  std::string out;
-  out.reserve(text.size());
-  Utf8Replacer decoder(out);
-  const std::size_t n = text.size();
-  Pass pass(n);
-  std::size_t i = 0;
-  while (i < n) {
-    pass.at(i);
-    const auto c = static_cast<unsigned char>(text[i]);
-    if (c >= 0x80) {
-      // A run of other characters is copied; it also ends the ASCII run
-      // before it, whose bytes are decoded by themselves.
-      decoder.finish();
-      std::size_t j = i + 1;
-      while (j < n && static_cast<unsigned char>(text[j]) >= 0x80) ++j;
-      out.append(text.substr(i, j - i));
-      i = j;
-    } else if (c == '%' && i + 2 < n && is_ascii_hex(text[i + 1]) && is_ascii_hex(text[i + 2])) {
-      decoder.feed(static_cast<unsigned char>(hex_value(text[i + 1]) * 16 + hex_value(text[i + 2])));
-      i += 3;
-    } else if (decoder.idle()) {
-      std::size_t j = i + 1;
-      while (j < n && text[j] != '%' && static_cast<unsigned char>(text[j]) < 0x80) ++j;
-      out.append(text.substr(i, j - i));
-      i = j;
-    } else {
-      decoder.feed(c);
-      ++i;
-    }
-  }
-  decoder.finish();
-  return out;
-}
+std::string url_encode(std::string_view text) { return run_whole(kUrlEncode, text); }
+std::string url_decode(std::string_view text) { return run_whole(kUrlDecode, text); }
 
 void append_utf8_replacing_errors(std::string& out, std::string_view bytes) {
-  Utf8Replacer decoder(out);
+  Utf8Replacer decoder;
   Pass pass = Pass::quiet();
   for (std::size_t i = 0; i < bytes.size(); i += kCheckBlock) {
-    for (char b : bytes.substr(i, kCheckBlock)) decoder.feed(static_cast<unsigned char>(b));
+    for (char b : bytes.substr(i, kCheckBlock)) decoder.feed(out, static_cast<unsigned char>(b));
     pass.at(i);
   }
-  decoder.finish();
+  decoder.finish(out);
 }
 
-std::string rot13_cipher(std::string_view text) {
-  std::string out(text.size(), '\0');
-  Pass pass(text.size());
-  for (std::size_t start = 0; start < text.size(); start += kCheckBlock) {
-    const std::size_t end = std::min(text.size(), start + kCheckBlock);
-    for (std::size_t i = start; i < end; ++i) out[i] = kRot13[static_cast<unsigned char>(text[i])];
-    pass.at(end);
-  }
-  return out;
-}
-
-std::string text_to_binary(std::string_view text) {
-  std::string out;
-  out.reserve(text.size() * 9);
-  Pass pass(text.size(), kLineStride);  // nine bytes and more of output for each
-  for (std::size_t i = 0; i < text.size();) {
-    const std::size_t block_end = std::min(text.size(), i + kCheckBlock);
-    while (i < block_end) {
-      const char32_t cp = next_code_point(text, i);
-      if (!out.empty()) out.push_back(' ');
-      const int width = cp < 256 ? 8 : std::bit_width(static_cast<std::uint32_t>(cp));
-      for (int bit = width - 1; bit >= 0; --bit) out.push_back(((cp >> bit) & 1u) ? '1' : '0');
-    }
-    pass.at(i);
-  }
-  return out;
-}
+std::string rot13_cipher(std::string_view text) { return run_whole(kRot13Cipher, text); }
+std::string text_to_binary(std::string_view text) { return run_whole(kTextToBinary, text); }
 
 std::string binary_to_text(std::string_view binary) {
   Pass check = Pass::quiet();
@@ -523,22 +655,7 @@ std::string binary_to_text(std::string_view binary) {
   return out;
 }
 
-std::string text_to_ascii(std::string_view text) {
-  std::string out;
-  out.reserve(text.size() * 4);
-  Pass pass(text.size(), kLineStride);
-  for (std::size_t i = 0; i < text.size();) {
-    const std::size_t block_end = std::min(text.size(), i + kCheckBlock);
-    while (i < block_end) {
-      const char32_t cp = next_code_point(text, i);
-      if (!out.empty()) out.push_back(' ');
-      if (cp > 127) out.append("Non-ASCII: ");
-      append_decimal(out, cp);
-    }
-    pass.at(i);
-  }
-  return out;
-}
+std::string text_to_ascii(std::string_view text) { return run_whole(kTextToAscii, text); }
 
 std::string ascii_to_text(std::string_view text) {
   std::string out;
@@ -551,24 +668,7 @@ std::string ascii_to_text(std::string_view text) {
   return out;
 }
 
-std::string text_to_unicode(std::string_view text) {
-  std::string out;
-  out.reserve(text.size() * 7);
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  Pass pass(text.size(), kLineStride);
-  for (std::size_t i = 0; i < text.size();) {
-    const std::size_t block_end = std::min(text.size(), i + kCheckBlock);
-    while (i < block_end) {
-      const char32_t cp = next_code_point(text, i);
-      if (!out.empty()) out.push_back(' ');
-      out.append("U+");
-      const int width = cp > 0xFFFF ? (cp > 0xFFFFF ? 6 : 5) : 4;
-      for (int k = width - 1; k >= 0; --k) out.push_back(kHex[(cp >> (4 * k)) & 15u]);
-    }
-    pass.at(i);
-  }
-  return out;
-}
+std::string text_to_unicode(std::string_view text) { return run_whole(kTextToUnicode, text); }
 
 std::string unicode_to_text(std::string_view text) {
   std::string out;
@@ -615,19 +715,9 @@ std::string unicode_to_text(std::string_view text) {
   return out;
 }
 
-std::string run_base64_encode(std::string_view input, const Options&) { return base64_encode(input); }
-void stream_base64_encode(std::string_view input, const Options&, const OutputSink& sink) {
-  base64_encode(input, sink);
-}
 std::string run_base64_decode(std::string_view input, const Options&) { return base64_decode(input); }
-std::string run_url_encode(std::string_view input, const Options&) { return url_encode(input); }
-std::string run_url_decode(std::string_view input, const Options&) { return url_decode(input); }
-std::string run_rot13_cipher(std::string_view input, const Options&) { return rot13_cipher(input); }
-std::string run_text_to_binary(std::string_view input, const Options&) { return text_to_binary(input); }
 std::string run_binary_to_text(std::string_view input, const Options&) { return binary_to_text(input); }
-std::string run_text_to_ascii(std::string_view input, const Options&) { return text_to_ascii(input); }
 std::string run_ascii_to_text(std::string_view input, const Options&) { return ascii_to_text(input); }
-std::string run_text_to_unicode(std::string_view input, const Options&) { return text_to_unicode(input); }
 std::string run_unicode_to_text(std::string_view input, const Options&) { return unicode_to_text(input); }
 
 

@@ -11,16 +11,13 @@
 #include <string_view>
 
 #include "core/operations/options.hpp"
-#include "core/operations/output_sink.hpp"
+#include "core/operations/streaming.hpp"
 
 namespace gw::encoding {
 
 // The conversions refuse (gw::Refusal) a text they can't convert: Base64
 // Encode one that holds a lone surrogate, the decoders malformed input.
 std::string base64_encode(std::string_view text);
-// The same output handed to `sink` in pieces of a few kilobytes; a refusal
-// comes before the first.
-void base64_encode(std::string_view text, const OutputSink& sink);
 std::string base64_decode(std::string_view text);
 // Throws gw::Failure for a text holding a lone surrogate (no UTF-8 form).
 std::string url_encode(std::string_view text);
@@ -38,21 +35,20 @@ std::string unicode_to_text(std::string_view text);
 // U+10FFFF are ill-formed).
 void append_utf8_replacing_errors(std::string& out, std::string_view bytes);
 
-// How the processing cycle runs each menu entry: the input, no options.
-std::string run_base64_encode(std::string_view input, const Options& options);
-void stream_base64_encode(std::string_view input, const Options& options, const OutputSink& sink);
+// How the conversions that run in pieces do it.
+extern const Streaming kBase64Encode;
+extern const Streaming kUrlEncode;
+extern const Streaming kUrlDecode;
+extern const Streaming kRot13Cipher;
+extern const Streaming kTextToBinary;
+extern const Streaming kTextToAscii;
+extern const Streaming kTextToUnicode;
+
+// How the processing cycle runs the other menu entries: the input, no options.
 std::string run_base64_decode(std::string_view input, const Options& options);
-std::string run_url_encode(std::string_view input, const Options& options);
-std::string run_url_decode(std::string_view input, const Options& options);
-std::string run_rot13_cipher(std::string_view input, const Options& options);
-std::string run_text_to_binary(std::string_view input, const Options& options);
 std::string run_binary_to_text(std::string_view input, const Options& options);
-std::string run_text_to_ascii(std::string_view input, const Options& options);
 std::string run_ascii_to_text(std::string_view input, const Options& options);
-std::string run_text_to_unicode(std::string_view input, const Options& options);
 std::string run_unicode_to_text(std::string_view input, const Options& options);
-
-
 
 std::string decimal_to_hex(std::string_view text);
 std::string hex_to_decimal(std::string_view text);

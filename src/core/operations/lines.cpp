@@ -4,19 +4,17 @@
 #include <charconv>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "core/failure.hpp"
+#include "core/operations/streaming.hpp"
 #include "core/text/text.hpp"
 #include "core/text/unicode.hpp"
 
 namespace gw::lines {
 
 namespace {
-
-std::size_t line_count(std::string_view text) {
-  return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
-}
 
 bool is_digit(char32_t c) {
   if (c < 0x80) return c >= '0' && c <= '9';
@@ -55,100 +53,109 @@ long clamp(const Integer& value, long lo, long hi) {
   return value.get_si();
 }
 
-}  // namespace
-
-std::string add_line_numbers(std::string_view text, const Integer& start) {
-  const std::size_t count = line_count(text);
-  const Integer last = start + Integer(static_cast<unsigned long>(count - 1));
-  std::string out;
-  constexpr long kFast = std::numeric_limits<long>::max() / 2;
-  if (start >= -kFast && last <= kFast) {
-    char buf[24];
-    const std::size_t widest =
-        std::max<std::size_t>({3, static_cast<std::size_t>(std::to_chars(buf, buf + 24, last.get_si()).ptr - buf),
-                               static_cast<std::size_t>(std::to_chars(buf, buf + 24, start.get_si()).ptr - buf)});
-    out.reserve(text.size() + count * (widest + 2));
-    long i = start.get_si();
-    map_lines_into(out, text, [&](std::string_view line) {
-      auto r = std::to_chars(buf, buf + sizeof buf, i++);
-      const std::size_t len = static_cast<std::size_t>(r.ptr - buf);
-      if (len < 3) out.append(3 - len, ' ');
-      out.append(buf, len);
-      out.append(". ");
-      out.append(line);
-    });
-    return out;
+// "{i:3d}. {line}" from i = start: machine integers while they hold the
+// number, then numbers of any size, the first one past 4300 digits ending
+// the operation.
+class LineNumbers final : public PieceWork {
+ public:
+  explicit LineNumbers(const Integer& start) {
+    if (start >= -kFast && start <= kFast) next_ = start.get_si();
+    else big_ = start;
   }
-  // Numbers beyond the machine's integers: each is written in full, and the
-  // first one past 4300 digits ends the operation.
-  out.reserve(text.size());
-  Integer i = start;
-  map_lines_into(out, text, [&](std::string_view line) {
-    std::string number = to_decimal(i);
-    ++i;
+
+  void take(std::string_view piece, PieceOutput& out) override {
+    std::string& o = out.text;
+    o.reserve(o.size() + piece.size() + piece.size() / 8 + 8);
+    for_each_line(piece, [&](std::string_view line) {
+      if (!first_) o.push_back('\n');
+      first_ = false;
+      if (!big_ && next_ > kFast) big_ = Integer(next_);
+      if (big_) {
+        const std::string number = to_decimal(*big_);
+        ++*big_;
+        append_number(o, number);
+      } else {
+        char buf[24];
+        const auto r = std::to_chars(buf, buf + sizeof buf, next_++);
+        append_number(o, std::string_view(buf, static_cast<std::size_t>(r.ptr - buf)));
+      }
+      o.append(". ");
+      o.append(line);
+    });
+  }
+
+ private:
+  static constexpr long kFast = std::numeric_limits<long>::max() / 2;
+
+  static void append_number(std::string& out, std::string_view number) {
     if (number.size() < 3) out.append(3 - number.size(), ' ');
     out.append(number);
-    out.append(". ");
-    out.append(line);
-  });
-  return out;
-}
+  }
 
-std::string remove_line_numbers(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  map_lines_into(out, text, [&](std::string_view line) {
-    out.append(line.substr(number_prefix_length(line)));
-  });
-  return out;
-}
+  long next_ = 0;
+  std::optional<Integer> big_;
+  bool first_ = true;
+};
 
-std::string extract_nth_lines(std::string_view text, const Integer& n) {
+// Lines 1, 1+n, 1+2n, ...
+std::unique_ptr<PieceWork> every_nth(const Integer& n) {
   if (n == 0) throw Failure("Extract every: the step must not be zero");
   if (n < 0) throw Failure("Extract every: the step must be a positive number");
   // A step past the number of lines keeps the first line only, as any such step does.
-  const auto step = static_cast<std::size_t>(
-      clamp(n, 1, static_cast<long>(std::min<std::size_t>(line_count(text), 1ull << 62))));
-  std::string out;
-  out.reserve(text.size() / step + 64);
-  std::size_t k = 0;
-  bool first = true;
-  for_each_line(text, [&](std::string_view line) {
-    if (k++ % step != 0) return;
-    if (!first) out.push_back('\n');
-    first = false;
-    out.append(line);
+  return kept_lines([step = static_cast<std::uint64_t>(clamp(n, 1, 1L << 62)), index = std::uint64_t{0}](
+                        std::string_view) mutable { return index++ % step == 0; });
+}
+
+// Positions from 1, clamped into what a count of lines can reach.
+std::uint64_t position(const Integer& value) { return static_cast<std::uint64_t>(clamp(value, 0, 1L << 62)); }
+
+std::unique_ptr<PieceWork> without_range(const Integer& start_line, const Integer& end_line) {
+  if (start_line > end_line) return unchanged_lines();
+  return kept_lines([first = std::max<std::uint64_t>(position(start_line), 1), last = position(end_line),
+                     index = std::uint64_t{0}](std::string_view) mutable {
+    ++index;
+    return index < first || index > last;
   });
-  return out;
+}
+
+}  // namespace
+
+const Streaming kAddLineNumbers{
+    Pieces::Lines,
+    [](const Options& o, const WorkLimits&) -> std::unique_ptr<PieceWork> {
+      return std::make_unique<LineNumbers>(o.digits("start_num_entry", 1));
+    },
+    false,
+    // Only a start of 4300 digits comes near the limit within any count of lines.
+    [](const Options& o) { return !within_decimal_limit(to_decimal(o.digits("start_num_entry", 1)).size() + 1); },
+};
+
+const Streaming kRemoveLineNumbers{Pieces::Lines, [](const Options&, const WorkLimits&) {
+  return each_line([](std::string& out, std::string_view line) { out.append(line.substr(number_prefix_length(line))); });
+}};
+
+const Streaming kExtractNthLines{Pieces::Lines, [](const Options& o, const WorkLimits&) {
+  return every_nth(o.digits("nth_entry", 2));
+}};
+
+const Streaming kRemoveLineRanges{Pieces::Lines, [](const Options& o, const WorkLimits&) {
+  return without_range(o.digits("start_line_entry", 1), o.digits("end_line_entry", 10));
+}};
+
+std::string add_line_numbers(std::string_view text, const Integer& start) {
+  LineNumbers work(start);
+  return run_in_one_piece(work, text);
+}
+
+std::string remove_line_numbers(std::string_view text) { return run_whole(kRemoveLineNumbers, text); }
+
+std::string extract_nth_lines(std::string_view text, const Integer& n) {
+  return run_in_one_piece(*every_nth(n), text);
 }
 
 std::string remove_specific_line_ranges(std::string_view text, const Integer& start_line,
                                         const Integer& end_line) {
-  if (start_line > end_line) return std::string(text);
-  std::vector<std::string_view> lines = split_lines(text);
-  const auto c = static_cast<long>(lines.size());
-  // Clamped as the steps say; the outer bounds only keep the values in range.
-  const long s = clamp(start_line, 1, c + 1);
-  const long e = clamp(end_line, 0, c);
-  std::vector<std::string_view> kept;
-  kept.reserve(lines.size());
-  kept.insert(kept.end(), lines.begin(), lines.begin() + (s - 1));
-  kept.insert(kept.end(), lines.begin() + std::max(e, s - 1), lines.end());
-  return join_lines(kept);
-}
-
-std::string run_add_line_numbers(std::string_view input, const Options& o) {
-  return add_line_numbers(input, o.digits("start_num_entry", 1));
-}
-std::string run_remove_line_numbers(std::string_view input, const Options&) {
-  return remove_line_numbers(input);
-}
-std::string run_extract_nth_lines(std::string_view input, const Options& o) {
-  return extract_nth_lines(input, o.digits("nth_entry", 2));
-}
-std::string run_remove_line_ranges(std::string_view input, const Options& o) {
-  return remove_specific_line_ranges(input, o.digits("start_line_entry", 1),
-                                     o.digits("end_line_entry", 10));
+  return run_in_one_piece(*without_range(start_line, end_line), text);
 }
 
 }  // namespace gw::lines

@@ -7,6 +7,7 @@
 
 #include "core/formats/integer.hpp"
 #include "core/operations/options.hpp"
+#include "core/operations/streaming.hpp"
 
 namespace gw::lines {
 
@@ -25,9 +26,10 @@ std::string extract_nth_lines(std::string_view text, const Integer& n = 2);
 std::string remove_specific_line_ranges(std::string_view text, const Integer& start_line,
                                         const Integer& end_line);
 
-std::string run_add_line_numbers(std::string_view input, const Options& options);
-std::string run_remove_line_numbers(std::string_view input, const Options& options);
-std::string run_extract_nth_lines(std::string_view input, const Options& options);
-std::string run_remove_line_ranges(std::string_view input, const Options& options);
+// How each runs, line by line.
+extern const Streaming kAddLineNumbers;
+extern const Streaming kRemoveLineNumbers;
+extern const Streaming kExtractNthLines;
+extern const Streaming kRemoveLineRanges;
 
 }  // namespace gw::lines

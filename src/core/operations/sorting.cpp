@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/job.hpp"
+#include "core/operations/streaming.hpp"
 #include "core/text/text.hpp"
 #include "core/text/unicode.hpp"
 
@@ -211,27 +212,41 @@ std::string sort_by_length(std::string_view text, bool by_words, bool reverse) {
   return join_lines(lines);
 }
 
+namespace {
+
+// Byte comparison is code point comparison: a UTF-8 pattern can only match
+// at a code point boundary.
+std::unique_ptr<PieceWork> pattern_filter(std::string_view pattern, std::string_view filter_type, bool keep_matching) {
+  const auto keep = [pattern = std::string(pattern), keep_matching](auto matches) {
+    return kept_lines([=](std::string_view line) { return matches(line, pattern) == keep_matching; });
+  };
+  if (filter_type == "starts_with")
+    return keep([](std::string_view line, std::string_view p) { return line.starts_with(p); });
+  if (filter_type == "ends_with")
+    return keep([](std::string_view line, std::string_view p) { return line.ends_with(p); });
+  if (filter_type == "contains")
+    return keep([](std::string_view line, std::string_view p) { return line.find(p) != std::string_view::npos; });
+  return keep([](std::string_view, std::string_view) { return false; });
+}
+
+}  // namespace
+
 std::string filter_lines_by_pattern(std::string_view text, std::string_view pattern,
                                     std::string_view filter_type, bool keep_matching) {
-  // Byte comparison is code point comparison: a UTF-8 pattern can only match
-  // at a code point boundary.
-  if (filter_type == "starts_with") {
-    return filter_lines(text, [&](std::string_view line) {
-      return line.starts_with(pattern) == keep_matching;
-    });
-  }
-  if (filter_type == "ends_with") {
-    return filter_lines(text, [&](std::string_view line) {
-      return line.ends_with(pattern) == keep_matching;
-    });
-  }
-  if (filter_type == "contains") {
-    return filter_lines(text, [&](std::string_view line) {
-      return (line.find(pattern) != std::string_view::npos) == keep_matching;
-    });
-  }
-  return filter_lines(text, [&](std::string_view) { return !keep_matching; });
+  return run_in_one_piece(*pattern_filter(pattern, filter_type, keep_matching), text);
 }
+
+const Streaming kFilterLines{Pieces::Lines, [](const Options& o, const WorkLimits&) {
+  const auto pattern = o.text("pattern_entry");
+  if (!pattern) return unchanged_lines();
+  return pattern_filter(*pattern, o.text_or("filter_type", "contains"), o.flag("keep_matching", true));
+}};
+
+const Streaming kKeepRemoveMatchingLines{Pieces::Lines, [](const Options& o, const WorkLimits&) {
+  const auto pattern = o.text("pattern_entry");
+  if (!pattern) return unchanged_lines();
+  return pattern_filter(*pattern, "contains", o.flag("keep_matching", true));
+}};
 
 std::string run_sort_numbers(std::string_view input, const Options& o) {
   return sort_numbers(input, o.flag("reverse_var", false));
@@ -239,19 +254,6 @@ std::string run_sort_numbers(std::string_view input, const Options& o) {
 
 std::string run_sort_by_length(std::string_view input, const Options& o) {
   return sort_by_length(input, o.flag("sort_by_words", false), o.flag("reverse_var", false));
-}
-
-std::string run_filter_lines(std::string_view input, const Options& o) {
-  auto pattern = o.text("pattern_entry");
-  if (!pattern) return std::string(input);
-  return filter_lines_by_pattern(input, *pattern, o.text_or("filter_type", "contains"),
-                                 o.flag("keep_matching", true));
-}
-
-std::string run_keep_remove_matching_lines(std::string_view input, const Options& o) {
-  auto pattern = o.text("pattern_entry");
-  if (!pattern) return std::string(input);
-  return filter_lines_by_pattern(input, *pattern, "contains", o.flag("keep_matching", true));
 }
 
 }  // namespace gw::sorting

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/operations/options.hpp"
+#include "core/operations/streaming.hpp"
 
 namespace gw::sorting {
 
@@ -32,7 +33,7 @@ std::string filter_lines_by_pattern(std::string_view text, std::string_view patt
 
 std::string run_sort_numbers(std::string_view input, const Options& options);
 std::string run_sort_by_length(std::string_view input, const Options& options);
-std::string run_filter_lines(std::string_view input, const Options& options);
-std::string run_keep_remove_matching_lines(std::string_view input, const Options& options);
+extern const Streaming kFilterLines;
+extern const Streaming kKeepRemoveMatchingLines;
 
 }  // namespace gw::sorting

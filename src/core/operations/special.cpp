@@ -8,6 +8,7 @@
 
 #include "core/job.hpp"
 #include "core/operations/refusal.hpp"
+#include "core/operations/streaming.hpp"
 #include "core/text/text.hpp"
 #include "core/text/unicode.hpp"
 
@@ -146,29 +147,64 @@ std::optional<std::string_view> lower_with_ascii(char32_t c) {
   return std::nullopt;
 }
 
-std::string remove_diacritics(std::string_view text) {
-  std::string out = unicode::nfd(text);
+namespace {
+
+// Canonical decomposition without its nonspacing marks. A line feed
+// neither combines nor reorders: lines can come a few at a time.
+void append_without_diacritics(std::string& out, std::string_view text) {
+  const std::size_t at = out.size();
+  if (at == 0) out = unicode::nfd(text);
+  else out.append(unicode::nfd(text));
   // Drop the nonspacing marks in place: the kept bytes only move forward.
-  std::size_t write = 0;
+  std::size_t write = at;
   Pass pass = Pass::quiet();
-  for (std::size_t read = 0; read < out.size();) {
+  for (std::size_t read = at; read < out.size();) {
     const std::size_t block_end = std::min(out.size(), read + kCheckBlock);
     while (read < block_end) {
       if (static_cast<unsigned char>(out[read]) < 0x80) {
         out[write++] = out[read++];
         continue;
       }
-      std::size_t at = read;
+      std::size_t start = read;
       char32_t c = next_code_point(out, read);
       if (unicode::general_category(c) == unicode::Category::Mn) continue;
-      std::memmove(out.data() + write, out.data() + at, read - at);
-      write += read - at;
+      std::memmove(out.data() + write, out.data() + start, read - start);
+      write += read - start;
     }
     pass.at(read);
   }
   out.resize(write);
-  return out;
 }
+
+// The lines whose key reads the same both ways, or a sentence saying there
+// were none.
+class PalindromeLines final : public PieceWork {
+ public:
+  void take(std::string_view piece, PieceOutput& out) override { lines_.take(piece, out); }
+  void finish(PieceOutput& out) override {
+    if (!lines_.kept_any()) out.text.append("No palindromic lines found");
+  }
+
+ private:
+  static bool palindromic(std::string_view line) {
+    thread_local std::string key;
+    palindrome_key(line, key);
+    return !key.empty() && is_palindrome(key);
+  }
+  KeptLines<bool (*)(std::string_view)> lines_{palindromic};
+};
+
+}  // namespace
+
+const Streaming kRemoveDiacritics{Pieces::Lines, [](const Options&, const WorkLimits&) {
+  return lines_as_text(append_without_diacritics);
+}};
+
+const Streaming kFilterPalindromes{Pieces::Lines, [](const Options&, const WorkLimits&) -> std::unique_ptr<PieceWork> {
+  return std::make_unique<PalindromeLines>();
+}};
+
+std::string remove_diacritics(std::string_view text) { return run_whole(kRemoveDiacritics, text); }
 
 BracketReport check_bracket_balance(std::string_view text) {
   BracketReport report;
@@ -205,31 +241,7 @@ std::string diff_text(std::string_view text1, std::string_view text2) {
   return out;
 }
 
-std::string filter_palindromic_lines(std::string_view text) {
-  std::string out, key;
-  bool any = false;
-  Pass pass(text.size(), kLineStride);
-  std::size_t start = 0;
-  while (true) {
-    pass.at(start);
-    std::size_t end = text.find('\n', start);
-    std::string_view line =
-        text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
-    palindrome_key(line, key);
-    if (!key.empty() && is_palindrome(key)) {
-      if (any) out.push_back('\n');
-      any = true;
-      out.append(line);
-    }
-    if (end == std::string_view::npos) break;
-    start = end + 1;
-  }
-  return any ? out : std::string("No palindromic lines found");
-}
-
-std::string run_remove_diacritics(std::string_view input, const Options&) {
-  return remove_diacritics(input);
-}
+std::string filter_palindromic_lines(std::string_view text) { return run_whole(kFilterPalindromes, text); }
 
 std::string run_check_bracket_balance(std::string_view input, const Options&) {
   std::string out;
@@ -245,10 +257,6 @@ std::string run_text_diff_compare(std::string_view input, const Options&) {
   std::size_t at = input.find(kDiffSeparator);
   if (at == std::string_view::npos) throw refusal<RefusalKind::NoSeparator>();
   return diff_text(strip_ws(input.substr(0, at)), strip_ws(input.substr(at + kDiffSeparator.size())));
-}
-
-std::string run_filter_palindromes(std::string_view input, const Options&) {
-  return filter_palindromic_lines(input);
 }
 
 }  // namespace gw::special

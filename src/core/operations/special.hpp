@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/operations/options.hpp"
+#include "core/operations/streaming.hpp"
 
 namespace gw::special {
 
@@ -28,10 +29,12 @@ inline constexpr std::string_view kDiffSeparator = "--- SEPARATOR ---";
 // cares about the ASCII part of a lower-cased text skip the case mapping.
 std::optional<std::string_view> lower_with_ascii(char32_t c);
 
-// How the processing cycle runs each menu entry.
-std::string run_remove_diacritics(std::string_view input, const Options& options);
+// How the operations that run line by line do it.
+extern const Streaming kRemoveDiacritics;
+extern const Streaming kFilterPalindromes;
+
+// How the processing cycle runs the other menu entries.
 std::string run_check_bracket_balance(std::string_view input, const Options& options);
 std::string run_text_diff_compare(std::string_view input, const Options& options);
-std::string run_filter_palindromes(std::string_view input, const Options& options);
 
 }  // namespace gw::special

@@ -10,6 +10,7 @@
 #include <unordered_map>
 
 #include "core/job.hpp"
+#include "core/operations/streaming.hpp"
 #include "core/text/text.hpp"
 #include "core/text/unicode.hpp"
 
@@ -415,21 +416,15 @@ class Analyser {
 
 }  // namespace
 
-std::size_t count_lines(std::string_view text) {
-  std::size_t lines = 1;
-  Pass pass(text.size());
-  for (std::size_t i = 0; i < text.size(); i += kCheckBlock) {
-    const std::string_view block = text.substr(i, kCheckBlock);
-    lines += static_cast<std::size_t>(std::count(block.begin(), block.end(), '\n'));
-    pass.at(i);
-  }
-  return lines;
-}
+std::size_t count_lines(std::string_view text) { return count_line_feeds(text) + 1; }
 
-std::size_t count_words(std::string_view text) {
+namespace {
+
+// Words are runs of non-space characters; `in_word` tells whether the text
+// before `text` ended inside one.
+std::size_t count_words_from(std::string_view text, bool& in_word) {
   const auto* p = reinterpret_cast<const unsigned char*>(text.data());
   std::size_t words = 0;
-  bool in_word = false;
   Pass pass(text.size());
   for (std::size_t i = 0; i < text.size();) {
     const std::size_t block_end = std::min(text.size(), i + kCheckBlock);
@@ -449,7 +444,6 @@ std::size_t count_words(std::string_view text) {
   return words;
 }
 
-namespace {
 // One loop for each case, each simple enough for the compiler to vectorize.
 std::size_t count_characters_in(std::string_view text, bool include_spaces) {
   std::size_t n = 0;
@@ -460,7 +454,63 @@ std::size_t count_characters_in(std::string_view text, bool include_spaces) {
   }
   return n;
 }
+
+// The counts are totals of their pieces: a line feed, a code point or a
+// space lies in one piece, and only a word may run on into the next.
+class LineCount final : public PieceWork {
+ public:
+  void take(std::string_view piece, PieceOutput&) override { feeds_ += count_line_feeds(piece); }
+  void finish(PieceOutput& out) override { out.text = "Line count: " + std::to_string(feeds_ + 1); }
+
+ private:
+  std::size_t feeds_ = 0;
+};
+
+class WordCount final : public PieceWork {
+ public:
+  void take(std::string_view piece, PieceOutput&) override { words_ += count_words_from(piece, in_word_); }
+  void finish(PieceOutput& out) override { out.text = "Word count: " + std::to_string(words_); }
+
+ private:
+  std::size_t words_ = 0;
+  bool in_word_ = false;
+};
+
+class CharacterCount final : public PieceWork {
+ public:
+  void take(std::string_view piece, PieceOutput&) override {
+    Pass pass(piece.size());
+    for (std::size_t i = 0; i < piece.size(); i += kCheckBlock) {
+      const std::string_view block = piece.substr(i, kCheckBlock);
+      all_ += count_characters_in(block, true);
+      without_spaces_ += count_characters_in(block, false);
+      pass.at(i);
+    }
+  }
+  void finish(PieceOutput& out) override {
+    out.text = "Character count (with spaces): " + std::to_string(all_) +
+               "\nCharacter count (without spaces): " + std::to_string(without_spaces_);
+  }
+
+ private:
+  std::size_t all_ = 0, without_spaces_ = 0;
+};
+
+template <typename Work>
+std::unique_ptr<PieceWork> start(const Options&, const WorkLimits&) {
+  return std::make_unique<Work>();
+}
+
 }  // namespace
+
+const Streaming kLineCount{Pieces::Blocks, start<LineCount>, true};
+const Streaming kWordCount{Pieces::Blocks, start<WordCount>, true};
+const Streaming kCharacterCount{Pieces::Blocks, start<CharacterCount>, true};
+
+std::size_t count_words(std::string_view text) {
+  bool in_word = false;
+  return count_words_from(text, in_word);
+}
 
 std::size_t count_characters(std::string_view text, bool include_spaces) {
   std::size_t n = 0;
@@ -514,19 +564,6 @@ std::string format_analysis(const Analysis& a) {
   out += "\n\nTop word frequencies:\n";
   block(a.word_frequency);
   return out;
-}
-
-std::string run_line_count(std::string_view input, const Options&) {
-  return "Line count: " + std::to_string(count_lines(input));
-}
-
-std::string run_word_count(std::string_view input, const Options&) {
-  return "Word count: " + std::to_string(count_words(input));
-}
-
-std::string run_character_count(std::string_view input, const Options&) {
-  return "Character count (with spaces): " + std::to_string(count_characters(input)) +
-         "\nCharacter count (without spaces): " + std::to_string(count_characters(input, false));
 }
 
 std::string run_full_analysis(std::string_view input, const Options&) {

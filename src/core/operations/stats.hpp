@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/operations/options.hpp"
+#include "core/operations/streaming.hpp"
 
 namespace gw::stats {
 
@@ -43,9 +44,11 @@ std::string two_decimals(double value);
 // The report text that Full Analysis shows.
 std::string format_analysis(const Analysis& analysis);
 
-std::string run_line_count(std::string_view input, const Options& options);
-std::string run_word_count(std::string_view input, const Options& options);
-std::string run_character_count(std::string_view input, const Options& options);
+// The counts, a running total over the pieces of their input.
+extern const Streaming kLineCount;
+extern const Streaming kWordCount;
+extern const Streaming kCharacterCount;
+
 std::string run_full_analysis(std::string_view input, const Options& options);
 
 }  // namespace gw::stats

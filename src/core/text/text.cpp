@@ -54,6 +54,46 @@ std::size_t count_code_points(std::string_view s) {
   return n;
 }
 
+namespace {
+#if defined(__x86_64__)
+// Thirty-two bytes a compare; the counts of 255 blocks add up in byte lanes
+// before they are summed.
+__attribute__((target("avx2"))) std::size_t count_byte_wide(std::string_view s, char byte) {
+  const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+  const __m256i wanted = _mm256_set1_epi8(byte), zero = _mm256_setzero_si256();
+  std::size_t n = 0, i = 0;
+  while (i + 32 <= s.size()) {
+    const std::size_t end = i + 32 * std::min<std::size_t>(255, (s.size() - i) / 32);
+    __m256i lanes = zero;
+    for (; i < end; i += 32)
+      lanes = _mm256_sub_epi8(lanes, _mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i)), wanted));
+    const __m256i sums = _mm256_sad_epu8(lanes, zero);
+    n += static_cast<std::size_t>(_mm256_extract_epi64(sums, 0) + _mm256_extract_epi64(sums, 1) +
+                                  _mm256_extract_epi64(sums, 2) + _mm256_extract_epi64(sums, 3));
+  }
+  return n + static_cast<std::size_t>(std::count(s.begin() + static_cast<std::ptrdiff_t>(i), s.end(), byte));
+}
+#endif
+
+std::size_t count_byte(std::string_view s, char byte) {
+#if defined(__x86_64__)
+  static const bool wide = __builtin_cpu_supports("avx2");
+  if (wide) return count_byte_wide(s, byte);
+#endif
+  return static_cast<std::size_t>(std::count(s.begin(), s.end(), byte));
+}
+}  // namespace
+
+std::size_t count_line_feeds(std::string_view s) {
+  std::size_t n = 0;
+  Pass pass(s.size());
+  for (std::size_t i = 0; i < s.size(); i += kCheckBlock) {
+    n += count_byte(s.substr(i, kCheckBlock), '\n');
+    pass.at(i);
+  }
+  return n;
+}
+
 std::string_view lstrip_ws(std::string_view s) {
   std::size_t i = 0;
   while (i < s.size()) {
@@ -244,7 +284,8 @@ __attribute__((target("avx2"))) bool valid(const unsigned char* p, std::size_t n
     const std::size_t end = std::min(n, i + (std::size_t{1} << 16));
     for (; i + 32 <= end; i += 32) {
       const __m256i in = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i));
-      error = _mm256_or_si256(error, errors(in, prev));
+      // ASCII after ASCII breaks no rule: a block of it costs one test.
+      if (!_mm256_testz_si256(_mm256_or_si256(in, prev), high_bit)) error = _mm256_or_si256(error, errors(in, prev));
       prev = in;
     }
   }

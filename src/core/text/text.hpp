@@ -116,6 +116,9 @@ std::string_view lstrip_ws(std::string_view s);
 std::string_view rstrip_ws(std::string_view s);
 bool is_blank(std::string_view s);
 
+// The LFs in the text; it publishes its progress as bytes of the text done.
+std::size_t count_line_feeds(std::string_view s);
+
 // Takes the one line end that ends the text (LF or CR LF) off it and gives
 // it. A file, or a selection of whole lines, then reaches an operation
 // without an empty line after its last, and a non-empty result gets the

@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# glyphwise-cli at any size against the native tool for the same job, in
+# paired runs (ours, then theirs, then ours...): the streaming operations and
+# Sort Lines past its memory limit on a big file made of the corpus
+# repeated, the three operations that trailed their peers on the corpus, and
+# how soon a line that arrives on a pipe comes out.
+# usage: bench/streaming.sh [path/to/glyphwise-cli]
+#   BIG_MB (10240): size of the big file; SORT_LIMIT (1G): --memory-limit and sort -S
+source "$(dirname "$0")/lib.sh"
+bench_cli "${1:-}"
+input=$OUT/corpus.txt
+corpus "$input"
+big=$OUT/big.txt
+big_mb=${BIG_MB:-10240}
+sort_limit=${SORT_LIMIT:-1G}
+trap 'rm -f "$big" "$OUT/row.out" "$OUT/ours.sorted" "$OUT/theirs.sorted"' EXIT
+
+# paired INPUT OURS THEIRS: RUNS rounds of one run each, in turns, each
+# command a line of shell; sets MEDIAN and PEAK for ours, BASE_MEDIAN for theirs.
+paired() {
+  local file=$1 ours=() theirs=() peaks=()
+  for _ in $(seq "$RUNS"); do
+    timed '%M' "$file" sh -c "exec $2"; ours+=("$WALL"); peaks+=("$TIMED")
+    timed '%M' "$file" sh -c "exec $3"; theirs+=("$WALL")
+  done
+  MEDIAN=$(printf '%s\n' "${ours[@]}" | sort -g | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}')
+  BASE_MEDIAN=$(printf '%s\n' "${theirs[@]}" | sort -g | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}')
+  PEAK=$(printf '%s\n' "${peaks[@]}" | sort -g | tail -n 1 | awk '{printf "%.1f", $1/1024}')
+}
+
+row() {  # row NAME INPUT OURS THEIRS
+  paired "$2" "$3" "$4"
+  report "$1" "$2" "$MEDIAN" "$PEAK" "$BASE_MEDIAN" "$4"
+}
+
+header
+echo "# the corpus ($(du -m --apparent-size "$input" | cut -f1) MB)"
+row "Line Count" "$input" "'$CLI' 'Line Count'" "wc -l"
+row "ROT13 Cipher" "$input" "'$CLI' 'ROT13 Cipher'" "tr A-Za-z N-ZA-Mn-za-m"
+row "Reverse Lines (file)" "$input" "'$CLI' 'Reverse Lines' -i '$input'" "tac '$input'"
+
+rm -f "$big"
+# Each copy ends with a line feed, so that no line joins the next copy's first.
+while [ "$(du -m --apparent-size "$big" 2>/dev/null | cut -f1 || echo 0)" -lt "$big_mb" ]; do
+  { cat "$input"; echo; } >> "$big"
+done
+echo "# the corpus repeated ($(du -m --apparent-size "$big" | cut -f1) MB)"
+row "Uppercase" "$big" "'$CLI' Uppercase" "env LC_ALL=C.UTF-8 sed 's/.*/\\U&/'"
+row "Trim Lines" "$big" "'$CLI' 'Trim Lines'" "sed -E 's/^[[:space:]]+|[[:space:]]+\$//g'"
+# grep stops at the first match when its output is /dev/null: both write a file.
+row "Remove Empty Lines" "$big" "'$CLI' 'Remove Empty Lines' > '$OUT/row.out'" "grep -v '^[[:space:]]*\$' > '$OUT/row.out'"
+row "Base64 Encode" "$big" "'$CLI' 'Base64 Encode'" "base64 -w0"
+row "Line Count" "$big" "'$CLI' 'Line Count'" "wc -l"
+row "Sort Lines (limit $sort_limit)" "$big" "'$CLI' --memory-limit $sort_limit 'Sort Lines'" "env LC_ALL=C sort -S $sort_limit"
+"$CLI" --memory-limit "$sort_limit" 'Sort Lines' < "$big" > "$OUT/ours.sorted"
+LC_ALL=C sort -S "$sort_limit" < "$big" > "$OUT/theirs.sorted"
+cmp -s "$OUT/ours.sorted" "$OUT/theirs.sorted" && echo "# Sort Lines output identical to sort's" ||
+  echo "# Sort Lines output DIFFERS from sort's"
+
+# A line on a pipe: the time until its uppercase comes out.
+python3 - "$CLI" <<'EOF'
+import statistics, subprocess, sys, time
+waits = []
+for _ in range(11):
+    p = subprocess.Popen([sys.argv[1], "Uppercase"], stdin=subprocess.PIPE, stdout=subprocess.PIPE, bufsize=0)
+    time.sleep(0.2)
+    start = time.perf_counter()
+    p.stdin.write(b"a\n")
+    assert p.stdout.read(1) == b"A"
+    waits.append((time.perf_counter() - start) * 1000)
+    p.stdin.write(b"b\n")
+    p.stdin.close()
+    p.stdout.read()
+    p.wait()
+print(f"# a line through a pipe: median {statistics.median(waits):.2f} ms, at most {max(waits):.2f} ms")
+EOF

@@ -1,0 +1,104 @@
+#include "cli/progress.hpp"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
+#include "core/files/file_utils.hpp"
+#include "core/job.hpp"
+
+namespace gw::cli {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr auto kQuietFor = std::chrono::seconds(1);
+constexpr auto kRedrawEvery = std::chrono::milliseconds(250);
+
+std::atomic<Progress*> shown_progress{nullptr};
+
+void write_all(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n <= 0) return;  // nothing to be done about a line of progress
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+}
+
+std::string size_text(double bytes) { return file_utils::format_file_size(static_cast<std::uint64_t>(bytes)); }
+
+std::string duration_text(double seconds) {
+  const auto s = static_cast<long long>(seconds + 0.5);
+  char text[32];
+  if (s < 60) std::snprintf(text, sizeof text, "%llds", s);
+  else if (s < 3600) std::snprintf(text, sizeof text, "%lldm %02llds", s / 60, s % 60);
+  else std::snprintf(text, sizeof text, "%lldh %02lldm", s / 3600, s / 60 % 60);
+  return text;
+}
+
+}  // namespace
+
+Progress::Progress(int fd, std::optional<std::uint64_t> total)
+    : fd_(fd), total_(total), start_(Clock::now()), thread_([this] { run(); }) {
+  shown_progress.store(this);
+}
+
+Progress::~Progress() {
+  shown_progress.store(nullptr);
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  wake_.notify_one();
+  thread_.join();
+  clear();
+}
+
+void Progress::working(const Job* job) { job_.store(job, std::memory_order_relaxed); }
+
+void Progress::clear_for_message() {
+  if (Progress* p = shown_progress.load()) {
+    std::lock_guard lock(p->mutex_);
+    p->clear();
+  }
+}
+
+void Progress::run() {
+  std::unique_lock lock(mutex_);
+  if (wake_.wait_for(lock, kQuietFor, [this] { return stopping_; })) return;
+  do draw(Clock::now() - start_);
+  while (!wake_.wait_for(lock, kRedrawEvery, [this] { return stopping_; }));
+}
+
+void Progress::draw(Clock::duration elapsed) {
+  const double seconds = std::chrono::duration<double>(elapsed).count();
+  const auto done = static_cast<double>(done_.load(std::memory_order_relaxed));
+  std::string line = "glyphwise-cli: ";
+  const Job* job = job_.load(std::memory_order_relaxed);
+  if (job) {
+    const std::optional<double> share = job->progress();
+    line += share ? "working, " + std::to_string(static_cast<int>(*share * 100)) + "% done" : "working";
+  } else {
+    const double rate = seconds > 0 ? done / seconds : 0;
+    line += size_text(done);
+    if (total_ && *total_ > 0) {
+      const auto total = static_cast<double>(*total_);
+      line += " of " + size_text(total) + " (" + std::to_string(static_cast<int>(done / total * 100)) + "%)";
+      line += ", " + size_text(rate) + "/s";
+      if (rate > 0 && done < total) line += ", " + duration_text((total - done) / rate) + " left";
+    } else {
+      line += ", " + size_text(rate) + "/s";
+    }
+  }
+  write_all(fd_, "\r" + line + "\x1b[K");
+  shown_ = true;
+}
+
+void Progress::clear() {
+  if (!shown_) return;
+  write_all(fd_, "\r\x1b[K");
+  shown_ = false;
+}
+
+}  // namespace gw::cli

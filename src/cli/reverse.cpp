@@ -1,0 +1,129 @@
+#include "cli/reverse.hpp"
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/progress.hpp"
+#include "cli/stream.hpp"
+#include "core/operations/cycle.hpp"
+#include "core/text/text.hpp"
+
+namespace gw::cli {
+
+namespace {
+
+constexpr std::size_t kBlockSize = std::size_t{1} << 20;
+
+// Whether the file holds a character that is not white space, read from
+// its start until one shows.
+bool has_text(Source& source, std::uint64_t size, bool utf8) {
+  const auto buffer = std::make_unique_for_overwrite<char[]>(kBlockSize);
+  std::string decoded;
+  for (std::uint64_t at = 0; at < size;) {
+    std::size_t n = source.read_at(at, buffer.get(), static_cast<std::size_t>(std::min<std::uint64_t>(kBlockSize, size - at)));
+    if (n == 0) break;
+    std::string_view bytes(buffer.get(), n);
+    if (utf8) {
+      // A character the block cuts short goes to the next one.
+      std::size_t end = n;
+      while (end > 0 && n - end < 3 && (static_cast<unsigned char>(bytes[end - 1]) & 0xC0) == 0x80) --end;
+      if (end > 0 && static_cast<unsigned char>(bytes[end - 1]) >= 0xC0) --end;
+      if (at + n < size && end > 0) bytes = bytes.substr(0, end);
+    } else {
+      decoded.clear();
+      for (char c : bytes) append_utf8(decoded, static_cast<unsigned char>(c));
+    }
+    if (!is_blank(utf8 ? bytes : std::string_view(decoded))) return true;
+    at += bytes.size();
+  }
+  return false;
+}
+
+// Writes lines taken from the end of the file, each as soon as its start is
+// found; Latin-1 bytes become their characters.
+class ReversedWriter {
+ public:
+  ReversedWriter(Output& out, bool utf8) : out_(out), utf8_(utf8) {}
+
+  // A whole line: `start` from this block, then `rest`, the parts of it
+  // read before, the last first.
+  void line(std::string_view start, const std::vector<std::string>& rest) {
+    if (!first_) out_.write("\n");
+    first_ = false;
+    bytes(start);
+    for (auto part = rest.rbegin(); part != rest.rend(); ++part) bytes(*part);
+  }
+
+ private:
+  void bytes(std::string_view b) {
+    if (utf8_) {
+      out_.write(b);
+      return;
+    }
+    latin1_.clear();
+    for (char c : b) append_utf8(latin1_, static_cast<unsigned char>(c));
+    out_.write(latin1_);
+  }
+
+  Output& out_;
+  bool utf8_;
+  bool first_ = true;
+  std::string latin1_;
+};
+
+}  // namespace
+
+std::optional<RecipeResult> reverse_lines_from_end(Source& source, Encoding encoding, bool exact, Output& out,
+                                                   int err_fd, Progress* progress) {
+  if (!source.regular() || may_be_utf16(source, encoding)) return std::nullopt;
+  const std::uint64_t size = *source.size();
+  const bool utf8 = encoding != Encoding::Latin1 && reads_as_utf8(scan_file(source), source, encoding, err_fd);
+
+  RecipeResult result;
+  if (!has_text(source, size, utf8)) {
+    result.status = "No input text to process";
+    return result;
+  }
+
+  // The final line end is kept apart from the lines and given back after them.
+  std::uint64_t end = size;
+  std::string_view line_end;
+  if (!exact) {
+    char last[2] = {};
+    const std::size_t n = source.read_at(size >= 2 ? size - 2 : 0, last, size >= 2 ? 2 : 1);
+    const std::string_view tail(last, n);
+    line_end = tail.ends_with("\r\n") ? "\r\n" : tail.ends_with('\n') ? "\n" : "";
+    end -= line_end.size();
+  }
+
+  // Blocks from the end: each LF found ends the line after it; the parts of
+  // a line read so far wait in `rest` for its start, a block each.
+  ReversedWriter writer(out, utf8);
+  const auto buffer = std::make_unique_for_overwrite<char[]>(kBlockSize);
+  std::vector<std::string> rest;
+  while (end > 0) {
+    const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(kBlockSize, end));
+    std::optional<Mapping> mapped = source.map(end - n, n);
+    if (!mapped && source.read_at(end - n, buffer.get(), n) != n) source.read_failed(EIO);  // the file shrank
+    std::string_view block = mapped ? mapped->bytes() : std::string_view(buffer.get(), n);
+    if (block.size() != n) source.read_failed(EIO);
+    while (const void* lf = memrchr(block.data(), '\n', block.size())) {
+      const std::size_t at = static_cast<std::size_t>(static_cast<const char*>(lf) - block.data());
+      writer.line(block.substr(at + 1), rest);
+      rest.clear();
+      block = block.substr(0, at);
+    }
+    if (!block.empty()) rest.emplace_back(block);
+    end -= n;
+    if (progress) progress->at(size - end);
+  }
+  writer.line({}, rest);
+  out.write(line_end);
+  result.status = success_status("Reverse Lines");
+  return result;
+}
+
+}  // namespace gw::cli

@@ -1,0 +1,320 @@
+#include "cli/stream.hpp"
+
+#include <cstring>
+#include <memory>
+
+#include "cli/progress.hpp"
+#include "cli/run.hpp"
+#include "core/files/file_utils.hpp"
+#include "core/text/text.hpp"
+
+namespace gw::cli {
+
+namespace {
+
+using file_utils::Utf8Scan;
+
+constexpr std::size_t kReadSize = std::size_t{1} << 20;
+constexpr std::size_t kMapSize = std::size_t{16} << 20;
+constexpr std::size_t kSliceSize = std::size_t{256} << 10;
+
+// The reading must start over as Latin-1: a text whose output comes only at
+// its end met a byte that is not UTF-8 after UTF-8 characters.
+struct StartOver {};
+
+std::size_t ascii_end(std::string_view s, std::size_t i) {
+  constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+  for (; i + 8 <= s.size(); i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, s.data() + i, 8);
+    if (word & kHighBits) break;
+  }
+  while (i < s.size() && static_cast<unsigned char>(s[i]) < 0x80) ++i;
+  return i;
+}
+
+// Bytes to internal text, the reading of the bytes decided as the whole-text
+// run decides it, before the first character it would change goes out. The
+// text before the first byte from 0x80 up reads the same in every way; at
+// that byte:
+// - a regular file whose output comes as it goes is checked whole first;
+// - otherwise every byte is checked as it arrives. A text whose output comes
+//   at its end starts over as Latin-1 when a byte that is not UTF-8 comes
+//   after UTF-8 characters; a pipe has nothing to start over from, and such
+//   a byte ends the run.
+class Decoder {
+ public:
+  Decoder(Source& source, Encoding encoding, bool output_at_end, int err_fd)
+      : source_(source), encoding_(encoding), err_fd_(err_fd),
+        ahead_(source.regular() && !output_at_end), output_at_end_(output_at_end) {
+    if (encoding == Encoding::Latin1) {
+      state_ = State::Latin1;
+      scanning_ = false;
+    } else if (encoding == Encoding::Utf8 && ahead_) {
+      // A refusal of the bytes comes before any output.
+      trust(scan_file(source_));
+    }
+    scanning_ = scanning_ && !ahead_;
+  }
+
+  // Decodes bytes that start where the consumed ones ended, handing the
+  // text to `emit` in pieces cut between characters; gives how many bytes
+  // it consumed (a character cut short waits for the next call).
+  template <typename Emit>
+  std::size_t decode(std::string_view bytes, bool at_end, Emit emit) {
+    if (scanning_) {
+      bytes = bytes.substr(0, scan_.add(bytes, at_end));
+      if (!scan_.is_utf8() && state_ == State::Checked) not_utf8_after_all();
+    }
+    std::size_t pos = 0;
+    while (pos < bytes.size()) {
+      const std::string_view rest = bytes.substr(pos);
+      switch (state_) {
+        case State::Ascii: {
+          const std::size_t end = ascii_end(rest, 0);
+          if (end > 0) emit(rest.substr(0, end));
+          pos += end;
+          if (end < rest.size()) decide();
+          break;
+        }
+        case State::Trusted: {
+          if (offset_ + pos >= trusted_until_) {
+            // The file grew since it was checked: the rest as it comes.
+            state_ = State::Checked;
+            scanning_ = true;
+            const std::size_t checked = scan_.add(rest, at_end);
+            if (!scan_.is_utf8()) not_utf8_after_all();
+            emit(rest.substr(0, checked));
+            pos += checked;
+            offset_ += pos;
+            return pos;
+          }
+          std::string_view piece = rest.substr(0, static_cast<std::size_t>(trusted_until_ - offset_ - pos));
+          if (piece.size() == rest.size() && !at_end) piece = piece.substr(0, whole_characters(piece));
+          emit(piece);
+          pos += piece.size();
+          if (piece.size() < rest.size() && offset_ + pos < trusted_until_) {
+            offset_ += pos;
+            return pos;
+          }
+          break;
+        }
+        case State::Checked:
+          emit(rest);
+          pos = bytes.size();
+          break;
+        case State::Latin1: {
+          latin1_.clear();
+          for (char c : rest) append_utf8(latin1_, static_cast<unsigned char>(c));
+          emit(latin1_);
+          pos = bytes.size();
+          break;
+        }
+      }
+    }
+    offset_ += pos;
+    return pos;
+  }
+
+  // The input has ended: a warning that had to wait for all of it.
+  void finish() {
+    if (scanning_ && state_ == State::Latin1 && encoding_ == Encoding::Auto && scan_.not_utf8())
+      tell(err_fd_, latin1_warning(source_.name(), bad_byte(), scan_.has_utf8_sequences()));
+  }
+
+ private:
+  enum class State { Ascii, Trusted, Checked, Latin1 };
+
+  // The length of the text before a character that its end cuts short.
+  static std::size_t whole_characters(std::string_view valid) {
+    std::size_t k = valid.size();
+    while (k > 0 && valid.size() - k < 4 && (static_cast<unsigned char>(valid[k - 1]) & 0xC0u) == 0x80u) --k;
+    if (k == 0) return valid.size();
+    const auto lead = static_cast<unsigned char>(valid[k - 1]);
+    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    return valid.size() - (k - 1) < length ? k - 1 : valid.size();
+  }
+
+  void trust(Utf8Scan scan) {
+    if (!reads_as_utf8(scan, source_, encoding_, err_fd_)) {
+      state_ = State::Latin1;
+      return;
+    }
+    trusted_until_ = scan.checked();
+    scan_ = std::move(scan);
+    state_ = State::Trusted;
+  }
+
+  // The first byte from 0x80 up: the reading is decided here.
+  void decide() {
+    if (ahead_) {
+      trust(scan_file(source_));
+      return;
+    }
+    // Every byte of this piece has been checked: a byte that is not UTF-8
+    // in it makes the whole input Latin-1 before any of its characters go.
+    if (scan_.is_utf8()) {
+      state_ = State::Checked;
+    } else if (encoding_ == Encoding::Utf8) {
+      not_utf8_after_all();
+    } else {
+      state_ = State::Latin1;
+    }
+  }
+
+  // The first byte that is not UTF-8, with its line: a file's lines are
+  // counted only once there is one.
+  file_utils::TextForm::BadByte bad_byte() const {
+    return source_.regular() ? *scan_file(source_).not_utf8() : *scan_.not_utf8();
+  }
+
+  [[noreturn]] void not_utf8_after_all() {
+    if (encoding_ == Encoding::Auto && output_at_end_ && source_.regular()) throw StartOver{};
+    const file_utils::TextForm::BadByte bad = bad_byte();
+    if (encoding_ == Encoding::Utf8) throw Exit{kFailed, source_.name() + " is not UTF-8: " + file_utils::describe(bad)};
+    throw Exit{kFailed, source_.name() + " is not UTF-8 after all: " + file_utils::describe(bad) +
+                            "; the characters before it were read as UTF-8 as they came (--encoding latin-1 "
+                            "reads every byte as one character)"};
+  }
+
+  Source& source_;
+  Encoding encoding_;
+  int err_fd_;
+  bool ahead_, output_at_end_;
+  bool scanning_ = true;  // every byte goes through `scan_` before it is decoded
+  State state_ = State::Ascii;
+  Utf8Scan scan_{!source_.regular()};
+  std::uint64_t offset_ = 0, trusted_until_ = 0;
+  std::string latin1_;
+};
+
+RecipeResult run_once(Source& source, const StreamRequest& request, Encoding encoding, Output& out, int err_fd,
+                      Progress* progress) {
+  Flow flow(request.steps, request.as_recipe, !request.exact, request.limits,
+            [&out](std::string_view text) { out.write_text(text); });
+  Decoder decoder(source, encoding, flow.output_at_end(), err_fd);
+  const auto feed = [&](std::string_view text) { flow.feed(text); };
+  // A regular file is read where it lies, a window at a time; what it gains
+  // after its size was taken is read as a pipe's bytes are.
+  std::uint64_t done = 0;
+  if (source.regular()) {
+    source.rewind();
+    while (!flow.failed() && done < *source.size()) {
+      const std::optional<Mapping> window = source.map(done, kMapSize);
+      if (!window) break;
+      // In slices that stay in the cache while each pass of the work goes over them.
+      std::string_view bytes = window->bytes();
+      const bool last = done + bytes.size() >= *source.size();
+      std::size_t used = 0;
+      while (!flow.failed() && !bytes.empty()) {
+        used = decoder.decode(bytes.substr(0, kSliceSize), false, feed);
+        if (used == 0) break;  // a character cut short
+        bytes.remove_prefix(used);
+        done += used;
+      }
+      if (progress) progress->at(done);
+      if (used == 0 && last) break;  // a character cut short by the end of the file
+    }
+    source.skip_to(done);
+  }
+  const auto buffer = std::make_unique_for_overwrite<char[]>(kReadSize + 4);
+  std::size_t carried = 0;
+  while (!flow.failed()) {
+    // A pipe or a terminal that has nothing more yet: what is made so far
+    // goes out before the wait, so that a growing log shows at once.
+    if (source.would_wait()) out.flush();
+    const std::size_t n = source.read(buffer.get() + carried, kReadSize);
+    const std::size_t have = carried + n;
+    const std::size_t used = decoder.decode({buffer.get(), have}, n == 0, feed);
+    carried = have - used;
+    std::memmove(buffer.get(), buffer.get() + used, carried);
+    done += n;
+    if (progress) progress->at(done);
+    if (n == 0) break;
+  }
+  if (flow.failed()) return flow.result();
+  decoder.finish();
+  flow.end();
+  if (!flow.failed() && flow.wrote()) out.write(flow.final_line_end());
+  return flow.result();
+}
+
+}  // namespace
+
+namespace {
+
+// The whole file through `scan`.
+void scan_whole(Source& source, Utf8Scan& scan) {
+  // Where it lies when it can be mapped, in slices that stay in the cache.
+  std::uint64_t at = 0;
+  while (at < *source.size()) {
+    const std::optional<Mapping> window = source.map(at, kMapSize);
+    if (!window) break;
+    std::string_view bytes = window->bytes();
+    const bool last = at + bytes.size() >= *source.size();
+    while (!bytes.empty()) {
+      const std::string_view slice = bytes.substr(0, kSliceSize);
+      const std::size_t checked = scan.add(slice, last && slice.size() == bytes.size());
+      if (checked == 0) break;
+      bytes.remove_prefix(checked);
+      at += checked;
+    }
+    if (last && bytes.empty()) return;
+  }
+  const auto buffer = std::make_unique_for_overwrite<char[]>(kReadSize + 4);
+  std::size_t carried = 0;
+  while (true) {
+    const std::size_t n = source.read_at(at, buffer.get() + carried, kReadSize);
+    at += n;
+    const std::size_t have = carried + n;
+    const std::size_t checked = scan.add({buffer.get(), have}, n == 0);
+    carried = have - checked;
+    std::memmove(buffer.get(), buffer.get() + checked, carried);
+    if (n == 0) return;
+  }
+}
+
+}  // namespace
+
+Utf8Scan scan_file(Source& source) {
+  // Lines are counted only for the message about a byte that is not UTF-8.
+  Utf8Scan scan(false);
+  scan_whole(source, scan);
+  if (scan.is_utf8()) return scan;
+  Utf8Scan counted;
+  scan_whole(source, counted);
+  return counted;
+}
+
+bool reads_as_utf8(const Utf8Scan& scan, const Source& source, Encoding encoding, int err_fd) {
+  if (scan.is_utf8()) return true;
+  if (encoding == Encoding::Utf8)
+    throw Exit{kFailed, source.name() + " is not UTF-8: " + file_utils::describe(*scan.not_utf8())};
+  tell(err_fd, latin1_warning(source.name(), *scan.not_utf8(), scan.has_utf8_sequences()));
+  return false;
+}
+
+bool may_be_utf16(Source& source, Encoding encoding) {
+  if (encoding != Encoding::Auto) return false;
+  char first = 0;
+  if (source.read(&first, 1) == 0) return false;
+  source.unread(std::string_view(&first, 1));
+  return first == '\xFF' || first == '\xFE';
+}
+
+std::optional<RecipeResult> stream_input(Source& source, const StreamRequest& request, Output& out, int err_fd,
+                                         Progress* progress) {
+  if (may_be_utf16(source, request.encoding)) return std::nullopt;
+  try {
+    return run_once(source, request, request.encoding, out, err_fd, progress);
+  } catch (const StartOver&) {
+    // Nothing went out yet: the whole input again, read as the whole-text run reads it.
+    const Utf8Scan scan = scan_file(source);
+    tell(err_fd, latin1_warning(source.name(), *scan.not_utf8(), scan.has_utf8_sequences()));
+    source.rewind();
+    if (progress) progress->at(0);
+    return run_once(source, request, Encoding::Latin1, out, err_fd, progress);
+  }
+}
+
+}  // namespace gw::cli

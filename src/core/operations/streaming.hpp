@@ -1,0 +1,224 @@
+// Operations that run on their input a piece at a time. An operation that
+// can says how once, in its catalogue row: by whole lines, by blocks cut
+// anywhere between two code points, and whether its output comes only after
+// the last piece (a count, a sort). Its work is one object that takes the
+// pieces in order; the processing cycle hands it the whole text as one
+// piece, and the command-line filter the input as it arrives, so that one
+// implementation gives both the same bytes.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "core/operations/options.hpp"
+#include "core/operations/output_sink.hpp"
+#include "core/text/text.hpp"
+
+namespace gw {
+
+enum class Pieces : std::uint8_t {
+  // One or more whole lines joined by LF, none of them cut: the text of
+  // lines a and b comes as "a\nb", an empty line as "". The pieces of a
+  // text are its lines, in order, in as many pieces as suit the caller.
+  Lines,
+  // Any cut between two code points (inside a line, between CR and LF,
+  // between a letter and its combining mark).
+  Blocks,
+};
+
+// Where a piece's output goes: appended to `text`, which whoever runs the
+// work takes away between pieces. Work that makes much output in one call
+// (a merge of sorted runs) calls hand_on() as it goes.
+class PieceOutput {
+ public:
+  PieceOutput() = default;
+  // Output handed on to `sink` whenever hand_on() finds much of it held.
+  explicit PieceOutput(OutputSink sink) : sink_(std::move(sink)) {}
+
+  std::string text;
+
+  void hand_on() {
+    if (sink_ && text.size() >= kHandOnSize) {
+      sink_(text);
+      text.clear();
+    }
+  }
+  // Hands on whatever is held (nothing happens without a sink).
+  void hand_on_all() {
+    if (sink_ && !text.empty()) {
+      sink_(text);
+      text.clear();
+    }
+  }
+
+ private:
+  static constexpr std::size_t kHandOnSize = std::size_t{256} << 10;
+  OutputSink sink_;
+};
+
+// One run of an operation over the pieces of its input. Refusals and
+// failures are thrown as the whole-text runner throws them; those that
+// depend on the options come from the operation's `start`, before any piece.
+class PieceWork {
+ public:
+  virtual ~PieceWork() = default;
+  virtual void take(std::string_view piece, PieceOutput& out) = 0;
+  // After the last piece.
+  virtual void finish(PieceOutput& out) { (void)out; }
+  // The output of each piece ends where a line ends (the LF before the
+  // next line comes first in the next output): a step after it can take
+  // its last line at once.
+  virtual bool ends_lines() const { return false; }
+};
+
+// Room outside memory for work that passes its memory limit (the runs of a
+// sort): a file that only grows, read back at any offset, gone with the
+// object. Writing throws Failure when the room runs out (a full disk).
+class Scratch {
+ public:
+  virtual ~Scratch() = default;
+  virtual void append(std::string_view bytes) = 0;
+  // Reads up to `size` bytes at `offset`; fewer only at the end.
+  virtual std::size_t read_at(std::uint64_t offset, char* into, std::size_t size) = 0;
+  virtual std::uint64_t size() const = 0;
+};
+
+// What a run may use besides its input and output.
+struct WorkLimits {
+  // Bytes the work holds at most where it can choose (the runs of a sort).
+  std::uint64_t memory = UINT64_MAX;
+  // Makes scratch room; without it the work keeps everything in memory.
+  std::function<std::unique_ptr<Scratch>()> scratch;
+};
+
+using PieceWorkStart = std::unique_ptr<PieceWork> (*)(const Options& options, const WorkLimits& limits);
+
+// How an operation runs in pieces.
+struct Streaming {
+  Pieces pieces;
+  PieceWorkStart start;
+  // Nothing comes out before the last piece is in.
+  bool output_at_end = false;
+  // Whether, with these options, the work must see the whole input
+  // instead: it may refuse or fail after its first output (a number that
+  // passes the 4300-digit limit on some later line), or it can't keep
+  // within the memory limit in pieces (natural sorting).
+  bool (*needs_whole_input)(const Options& options) = nullptr;
+};
+
+// Runs `work` on `text` as one piece and gives its output.
+std::string run_in_one_piece(PieceWork& work, std::string_view text);
+
+// Runs a streaming operation on the whole input (with no options set, for
+// the second form).
+std::string run_whole(const Streaming& streaming, std::string_view input, const Options& options);
+std::string run_whole(const Streaming& streaming, std::string_view input);
+
+// The whole-text runner of a streaming operation, for its catalogue row.
+template <const Streaming& S>
+std::string run_streamed(std::string_view input, const Options& options) {
+  return run_whole(S, input, options);
+}
+
+// ------------------------------------------------------------------ shapes
+
+// Each line gives one output line: map(out, line) appends its result.
+template <typename Map>
+class EachLine final : public PieceWork {
+ public:
+  explicit EachLine(Map map) : map_(std::move(map)) {}
+  void take(std::string_view piece, PieceOutput& out) override {
+    out.text.reserve(out.text.size() + piece.size() + 1);
+    for_each_line(piece, [&](std::string_view line) {
+      if (!first_) out.text.push_back('\n');
+      first_ = false;
+      map_(out.text, line);
+    });
+  }
+
+  bool ends_lines() const override { return true; }
+
+ private:
+  Map map_;
+  bool first_ = true;
+};
+
+// The lines for which keep(line) holds, joined by LF.
+template <typename Keep>
+class KeptLines final : public PieceWork {
+ public:
+  explicit KeptLines(Keep keep) : keep_(std::move(keep)) {}
+  void take(std::string_view piece, PieceOutput& out) override {
+    out.text.reserve(out.text.size() + piece.size() + 1);
+    for_each_line(piece, [&](std::string_view line) {
+      if (!keep_(line)) return;
+      if (kept_) out.text.push_back('\n');
+      kept_ = true;
+      out.text.append(line);
+    });
+  }
+  bool kept_any() const { return kept_; }
+
+  bool ends_lines() const override { return true; }
+
+ private:
+  Keep keep_;
+  bool kept_ = false;
+};
+
+// A mapping of text whose every context ends at a line feed (case
+// conversions, canonical decomposition): the lines of a piece are mapped as
+// one text by map(out, text), and pieces are joined by LF.
+template <typename Map>
+class LinesAsText final : public PieceWork {
+ public:
+  explicit LinesAsText(Map map) : map_(std::move(map)) {}
+  void take(std::string_view piece, PieceOutput& out) override {
+    if (!first_) out.text.push_back('\n');
+    first_ = false;
+    map_(out.text, piece);
+  }
+
+  bool ends_lines() const override { return true; }
+
+ private:
+  Map map_;
+  bool first_ = true;
+};
+
+// A mapping of blocks: map(out, block) appends the block's result, and the
+// result of a text is that of its blocks joined.
+template <typename Map>
+class EachBlock final : public PieceWork {
+ public:
+  explicit EachBlock(Map map) : map_(std::move(map)) {}
+  void take(std::string_view piece, PieceOutput& out) override { map_(out.text, piece); }
+
+ private:
+  Map map_;
+};
+
+template <typename Map>
+std::unique_ptr<PieceWork> each_line(Map map) {
+  return std::make_unique<EachLine<Map>>(std::move(map));
+}
+template <typename Keep>
+std::unique_ptr<PieceWork> kept_lines(Keep keep) {
+  return std::make_unique<KeptLines<Keep>>(std::move(keep));
+}
+template <typename Map>
+std::unique_ptr<PieceWork> lines_as_text(Map map) {
+  return std::make_unique<LinesAsText<Map>>(std::move(map));
+}
+template <typename Map>
+std::unique_ptr<PieceWork> each_block(Map map) {
+  return std::make_unique<EachBlock<Map>>(std::move(map));
+}
+
+// The lines as they are (an operation left without the option it needs).
+std::unique_ptr<PieceWork> unchanged_lines();
+
+}  // namespace gw

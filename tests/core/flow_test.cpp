@@ -1,0 +1,254 @@
+// A flow fed in pieces gives the bytes, status and refusals of the
+// whole-text run: every operation that streams, alone and in chains, on
+// random texts cut at random code-point boundaries (inside a line, between
+// CR and LF, between a letter and its combining mark, inside a Base64 group).
+#include "core/operations/flow.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/operations/catalogue.hpp"
+#include "core/operations/cycle.hpp"
+#include "core/operations/operation_options.hpp"
+#include "core/operations/recipe.hpp"
+#include "core/text/text.hpp"
+
+namespace {
+
+using gw::Flow;
+using gw::OptionValues;
+
+// Characters that meet every rule a streaming step has: line ends of each
+// kind, blanks, white space outside ASCII, a letter and its combining mark,
+// cased letters whose mapping grows, digits, punctuation, escapes.
+const std::vector<std::string> kAlphabet = {
+    "a", "b", "Z", "q", " ", " ", "\t", "\n", "\n", "\r", "\r\n", "\u3000", "e\u0301", "\u0301", "\u00e9", "\u00df",
+    "\u0130", "\u03a3", "\U0001F600", "1", "42", "-", ".", "!", "%", "%4", "%41", "&", "<", "'", "\"", ",", "ab"};
+
+std::string random_text(std::mt19937& rng, std::size_t pieces) {
+  std::string text;
+  std::uniform_int_distribution<std::size_t> pick(0, kAlphabet.size() - 1);
+  for (std::size_t i = 0; i < pieces; ++i) text += kAlphabet[pick(rng)];
+  return text;
+}
+
+// Positions between code points, with `cuts` of them chosen at random (all
+// of them when cuts is 0).
+std::vector<std::string_view> cut(std::string_view text, std::mt19937& rng, std::size_t cuts) {
+  std::vector<std::size_t> at;
+  for (std::size_t i = 1; i < text.size(); ++i)
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) at.push_back(i);
+  if (cuts > 0 && cuts < at.size()) {
+    std::shuffle(at.begin(), at.end(), rng);
+    at.resize(cuts);
+    std::sort(at.begin(), at.end());
+  }
+  std::vector<std::string_view> pieces;
+  std::size_t from = 0;
+  for (std::size_t to : at) {
+    pieces.push_back(text.substr(from, to - from));
+    from = to;
+  }
+  pieces.push_back(text.substr(from));
+  return pieces;
+}
+
+struct Streamed {
+  std::string bytes;  // the output with the final line end given back
+  gw::RecipeResult result;
+};
+
+Streamed run_flow(const std::vector<Flow::Step>& steps, bool as_recipe, bool final_line_end_apart,
+                  const std::vector<std::string_view>& pieces) {
+  Streamed s;
+  Flow flow(steps, as_recipe, final_line_end_apart, {}, [&](std::string_view text) { s.bytes += text; });
+  for (std::string_view piece : pieces) flow.feed(piece);
+  flow.end();
+  if (flow.wrote() && !flow.failed()) s.bytes += flow.final_line_end();
+  s.result = flow.result();
+  return s;
+}
+
+Flow::Step step(const gw::Operation& op, const OptionValues& given = {}) {
+  OptionValues values = gw::initial_option_values(op);
+  for (const auto& [attribute, value] : given) values[attribute] = value;
+  return {&op, std::move(values)};
+}
+
+// Each operation that streams with its initial options, and some with
+// options that make it do more than pass lines on.
+std::vector<Flow::Step> streaming_steps() {
+  std::vector<Flow::Step> steps;
+  for (const auto& category : gw::categories())
+    for (const auto& op : category.operations)
+      if (op.streaming) steps.push_back(step(op));
+  const auto with = [&](std::string_view name, OptionValues given) {
+    steps.push_back(step(*gw::find_operation(name), given));
+  };
+  with("Add Prefix/Suffix", {{"prefix_entry", std::string("> ")}, {"suffix_entry", std::string(" <")}});
+  with("Remove Lines Containing", {{"remove_pattern_entry", std::string("a")}});
+  with("Remove Lines Containing", {{"remove_pattern_entry", std::string("^[ab]+$")}, {"remove_regex_var", true}});
+  with("Trim Lines", {{"trim_mode", std::string("left")}});
+  with("Trim Lines", {{"trim_mode", std::string("right")}});
+  with("Filter Lines (Pattern)", {{"pattern_entry", std::string("a")}, {"filter_type", std::string("starts_with")}});
+  with("Keep/Remove Matching Lines", {{"pattern_entry", std::string("b")}, {"keep_matching", false}});
+  with("Remove Line Ranges", {{"start_line_entry", std::string("2")}, {"end_line_entry", std::string("3")}});
+  with("Extract Every Nth Line", {{"nth_entry", std::string("3")}});
+  with("Add Line Numbers", {{"start_num_entry", std::string("7")}});
+  with("Word List to Phrase", {{"separator_entry", std::string(", ")}});
+  for (const Flow::Step& s : steps) EXPECT_TRUE(Flow::can_stream(*s.operation, s.values)) << s.operation->name;
+  return steps;
+}
+
+// What the command-line filter's whole-text path gives: the final line end
+// kept apart when asked, given back after a non-empty output.
+Streamed run_whole(const std::vector<Flow::Step>& steps, bool as_recipe, bool final_line_end_apart,
+                   std::string_view input) {
+  const std::string_view line_end = final_line_end_apart ? gw::take_final_line_end(input) : std::string_view();
+  Streamed s;
+  if (as_recipe) {
+    gw::Recipe recipe;
+    for (const Flow::Step& st : steps) recipe.steps.push_back({std::string(st.operation->name), st.values});
+    s.result = gw::run_recipe(recipe, input);
+  } else {
+    const gw::CycleResult c = gw::run_cycle(*steps.front().operation, steps.front().values, input);
+    s.result.output = c.output;
+    s.result.status = c.status;
+    s.result.failed = c.failed;
+    s.result.refused = c.refused;
+  }
+  if (!s.result.failed) s.bytes = s.result.output + (s.result.output.empty() ? "" : std::string(line_end));
+  return s;
+}
+
+void expect_same(const Streamed& streamed, const Streamed& whole) {
+  EXPECT_EQ(streamed.bytes, whole.bytes);
+  EXPECT_EQ(streamed.result.status, whole.result.status);
+  EXPECT_EQ(streamed.result.failed, whole.result.failed);
+  EXPECT_EQ(streamed.result.stopped_at, whole.result.stopped_at);
+  if (whole.result.failed) {
+    EXPECT_EQ(streamed.result.output, whole.result.output);
+  }
+}
+
+std::string printable(std::string_view text) {
+  std::string s;
+  for (unsigned char c : text) {
+    if (c == '\n') s += "\\n";
+    else if (c == '\r') s += "\\r";
+    else s += static_cast<char>(c);
+  }
+  return s;
+}
+
+// Texts that take each path: blank, ending in each line end, starting
+// blank, and random ones of many sizes.
+std::vector<std::string> texts(std::mt19937& rng) {
+  std::vector<std::string> t = {"", " ", "\n", "\r\n", " \n\t\r\n", "\n\na", "a\n", "a\r\n", "a\r", "a\n\n", "a\r\n\r\n",
+                                "  \n b\n", "\r", "\r\r\n", "e\u0301\n", "\u3000x\u3000"};
+  for (std::size_t size : {3, 8, 20, 60, 200})
+    for (int i = 0; i < 6; ++i) t.push_back(random_text(rng, size));
+  return t;
+}
+
+TEST(Flow, EachStreamingOperationGivesTheWholeTextBytesInAnyPieces) {
+  std::mt19937 rng(20261216);
+  const std::vector<std::string> inputs = texts(rng);
+  for (const Flow::Step& s : streaming_steps())
+    for (const std::string& input : inputs)
+      for (bool apart : {false, true}) {
+        const Streamed whole = run_whole({s}, false, apart, input);
+        for (std::size_t cuts : {0, 1, 3, 9}) {
+          SCOPED_TRACE(std::string(s.operation->name) + " on \"" + printable(input) + "\", " +
+                       (apart ? "final line end apart, " : "") + std::to_string(cuts) + " cuts");
+          expect_same(run_flow({s}, false, apart, cut(input, rng, cuts)), whole);
+        }
+      }
+}
+
+TEST(Flow, ChainsOfStreamingStepsGiveTheRecipeBytes) {
+  std::mt19937 rng(7);
+  const std::vector<Flow::Step> all = streaming_steps();
+  std::uniform_int_distribution<std::size_t> pick(0, all.size() - 1);
+  for (int chain = 0; chain < 1000; ++chain) {
+    std::vector<Flow::Step> steps;
+    for (int k = 0; k < 2 + chain % 3; ++k) steps.push_back(all[pick(rng)]);
+    std::string names;
+    for (const Flow::Step& s : steps) names += std::string(s.operation->name) + " | ";
+    const std::string input = random_text(rng, 5 + chain % 80);
+    const bool apart = chain % 2 == 0;
+    const Streamed whole = run_whole(steps, true, apart, input);
+    for (std::size_t cuts : {0, 4}) {
+      SCOPED_TRACE(names + "on \"" + printable(input) + "\", " + std::to_string(cuts) + " cuts");
+      expect_same(run_flow(steps, true, apart, cut(input, rng, cuts)), whole);
+    }
+  }
+}
+
+TEST(Flow, ABlankStepOutputStopsTheChainAsARecipeDoes) {
+  // Remove Lines Containing removes everything: the next step has nothing.
+  const std::vector<Flow::Step> steps = {
+      step(*gw::find_operation("Remove Lines Containing"), {{"remove_pattern_entry", std::string("a")}}),
+      step(*gw::find_operation("Uppercase"))};
+  const std::string input = "a\n  \na b\n";
+  std::mt19937 rng(1);
+  const Streamed streamed = run_flow(steps, true, true, cut(input, rng, 0));
+  expect_same(streamed, run_whole(steps, true, true, input));
+  EXPECT_EQ(streamed.result.stopped_at, "Step 1 (Remove Lines Containing)");
+}
+
+TEST(Flow, ALineIsHandedOnWhenItsLineFeedArrives) {
+  // A growing log: each line comes out before the next arrives, but for a
+  // line that ends in CR LF, whose CR may still be part of the final line end.
+  std::string out;
+  Flow flow({step(*gw::find_operation("Uppercase"))}, false, true, {}, [&](std::string_view t) { out += t; });
+  flow.feed("ab\n");
+  EXPECT_EQ(out, "AB");
+  flow.feed("c");
+  flow.feed("d\n");
+  EXPECT_EQ(out, "AB\nCD");
+  flow.feed("e\r\n");
+  EXPECT_EQ(out, "AB\nCD\nE");
+  flow.feed("f\n");
+  EXPECT_EQ(out, "AB\nCD\nE\r\nF");
+  flow.end();
+  EXPECT_EQ(flow.final_line_end(), "\n");
+  EXPECT_EQ(flow.result().status, "Operation 'Uppercase' completed successfully");
+}
+
+TEST(Flow, AChainHandsOnEachLineWhenItsLineFeedArrives) {
+  std::string out;
+  Flow flow({step(*gw::find_operation("Trim Lines")), step(*gw::find_operation("Remove Empty Lines")),
+             step(*gw::find_operation("Add Line Numbers"))},
+            true, true, {}, [&](std::string_view t) { out += t; });
+  flow.feed("  x  \n");
+  EXPECT_EQ(out, "  1. x");
+  flow.feed(" \n");
+  EXPECT_EQ(out, "  1. x");
+  flow.feed("y\n\n");
+  EXPECT_EQ(out, "  1. x\n  2. y");
+  flow.end();
+  EXPECT_EQ(out, "  1. x\n  2. y");
+  EXPECT_EQ(flow.result().status, "Recipe completed: 3 steps");
+}
+
+TEST(Flow, CountsComeOnlyAtTheEnd) {
+  const Flow::Step count = step(*gw::find_operation("Line Count"));
+  std::string input, out;
+  Flow flow({count}, false, true, {}, [&](std::string_view t) { out += t; });
+  EXPECT_TRUE(flow.output_at_end());
+  for (int i = 0; i < 1000; ++i) {
+    flow.feed("line\n");
+    input += "line\n";
+  }
+  EXPECT_EQ(out, "");
+  flow.end();
+  EXPECT_EQ(out, run_whole({count}, false, true, input).result.output);
+}
+
+}  // namespace
