@@ -1149,12 +1149,143 @@ Cancel</source>
         <source>Action</source>
         <translation>الإجراء</translation>
     </message>
+    <message>
+        <source>⇄ &amp;Diff</source>
+        <translation>⇄ الف&amp;روق</translation>
+    </message>
+    <message>
+        <source>Diff</source>
+        <translation>الفروق</translation>
+    </message>
+    <message>
+        <source>Show the changes from the input to the output in place of the output, or the output again</source>
+        <translation>عرض التغييرات من الإدخال إلى المخرجات مكان المخرجات، أو عرض المخرجات من جديد</translation>
+    </message>
+    <message>
+        <source>Next change</source>
+        <translation>التغيير التالي</translation>
+    </message>
+    <message>
+        <source>Go to the next change in the diff</source>
+        <translation>الانتقال إلى التغيير التالي في الفروق</translation>
+    </message>
+    <message>
+        <source>Previous change</source>
+        <translation>التغيير السابق</translation>
+    </message>
+    <message>
+        <source>Go to the previous change in the diff</source>
+        <translation>الانتقال إلى التغيير السابق في الفروق</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::Dialogs</name>
     <message>
         <source>All files</source>
         <translation>كل الملفات</translation>
+    </message>
+</context>
+<context>
+    <name>gw::app::DiffView</name>
+    <message>
+        <source>unchanged line %1: %2</source>
+        <translation>السطر %1 دون تغيير: %2</translation>
+    </message>
+    <message>
+        <source>removed input line %1: %2</source>
+        <translation>سطر الإدخال %1 محذوف: %2</translation>
+    </message>
+    <message>
+        <source>added output line %1: %2</source>
+        <translation>سطر المخرجات %1 مضاف: %2</translation>
+    </message>
+    <message>
+        <source>changed input line %1, before: %2</source>
+        <translation>سطر الإدخال %1 متغير، قبل: %2</translation>
+    </message>
+    <message>
+        <source>changed output line %1, after: %2</source>
+        <translation>سطر المخرجات %1 متغير، بعد: %2</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>«%1»</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more</source>
+        <translation>
+            <numerusform>و%n أخرى</numerusform>
+            <numerusform>و%n أخرى</numerusform>
+            <numerusform>و%n أخرى</numerusform>
+            <numerusform>و%n أخرى</numerusform>
+            <numerusform>و%n أخرى</numerusform>
+            <numerusform>و%n أخرى</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (taken out: %2)</source>
+        <translation>%1 (أُزيل: %2)</translation>
+    </message>
+    <message>
+        <source>%1 (put in: %2)</source>
+        <translation>%1 (أُضيف: %2)</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the items of a list</comment>
+        <translation>، </translation>
+    </message>
+    <message>
+        <source>No changes</source>
+        <translation>لا تغييرات</translation>
+    </message>
+    <message>
+        <source>1 line changed</source>
+        <translation>سطر متغير: 1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines changed</source>
+        <translation>
+            <numerusform>أسطر متغيرة: %n</numerusform>
+            <numerusform>سطر متغير: %n</numerusform>
+            <numerusform>سطران متغيران: %n</numerusform>
+            <numerusform>أسطر متغيرة: %n</numerusform>
+            <numerusform>أسطر متغيرة: %n</numerusform>
+            <numerusform>أسطر متغيرة: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <comment>lines changed, added, removed</comment>
+        <translation>%1، %2، %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n added</source>
+        <comment>lines</comment>
+        <translation>
+            <numerusform>مضافة: %n</numerusform>
+            <numerusform>مضافة: %n</numerusform>
+            <numerusform>مضافة: %n</numerusform>
+            <numerusform>مضافة: %n</numerusform>
+            <numerusform>مضافة: %n</numerusform>
+            <numerusform>مضافة: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n removed</source>
+        <comment>lines</comment>
+        <translation>
+            <numerusform>محذوفة: %n</numerusform>
+            <numerusform>محذوفة: %n</numerusform>
+            <numerusform>محذوفة: %n</numerusform>
+            <numerusform>محذوفة: %n</numerusform>
+            <numerusform>محذوفة: %n</numerusform>
+            <numerusform>محذوفة: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1. The comparison was cut short to end in time: the changes shown may be larger than they are</source>
+        <translation>%1. اختُصرت المقارنة لتنتهي في الوقت المحدد: قد تبدو التغييرات المعروضة أكبر مما هي عليه</translation>
     </message>
 </context>
 <context>
@@ -1460,6 +1591,30 @@ Glyphwise Tools must close. Save your texts first?</source>
     <message>
         <source>You have unsaved changes. Do you want to save before closing?</source>
         <translation>لديك تغييرات غير محفوظة. هل تريد الحفظ قبل الإغلاق؟</translation>
+    </message>
+    <message>
+        <source>No change after this one</source>
+        <translation>لا تغيير بعد هذا</translation>
+    </message>
+    <message>
+        <source>No change before this one</source>
+        <translation>لا تغيير قبل هذا</translation>
+    </message>
+    <message>
+        <source>Changes from the input to the output</source>
+        <translation>التغييرات من الإدخال إلى المخرجات</translation>
+    </message>
+    <message>
+        <source>The changes from the input to the output. F8 and Shift+F8 go from change to change; %1 shows the output again.</source>
+        <translation>التغييرات من الإدخال إلى المخرجات. ينتقل F8 وShift+F8 من تغيير إلى آخر؛ ويعيد %1 عرض المخرجات.</translation>
+    </message>
+    <message>
+        <source>Comparing the input with the output…</source>
+        <translation>جارٍ مقارنة الإدخال بالمخرجات…</translation>
+    </message>
+    <message>
+        <source>Comparing</source>
+        <translation>جارٍ المقارنة</translation>
     </message>
 </context>
 <context>

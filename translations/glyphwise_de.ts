@@ -1149,12 +1149,127 @@ Abbrechen</translation>
         <source>Action</source>
         <translation>Aktion</translation>
     </message>
+    <message>
+        <source>⇄ &amp;Diff</source>
+        <translation>⇄ Ver&amp;gleich</translation>
+    </message>
+    <message>
+        <source>Diff</source>
+        <translation>Vergleich</translation>
+    </message>
+    <message>
+        <source>Show the changes from the input to the output in place of the output, or the output again</source>
+        <translation>Statt der Ausgabe die Änderungen von der Eingabe zur Ausgabe zeigen, oder wieder die Ausgabe</translation>
+    </message>
+    <message>
+        <source>Next change</source>
+        <translation>Nächste Änderung</translation>
+    </message>
+    <message>
+        <source>Go to the next change in the diff</source>
+        <translation>Zur nächsten Änderung im Vergleich springen</translation>
+    </message>
+    <message>
+        <source>Previous change</source>
+        <translation>Vorige Änderung</translation>
+    </message>
+    <message>
+        <source>Go to the previous change in the diff</source>
+        <translation>Zur vorigen Änderung im Vergleich springen</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::Dialogs</name>
     <message>
         <source>All files</source>
         <translation>Alle Dateien</translation>
+    </message>
+</context>
+<context>
+    <name>gw::app::DiffView</name>
+    <message>
+        <source>unchanged line %1: %2</source>
+        <translation>unveränderte Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>removed input line %1: %2</source>
+        <translation>entfernte Eingabezeile %1: %2</translation>
+    </message>
+    <message>
+        <source>added output line %1: %2</source>
+        <translation>hinzugefügte Ausgabezeile %1: %2</translation>
+    </message>
+    <message>
+        <source>changed input line %1, before: %2</source>
+        <translation>geänderte Eingabezeile %1, vorher: %2</translation>
+    </message>
+    <message>
+        <source>changed output line %1, after: %2</source>
+        <translation>geänderte Ausgabezeile %1, nachher: %2</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>„%1“</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more</source>
+        <translation>
+            <numerusform>%n weitere</numerusform>
+            <numerusform>%n weitere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (taken out: %2)</source>
+        <translation>%1 (herausgenommen: %2)</translation>
+    </message>
+    <message>
+        <source>%1 (put in: %2)</source>
+        <translation>%1 (eingefügt: %2)</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the items of a list</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>No changes</source>
+        <translation>Keine Änderungen</translation>
+    </message>
+    <message>
+        <source>1 line changed</source>
+        <translation>1 Zeile geändert</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines changed</source>
+        <translation>
+            <numerusform>%n Zeile geändert</numerusform>
+            <numerusform>%n Zeilen geändert</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <comment>lines changed, added, removed</comment>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n added</source>
+        <comment>lines</comment>
+        <translation>
+            <numerusform>%n hinzugefügt</numerusform>
+            <numerusform>%n hinzugefügt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n removed</source>
+        <comment>lines</comment>
+        <translation>
+            <numerusform>%n entfernt</numerusform>
+            <numerusform>%n entfernt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1. The comparison was cut short to end in time: the changes shown may be larger than they are</source>
+        <translation>%1. Der Vergleich wurde abgekürzt, um rechtzeitig fertig zu werden: Die gezeigten Änderungen können größer wirken, als sie sind</translation>
     </message>
 </context>
 <context>
@@ -1460,6 +1575,30 @@ Glyphwise Tools muss beendet werden. Vorher Ihre Texte speichern?</translation>
     <message>
         <source>You have unsaved changes. Do you want to save before closing?</source>
         <translation>Es gibt ungespeicherte Änderungen. Vor dem Schließen speichern?</translation>
+    </message>
+    <message>
+        <source>No change after this one</source>
+        <translation>Keine Änderung nach dieser</translation>
+    </message>
+    <message>
+        <source>No change before this one</source>
+        <translation>Keine Änderung vor dieser</translation>
+    </message>
+    <message>
+        <source>Changes from the input to the output</source>
+        <translation>Änderungen von der Eingabe zur Ausgabe</translation>
+    </message>
+    <message>
+        <source>The changes from the input to the output. F8 and Shift+F8 go from change to change; %1 shows the output again.</source>
+        <translation>Die Änderungen von der Eingabe zur Ausgabe. F8 und Umschalt+F8 springen von Änderung zu Änderung; %1 zeigt wieder die Ausgabe.</translation>
+    </message>
+    <message>
+        <source>Comparing the input with the output…</source>
+        <translation>Eingabe und Ausgabe werden verglichen…</translation>
+    </message>
+    <message>
+        <source>Comparing</source>
+        <translation>Wird verglichen</translation>
     </message>
 </context>
 <context>

@@ -1149,12 +1149,127 @@ Cancelar</translation>
         <source>Action</source>
         <translation>Acción</translation>
     </message>
+    <message>
+        <source>⇄ &amp;Diff</source>
+        <translation>⇄ Di&amp;ferencias</translation>
+    </message>
+    <message>
+        <source>Diff</source>
+        <translation>Diferencias</translation>
+    </message>
+    <message>
+        <source>Show the changes from the input to the output in place of the output, or the output again</source>
+        <translation>Mostrar los cambios de la entrada a la salida en lugar de la salida, o de nuevo la salida</translation>
+    </message>
+    <message>
+        <source>Next change</source>
+        <translation>Cambio siguiente</translation>
+    </message>
+    <message>
+        <source>Go to the next change in the diff</source>
+        <translation>Ir al cambio siguiente</translation>
+    </message>
+    <message>
+        <source>Previous change</source>
+        <translation>Cambio anterior</translation>
+    </message>
+    <message>
+        <source>Go to the previous change in the diff</source>
+        <translation>Ir al cambio anterior</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::Dialogs</name>
     <message>
         <source>All files</source>
         <translation>Todos los archivos</translation>
+    </message>
+</context>
+<context>
+    <name>gw::app::DiffView</name>
+    <message>
+        <source>unchanged line %1: %2</source>
+        <translation>línea %1 sin cambios: %2</translation>
+    </message>
+    <message>
+        <source>removed input line %1: %2</source>
+        <translation>línea de entrada %1 eliminada: %2</translation>
+    </message>
+    <message>
+        <source>added output line %1: %2</source>
+        <translation>línea de salida %1 añadida: %2</translation>
+    </message>
+    <message>
+        <source>changed input line %1, before: %2</source>
+        <translation>línea de entrada %1 cambiada, antes: %2</translation>
+    </message>
+    <message>
+        <source>changed output line %1, after: %2</source>
+        <translation>línea de salida %1 cambiada, después: %2</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>«%1»</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more</source>
+        <translation>
+            <numerusform>%n más</numerusform>
+            <numerusform>%n más</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (taken out: %2)</source>
+        <translation>%1 (quitado: %2)</translation>
+    </message>
+    <message>
+        <source>%1 (put in: %2)</source>
+        <translation>%1 (añadido: %2)</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the items of a list</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>No changes</source>
+        <translation>Sin cambios</translation>
+    </message>
+    <message>
+        <source>1 line changed</source>
+        <translation>1 línea cambiada</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines changed</source>
+        <translation>
+            <numerusform>%n línea cambiada</numerusform>
+            <numerusform>%n líneas cambiadas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <comment>lines changed, added, removed</comment>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n added</source>
+        <comment>lines</comment>
+        <translation>
+            <numerusform>%n añadida</numerusform>
+            <numerusform>%n añadidas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n removed</source>
+        <comment>lines</comment>
+        <translation>
+            <numerusform>%n eliminada</numerusform>
+            <numerusform>%n eliminadas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1. The comparison was cut short to end in time: the changes shown may be larger than they are</source>
+        <translation>%1. La comparación se acortó para terminar a tiempo: los cambios mostrados pueden parecer mayores de lo que son</translation>
     </message>
 </context>
 <context>
@@ -1460,6 +1575,30 @@ Glyphwise Tools debe cerrarse. ¿Guardar antes sus textos?</translation>
     <message>
         <source>You have unsaved changes. Do you want to save before closing?</source>
         <translation>Tiene cambios sin guardar. ¿Desea guardar antes de cerrar?</translation>
+    </message>
+    <message>
+        <source>No change after this one</source>
+        <translation>No hay cambios después de este</translation>
+    </message>
+    <message>
+        <source>No change before this one</source>
+        <translation>No hay cambios antes de este</translation>
+    </message>
+    <message>
+        <source>Changes from the input to the output</source>
+        <translation>Cambios de la entrada a la salida</translation>
+    </message>
+    <message>
+        <source>The changes from the input to the output. F8 and Shift+F8 go from change to change; %1 shows the output again.</source>
+        <translation>Los cambios de la entrada a la salida. F8 y Mayús+F8 van de un cambio a otro; %1 vuelve a mostrar la salida.</translation>
+    </message>
+    <message>
+        <source>Comparing the input with the output…</source>
+        <translation>Comparando la entrada con la salida…</translation>
+    </message>
+    <message>
+        <source>Comparing</source>
+        <translation>Comparando</translation>
     </message>
 </context>
 <context>

@@ -1149,12 +1149,127 @@ Annuler</translation>
         <source>Action</source>
         <translation>Action</translation>
     </message>
+    <message>
+        <source>⇄ &amp;Diff</source>
+        <translation>⇄ &amp;Différences</translation>
+    </message>
+    <message>
+        <source>Diff</source>
+        <translation>Différences</translation>
+    </message>
+    <message>
+        <source>Show the changes from the input to the output in place of the output, or the output again</source>
+        <translation>Afficher les modifications de l’entrée à la sortie à la place de la sortie, ou de nouveau la sortie</translation>
+    </message>
+    <message>
+        <source>Next change</source>
+        <translation>Modification suivante</translation>
+    </message>
+    <message>
+        <source>Go to the next change in the diff</source>
+        <translation>Aller à la modification suivante</translation>
+    </message>
+    <message>
+        <source>Previous change</source>
+        <translation>Modification précédente</translation>
+    </message>
+    <message>
+        <source>Go to the previous change in the diff</source>
+        <translation>Aller à la modification précédente</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::Dialogs</name>
     <message>
         <source>All files</source>
         <translation>Tous les fichiers</translation>
+    </message>
+</context>
+<context>
+    <name>gw::app::DiffView</name>
+    <message>
+        <source>unchanged line %1: %2</source>
+        <translation>ligne %1 inchangée : %2</translation>
+    </message>
+    <message>
+        <source>removed input line %1: %2</source>
+        <translation>ligne d’entrée %1 supprimée : %2</translation>
+    </message>
+    <message>
+        <source>added output line %1: %2</source>
+        <translation>ligne de sortie %1 ajoutée : %2</translation>
+    </message>
+    <message>
+        <source>changed input line %1, before: %2</source>
+        <translation>ligne d’entrée %1 modifiée, avant : %2</translation>
+    </message>
+    <message>
+        <source>changed output line %1, after: %2</source>
+        <translation>ligne de sortie %1 modifiée, après : %2</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>« %1 »</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more</source>
+        <translation>
+            <numerusform>%n de plus</numerusform>
+            <numerusform>%n de plus</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (taken out: %2)</source>
+        <translation>%1 (retiré : %2)</translation>
+    </message>
+    <message>
+        <source>%1 (put in: %2)</source>
+        <translation>%1 (ajouté : %2)</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the items of a list</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>No changes</source>
+        <translation>Aucune modification</translation>
+    </message>
+    <message>
+        <source>1 line changed</source>
+        <translation>1 ligne modifiée</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines changed</source>
+        <translation>
+            <numerusform>%n ligne modifiée</numerusform>
+            <numerusform>%n lignes modifiées</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <comment>lines changed, added, removed</comment>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n added</source>
+        <comment>lines</comment>
+        <translation>
+            <numerusform>%n ajoutée</numerusform>
+            <numerusform>%n ajoutées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n removed</source>
+        <comment>lines</comment>
+        <translation>
+            <numerusform>%n supprimée</numerusform>
+            <numerusform>%n supprimées</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1. The comparison was cut short to end in time: the changes shown may be larger than they are</source>
+        <translation>%1. La comparaison a été écourtée pour finir à temps : les modifications affichées peuvent paraître plus grandes qu’elles ne sont</translation>
     </message>
 </context>
 <context>
@@ -1460,6 +1575,30 @@ Glyphwise Tools doit se fermer. Enregistrer vos textes d’abord ?</translation>
     <message>
         <source>You have unsaved changes. Do you want to save before closing?</source>
         <translation>Vous avez des modifications non enregistrées. Voulez-vous enregistrer avant de fermer ?</translation>
+    </message>
+    <message>
+        <source>No change after this one</source>
+        <translation>Aucune modification après celle-ci</translation>
+    </message>
+    <message>
+        <source>No change before this one</source>
+        <translation>Aucune modification avant celle-ci</translation>
+    </message>
+    <message>
+        <source>Changes from the input to the output</source>
+        <translation>Modifications de l’entrée à la sortie</translation>
+    </message>
+    <message>
+        <source>The changes from the input to the output. F8 and Shift+F8 go from change to change; %1 shows the output again.</source>
+        <translation>Les modifications de l’entrée à la sortie. F8 et Maj+F8 passent d’une modification à l’autre ; %1 réaffiche la sortie.</translation>
+    </message>
+    <message>
+        <source>Comparing the input with the output…</source>
+        <translation>Comparaison de l’entrée et de la sortie…</translation>
+    </message>
+    <message>
+        <source>Comparing</source>
+        <translation>Comparaison</translation>
     </message>
 </context>
 <context>

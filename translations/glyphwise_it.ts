@@ -1149,12 +1149,127 @@ Annulla</translation>
         <source>Action</source>
         <translation>Azione</translation>
     </message>
+    <message>
+        <source>⇄ &amp;Diff</source>
+        <translation>⇄ &amp;Differenze</translation>
+    </message>
+    <message>
+        <source>Diff</source>
+        <translation>Differenze</translation>
+    </message>
+    <message>
+        <source>Show the changes from the input to the output in place of the output, or the output again</source>
+        <translation>Mostra le modifiche dall’input all’output al posto dell’output, o di nuovo l’output</translation>
+    </message>
+    <message>
+        <source>Next change</source>
+        <translation>Modifica successiva</translation>
+    </message>
+    <message>
+        <source>Go to the next change in the diff</source>
+        <translation>Vai alla modifica successiva</translation>
+    </message>
+    <message>
+        <source>Previous change</source>
+        <translation>Modifica precedente</translation>
+    </message>
+    <message>
+        <source>Go to the previous change in the diff</source>
+        <translation>Vai alla modifica precedente</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::Dialogs</name>
     <message>
         <source>All files</source>
         <translation>Tutti i file</translation>
+    </message>
+</context>
+<context>
+    <name>gw::app::DiffView</name>
+    <message>
+        <source>unchanged line %1: %2</source>
+        <translation>riga %1 invariata: %2</translation>
+    </message>
+    <message>
+        <source>removed input line %1: %2</source>
+        <translation>riga di input %1 rimossa: %2</translation>
+    </message>
+    <message>
+        <source>added output line %1: %2</source>
+        <translation>riga di output %1 aggiunta: %2</translation>
+    </message>
+    <message>
+        <source>changed input line %1, before: %2</source>
+        <translation>riga di input %1 modificata, prima: %2</translation>
+    </message>
+    <message>
+        <source>changed output line %1, after: %2</source>
+        <translation>riga di output %1 modificata, dopo: %2</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>«%1»</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more</source>
+        <translation>
+            <numerusform>altre %n</numerusform>
+            <numerusform>altre %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (taken out: %2)</source>
+        <translation>%1 (tolto: %2)</translation>
+    </message>
+    <message>
+        <source>%1 (put in: %2)</source>
+        <translation>%1 (inserito: %2)</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the items of a list</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>No changes</source>
+        <translation>Nessuna modifica</translation>
+    </message>
+    <message>
+        <source>1 line changed</source>
+        <translation>1 riga modificata</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines changed</source>
+        <translation>
+            <numerusform>%n riga modificata</numerusform>
+            <numerusform>%n righe modificate</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <comment>lines changed, added, removed</comment>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n added</source>
+        <comment>lines</comment>
+        <translation>
+            <numerusform>%n aggiunta</numerusform>
+            <numerusform>%n aggiunte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n removed</source>
+        <comment>lines</comment>
+        <translation>
+            <numerusform>%n rimossa</numerusform>
+            <numerusform>%n rimosse</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1. The comparison was cut short to end in time: the changes shown may be larger than they are</source>
+        <translation>%1. Il confronto è stato abbreviato per finire in tempo: le modifiche mostrate possono sembrare più ampie di quanto siano</translation>
     </message>
 </context>
 <context>
@@ -1460,6 +1575,30 @@ Glyphwise Tools deve chiudersi. Salvare prima i testi?</translation>
     <message>
         <source>You have unsaved changes. Do you want to save before closing?</source>
         <translation>Ci sono modifiche non salvate. Salvare prima di chiudere?</translation>
+    </message>
+    <message>
+        <source>No change after this one</source>
+        <translation>Nessuna modifica dopo questa</translation>
+    </message>
+    <message>
+        <source>No change before this one</source>
+        <translation>Nessuna modifica prima di questa</translation>
+    </message>
+    <message>
+        <source>Changes from the input to the output</source>
+        <translation>Modifiche dall’input all’output</translation>
+    </message>
+    <message>
+        <source>The changes from the input to the output. F8 and Shift+F8 go from change to change; %1 shows the output again.</source>
+        <translation>Le modifiche dall’input all’output. F8 e Maiusc+F8 passano da una modifica all’altra; %1 mostra di nuovo l’output.</translation>
+    </message>
+    <message>
+        <source>Comparing the input with the output…</source>
+        <translation>Confronto dell’input con l’output…</translation>
+    </message>
+    <message>
+        <source>Comparing</source>
+        <translation>Confronto</translation>
     </message>
 </context>
 <context>

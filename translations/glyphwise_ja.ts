@@ -1149,12 +1149,123 @@ Cancel</source>
         <source>Action</source>
         <translation>操作</translation>
     </message>
+    <message>
+        <source>⇄ &amp;Diff</source>
+        <translation>⇄ 差分(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Diff</source>
+        <translation>差分</translation>
+    </message>
+    <message>
+        <source>Show the changes from the input to the output in place of the output, or the output again</source>
+        <translation>出力の代わりに入力から出力への変更を表示します (もう一度で出力に戻ります)</translation>
+    </message>
+    <message>
+        <source>Next change</source>
+        <translation>次の変更</translation>
+    </message>
+    <message>
+        <source>Go to the next change in the diff</source>
+        <translation>差分の次の変更へ移動します</translation>
+    </message>
+    <message>
+        <source>Previous change</source>
+        <translation>前の変更</translation>
+    </message>
+    <message>
+        <source>Go to the previous change in the diff</source>
+        <translation>差分の前の変更へ移動します</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::Dialogs</name>
     <message>
         <source>All files</source>
         <translation>すべてのファイル</translation>
+    </message>
+</context>
+<context>
+    <name>gw::app::DiffView</name>
+    <message>
+        <source>unchanged line %1: %2</source>
+        <translation>変更なしの行 %1: %2</translation>
+    </message>
+    <message>
+        <source>removed input line %1: %2</source>
+        <translation>削除された入力の行 %1: %2</translation>
+    </message>
+    <message>
+        <source>added output line %1: %2</source>
+        <translation>追加された出力の行 %1: %2</translation>
+    </message>
+    <message>
+        <source>changed input line %1, before: %2</source>
+        <translation>変更された入力の行 %1 (変更前): %2</translation>
+    </message>
+    <message>
+        <source>changed output line %1, after: %2</source>
+        <translation>変更された出力の行 %1 (変更後): %2</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>「%1」</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more</source>
+        <translation>
+            <numerusform>ほか %n 件</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (taken out: %2)</source>
+        <translation>%1 (削除部分: %2)</translation>
+    </message>
+    <message>
+        <source>%1 (put in: %2)</source>
+        <translation>%1 (追加部分: %2)</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the items of a list</comment>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>No changes</source>
+        <translation>変更なし</translation>
+    </message>
+    <message>
+        <source>1 line changed</source>
+        <translation>変更 1 行</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines changed</source>
+        <translation>
+            <numerusform>変更 %n 行</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <comment>lines changed, added, removed</comment>
+        <translation>%1、%2、%3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n added</source>
+        <comment>lines</comment>
+        <translation>
+            <numerusform>追加 %n 行</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n removed</source>
+        <comment>lines</comment>
+        <translation>
+            <numerusform>削除 %n 行</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1. The comparison was cut short to end in time: the changes shown may be larger than they are</source>
+        <translation>%1。時間内に終えるため比較を途中で打ち切りました。表示される変更は実際より大きい場合があります</translation>
     </message>
 </context>
 <context>
@@ -1460,6 +1571,30 @@ Glyphwise Tools を終了する必要があります。先にテキストを保�
     <message>
         <source>You have unsaved changes. Do you want to save before closing?</source>
         <translation>未保存の変更があります。閉じる前に保存しますか?</translation>
+    </message>
+    <message>
+        <source>No change after this one</source>
+        <translation>これより後に変更はありません</translation>
+    </message>
+    <message>
+        <source>No change before this one</source>
+        <translation>これより前に変更はありません</translation>
+    </message>
+    <message>
+        <source>Changes from the input to the output</source>
+        <translation>入力から出力への変更</translation>
+    </message>
+    <message>
+        <source>The changes from the input to the output. F8 and Shift+F8 go from change to change; %1 shows the output again.</source>
+        <translation>入力から出力への変更です。F8 と Shift+F8 で変更から変更へ移動し、%1 で出力に戻ります。</translation>
+    </message>
+    <message>
+        <source>Comparing the input with the output…</source>
+        <translation>入力と出力を比較しています…</translation>
+    </message>
+    <message>
+        <source>Comparing</source>
+        <translation>比較中</translation>
     </message>
 </context>
 <context>

@@ -1149,12 +1149,127 @@ Cancelar</translation>
         <source>Action</source>
         <translation>Ação</translation>
     </message>
+    <message>
+        <source>⇄ &amp;Diff</source>
+        <translation>⇄ Di&amp;ferenças</translation>
+    </message>
+    <message>
+        <source>Diff</source>
+        <translation>Diferenças</translation>
+    </message>
+    <message>
+        <source>Show the changes from the input to the output in place of the output, or the output again</source>
+        <translation>Mostrar as alterações da entrada para a saída no lugar da saída, ou a saída de novo</translation>
+    </message>
+    <message>
+        <source>Next change</source>
+        <translation>Próxima alteração</translation>
+    </message>
+    <message>
+        <source>Go to the next change in the diff</source>
+        <translation>Ir para a próxima alteração</translation>
+    </message>
+    <message>
+        <source>Previous change</source>
+        <translation>Alteração anterior</translation>
+    </message>
+    <message>
+        <source>Go to the previous change in the diff</source>
+        <translation>Ir para a alteração anterior</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::Dialogs</name>
     <message>
         <source>All files</source>
         <translation>Todos os arquivos</translation>
+    </message>
+</context>
+<context>
+    <name>gw::app::DiffView</name>
+    <message>
+        <source>unchanged line %1: %2</source>
+        <translation>linha %1 inalterada: %2</translation>
+    </message>
+    <message>
+        <source>removed input line %1: %2</source>
+        <translation>linha de entrada %1 removida: %2</translation>
+    </message>
+    <message>
+        <source>added output line %1: %2</source>
+        <translation>linha de saída %1 adicionada: %2</translation>
+    </message>
+    <message>
+        <source>changed input line %1, before: %2</source>
+        <translation>linha de entrada %1 alterada, antes: %2</translation>
+    </message>
+    <message>
+        <source>changed output line %1, after: %2</source>
+        <translation>linha de saída %1 alterada, depois: %2</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>“%1”</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more</source>
+        <translation>
+            <numerusform>mais %n</numerusform>
+            <numerusform>mais %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (taken out: %2)</source>
+        <translation>%1 (retirado: %2)</translation>
+    </message>
+    <message>
+        <source>%1 (put in: %2)</source>
+        <translation>%1 (inserido: %2)</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the items of a list</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>No changes</source>
+        <translation>Nenhuma alteração</translation>
+    </message>
+    <message>
+        <source>1 line changed</source>
+        <translation>1 linha alterada</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines changed</source>
+        <translation>
+            <numerusform>%n linha alterada</numerusform>
+            <numerusform>%n linhas alteradas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <comment>lines changed, added, removed</comment>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n added</source>
+        <comment>lines</comment>
+        <translation>
+            <numerusform>%n adicionada</numerusform>
+            <numerusform>%n adicionadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n removed</source>
+        <comment>lines</comment>
+        <translation>
+            <numerusform>%n removida</numerusform>
+            <numerusform>%n removidas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1. The comparison was cut short to end in time: the changes shown may be larger than they are</source>
+        <translation>%1. A comparação foi encurtada para terminar a tempo: as alterações mostradas podem parecer maiores do que são</translation>
     </message>
 </context>
 <context>
@@ -1460,6 +1575,30 @@ O Glyphwise Tools precisa fechar. Salvar seus textos antes?</translation>
     <message>
         <source>You have unsaved changes. Do you want to save before closing?</source>
         <translation>Há alterações não salvas. Deseja salvar antes de fechar?</translation>
+    </message>
+    <message>
+        <source>No change after this one</source>
+        <translation>Nenhuma alteração depois desta</translation>
+    </message>
+    <message>
+        <source>No change before this one</source>
+        <translation>Nenhuma alteração antes desta</translation>
+    </message>
+    <message>
+        <source>Changes from the input to the output</source>
+        <translation>Alterações da entrada para a saída</translation>
+    </message>
+    <message>
+        <source>The changes from the input to the output. F8 and Shift+F8 go from change to change; %1 shows the output again.</source>
+        <translation>As alterações da entrada para a saída. F8 e Shift+F8 vão de uma alteração a outra; %1 mostra a saída de novo.</translation>
+    </message>
+    <message>
+        <source>Comparing the input with the output…</source>
+        <translation>Comparando a entrada com a saída…</translation>
+    </message>
+    <message>
+        <source>Comparing</source>
+        <translation>Comparando</translation>
     </message>
 </context>
 <context>

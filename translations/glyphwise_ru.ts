@@ -1149,12 +1149,131 @@ Cancel</source>
         <source>Action</source>
         <translation>Действие</translation>
     </message>
+    <message>
+        <source>⇄ &amp;Diff</source>
+        <translation>⇄ Ра&amp;зличия</translation>
+    </message>
+    <message>
+        <source>Diff</source>
+        <translation>Различия</translation>
+    </message>
+    <message>
+        <source>Show the changes from the input to the output in place of the output, or the output again</source>
+        <translation>Показать вместо результата изменения от исходного текста к результату или снова результат</translation>
+    </message>
+    <message>
+        <source>Next change</source>
+        <translation>Следующее изменение</translation>
+    </message>
+    <message>
+        <source>Go to the next change in the diff</source>
+        <translation>Перейти к следующему изменению</translation>
+    </message>
+    <message>
+        <source>Previous change</source>
+        <translation>Предыдущее изменение</translation>
+    </message>
+    <message>
+        <source>Go to the previous change in the diff</source>
+        <translation>Перейти к предыдущему изменению</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::Dialogs</name>
     <message>
         <source>All files</source>
         <translation>Все файлы</translation>
+    </message>
+</context>
+<context>
+    <name>gw::app::DiffView</name>
+    <message>
+        <source>unchanged line %1: %2</source>
+        <translation>строка %1 без изменений: %2</translation>
+    </message>
+    <message>
+        <source>removed input line %1: %2</source>
+        <translation>удалённая строка %1 исходного текста: %2</translation>
+    </message>
+    <message>
+        <source>added output line %1: %2</source>
+        <translation>добавленная строка %1 результата: %2</translation>
+    </message>
+    <message>
+        <source>changed input line %1, before: %2</source>
+        <translation>изменённая строка %1 исходного текста, до: %2</translation>
+    </message>
+    <message>
+        <source>changed output line %1, after: %2</source>
+        <translation>изменённая строка %1 результата, после: %2</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>«%1»</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more</source>
+        <translation>
+            <numerusform>ещё %n</numerusform>
+            <numerusform>ещё %n</numerusform>
+            <numerusform>ещё %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (taken out: %2)</source>
+        <translation>%1 (убрано: %2)</translation>
+    </message>
+    <message>
+        <source>%1 (put in: %2)</source>
+        <translation>%1 (вставлено: %2)</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the items of a list</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>No changes</source>
+        <translation>Без изменений</translation>
+    </message>
+    <message>
+        <source>1 line changed</source>
+        <translation>1 строка изменена</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines changed</source>
+        <translation>
+            <numerusform>%n строка изменена</numerusform>
+            <numerusform>%n строки изменены</numerusform>
+            <numerusform>%n строк изменено</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <comment>lines changed, added, removed</comment>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n added</source>
+        <comment>lines</comment>
+        <translation>
+            <numerusform>%n добавлена</numerusform>
+            <numerusform>%n добавлены</numerusform>
+            <numerusform>%n добавлено</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n removed</source>
+        <comment>lines</comment>
+        <translation>
+            <numerusform>%n удалена</numerusform>
+            <numerusform>%n удалены</numerusform>
+            <numerusform>%n удалено</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1. The comparison was cut short to end in time: the changes shown may be larger than they are</source>
+        <translation>%1. Сравнение сокращено, чтобы уложиться во время: показанные изменения могут быть больше, чем на самом деле</translation>
     </message>
 </context>
 <context>
@@ -1460,6 +1579,30 @@ Glyphwise Tools должен закрыться. Сначала сохранит
     <message>
         <source>You have unsaved changes. Do you want to save before closing?</source>
         <translation>Есть несохранённые изменения. Сохранить перед закрытием?</translation>
+    </message>
+    <message>
+        <source>No change after this one</source>
+        <translation>Дальше изменений нет</translation>
+    </message>
+    <message>
+        <source>No change before this one</source>
+        <translation>Раньше изменений нет</translation>
+    </message>
+    <message>
+        <source>Changes from the input to the output</source>
+        <translation>Изменения от исходного текста к результату</translation>
+    </message>
+    <message>
+        <source>The changes from the input to the output. F8 and Shift+F8 go from change to change; %1 shows the output again.</source>
+        <translation>Изменения от исходного текста к результату. F8 и Shift+F8 переходят от изменения к изменению; %1 снова показывает результат.</translation>
+    </message>
+    <message>
+        <source>Comparing the input with the output…</source>
+        <translation>Сравнение исходного текста с результатом…</translation>
+    </message>
+    <message>
+        <source>Comparing</source>
+        <translation>Сравнение</translation>
     </message>
 </context>
 <context>

@@ -1149,12 +1149,123 @@ Cancel</source>
         <source>Action</source>
         <translation>操作</translation>
     </message>
+    <message>
+        <source>⇄ &amp;Diff</source>
+        <translation>⇄ 差异(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Diff</source>
+        <translation>差异</translation>
+    </message>
+    <message>
+        <source>Show the changes from the input to the output in place of the output, or the output again</source>
+        <translation>在输出的位置显示从输入到输出的更改，或重新显示输出</translation>
+    </message>
+    <message>
+        <source>Next change</source>
+        <translation>下一处更改</translation>
+    </message>
+    <message>
+        <source>Go to the next change in the diff</source>
+        <translation>转到差异中的下一处更改</translation>
+    </message>
+    <message>
+        <source>Previous change</source>
+        <translation>上一处更改</translation>
+    </message>
+    <message>
+        <source>Go to the previous change in the diff</source>
+        <translation>转到差异中的上一处更改</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::Dialogs</name>
     <message>
         <source>All files</source>
         <translation>所有文件</translation>
+    </message>
+</context>
+<context>
+    <name>gw::app::DiffView</name>
+    <message>
+        <source>unchanged line %1: %2</source>
+        <translation>未更改的第 %1 行：%2</translation>
+    </message>
+    <message>
+        <source>removed input line %1: %2</source>
+        <translation>删除的输入第 %1 行：%2</translation>
+    </message>
+    <message>
+        <source>added output line %1: %2</source>
+        <translation>新增的输出第 %1 行：%2</translation>
+    </message>
+    <message>
+        <source>changed input line %1, before: %2</source>
+        <translation>更改的输入第 %1 行，更改前：%2</translation>
+    </message>
+    <message>
+        <source>changed output line %1, after: %2</source>
+        <translation>更改的输出第 %1 行，更改后：%2</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>“%1”</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more</source>
+        <translation>
+            <numerusform>另外 %n 处</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (taken out: %2)</source>
+        <translation>%1（删去：%2）</translation>
+    </message>
+    <message>
+        <source>%1 (put in: %2)</source>
+        <translation>%1（加入：%2）</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the items of a list</comment>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>No changes</source>
+        <translation>没有更改</translation>
+    </message>
+    <message>
+        <source>1 line changed</source>
+        <translation>更改 1 行</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines changed</source>
+        <translation>
+            <numerusform>更改 %n 行</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <comment>lines changed, added, removed</comment>
+        <translation>%1，%2，%3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n added</source>
+        <comment>lines</comment>
+        <translation>
+            <numerusform>新增 %n 行</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n removed</source>
+        <comment>lines</comment>
+        <translation>
+            <numerusform>删除 %n 行</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1. The comparison was cut short to end in time: the changes shown may be larger than they are</source>
+        <translation>%1。为按时完成，比较已提前结束：显示的更改可能比实际更大</translation>
     </message>
 </context>
 <context>
@@ -1460,6 +1571,30 @@ Glyphwise Tools 必须关闭。要先保存文本吗？</translation>
     <message>
         <source>You have unsaved changes. Do you want to save before closing?</source>
         <translation>有未保存的更改。关闭前要保存吗？</translation>
+    </message>
+    <message>
+        <source>No change after this one</source>
+        <translation>此后没有更改</translation>
+    </message>
+    <message>
+        <source>No change before this one</source>
+        <translation>此前没有更改</translation>
+    </message>
+    <message>
+        <source>Changes from the input to the output</source>
+        <translation>从输入到输出的更改</translation>
+    </message>
+    <message>
+        <source>The changes from the input to the output. F8 and Shift+F8 go from change to change; %1 shows the output again.</source>
+        <translation>从输入到输出的更改。F8 和 Shift+F8 在更改之间跳转；%1 重新显示输出。</translation>
+    </message>
+    <message>
+        <source>Comparing the input with the output…</source>
+        <translation>正在比较输入与输出…</translation>
+    </message>
+    <message>
+        <source>Comparing</source>
+        <translation>正在比较</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -15,6 +16,10 @@
 namespace gw::app {
 
 namespace {
+
+struct DiffText {
+  Q_DECLARE_TR_FUNCTIONS(gw::app::DiffView)
+};
 
 constexpr int kMargin = 4;
 // The most of a line a screen reader is given, and of each of the first
@@ -153,11 +158,11 @@ QString DiffModel::describe(std::size_t index) const {
   const std::size_t line = old_side ? *r.old_line : r.new_line.value_or(0);
   QString what;
   switch (r.kind) {
-    case RowKind::Same: what = QStringLiteral("unchanged line %1"); break;
-    case RowKind::Removed: what = QStringLiteral("removed input line %1"); break;
-    case RowKind::Added: what = QStringLiteral("added output line %1"); break;
-    case RowKind::ChangedOld: what = QStringLiteral("changed input line %1, before"); break;
-    case RowKind::ChangedNew: what = QStringLiteral("changed output line %1, after"); break;
+    case RowKind::Same: what = DiffText::tr("unchanged line %1: %2"); break;
+    case RowKind::Removed: what = DiffText::tr("removed input line %1: %2"); break;
+    case RowKind::Added: what = DiffText::tr("added output line %1: %2"); break;
+    case RowKind::ChangedOld: what = DiffText::tr("changed input line %1, before: %2"); break;
+    case RowKind::ChangedNew: what = DiffText::tr("changed output line %1, after: %2"); break;
   }
   const auto [begin, end] = line_span(old_side, line);
   const TextStore& t = text(old_side);
@@ -166,26 +171,37 @@ QString DiffModel::describe(std::size_t index) const {
     const std::size_t cut = to - from > limit ? t.floor_boundary(from + limit) : to;
     return to_qstring(t.text(from, cut)) + (cut < to ? QStringLiteral("…") : QString());
   };
-  QString said = what.arg(line + 1) + QStringLiteral(": ") + excerpt(begin, end, kSpokenBytes);
+  QString said = what.arg(QString::number(line + 1), excerpt(begin, end, kSpokenBytes));
   if (r.kind == RowKind::ChangedOld || r.kind == RowKind::ChangedNew) {
     const diff::LinePair& pair = comparison_.pairs[r.pair];
     const auto ranges = old_side ? comparison_.old_ranges(pair) : comparison_.new_ranges(pair);
     QStringList changes;
     for (const diff::ByteRange& range : ranges.first(std::min(ranges.size(), kSpokenChanges)))
-      changes << QStringLiteral("“%1”").arg(excerpt(begin + range.start, begin + range.start + range.size, kSpokenChange));
-    if (ranges.size() > kSpokenChanges) changes << QStringLiteral("%1 more").arg(ranges.size() - kSpokenChanges);
+      changes << DiffText::tr("“%1”").arg(excerpt(begin + range.start, begin + range.start + range.size, kSpokenChange));
+    if (ranges.size() > kSpokenChanges)
+      changes << DiffText::tr("%n more", nullptr, static_cast<int>(clamp_to_int(ranges.size() - kSpokenChanges)));
     if (!changes.isEmpty())
-      said += (old_side ? QStringLiteral(" (taken out: ") : QStringLiteral(" (put in: ")) + changes.join(QStringLiteral(", ")) +
-              QStringLiteral(")");
+      said = (old_side ? DiffText::tr("%1 (taken out: %2)") : DiffText::tr("%1 (put in: %2)"))
+                 .arg(said, changes.join(DiffText::tr(", ", "between the items of a list")));
   }
   return said;
 }
 
+QString summary_text(const diff::Summary& summary) {
+  if (summary == diff::Summary{}) return DiffText::tr("No changes");
+  const auto count = [](std::size_t n) { return static_cast<int>(clamp_to_int(n)); };
+  // English says "1 line" apart; the other forms come from the count.
+  const QString changed = summary.changed == 1 ? DiffText::tr("1 line changed")
+                                               : DiffText::tr("%n lines changed", nullptr, count(summary.changed));
+  return DiffText::tr("%1, %2, %3", "lines changed, added, removed")
+      .arg(changed, DiffText::tr("%n added", "lines", count(summary.added)),
+           DiffText::tr("%n removed", "lines", count(summary.removed)));
+}
+
 QString DiffModel::summary() const {
-  QString s = to_qstring(diff::describe(comparison_.summary));
-  if (comparison_.cut_short)
-    s += QStringLiteral(". The comparison was cut short to end in time: the changes shown may be larger than they are");
-  return s;
+  const QString s = summary_text(comparison_.summary);
+  if (!comparison_.cut_short) return s;
+  return DiffText::tr("%1. The comparison was cut short to end in time: the changes shown may be larger than they are").arg(s);
 }
 
 // ---------------------------------------------------------------- view

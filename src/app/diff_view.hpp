@@ -27,6 +27,10 @@ class QLabel;
 
 namespace gw::app {
 
+// The summary of a comparison in the window's language; in English the
+// words of diff::describe.
+QString summary_text(const diff::Summary& summary);
+
 class DiffModel {
  public:
   enum class RowKind : std::uint8_t { Same, Removed, Added, ChangedOld, ChangedNew };

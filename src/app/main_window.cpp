@@ -313,10 +313,10 @@ void MainWindow::bind_commands() {
   commands_->bind(CommandId::Live, [this] { live_switch_->toggle(); });
   commands_->bind(CommandId::Diff, [this] { set_diff_shown(!diff_shown()); });
   commands_->bind(CommandId::NextChange, [this] {
-    if (diff_shown() && !diff_view_->next_change()) update_status(QStringLiteral("No change after this one"));
+    if (diff_shown() && !diff_view_->next_change()) update_status(tr("No change after this one"));
   });
   commands_->bind(CommandId::PreviousChange, [this] {
-    if (diff_shown() && !diff_view_->previous_change()) update_status(QStringLiteral("No change before this one"));
+    if (diff_shown() && !diff_view_->previous_change()) update_status(tr("No change before this one"));
   });
   commands_->bind(CommandId::RunToStep, [this] { run_steps(recipe_->up_to_selection()); });
   commands_->bind(CommandId::Quit, [this] { close(); });
@@ -804,10 +804,10 @@ void MainWindow::compare_texts() {
   if (!diff_shown()) return;
   // A comparison still going is of older texts: its result is dropped.
   compares_->cancel();
-  if (diff_view_->model() == nullptr) diff_view_->show_waiting(QStringLiteral("Comparing the input with the output…"));
+  if (diff_view_->model() == nullptr) diff_view_->show_waiting(tr("Comparing the input with the output…"));
   const TextStore input = input_->store(), output = output_->store();
   compares_->start<std::shared_ptr<const DiffModel>>(
-      TaskController::Kind::Compare, QStringLiteral("Comparing"),
+      TaskController::Kind::Compare, tr("Comparing"),
       [input, output](Job&) { return DiffModel::build(input, output); },
       [this](std::shared_ptr<const DiffModel> model) {
         // The summary goes to the status bar when the diff is first shown

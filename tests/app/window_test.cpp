@@ -2439,6 +2439,46 @@ class WindowTest : public QObject {
     QVERIFY(find<QFrame>(w, "sidebar")->mapTo(&w, QPoint(0, 0)).x() > w.width() / 2);
   }
 
+  // The window words a comparison's summary itself, to translate it: in
+  // English exactly as the command line's diff words it.
+  void the_diff_summary_in_english_is_the_cores() {
+    for (const gw::diff::Summary summary : {gw::diff::Summary{}, gw::diff::Summary{1, 0, 0}, gw::diff::Summary{0, 1, 1},
+                                            gw::diff::Summary{2, 1, 0}, gw::diff::Summary{1, 21, 100}})
+      QCOMPARE(gw::app::summary_text(summary), q(gw::diff::describe(summary)));
+  }
+
+  // Each count takes its own plural form where the language has them.
+  void the_diff_summary_counts_in_plural_forms() {
+    {
+      const Language german("de");
+      QCOMPARE(gw::app::summary_text({1, 2, 0}), QStringLiteral("1 Zeile geändert, 2 hinzugefügt, 0 entfernt"));
+      QCOMPARE(gw::app::summary_text({3, 0, 0}), QStringLiteral("3 Zeilen geändert, 0 hinzugefügt, 0 entfernt"));
+    }
+    const Language russian("ru");
+    QCOMPARE(gw::app::summary_text({1, 2, 5}), QStringLiteral("1 строка изменена, 2 добавлены, 5 удалено"));
+    QCOMPARE(gw::app::summary_text({21, 22, 11}), QStringLiteral("21 строка изменена, 22 добавлены, 11 удалено"));
+    QCOMPARE(gw::app::summary_text({3, 1, 0}), QStringLiteral("3 строки изменены, 1 добавлена, 0 удалено"));
+  }
+
+  // The diff view in German: its button, what a screen reader hears of a
+  // row, its summary, and the status at the last change.
+  void the_diff_view_in_german() {
+    const Language german("de");
+    MainWindow& w = open_window();
+    QCOMPARE(shown(find<QPushButton>(w, "diff_btn")->text()), QStringLiteral("⇄ Vergleich"));
+    gw::app::DiffView* view = show_diff(w, "alpha\nbeta", "alpha\nbeta two\ngamma");
+    QCOMPARE(view->summary_text(), QStringLiteral("1 Zeile geändert, 1 hinzugefügt, 0 entfernt"));
+    QCOMPARE(status(), view->summary_text());
+    QCOMPARE(view->accessibleName(), QStringLiteral("Änderungen von der Eingabe zur Ausgabe"));
+    QCOMPARE(view->model()->describe(2), QStringLiteral("geänderte Ausgabezeile 2, nachher: beta two (eingefügt: „ two“)"));
+    // A line's own text is said as it is, whatever marks it holds.
+    QTest::keyClick(&w, Qt::Key_D, Qt::ControlModifier);
+    view = show_diff(w, "a", "a %1 %2");
+    QCOMPARE(view->model()->describe(1), QStringLiteral("geänderte Ausgabezeile 1, nachher: a %1 %2 (eingefügt: „ %1 %2“)"));
+    QTest::keyClick(&w, Qt::Key_F8);
+    QCOMPARE(status(), QStringLiteral("Keine Änderung nach dieser"));
+  }
+
   // Every text the window shows goes through translation: in the pseudo
   // language each one is bracketed, so a text left out shows as it is.
   void every_shown_text_is_translated() {
@@ -2477,6 +2517,12 @@ class WindowTest : public QObject {
         QVERIFY2(left.isEmpty(), qPrintable(left.join(QStringLiteral(" | "))));
       }
     }
+    // The diff view shown, and a changed row as it is said.
+    gw::app::DiffView* view = show_diff(w, "alpha\nbeta", "alpha\nbeta two");
+    QVERIFY2(untranslated().isEmpty(), qPrintable(untranslated().join(QStringLiteral(" | "))));
+    for (const QString& text : {view->accessibleName(), view->toolTip(), view->model()->summary(), view->model()->describe(1),
+                                view->model()->describe(2)})
+      QVERIFY2(text.startsWith(QLatin1Char('[')) && !text.contains(QStringLiteral("changed")), qPrintable(text));
   }
 
   // At 900x600 no button or label is cut off, whichever operation shows.
