@@ -187,7 +187,7 @@ QString DiffModel::describe(std::size_t index) const {
   return said;
 }
 
-QString summary_text(const diff::Summary& summary) {
+QString describe_summary(const diff::Summary& summary) {
   if (summary == diff::Summary{}) return DiffText::tr("No changes");
   const auto count = [](std::size_t n) { return static_cast<int>(clamp_to_int(n)); };
   // English says "1 line" apart; the other forms come from the count.
@@ -199,7 +199,7 @@ QString summary_text(const diff::Summary& summary) {
 }
 
 QString DiffModel::summary() const {
-  const QString s = summary_text(comparison_.summary);
+  const QString s = describe_summary(comparison_.summary);
   if (!comparison_.cut_short) return s;
   return DiffText::tr("%1. The comparison was cut short to end in time: the changes shown may be larger than they are").arg(s);
 }

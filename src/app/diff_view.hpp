@@ -29,7 +29,7 @@ namespace gw::app {
 
 // The summary of a comparison in the window's language; in English the
 // words of diff::describe.
-QString summary_text(const diff::Summary& summary);
+QString describe_summary(const diff::Summary& summary);
 
 class DiffModel {
  public:

@@ -2444,20 +2444,20 @@ class WindowTest : public QObject {
   void the_diff_summary_in_english_is_the_cores() {
     for (const gw::diff::Summary summary : {gw::diff::Summary{}, gw::diff::Summary{1, 0, 0}, gw::diff::Summary{0, 1, 1},
                                             gw::diff::Summary{2, 1, 0}, gw::diff::Summary{1, 21, 100}})
-      QCOMPARE(gw::app::summary_text(summary), q(gw::diff::describe(summary)));
+      QCOMPARE(gw::app::describe_summary(summary), q(gw::diff::describe(summary)));
   }
 
   // Each count takes its own plural form where the language has them.
   void the_diff_summary_counts_in_plural_forms() {
     {
       const Language german("de");
-      QCOMPARE(gw::app::summary_text({1, 2, 0}), QStringLiteral("1 Zeile geändert, 2 hinzugefügt, 0 entfernt"));
-      QCOMPARE(gw::app::summary_text({3, 0, 0}), QStringLiteral("3 Zeilen geändert, 0 hinzugefügt, 0 entfernt"));
+      QCOMPARE(gw::app::describe_summary({1, 2, 0}), QStringLiteral("1 Zeile geändert, 2 hinzugefügt, 0 entfernt"));
+      QCOMPARE(gw::app::describe_summary({3, 0, 0}), QStringLiteral("3 Zeilen geändert, 0 hinzugefügt, 0 entfernt"));
     }
     const Language russian("ru");
-    QCOMPARE(gw::app::summary_text({1, 2, 5}), QStringLiteral("1 строка изменена, 2 добавлены, 5 удалено"));
-    QCOMPARE(gw::app::summary_text({21, 22, 11}), QStringLiteral("21 строка изменена, 22 добавлены, 11 удалено"));
-    QCOMPARE(gw::app::summary_text({3, 1, 0}), QStringLiteral("3 строки изменены, 1 добавлена, 0 удалено"));
+    QCOMPARE(gw::app::describe_summary({1, 2, 5}), QStringLiteral("1 строка изменена, 2 добавлены, 5 удалено"));
+    QCOMPARE(gw::app::describe_summary({21, 22, 11}), QStringLiteral("21 строка изменена, 22 добавлены, 11 удалено"));
+    QCOMPARE(gw::app::describe_summary({3, 1, 0}), QStringLiteral("3 строки изменены, 1 добавлена, 0 удалено"));
   }
 
   // The diff view in German: its button, what a screen reader hears of a
