@@ -53,7 +53,7 @@ struct Tally {
   // count reads otherwise than well-formed UTF-8 would, or with a
   // character that might be a space outside ASCII: those go code point by
   // code point. Needs a 17th byte to look at.
-  bool block(const unsigned char* p, std::size_t& i) {
+  [[gnu::always_inline]] bool block(const unsigned char* p, std::size_t& i) {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
     const auto eq = [&v](int b) { return _mm_cmpeq_epi8(v, _mm_set1_epi8(static_cast<char>(b))); };
     const auto at_most = [](__m128i x, int b) {  // unsigned x <= b in each byte
@@ -117,6 +117,11 @@ struct Tally {
 };
 }  // namespace
 
+// Machines without the population-count instruction (older than the
+// x86-64 most run) get a copy that counts bits without it.
+#if defined(__SSE2__) && defined(__GNUC__) && !defined(__POPCNT__) && !defined(__SANITIZE_ADDRESS__)
+__attribute__((target_clones("popcnt", "default")))
+#endif
 TextCounts count_text(std::string_view text) {
   TextCounts c;
   c.bytes = text.size();
