@@ -118,8 +118,11 @@ struct Tally {
 }  // namespace
 
 // Machines without the population-count instruction (older than the
-// x86-64 most run) get a copy that counts bits without it.
-#if defined(__SSE2__) && defined(__GNUC__) && !defined(__POPCNT__) && !defined(__SANITIZE_ADDRESS__)
+// x86-64 most run) get a copy that counts bits without it. The copy is
+// chosen as the program loads, before a sanitizer's runtime is ready: the
+// sanitized builds keep the one plain copy.
+#if defined(__SSE2__) && defined(__GNUC__) && !defined(__POPCNT__) && !defined(__SANITIZE_ADDRESS__) && \
+    !defined(__SANITIZE_THREAD__)
 __attribute__((target_clones("popcnt", "default")))
 #endif
 TextCounts count_text(std::string_view text) {
