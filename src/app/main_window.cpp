@@ -54,8 +54,6 @@
 #include "app/widgets.hpp"
 #include "core/operations/catalogue.hpp"
 #include "core/operations/cycle.hpp"
-#include "core/operations/flow.hpp"
-#include "core/job.hpp"
 #include "core/files/file_utils.hpp"
 #include "core/formats/json.hpp"
 #include "core/text/text.hpp"
@@ -571,28 +569,10 @@ void MainWindow::process_text(Scope scope) {
   const OptionValues values = options_->values();
   if (!tasks_->busy()) remember_operation(operation);
   std::function<Outcome(const TextStore&, Job&)> in_pieces;
-  if (const Operation* op = find_operation(operation); op && Flow::can_stream(*op, values))
+  if (const Operation* op = find_operation(operation))
     in_pieces = [op, values](const TextStore& text, Job& job) {
-      // The pieces go through the flow the command-line filter streams
-      // with: the same bytes and status as the cycle on the whole text.
-      std::string output;
-      output.reserve(text.size());
-      JobScope scope(&job);
-      Flow flow({{op, values}}, false, false, {}, [&output](std::string_view made) { output.append(made); });
-      try {
-        Pass pass(text.size());
-        std::size_t done = 0;
-        text.visit(0, text.size(), [&](std::string_view piece) {
-          flow.feed(piece);
-          pass.at(done += piece.size());
-        });
-        flow.end();
-      } catch (const Cancelled&) {
-        return Outcome{{}, {}, false, true};
-      }
-      if (job.stop_requested()) return Outcome{{}, {}, false, true};
-      const RecipeResult& r = flow.result();
-      return Outcome{r.failed ? r.output : std::move(output), r.status, r.failed, false};
+      CycleResult c = run_cycle(*op, values, text, &job);
+      return Outcome{std::move(c.output), std::move(c.status), c.failed, c.cancelled};
     };
   run_on_input(
       tr("Running '%1'").arg(operation_title(operation)), scope,
@@ -638,7 +618,7 @@ void MainWindow::run_on_input(const QString& label, Scope scope, std::function<O
       TaskController::Kind::Process, label,
       [input, part, run, run_in_pieces](Job& job) {
         Shown shown;
-        if (part.whole && run_in_pieces && !input.contiguous()) {
+        if (part.whole && run_in_pieces) {
           shown.outcome = run_in_pieces(input, job);
         } else {
           // The flat copy goes before the output's pieces are made.

@@ -170,9 +170,9 @@ class MainWindow : public QWidget {
     bool cancelled = false;
   };
   // Runs `run` on the input box's text, or its selection, beside the
-  // window; its output replaces the output box's. A whole input held in
-  // pieces (an edited big text) goes to `run_in_pieces` where there is one,
-  // which spares a copy of it in one stretch.
+  // window; its output replaces the output box's. The whole input goes to
+  // `run_in_pieces` where there is one, as the pieces it is held in (an
+  // edited big text is then not copied into one stretch first).
   void run_on_input(const QString& label, Scope scope, std::function<Outcome(std::string_view, Job&)> run,
                     std::function<Outcome(const TextStore&, Job&)> run_in_pieces = {});
   RecipeStep current_step() const;

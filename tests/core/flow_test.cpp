@@ -20,6 +20,7 @@
 #include "core/operations/streaming.hpp"
 #include "core/operations/refusal.hpp"
 #include "core/text/text.hpp"
+#include "core/text/text_store.hpp"
 
 namespace {
 
@@ -200,13 +201,19 @@ TEST(Flow, PiecesWorkedOnApartJoinToTheOnePieceOutput) {
       for (std::size_t piece_size : {1, 2, 5, 17, 1000}) {
         SCOPED_TRACE(std::string(s.operation->name) + " on \"" + printable(input.substr(0, 200)) + "\" in pieces of " +
                      std::to_string(piece_size));
-        std::string pieced;
-        try {
-          pieced = gw::run_apart(streaming, input, options, piece_size);
-        } catch (const gw::Refusal& r) {
-          pieced = "refused: " + std::string(r.text());
+        // From one stretch, and from a text box's pieces.
+        const gw::TextStore store{std::string(input)};
+        for (bool from_store : {false, true}) {
+          std::string pieced;
+          try {
+            pieced = from_store ? gw::run_apart(streaming, store, options, piece_size)
+                                : gw::run_apart(streaming, input, options, piece_size);
+          } catch (const gw::Refusal& r) {
+            pieced = "refused: " + std::string(r.text());
+          }
+          ASSERT_TRUE(pieced == whole) << printable(pieced.substr(0, 300)) << "\nwhole:\n"
+                                       << printable(whole.substr(0, 300));
         }
-        ASSERT_TRUE(pieced == whole) << printable(pieced.substr(0, 300)) << "\nwhole:\n" << printable(whole.substr(0, 300));
       }
     }
   }
@@ -214,6 +221,38 @@ TEST(Flow, PiecesWorkedOnApartJoinToTheOnePieceOutput) {
   EXPECT_GE(apart, 15u);
   EXPECT_TRUE(gw::find_operation("Uppercase")->streaming->start(gw::Options(OptionValues{}), {})->pieces_apart());
   EXPECT_FALSE(gw::find_operation("Add Line Numbers")->streaming->start(gw::Options(OptionValues{}), {})->pieces_apart());
+}
+
+// A text box's text, edited so that it lies in pieces, gives what the
+// whole text gives: through the flow for an operation that streams, as one
+// stretch for one that can't, refusals and blank texts included.
+TEST(Flow, TheCycleOnATextInPiecesGivesTheWholeTextResult) {
+  std::mt19937 rng(3);
+  std::string text = random_text(rng, 60'000);
+  gw::TextStore store{std::string(text)};
+  store.replace(text.size() / 2, text.size() / 2, "x");
+  text.insert(text.size() / 2, "x");
+  ASSERT_FALSE(store.contiguous());
+  gw::TextStore blank{std::string(100'000, ' ')};
+  blank.replace(50'000, 50'000, "\t");
+  ASSERT_FALSE(blank.contiguous());
+  const std::string blank_text = blank.text();
+  const std::vector<std::pair<std::string, OptionValues>> runs = {
+      {"Uppercase", {}}, {"Add Line Numbers", {}}, {"Line Count", {}}, {"Reverse Lines", {}}, {"JSON Minify", {}},
+      {"Remove Lines Containing", {{"remove_pattern_entry", std::string("(")}, {"remove_regex_var", true}}}};
+  for (const auto& [name, given] : runs) {
+    const Flow::Step s = step(*gw::find_operation(name), given);
+    for (const auto& [pieces, whole] : {std::pair{&store, std::string_view(text)},
+                                        std::pair{&blank, std::string_view(blank_text)}}) {
+      SCOPED_TRACE(name);
+      const gw::CycleResult expected = gw::run_cycle(*s.operation, s.values, whole);
+      const gw::CycleResult got = gw::run_cycle(*s.operation, s.values, *pieces);
+      EXPECT_TRUE(got.output == expected.output);
+      EXPECT_EQ(got.status, expected.status);
+      EXPECT_EQ(got.failed, expected.failed);
+      EXPECT_EQ(got.refused, expected.refused);
+    }
+  }
 }
 
 // A stop asked for while pieces are worked on apart ends the run.

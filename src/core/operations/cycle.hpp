@@ -11,6 +11,7 @@ namespace gw {
 
 struct Operation;
 class Job;
+class TextStore;
 
 struct CycleResult {
   std::string output;
@@ -30,6 +31,13 @@ struct CycleResult {
 // to it.
 CycleResult run_cycle(const Operation& operation, const OptionValues& options,
                       std::string_view input, Job* job = nullptr);
+
+// The same on a text held in pieces (an edited text box's), without a copy
+// of it in one stretch where the operation can take it piece by piece; a
+// big text whose pieces stand apart for the operation is worked on by
+// every core.
+CycleResult run_cycle(const Operation& operation, const OptionValues& options, const TextStore& input,
+                      Job* job = nullptr);
 
 // The same by name; a name that selects no operation passes the input through.
 CycleResult run_cycle(std::string_view operation, const OptionValues& options,

@@ -11,6 +11,7 @@
 
 #include "core/job.hpp"
 #include "core/text/text.hpp"
+#include "core/text/text_store.hpp"
 
 namespace gw {
 
@@ -19,47 +20,49 @@ namespace {
 // From this size a text is worked on apart, in pieces of kApartPieceSize:
 // small enough that the pieces in flight stay a few megabytes.
 constexpr std::size_t kApartFrom = std::size_t{32} << 20;
-constexpr std::size_t kApartPieceSize = std::size_t{4} << 20;
 
-bool is_continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0u) == 0x80u; }
+// A text worked on apart, by byte offsets: where its line feeds are, where
+// its characters start, and a stretch of it in one piece (a view of it, or
+// a copy kept in `held`).
+struct ApartText {
+  std::size_t size;
+  std::function<std::size_t(std::size_t from)> next_line_feed;  // npos when none
+  std::function<bool(std::size_t pos)> starts_character;
+  std::function<std::string_view(std::size_t begin, std::size_t end, std::string& held)> stretch;
+};
 
-// The pieces of `input`: pieces of lines end before a line feed (which the
-// join puts back), blocks at a code point boundary.
-std::vector<std::string_view> cut(std::string_view input, Pieces kind, std::size_t piece_size) {
-  std::vector<std::string_view> pieces;
+struct Span {
+  std::size_t begin, end;
+};
+
+// The pieces of the text: pieces of lines end before a line feed (which
+// the join puts back), blocks at a character boundary.
+std::vector<Span> cut(const ApartText& text, Pieces kind, std::size_t piece_size) {
+  std::vector<Span> spans;
   for (std::size_t at = 0;;) {
     const std::size_t target = at + std::max<std::size_t>(piece_size, 1);
     std::size_t end = std::string_view::npos;
-    if (target < input.size()) {
+    if (target < text.size) {
       if (kind == Pieces::Lines) {
-        end = input.find('\n', target);
+        end = text.next_line_feed(target);
       } else {
         end = target;
-        while (end < input.size() && is_continuation(input[end])) ++end;
-        if (end == input.size()) end = std::string_view::npos;
+        while (end < text.size && !text.starts_character(end)) ++end;
+        if (end == text.size) end = std::string_view::npos;
       }
     }
     if (end == std::string_view::npos) {
-      pieces.push_back(input.substr(at));
-      return pieces;
+      spans.push_back({at, text.size});
+      return spans;
     }
-    pieces.push_back(input.substr(at, end - at));
+    spans.push_back({at, end});
     at = kind == Pieces::Lines ? end + 1 : end;
   }
 }
 
-}  // namespace
-
-std::string run_in_one_piece(PieceWork& work, std::string_view text) {
-  PieceOutput out;
-  work.take(text, out);
-  work.finish(out);
-  return std::move(out.text);
-}
-
-std::string run_apart(const Streaming& streaming, std::string_view input, const Options& options,
+std::string run_apart(const Streaming& streaming, const ApartText& text, const Options& options,
                       std::size_t piece_size) {
-  const std::vector<std::string_view> pieces = cut(input, streaming.pieces, piece_size);
+  const std::vector<Span> pieces = cut(text, streaming.pieces, piece_size);
   const std::size_t count = pieces.size();
   Job* const job = current_job();
 
@@ -85,7 +88,9 @@ std::string run_apart(const Streaming& streaming, std::string_view input, const 
     std::exception_ptr failure;
     try {
       check_stop();
-      output = run_in_one_piece(*streaming.start(options, WorkLimits{}), pieces[k]);
+      std::string held;
+      const std::string_view piece = text.stretch(pieces[k].begin, pieces[k].end, held);
+      output = run_in_one_piece(*streaming.start(options, WorkLimits{}), piece);
     } catch (...) {
       failure = std::current_exception();
     }
@@ -119,9 +124,9 @@ std::string run_apart(const Streaming& streaming, std::string_view input, const 
   // The outputs are joined in order as they come, each dropped once
   // joined, so that few are held at a time.
   std::string result;
-  result.reserve(input.size());
+  result.reserve(text.size);
   std::size_t joined = 0, done = 0;
-  Pass pass(input.size());
+  Pass pass(text.size);
   const auto join = [&](bool wait) {
     std::unique_lock lock(shared.mutex);
     while (joined < std::min(count, shared.failed_at)) {
@@ -133,7 +138,7 @@ std::string run_apart(const Streaming& streaming, std::string_view input, const 
       if (joined > 0 && streaming.pieces == Pieces::Lines) result.push_back('\n');
       result.append(shared.outputs[joined]);
       std::string().swap(shared.outputs[joined]);
-      done += pieces[joined].size() + 1;
+      done = pieces[joined].end;
       ++joined;
     }
   };
@@ -159,11 +164,48 @@ std::string run_apart(const Streaming& streaming, std::string_view input, const 
   return result;
 }
 
+}  // namespace
+
+std::string run_in_one_piece(PieceWork& work, std::string_view text) {
+  PieceOutput out;
+  work.take(text, out);
+  work.finish(out);
+  return std::move(out.text);
+}
+
+std::string run_apart(const Streaming& streaming, std::string_view input, const Options& options,
+                      std::size_t piece_size) {
+  const ApartText text{
+      input.size(),
+      [input](std::size_t from) { return input.find('\n', from); },
+      [input](std::size_t pos) { return (static_cast<unsigned char>(input[pos]) & 0xC0u) != 0x80u; },
+      [input](std::size_t begin, std::size_t end, std::string&) { return input.substr(begin, end - begin); }};
+  return run_apart(streaming, text, options, piece_size);
+}
+
+std::string run_apart(const Streaming& streaming, const TextStore& input, const Options& options,
+                      std::size_t piece_size) {
+  const ApartText text{input.size(),
+                       [&input](std::size_t from) {
+                         const std::size_t end = input.line_end(from);
+                         return end < input.size() ? end : std::string_view::npos;
+                       },
+                       [&input](std::size_t pos) { return (input.byte(pos) & 0xC0u) != 0x80u; },
+                       [&input](std::size_t begin, std::size_t end, std::string& held) {
+                         held = input.text(begin, end);
+                         return std::string_view(held);
+                       }};
+  return run_apart(streaming, text, options, piece_size);
+}
+
+bool worth_apart(const Streaming& streaming, const Options& options, std::size_t size) {
+  return size >= kApartFrom && std::thread::hardware_concurrency() > 1 &&
+         streaming.start(options, WorkLimits{})->pieces_apart();
+}
+
 std::string run_whole(const Streaming& streaming, std::string_view input, const Options& options) {
-  std::unique_ptr<PieceWork> work = streaming.start(options, WorkLimits{});
-  if (input.size() >= kApartFrom && work->pieces_apart() && std::thread::hardware_concurrency() > 1)
-    return run_apart(streaming, input, options, kApartPieceSize);
-  return run_in_one_piece(*work, input);
+  if (worth_apart(streaming, options, input.size())) return run_apart(streaming, input, options);
+  return run_in_one_piece(*streaming.start(options, WorkLimits{}), input);
 }
 
 std::string run_whole(const Streaming& streaming, std::string_view input) {

@@ -20,6 +20,8 @@
 
 namespace gw {
 
+class TextStore;
+
 enum class Pieces : std::uint8_t {
   // One or more whole lines joined by LF, none of them cut: the text of
   // lines a and b comes as "a\nb", an empty line as "". The pieces of a
@@ -127,9 +129,15 @@ std::string run_whole(const Streaming& streaming, std::string_view input);
 // Runs work whose pieces_apart() holds on `input` cut into pieces of about
 // `piece_size` bytes (at line feeds for pieces of lines), on every core.
 // What it gives or throws is what one work given the whole input gives or
-// throws first.
+// throws first. A text held in pieces is copied a piece at a time.
+inline constexpr std::size_t kApartPieceSize = std::size_t{4} << 20;
 std::string run_apart(const Streaming& streaming, std::string_view input, const Options& options,
-                      std::size_t piece_size);
+                      std::size_t piece_size = kApartPieceSize);
+std::string run_apart(const Streaming& streaming, const TextStore& input, const Options& options,
+                      std::size_t piece_size = kApartPieceSize);
+// Whether a text of `size` bytes is better worked on apart: it is big, the
+// machine has more than one core, and the work's pieces stand apart.
+bool worth_apart(const Streaming& streaming, const Options& options, std::size_t size);
 
 // The whole-text runner of a streaming operation, for its catalogue row.
 template <const Streaming& S>
