@@ -5,7 +5,8 @@
 # repeated, the three operations that trailed their peers on the corpus, and
 # how soon a line that arrives on a pipe comes out.
 # usage: bench/streaming.sh [path/to/glyphwise-cli]
-#   BIG_MB (10240): size of the big file; SORT_LIMIT (1G): --memory-limit and sort -S
+#   BIG_MB (10240): size of the big file; SORT_LIMIT (1G): --memory-limit and sort -S;
+#   BIG_RUNS (RUNS): rounds on the big file
 source "$(dirname "$0")/lib.sh"
 bench_cli "${1:-}"
 input=$OUT/corpus.txt
@@ -45,6 +46,7 @@ while [ "$(du -m --apparent-size "$big" 2>/dev/null | cut -f1 || echo 0)" -lt "$
   { cat "$input"; echo; } >> "$big"
 done
 echo "# the corpus repeated ($(du -m --apparent-size "$big" | cut -f1) MB)"
+RUNS=${BIG_RUNS:-$RUNS}
 row "Uppercase" "$big" "'$CLI' Uppercase" "env LC_ALL=C.UTF-8 sed 's/.*/\\U&/'"
 row "Trim Lines" "$big" "'$CLI' 'Trim Lines'" "sed -E 's/^[[:space:]]+|[[:space:]]+\$//g'"
 # grep stops at the first match when its output is /dev/null: both write a file.
