@@ -409,15 +409,19 @@ TEST(CliStreaming, SortRunsLeaveNoFileAndAFullDiskIsACleanError) {
     EXPECT_EQ(cli.exit_code(), 128 + SIGINT);
   }
   EXPECT_TRUE(std::filesystem::is_empty(folder));
-  // A disk that fills (ulimit -f): an error, nothing written, nothing left.
+  // A disk that fills (ulimit -f): an error, nothing written, nothing left;
+  // the same for Remove Duplicate Lines, whose runs carry their lines' places.
   CliSetup small_disk;
-  small_disk.file_size_limit = 100 << 10;
-  const CliRun full = run_cli({"--memory-limit", "64K", "Sort Lines"}, input, small_disk);
-  EXPECT_EQ(full.exit_code, 1);
-  EXPECT_EQ(full.out, "");
-  EXPECT_NE(full.err.find("cannot write a temporary file in " + folder + ": File too large"), std::string::npos)
-      << full.err;
-  EXPECT_TRUE(std::filesystem::is_empty(folder));
+  for (const char* op : {"Sort Lines", "Remove Duplicate Lines"}) {
+    SCOPED_TRACE(op);
+    small_disk.file_size_limit = 100 << 10;
+    const CliRun full = run_cli({"--memory-limit", "64K", op}, input, small_disk);
+    EXPECT_EQ(full.exit_code, 1);
+    EXPECT_EQ(full.out, "");
+    EXPECT_NE(full.err.find("cannot write a temporary file in " + folder + ": File too large"), std::string::npos)
+        << full.err;
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
+  }
   // A folder that can't take one.
   setenv("TMPDIR", (folder + "/missing").c_str(), 1);
   const CliRun missing = run_cli({"--memory-limit", "64K", "Sort Lines"}, input);
