@@ -100,6 +100,7 @@ void rot13_into(const char* in, std::size_t n, char* out) {
   const __m128i case_bit = _mm_set1_epi8(0x20), a = _mm_set1_epi8('a'), last = _mm_set1_epi8(25),
                 middle = _mm_set1_epi8(12), forward = _mm_set1_epi8(13), back = _mm_set1_epi8(-13);
   for (; i + 16 <= n; i += 16) {
+    if ((i & 63) == 0) _mm_prefetch(in + i + kPrefetchAhead, _MM_HINT_T0);
     const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
     const __m128i from_a = _mm_sub_epi8(_mm_or_si128(bytes, case_bit), a);
     const __m128i letter = _mm_cmpeq_epi8(_mm_min_epu8(from_a, last), from_a);
