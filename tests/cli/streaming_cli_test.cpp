@@ -270,12 +270,30 @@ TEST(CliStreaming, ProgressIsClearedAtTheEndAndNeverShownWhenTurnedOff) {
     EXPECT_EQ(cli.exit_code(), 0);
     const std::string err = cli.errors();
     if (shown) {
-      EXPECT_TRUE(err.starts_with("\rglyphwise-cli: ")) << err;
+      // Two bytes of a pipe, whose size is not known: whole bytes, no decimals.
+      EXPECT_TRUE(err.starts_with("\rglyphwise-cli: 2 B, ")) << err;
       EXPECT_TRUE(err.ends_with("\r\033[K")) << err;
     } else {
       EXPECT_EQ(err, "");
     }
   }
+}
+
+TEST(CliStreaming, ProgressIsClearedBeforeAnError) {
+  // A byte that is not UTF-8 after a UTF-8 character already written.
+  PipedCli cli({"--progress", "Uppercase"});
+  cli.write_input("\u00e9\n");
+  EXPECT_EQ(cli.read_output(2), "\u00c9");
+  usleep(1'500'000);
+  cli.write_input("\xFF\n");
+  cli.close_input();
+  EXPECT_EQ(cli.exit_code(), 1);
+  const std::string err = cli.errors();
+  const std::size_t message = err.find("\r\033[Kglyphwise-cli: standard input is not UTF-8 after all");
+  EXPECT_NE(message, std::string::npos) << err;
+  EXPECT_TRUE(err.starts_with("\rglyphwise-cli: 3 B, ")) << err;
+  // Nothing is drawn after the message.
+  EXPECT_EQ(err.find('\r', message + 3), std::string::npos) << err;
 }
 
 TEST(CliStreaming, LineByLineStepsGiveTheSameBytesCutAtLineEndsByParallel) {
