@@ -15,6 +15,7 @@ namespace gw::cli {
 namespace {
 
 constexpr std::size_t kBufferSize = std::size_t{1} << 20;
+constexpr std::size_t kWriteThroughSize = std::size_t{128} << 10;
 
 // Writes all of `bytes` to `fd`; the errno of the failure, or 0.
 int write_fully(int fd, std::string_view bytes) {
@@ -33,11 +34,12 @@ int write_fully(int fd, std::string_view bytes) {
 
 void Output::write(std::string_view bytes) {
   if (error_ != 0 || bytes.empty()) return;
-  if (used_ + bytes.size() > kBufferSize && !flush()) return;
-  if (bytes.size() >= kBufferSize) {
-    write_through(bytes);
+  // A piece this large goes out as it is, without a copy.
+  if (bytes.size() >= kWriteThroughSize) {
+    if (flush()) write_through(bytes);
     return;
   }
+  if (used_ + bytes.size() > kBufferSize && !flush()) return;
   if (!buffer_) buffer_ = std::make_unique_for_overwrite<char[]>(kBufferSize);
   std::memcpy(buffer_.get() + used_, bytes.data(), bytes.size());
   used_ += bytes.size();

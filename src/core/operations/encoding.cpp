@@ -499,13 +499,15 @@ const Streaming kUrlDecode{Pieces::Blocks, [](const Options&, const WorkLimits&)
 
 const Streaming kRot13Cipher{Pieces::Blocks, [](const Options&, const WorkLimits&) {
   return each_block([](std::string& out, std::string_view text) {
-    // In blocks that stay in the cache, so that fresh memory is written once.
-    char block[16384];
+    // Grown in blocks that stay in the cache between their clearing and
+    // their writing, so that fresh memory is written once.
+    constexpr std::size_t kBlock = 16384;
+    out.reserve(out.size() + text.size());
     Pass pass(text.size());
-    for (std::size_t start = 0; start < text.size(); start += sizeof block) {
-      const std::size_t n = std::min(sizeof block, text.size() - start);
-      rot13_into(text.data() + start, n, block);
-      out.append(block, n);
+    for (std::size_t start = 0; start < text.size(); start += kBlock) {
+      const std::size_t n = std::min(kBlock, text.size() - start), at = out.size();
+      out.resize(at + n);
+      rot13_into(text.data() + start, n, out.data() + at);
       pass.at(start + n);
     }
   });
