@@ -372,7 +372,7 @@ class UniqueLines final : public PieceWork {
       return;
     }
     if (!held_.empty()) spill();
-    HeldLines kept(limits_.memory);
+    HeldLines kept(limits_.memory - SortedRuns::merge_memory(limits_.memory));
     SortedRuns by_tag(limits_, {}, false);
     std::string last;
     bool any = false;

@@ -82,7 +82,7 @@ void SortedRuns::add(std::string_view sorted) {
 
 void SortedRuns::merge(const std::function<void(std::string_view line)>& each) {
   const std::size_t buffer = std::max<std::size_t>(
-      std::size_t{64} << 10, static_cast<std::size_t>(std::min<std::uint64_t>(limits_.memory / 4 / runs_.size(), 16u << 20)));
+      std::size_t{64} << 10, static_cast<std::size_t>(std::min<std::uint64_t>(merge_memory(limits_.memory) / runs_.size(), 16u << 20)));
   std::vector<Reader> readers;
   std::vector<std::string_view> heads(runs_.size()), keys(runs_.size());
   std::vector<std::string> rooms(runs_.size());

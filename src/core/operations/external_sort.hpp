@@ -53,6 +53,10 @@ class SortedRuns {
   SortedRuns(const SortedRuns&) = delete;
   SortedRuns& operator=(const SortedRuns&) = delete;
 
+  // What the merge's read buffers take of a memory limit at most: work that
+  // holds lines while it merges keeps within the rest.
+  static std::uint64_t merge_memory(std::uint64_t limit) { return limit / 4; }
+
   // A run: its lines, sorted, joined by LF.
   void add(std::string_view sorted);
   bool empty() const { return runs_.empty(); }
