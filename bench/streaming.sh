@@ -52,9 +52,9 @@ row "Trim Lines" "$big" "'$CLI' 'Trim Lines'" "sed -E 's/^[[:space:]]+|[[:space:
 row "Remove Empty Lines" "$big" "'$CLI' 'Remove Empty Lines' > '$OUT/row.out'" "grep -v '^[[:space:]]*\$' > '$OUT/row.out'"
 row "Base64 Encode" "$big" "'$CLI' 'Base64 Encode'" "base64 -w0"
 row "Line Count" "$big" "'$CLI' 'Line Count'" "wc -l"
-row "Sort Lines (limit $sort_limit)" "$big" "'$CLI' --memory-limit $sort_limit 'Sort Lines'" "env LC_ALL=C sort -S $sort_limit"
-"$CLI" --memory-limit "$sort_limit" 'Sort Lines' < "$big" > "$OUT/ours.sorted"
-LC_ALL=C sort -S "$sort_limit" < "$big" > "$OUT/theirs.sorted"
+# Both write a file, which the timed runs leave to compare.
+row "Sort Lines (limit $sort_limit)" "$big" "'$CLI' --memory-limit $sort_limit 'Sort Lines' > '$OUT/ours.sorted'" \
+  "env LC_ALL=C sort -S $sort_limit > '$OUT/theirs.sorted'"
 cmp -s "$OUT/ours.sorted" "$OUT/theirs.sorted" && echo "# Sort Lines output identical to sort's" ||
   echo "# Sort Lines output DIFFERS from sort's"
 

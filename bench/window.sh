@@ -6,7 +6,8 @@
 # With "diff": the diff view on the 49 MB corpus against a copy with 1% of
 # its lines changed (bench/gen_diff_pairs.py), from the toggle until the view
 # is drawn, against diff -u on the same pair.
-# usage: bench/window.sh [SIZES...]   (default: line1 line10 text1 text10 text50 text100)
+# usage: bench/window.sh [SIZES...]   (default: line1 line10 text1 text10 text50 text100;
+#        text1000 is about 1 GB: open, type, Process and memory at a gigabyte)
 #        bench/window.sh diff
 source "$(dirname "$0")/lib.sh"
 build=$ROOT/build-bench
@@ -27,6 +28,9 @@ input_for() {  # input_for NAME -> sets INPUT, generating it once
     text10) python3 "$BENCH_DIR/gen_corpus.py" "$INPUT" --lines 200000 >/dev/null ;;
     text50) python3 "$BENCH_DIR/gen_corpus.py" "$INPUT" --lines 1000000 >/dev/null ;;
     text100) python3 "$BENCH_DIR/gen_corpus.py" "$INPUT" --lines 2000000 >/dev/null ;;
+    # About a gigabyte: the 50 MB text twenty times (delete it when done).
+    text1000) input_for text50; local part=$INPUT; INPUT=$OUT/window-text1000.txt
+              for _ in $(seq 20); do cat "$part"; done > "$INPUT" ;;
     *) echo "unknown input $1" >&2; exit 2 ;;
   esac
 }
@@ -73,7 +77,9 @@ printf '%-8s %-22s %9s %9s %10s %9s %9s\n' input action stall_ms busy_ms result_
 for size in "${sizes[@]}"; do
   input_for "$size"
   figures=$(mktemp)
-  if ! "$BENCH" "$INPUT" > "$figures"; then
+  actions=()
+  [ "$size" = text1000 ] && actions=(open type process:upper process:sort memory)
+  if ! "$BENCH" "$INPUT" "${actions[@]}" > "$figures"; then
     echo "Benchmark stopped: window_bench failed on $INPUT" >&2
     exit 1
   fi

@@ -242,7 +242,19 @@ int main(int argc, char** argv) {
         QTest::qWait(20);
       }
       std::sort(keys.begin(), keys.end());
-      std::printf("type\t%.1f\t%.1f\t%.1f\t%.0f\n", keys.back(), keys[keys.size() / 2], keys.back(),
+      // Then ten keys at ten a second through the event loop, with all
+      // that a key sets going (the statistics, the accessibility
+      // notices): the longest stall while typing.
+      int typed = 0;
+      QTimer typist;
+      typist.setInterval(100);
+      QObject::connect(&typist, &QTimer::timeout, [&] {
+        if (typed < 10) QTest::keyClick(input_box, Qt::Key_X);
+        ++typed;
+      });
+      const Figures f = probe.run([&] { typist.start(); }, [&] { return typed > 12; });
+      // stall: the longest while typing; busy: the median key; result: the worst key.
+      std::printf("type\t%.1f\t%.1f\t%.1f\t%.0f\n", f.stall_ms, keys[keys.size() / 2], keys.back(),
                   status_kib("VmHWM") / 1024.0);
       std::fflush(stdout);
     } else if (action == "paste") {

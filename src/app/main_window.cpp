@@ -54,6 +54,8 @@
 #include "app/widgets.hpp"
 #include "core/operations/catalogue.hpp"
 #include "core/operations/cycle.hpp"
+#include "core/operations/flow.hpp"
+#include "core/job.hpp"
 #include "core/files/file_utils.hpp"
 #include "core/formats/json.hpp"
 #include "core/text/text.hpp"
@@ -568,11 +570,37 @@ void MainWindow::process_text(Scope scope) {
   const std::string operation = options_->operation();
   const OptionValues values = options_->values();
   if (!tasks_->busy()) remember_operation(operation);
-  run_on_input(tr("Running '%1'").arg(operation_title(operation)), scope,
-               [operation, values](std::string_view text, Job& job) {
-                 CycleResult c = run_cycle(operation, values, text, &job);
-                 return Outcome{std::move(c.output), std::move(c.status), c.failed, c.cancelled};
-               });
+  std::function<Outcome(const TextStore&, Job&)> in_pieces;
+  if (const Operation* op = find_operation(operation); op && Flow::can_stream(*op, values))
+    in_pieces = [op, values](const TextStore& text, Job& job) {
+      // The pieces go through the flow the command-line filter streams
+      // with: the same bytes and status as the cycle on the whole text.
+      std::string output;
+      output.reserve(text.size());
+      JobScope scope(&job);
+      Flow flow({{op, values}}, false, false, {}, [&output](std::string_view made) { output.append(made); });
+      try {
+        Pass pass(text.size());
+        std::size_t done = 0;
+        text.visit(0, text.size(), [&](std::string_view piece) {
+          flow.feed(piece);
+          pass.at(done += piece.size());
+        });
+        flow.end();
+      } catch (const Cancelled&) {
+        return Outcome{{}, {}, false, true};
+      }
+      if (job.stop_requested()) return Outcome{{}, {}, false, true};
+      const RecipeResult& r = flow.result();
+      return Outcome{r.failed ? r.output : std::move(output), r.status, r.failed, false};
+    };
+  run_on_input(
+      tr("Running '%1'").arg(operation_title(operation)), scope,
+      [operation, values](std::string_view text, Job& job) {
+        CycleResult c = run_cycle(operation, values, text, &job);
+        return Outcome{std::move(c.output), std::move(c.status), c.failed, c.cancelled};
+      },
+      std::move(in_pieces));
 }
 
 void MainWindow::run_recipe(Scope scope) { run_steps(recipe_->recipe(), scope); }
@@ -584,7 +612,8 @@ void MainWindow::run_steps(const Recipe& recipe, Scope scope) {
   });
 }
 
-void MainWindow::run_on_input(const QString& label, Scope scope, std::function<Outcome(std::string_view, Job&)> run) {
+void MainWindow::run_on_input(const QString& label, Scope scope, std::function<Outcome(std::string_view, Job&)> run,
+                              std::function<Outcome(const TextStore&, Job&)> run_in_pieces) {
   live_->stop();
   if (tasks_->busy()) {
     update_status(tr("%1 is still running: press Cancel or Esc to stop it").arg(tasks_->label()));
@@ -607,9 +636,11 @@ void MainWindow::run_on_input(const QString& label, Scope scope, std::function<O
   const TextDocument::Origin origin{input_->document()->generation(), input_->document()->revision(), false};
   tasks_->start<Shown>(
       TaskController::Kind::Process, label,
-      [input, part, run](Job& job) {
+      [input, part, run, run_in_pieces](Job& job) {
         Shown shown;
-        {
+        if (part.whole && run_in_pieces && !input.contiguous()) {
+          shown.outcome = run_in_pieces(input, job);
+        } else {
           // The flat copy goes before the output's pieces are made.
           const TextStore::Flat flat(input);
           const std::string_view whole = flat.text();

@@ -31,6 +31,7 @@ class QToolButton;
 
 namespace gw {
 class Job;
+class TextStore;
 }
 
 namespace gw::app {
@@ -169,8 +170,11 @@ class MainWindow : public QWidget {
     bool cancelled = false;
   };
   // Runs `run` on the input box's text, or its selection, beside the
-  // window; its output replaces the output box's.
-  void run_on_input(const QString& label, Scope scope, std::function<Outcome(std::string_view, Job&)> run);
+  // window; its output replaces the output box's. A whole input held in
+  // pieces (an edited big text) goes to `run_in_pieces` where there is one,
+  // which spares a copy of it in one stretch.
+  void run_on_input(const QString& label, Scope scope, std::function<Outcome(std::string_view, Job&)> run,
+                    std::function<Outcome(const TextStore&, Job&)> run_in_pieces = {});
   RecipeStep current_step() const;
   // Gives the options area the height of its tallest panel, less when the
   // boxes would then have fewer than eight lines.

@@ -6,6 +6,7 @@ namespace gw {
 
 namespace {
 thread_local Job* tls_job = nullptr;
+thread_local bool tls_quiet = false;
 
 std::mt19937_64 unpredictable_generator() {
   std::random_device device;
@@ -58,8 +59,14 @@ std::mt19937_64& random_generator() {
 
 void seed_random_generator(std::uint64_t seed) { thread_generator().seed(seed); }
 
-JobScope::JobScope(Job* job) noexcept : saved_(tls_job) { tls_job = job; }
-JobScope::~JobScope() { tls_job = saved_; }
+JobScope::JobScope(Job* job, Progress progress) noexcept : saved_(tls_job), saved_quiet_(tls_quiet) {
+  tls_job = job;
+  tls_quiet = progress == Progress::Quiet;
+}
+JobScope::~JobScope() {
+  tls_job = saved_;
+  tls_quiet = saved_quiet_;
+}
 
 void check_stop() {
   if (tls_job != nullptr && tls_job->stop_requested()) throw Cancelled();
@@ -67,7 +74,7 @@ void check_stop() {
 
 Pass::Pass(std::uint64_t total, std::uint64_t stride) noexcept
     : job_(tls_job), total_(total), stride_(std::max<std::uint64_t>(stride, 1)),
-      next_(job_ ? stride_ : UINT64_MAX) {}
+      next_(job_ ? stride_ : UINT64_MAX), publish_(!tls_quiet) {}
 
 void Pass::step(std::uint64_t done) {
   if (job_->stop_requested()) throw Cancelled();

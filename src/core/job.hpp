@@ -59,16 +59,21 @@ class Job {
 // The job of the calling thread, or null.
 Job* current_job() noexcept;
 
-// Makes `job` (which may be null) the calling thread's job until the scope ends.
+// Makes `job` (which may be null) the calling thread's job until the scope
+// ends. A quiet scope still stops at the job's checks but publishes no
+// progress: for parts of the work done apart (on helper threads), whose own
+// passes would show their share as the whole's.
 class JobScope {
  public:
-  explicit JobScope(Job* job) noexcept;
+  enum class Progress : bool { Published, Quiet };
+  explicit JobScope(Job* job, Progress progress = Progress::Published) noexcept;
   ~JobScope();
   JobScope(const JobScope&) = delete;
   JobScope& operator=(const JobScope&) = delete;
 
  private:
   Job* saved_;
+  bool saved_quiet_;
 };
 
 // The generator random operations draw from: the current job's, or with no

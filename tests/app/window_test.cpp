@@ -650,6 +650,34 @@ class WindowTest : public QObject {
   // Process selection runs the operation on the selected bytes only; the
   // output is the whole input with them replaced. Selected whole lines keep
   // their last line end, so the line after them stays its own.
+  // An edited big input lies in pieces; an operation that can take it piece
+  // by piece gives what the cycle gives on the whole text, without a copy.
+  void an_edited_input_is_processed_piece_by_piece() {
+    MainWindow& w = open_window();
+    std::string lines;
+    for (int i = 0; lines.size() < 400'000; ++i)
+      lines += (i % 7 == 0 ? "  " : "") + std::to_string(i * 7919 % 1000) + " caf\u00e9 \u03c3\u03bf\u03c6\u03af\u03b1\t\n";
+    const std::string blank(300'000, ' ');
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"format", "Uppercase"},  {"cleaning", "Trim Lines"}, {"lines", "Add Line Numbers"},
+        {"stats", "Line Count"},  {"basic", "Sort Lines"},    {"format", "Uppercase"}};
+    for (std::size_t k = 0; k < cases.size(); ++k) {
+      const auto& [category, operation] = cases[k];
+      show(category);
+      choose(operation);
+      set_input(k + 1 == cases.size() ? blank : lines);
+      input_box(w)->set_cursor_position(200'000);
+      QTest::keyClick(input_box(w), Qt::Key_X);
+      QVERIFY(!input_box(w)->store().contiguous());
+      const std::string text = input_box(w)->text();
+      const gw::CycleResult expected = gw::run_cycle(operation, gw::initial_option_values(*gw::find_operation(operation)), text);
+      w.process_text();
+      w.wait_until_idle();
+      QVERIFY2(output_box(w)->text() == expected.output, operation.c_str());
+      QCOMPARE(status(), QString::fromStdString(expected.status));
+    }
+  }
+
   void process_the_selection() {
     struct Case {
       const char* operation;

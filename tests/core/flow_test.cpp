@@ -16,6 +16,9 @@
 #include "core/operations/cycle.hpp"
 #include "core/operations/operation_options.hpp"
 #include "core/operations/recipe.hpp"
+#include "core/job.hpp"
+#include "core/operations/streaming.hpp"
+#include "core/operations/refusal.hpp"
 #include "core/text/text.hpp"
 
 namespace {
@@ -169,6 +172,58 @@ TEST(Flow, EachStreamingOperationGivesTheWholeTextBytesInAnyPieces) {
           expect_same(run_flow({s}, false, apart, cut(input, rng, cuts)), whole);
         }
       }
+}
+
+// Work whose pieces stand apart gives the one-piece output, or the first
+// refusal in the text's order, when the text is cut into pieces of any size
+// and worked on by several threads.
+TEST(Flow, PiecesWorkedOnApartJoinToTheOnePieceOutput) {
+  std::mt19937 rng(16);
+  std::vector<std::string> inputs = texts(rng);
+  for (int i = 0; i < 4; ++i) inputs.push_back(random_text(rng, 3000));
+  std::string long_lines(50'000, 'a');
+  for (int i = 0; i < 20'000; ++i) long_lines += "\u00e9";
+  inputs.push_back(long_lines + "\n");
+  std::size_t apart = 0;
+  for (const Flow::Step& s : streaming_steps()) {
+    const gw::Options options(s.values);
+    const gw::Streaming& streaming = *s.operation->streaming;
+    if (!streaming.start(options, {})->pieces_apart()) continue;
+    ++apart;
+    for (const std::string& input : inputs) {
+      std::string whole;
+      try {
+        whole = gw::run_in_one_piece(*streaming.start(options, {}), input);
+      } catch (const gw::Refusal& r) {
+        whole = "refused: " + std::string(r.text());
+      }
+      for (std::size_t piece_size : {1, 2, 5, 17, 1000}) {
+        SCOPED_TRACE(std::string(s.operation->name) + " on \"" + printable(input.substr(0, 200)) + "\" in pieces of " +
+                     std::to_string(piece_size));
+        std::string pieced;
+        try {
+          pieced = gw::run_apart(streaming, input, options, piece_size);
+        } catch (const gw::Refusal& r) {
+          pieced = "refused: " + std::string(r.text());
+        }
+        ASSERT_TRUE(pieced == whole) << printable(pieced.substr(0, 300)) << "\nwhole:\n" << printable(whole.substr(0, 300));
+      }
+    }
+  }
+  // Mappings of lines and of blocks, case among them, stand apart.
+  EXPECT_GE(apart, 15u);
+  EXPECT_TRUE(gw::find_operation("Uppercase")->streaming->start(gw::Options(OptionValues{}), {})->pieces_apart());
+  EXPECT_FALSE(gw::find_operation("Add Line Numbers")->streaming->start(gw::Options(OptionValues{}), {})->pieces_apart());
+}
+
+// A stop asked for while pieces are worked on apart ends the run.
+TEST(Flow, AStopEndsAPiecedRun) {
+  gw::Job job;
+  job.request_stop();
+  gw::JobScope scope(&job);
+  const std::string input(1 << 20, 'a');
+  EXPECT_THROW(gw::run_apart(*gw::find_operation("Uppercase")->streaming, input, gw::Options(OptionValues{}), 4096),
+               gw::Cancelled);
 }
 
 TEST(Flow, ChainsOfStreamingStepsGiveTheRecipeBytes) {

@@ -79,6 +79,53 @@ TEST(TextCounts, AgreeWithTheStatisticsOperations) {
   }
 }
 
+// The counts read character by character, as next_code_point reads any
+// bytes: what the block-at-a-time count must give on every input.
+TextCounts count_one_by_one(std::string_view text) {
+  TextCounts c;
+  c.bytes = text.size();
+  bool in_word = false;
+  for (std::size_t i = 0; i < text.size();) {
+    c.line_feeds += text[i] == '\n';  // the byte: a malformed form of U+000A is no line end
+    const char32_t cp = gw::next_code_point(text, i);
+    const bool space = gw::is_space(cp);
+    if (c.chars == 0) c.starts_in_word = !space;
+    ++c.chars;
+    c.utf16_units += cp >= 0x10000 ? 2 : 1;
+    if (!space && !in_word) ++c.words;
+    in_word = !space;
+  }
+  c.ends_in_word = in_word;
+  return c;
+}
+
+TEST(TextCounts, BlocksAtATimeCountAsCharacterByCharacter) {
+  // Well-formed characters of each length, every space outside ASCII and
+  // its near neighbours, and what the plain reading takes otherwise:
+  // overlong forms (one spells a space), surrogates, stray and missing
+  // continuation bytes, bytes that start nothing.
+  const std::vector<std::string> pieces = {
+      "a", "Z", " ", "\n", "\t", "\x1C", "\x1F", "\x7F", "\u00E9", "\u0085", "\u00A0", "\u00A1", "\u0084",
+      "\u1680", "\u1681", "\u2000", "\u200A", "\u200B", "\u2028", "\u2029", "\u202F", "\u205F", "\u2060",
+      "\u3000", "\u3001", "\u6F22", "\u0915", "\xF0\x9F\x98\x80", "\xF4\x8F\xBF\xBF", "\xED\xA0\x80",
+      "\xC0\xA0", "\xC1\x80", "\xE0\x80\xA0", "\xE0\x81\x85", "\xF0\x80\x80\xA0", "\xF0\x8F\xBF\xBF",
+      "\xF4\x90\x80\x80", "\xF5\x80\x80\x80", "\xFF", "\x80", "\xBF", "\xC2", "\xE2\x80", "\xF0\x9F"};
+  std::mt19937 rng(11);
+  const std::size_t well_formed = 30;  // the pieces before the overlong forms
+  for (int round = 0; round < 3000; ++round) {
+    std::string text;
+    const bool mostly_ascii = round % 3 == 0;
+    std::uniform_int_distribution<std::size_t> pick(0, (round % 3 == 1 ? well_formed : pieces.size()) - 1);
+    const std::size_t length = std::uniform_int_distribution<std::size_t>(0, round % 10 ? 40 : 400)(rng);
+    for (std::size_t k = 0; k < length; ++k) text += mostly_ascii && rng() % 4 ? std::string(1, "ab c\n"[rng() % 5]) : pieces[pick(rng)];
+    ASSERT_EQ(gw::count_text(text), count_one_by_one(text)) << testing::PrintToString(text);
+    // Every start, so blocks begin at every offset of every character.
+    for (std::size_t from = 1; from < std::min<std::size_t>(text.size(), 20); ++from)
+      ASSERT_EQ(gw::count_text(std::string_view(text).substr(from)), count_one_by_one(std::string_view(text).substr(from)))
+          << testing::PrintToString(text) << " from " << from;
+  }
+}
+
 TEST(TextStore, RandomEditsMatchAPlainString) {
   std::mt19937 rng(7);
   for (int round = 0; round < 4; ++round) {

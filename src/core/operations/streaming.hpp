@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "core/operations/options.hpp"
 #include "core/operations/output_sink.hpp"
@@ -72,6 +73,11 @@ class PieceWork {
   // next line comes first in the next output): a step after it can take
   // its last line at once.
   virtual bool ends_lines() const { return false; }
+  // Each piece's output depends on that piece alone: works started apart,
+  // each given some of the pieces, give the same output joined in order
+  // (by LF for pieces of lines). Big texts are then worked on by several
+  // threads at once.
+  virtual bool pieces_apart() const { return false; }
 };
 
 // Room outside memory for work that passes its memory limit (the runs of a
@@ -112,9 +118,17 @@ struct Streaming {
 std::string run_in_one_piece(PieceWork& work, std::string_view text);
 
 // Runs a streaming operation on the whole input (with no options set, for
-// the second form).
+// the second form). A big input to work whose pieces_apart() holds is cut
+// and worked on by several threads.
 std::string run_whole(const Streaming& streaming, std::string_view input, const Options& options);
 std::string run_whole(const Streaming& streaming, std::string_view input);
+
+// Runs work whose pieces_apart() holds on `input` cut into pieces of about
+// `piece_size` bytes (at line feeds for pieces of lines), on every core.
+// What it gives or throws is what one work given the whole input gives or
+// throws first.
+std::string run_apart(const Streaming& streaming, std::string_view input, const Options& options,
+                      std::size_t piece_size);
 
 // The whole-text runner of a streaming operation, for its catalogue row.
 template <const Streaming& S>
@@ -123,6 +137,11 @@ std::string run_streamed(std::string_view input, const Options& options) {
 }
 
 // ------------------------------------------------------------------ shapes
+
+// A map that can be called through a const reference keeps nothing from one
+// call to the next (a lambda that counts lines is `mutable`).
+template <typename F, typename... Args>
+inline constexpr bool kStateless = std::is_invocable_v<const F&, Args...>;
 
 // Each line gives one output line: map(out, line) appends its result.
 template <typename Map>
@@ -139,6 +158,7 @@ class EachLine final : public PieceWork {
   }
 
   bool ends_lines() const override { return true; }
+  bool pieces_apart() const override { return kStateless<Map, std::string&, std::string_view>; }
 
  private:
   Map map_;
@@ -182,6 +202,7 @@ class LinesAsText final : public PieceWork {
   }
 
   bool ends_lines() const override { return true; }
+  bool pieces_apart() const override { return kStateless<Map, std::string&, std::string_view>; }
 
  private:
   Map map_;
@@ -195,6 +216,7 @@ class EachBlock final : public PieceWork {
  public:
   explicit EachBlock(Map map) : map_(std::move(map)) {}
   void take(std::string_view piece, PieceOutput& out) override { map_(out.text, piece); }
+  bool pieces_apart() const override { return kStateless<Map, std::string&, std::string_view>; }
 
  private:
   Map map_;
