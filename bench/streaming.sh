@@ -2,7 +2,7 @@
 # glyphwise-cli at any size against the native tool for the same job, in
 # paired runs (ours, then theirs, then ours...): the streaming operations and
 # Sort Lines past its memory limit on a big file made of the corpus
-# repeated, the three operations that trailed their peers on the corpus, and
+# repeated, the operations that trailed their peers on the corpus, and
 # how soon a line that arrives on a pipe comes out.
 # usage: bench/streaming.sh [path/to/glyphwise-cli]
 #   BIG_MB (10240): size of the big file; SORT_LIMIT (1G): --memory-limit and sort -S;
@@ -38,6 +38,7 @@ header
 echo "# the corpus ($(du -m --apparent-size "$input" | cut -f1) MB)"
 row "Line Count" "$input" "'$CLI' 'Line Count'" "wc -l"
 row "ROT13 Cipher" "$input" "'$CLI' 'ROT13 Cipher'" "tr A-Za-z N-ZA-Mn-za-m"
+row "Base64 Encode" "$input" "'$CLI' 'Base64 Encode'" "base64 -w0"
 row "Reverse Lines (file)" "$input" "'$CLI' 'Reverse Lines' -i '$input'" "tac '$input'"
 
 rm -f "$big"

@@ -30,8 +30,8 @@ const CliFlag kFlags[] = {
     {FlagId::MemoryLimit,
      {"--memory-limit", "", "SIZE",
       "hold at most SIZE bytes of the input in memory (a number with K, M, G or T for powers of 1024, or a "
-      "share of the machine's memory such as 25%; 50% by default): Sort Lines in byte order writes runs "
-      "that fit to $TMPDIR and merges them, other operations that need the whole input refuse a larger "
+      "share of the machine's memory such as 25%; 50% by default): the sorts (Sort Lines, Sort by Length, "
+      "Sort Numbers, Remove Duplicate Lines) write runs that fit to $TMPDIR and merge them, other operations that need the whole input refuse a larger "
       "one before they start; see Streaming"}},
     {FlagId::Progress,
      {"--progress", "", "", "show a line of progress on standard error for a run that lasts over a second, "
@@ -157,8 +157,10 @@ const help::Page& page() {
         "that ends in CR LF once the next byte comes), and when the input is a pipe or a terminal "
         "what is ready goes out before waiting for more, so that tail -f | glyphwise-cli shows lines "
         "as they come. The output is the same bytes as for the whole input. Reverse Lines of a file "
-        "reads it from its end. Sort Lines in byte order sorts runs that fit in --memory-limit, writes "
-        "them to unnamed files in $TMPDIR (gone on any exit, an interrupt included) and merges them. "
+        "reads it from its end. Sort Lines (natural sorting included), Sort by Length, Sort Numbers and "
+        "Remove Duplicate Lines sort runs that fit in --memory-limit, write them to unnamed files in "
+        "$TMPDIR (gone on any exit, an interrupt included) and merge them, to the bytes of the sort in "
+        "memory, ties in input order. "
         "Other operations hold the whole input, up to --memory-limit.\n\n"
         "A byte that is not UTF-8 in a file makes the whole file Latin-1, as without streaming; "
         "from a pipe, after lines already written as UTF-8, it ends the run with an error "

@@ -38,8 +38,6 @@ constexpr std::size_t kChunk = std::size_t{1} << 20;
 // An input past the limit of what is held; as good as out of memory.
 class PastTheLimit : public std::bad_alloc {};
 
-std::string size_text(std::uint64_t bytes) { return file_utils::format_file_size(bytes); }
-
 }  // namespace
 
 std::uint64_t half_the_memory() {

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -14,6 +15,7 @@ namespace gw::cli {
 namespace {
 
 constexpr std::size_t kBufferSize = std::size_t{1} << 20;
+constexpr std::size_t kWriteThroughSize = std::size_t{128} << 10;
 
 // Writes all of `bytes` to `fd`; the errno of the failure, or 0.
 int write_fully(int fd, std::string_view bytes) {
@@ -32,11 +34,12 @@ int write_fully(int fd, std::string_view bytes) {
 
 void Output::write(std::string_view bytes) {
   if (error_ != 0 || bytes.empty()) return;
-  if (used_ + bytes.size() > kBufferSize && !flush()) return;
-  if (bytes.size() >= kBufferSize) {
-    write_through(bytes);
+  // A piece this large goes out as it is, without a copy.
+  if (bytes.size() >= kWriteThroughSize) {
+    if (flush()) write_through(bytes);
     return;
   }
+  if (used_ + bytes.size() > kBufferSize && !flush()) return;
   if (!buffer_) buffer_ = std::make_unique_for_overwrite<char[]>(kBufferSize);
   std::memcpy(buffer_.get() + used_, bytes.data(), bytes.size());
   used_ += bytes.size();
@@ -65,6 +68,21 @@ void tell_status(int fd, std::string_view status) {
 void tell(int fd, std::string_view message) {
   Progress::clear_for_message();
   tell_status(fd, "glyphwise-cli: " + std::string(message));
+}
+
+std::string size_text(std::uint64_t bytes) {
+  if (bytes < 1024) return std::to_string(bytes) + " B";
+  static constexpr const char* kUnits[] = {"KB", "MB", "GB", "TB"};
+  double size = static_cast<double>(bytes) / 1024;
+  std::size_t unit = 0;
+  // A size that would round up to 1024.0 of a unit is shown in the next.
+  while (size >= 1023.95 && unit + 1 < std::size(kUnits)) {
+    size /= 1024;
+    ++unit;
+  }
+  char text[48];
+  std::snprintf(text, sizeof text, "%.1f %s", size, kUnits[unit]);
+  return text;
 }
 
 }  // namespace gw::cli

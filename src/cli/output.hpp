@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace gw::cli {
@@ -42,5 +44,10 @@ void tell(int fd, std::string_view message);
 
 // Writes a status line (internal text) as it is, with a line end.
 void tell_status(int fd, std::string_view status);
+
+// A count of bytes in messages and the line of progress: whole bytes below
+// a kilobyte ("512 B"), else one decimal of the largest unit of 1024 that
+// fits ("1.5 KB", "3.2 GB"), at most TB.
+std::string size_text(std::uint64_t bytes);
 
 }  // namespace gw::cli

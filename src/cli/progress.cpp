@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "core/files/file_utils.hpp"
+#include "cli/output.hpp"
 #include "core/job.hpp"
 
 namespace gw::cli {
@@ -25,8 +25,6 @@ void write_all(int fd, std::string_view bytes) {
     bytes.remove_prefix(static_cast<std::size_t>(n));
   }
 }
-
-std::string size_text(double bytes) { return file_utils::format_file_size(static_cast<std::uint64_t>(bytes)); }
 
 std::string duration_text(double seconds) {
   const auto s = static_cast<long long>(seconds + 0.5);
@@ -73,22 +71,22 @@ void Progress::run() {
 
 void Progress::draw(Clock::duration elapsed) {
   const double seconds = std::chrono::duration<double>(elapsed).count();
-  const auto done = static_cast<double>(done_.load(std::memory_order_relaxed));
+  const std::uint64_t done = done_.load(std::memory_order_relaxed);
   std::string line = "glyphwise-cli: ";
   const Job* job = job_.load(std::memory_order_relaxed);
   if (job) {
     const std::optional<double> share = job->progress();
     line += share ? "working, " + std::to_string(static_cast<int>(*share * 100)) + "% done" : "working";
   } else {
-    const double rate = seconds > 0 ? done / seconds : 0;
+    const double rate = seconds > 0 ? static_cast<double>(done) / seconds : 0;
+    const std::string rate_text = size_text(static_cast<std::uint64_t>(rate)) + "/s";
     line += size_text(done);
     if (total_ && *total_ > 0) {
-      const auto total = static_cast<double>(*total_);
-      line += " of " + size_text(total) + " (" + std::to_string(static_cast<int>(done / total * 100)) + "%)";
-      line += ", " + size_text(rate) + "/s";
-      if (rate > 0 && done < total) line += ", " + duration_text((total - done) / rate) + " left";
+      const std::uint64_t total = *total_;
+      line += " of " + size_text(total) + " (" + std::to_string(done * 100 / total) + "%), " + rate_text;
+      if (rate > 0 && done < total) line += ", " + duration_text(static_cast<double>(total - done) / rate) + " left";
     } else {
-      line += ", " + size_text(rate) + "/s";
+      line += ", " + rate_text;
     }
   }
   write_all(fd_, "\r" + line + "\x1b[K");

@@ -270,12 +270,30 @@ TEST(CliStreaming, ProgressIsClearedAtTheEndAndNeverShownWhenTurnedOff) {
     EXPECT_EQ(cli.exit_code(), 0);
     const std::string err = cli.errors();
     if (shown) {
-      EXPECT_TRUE(err.starts_with("\rglyphwise-cli: ")) << err;
+      // Two bytes of a pipe, whose size is not known: whole bytes, no decimals.
+      EXPECT_TRUE(err.starts_with("\rglyphwise-cli: 2 B, ")) << err;
       EXPECT_TRUE(err.ends_with("\r\033[K")) << err;
     } else {
       EXPECT_EQ(err, "");
     }
   }
+}
+
+TEST(CliStreaming, ProgressIsClearedBeforeAnError) {
+  // A byte that is not UTF-8 after a UTF-8 character already written.
+  PipedCli cli({"--progress", "Uppercase"});
+  cli.write_input("\u00e9\n");
+  EXPECT_EQ(cli.read_output(2), "\u00c9");
+  usleep(1'500'000);
+  cli.write_input("\xFF\n");
+  cli.close_input();
+  EXPECT_EQ(cli.exit_code(), 1);
+  const std::string err = cli.errors();
+  const std::size_t message = err.find("\r\033[Kglyphwise-cli: standard input is not UTF-8 after all");
+  EXPECT_NE(message, std::string::npos) << err;
+  EXPECT_TRUE(err.starts_with("\rglyphwise-cli: 3 B, ")) << err;
+  // Nothing is drawn after the message.
+  EXPECT_EQ(err.find('\r', message + 3), std::string::npos) << err;
 }
 
 TEST(CliStreaming, LineByLineStepsGiveTheSameBytesCutAtLineEndsByParallel) {
@@ -317,20 +335,23 @@ TEST(CliStreaming, LineByLineStepsGiveTheSameBytesCutAtLineEndsByParallel) {
   std::filesystem::remove(path);
 }
 
-// Lines of a few megabytes with many equal ones, empty ones, CR LF ends and
-// characters past ASCII, for sorts that must spill.
-std::string lines_to_sort() {
+// Lines of a few megabytes with many equal ones, empty ones, CR LF ends,
+// characters past ASCII and numbers of every kind, for sorts that must spill.
+std::string lines_to_sort(bool final_line_end = true) {
   std::string text;
-  const char* parts[] = {"a", "b", "Z", "\u00e9", "\u4e2d", "  ", "x1", "x10", "x2", "", " ", "\u00df", "\r"};
+  const char* parts[] = {"a",  "b",  "Z",  "\u00e9", "\u4e2d", "  ",  "x1",  "x10", "x2",  "",  " ",
+                         "\u00df", "\r", "7",  "-2.5",   "1e3",    "nan", "-0",  "0",   "inf", "09", "\u0663"};
+  constexpr std::uint32_t kParts = sizeof parts / sizeof *parts;
   std::uint32_t state = 7;
   while (text.size() < (3u << 20)) {
     state = state * 1103515245u + 12345u;
-    for (std::uint32_t k = (state >> 16) % 6; k > 0; --k) {
+    for (std::uint32_t k = (state >> 16) % 4; k > 0; --k) {
       state = state * 1103515245u + 12345u;
-      text += parts[(state >> 16) % 13];
+      text += parts[(state >> 16) % kParts];
     }
     text += '\n';
   }
+  if (!final_line_end) text += "last";
   return text;
 }
 
@@ -343,20 +364,50 @@ TEST(CliStreaming, SortLinesPastTheMemoryLimitMergesRunsToTheWholeTextOrder) {
     const std::string option = reverse ? "reverse_var=true" : "reverse_var=false";
     // A limit of 64 KB makes runs of a few kilobytes: hundreds of them.
     const CliRun merged = run_cli({"--memory-limit", "64K", "-o", option, "Sort Lines", "-i", path});
-    // A step that needs the whole input makes the recipe a whole-text run.
-    const CliRun whole = run_cli({"-o", option, "Sort Lines", "--then", "Reverse Lines", "--then", "Reverse Lines"}, input);
     EXPECT_EQ(merged.exit_code, 0) << merged.err;
-    EXPECT_TRUE(merged.out == whole.out) << merged.out.size() << " bytes, not " << whole.out.size();
     // Byte order is what sort gives in the C locale.
     const CliRun sorted = run_piped({}, path, std::string("LC_ALL=C sort") + (reverse ? " -r" : ""));
     EXPECT_TRUE(merged.out == sorted.out);
   }
-  // Natural sorting holds the whole input: past the limit it refuses.
-  const CliRun natural = run_cli({"--memory-limit", "64K", "-o", "natural_var=true", "Sort Lines", "-i", path});
-  EXPECT_EQ(natural.exit_code, 1);
-  EXPECT_EQ(natural.out, "");
-  EXPECT_NE(natural.err.find("more than the memory limit of 64.0 KB"), std::string::npos) << natural.err;
   std::filesystem::remove(path);
+}
+
+// Every sort past the memory limit gives the whole-text order, ties in input
+// order, with each of its options, with and without a final line end. A
+// limit of 64 KB makes hundreds of runs; at 4 MB the lines Remove Duplicate
+// Lines keeps fit in memory, and only their first sort makes runs.
+TEST(CliStreaming, EverySortPastTheMemoryLimitGivesTheWholeTextOrder) {
+  using Args = std::vector<std::string>;
+  struct Case {
+    const char* limit;
+    Args steps;
+  };
+  for (const Case& c : {Case{"64K", {"-o", "reverse_var=true", "Sort Lines"}},
+                        Case{"64K", {"-o", "natural_var=true", "Sort Lines"}},
+                        Case{"64K", {"-o", "natural_var=true", "-o", "reverse_var=true", "Sort Lines"}},
+                        Case{"64K", {"Sort by Length"}},
+                        Case{"64K", {"-o", "reverse_var=true", "Sort by Length"}},
+                        Case{"64K", {"-o", "sort_by_words=true", "-o", "reverse_var=true", "Sort by Length"}},
+                        Case{"64K", {"Sort Numbers"}},
+                        Case{"64K", {"-o", "reverse_var=true", "Sort Numbers"}},
+                        Case{"64K", {"Remove Duplicate Lines"}},
+                        Case{"4M", {"Remove Duplicate Lines"}}}) {
+    for (const bool final_line_end : {true, false}) {
+      SCOPED_TRACE(testing::PrintToString(c.steps) + " within " + c.limit +
+                   (final_line_end ? " with" : " without") + " a final line end");
+      const std::string input = lines_to_sort(final_line_end);
+      Args limited = {"--memory-limit", c.limit};
+      limited.insert(limited.end(), c.steps.begin(), c.steps.end());
+      const CliRun merged = run_cli(limited, input);
+      // A step that needs the whole input makes the recipe a whole-text run.
+      Args whole = c.steps;
+      whole.insert(whole.end(), {"--then", "Reverse Lines", "--then", "Reverse Lines"});
+      const CliRun expected = run_cli(whole, input);
+      EXPECT_EQ(merged.exit_code, 0) << merged.err;
+      EXPECT_EQ(expected.exit_code, 0) << expected.err;
+      EXPECT_TRUE(merged.out == expected.out) << merged.out.size() << " bytes, not " << expected.out.size();
+    }
+  }
 }
 
 TEST(CliStreaming, SortRunsLeaveNoFileAndAFullDiskIsACleanError) {
@@ -376,15 +427,19 @@ TEST(CliStreaming, SortRunsLeaveNoFileAndAFullDiskIsACleanError) {
     EXPECT_EQ(cli.exit_code(), 128 + SIGINT);
   }
   EXPECT_TRUE(std::filesystem::is_empty(folder));
-  // A disk that fills (ulimit -f): an error, nothing written, nothing left.
+  // A disk that fills (ulimit -f): an error, nothing written, nothing left;
+  // the same for Remove Duplicate Lines, whose runs carry their lines' places.
   CliSetup small_disk;
-  small_disk.file_size_limit = 100 << 10;
-  const CliRun full = run_cli({"--memory-limit", "64K", "Sort Lines"}, input, small_disk);
-  EXPECT_EQ(full.exit_code, 1);
-  EXPECT_EQ(full.out, "");
-  EXPECT_NE(full.err.find("cannot write a temporary file in " + folder + ": File too large"), std::string::npos)
-      << full.err;
-  EXPECT_TRUE(std::filesystem::is_empty(folder));
+  for (const char* op : {"Sort Lines", "Remove Duplicate Lines"}) {
+    SCOPED_TRACE(op);
+    small_disk.file_size_limit = 100 << 10;
+    const CliRun full = run_cli({"--memory-limit", "64K", op}, input, small_disk);
+    EXPECT_EQ(full.exit_code, 1);
+    EXPECT_EQ(full.out, "");
+    EXPECT_NE(full.err.find("cannot write a temporary file in " + folder + ": File too large"), std::string::npos)
+        << full.err;
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
+  }
   // A folder that can't take one.
   setenv("TMPDIR", (folder + "/missing").c_str(), 1);
   const CliRun missing = run_cli({"--memory-limit", "64K", "Sort Lines"}, input);

@@ -105,12 +105,13 @@ TEST(Text, LoneSurrogateScanFindsEveryOneAndNothingElse) {
     EXPECT_EQ(gw::find_lone_surrogate(c.text), c.first) << c.text;
     EXPECT_EQ(gw::to_external_utf8(c.text), c.external) << c.text;
   }
-  // Long texts are searched sixteen bytes at a time: Hangul (ED 80..9F xx)
-  // around, the surrogate at every place of a block.
+  // Long texts are passed over sixty-four bytes at a time while they hold no
+  // ED, then searched sixteen at a time: Hangul (ED 80..9F xx) around, the
+  // surrogate at every place of the first blocks of both sizes.
   std::string hangul;
   while (hangul.size() < 60) hangul += "\uD55C\uAD6D x";
   EXPECT_EQ(gw::find_lone_surrogate(hangul), npos);
-  for (std::size_t at = 0; at < 40; ++at) {
+  for (std::size_t at = 0; at < 200; ++at) {
     const std::string text = std::string(at, 'x') + low + hangul;
     EXPECT_EQ(gw::find_lone_surrogate(text), at);
     EXPECT_EQ(gw::find_lone_surrogate(text, at + 1), npos);

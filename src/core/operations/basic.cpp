@@ -15,6 +15,7 @@
 #include "core/formats/integer.hpp"
 #include "core/job.hpp"
 #include "core/formats/pattern.hpp"
+#include "core/operations/external_sort.hpp"
 #include "core/operations/refusal.hpp"
 #include "core/operations/streaming.hpp"
 #include "core/text/text.hpp"
@@ -98,6 +99,16 @@ std::uint64_t prefix_key(std::string_view line) {
   return key;
 }
 
+void append_escaped(std::string& key, char c) {
+  if (c == '\0' || c == '\1') {
+    key.push_back('\1');
+    c = static_cast<char>(c + 1);
+  }
+  key.push_back(c);
+}
+
+bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
+
 // Natural order compares keys that alternate text pieces (lower-cased, by
 // code point) and runs of ASCII digits (by value). Each line's key is written
 // out as bytes whose plain byte order is that order, so natural sorting is
@@ -108,8 +119,44 @@ std::uint64_t prefix_key(std::string_view line) {
 // - a digit run is the count of its digits without leading zeros (two bytes,
 //   big-endian: at most 4300) and then those digits, so a longer value is
 //   larger and equal lengths compare digit by digit.
-// Each key sits in an arena of blocks after the offset of its line in the
-// text, which tells the line and breaks ties by input order.
+void append_natural_piece(std::string& key, std::string_view piece) {
+  bool ascii = true, low_bytes = false;
+  for (char c : piece) {
+    ascii = ascii && !(c & 0x80);
+    low_bytes = low_bytes || c == '\0' || c == '\1';
+  }
+  if (ascii) {
+    for (char c : piece) append_escaped(key, c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c);
+  } else if (!low_bytes) {
+    unicode::append_lower_text(key, piece);  // lower-casing never makes a 00 or 01
+  } else {
+    for (char c : unicode::to_lower(piece)) append_escaped(key, c);
+  }
+  key.push_back('\0');
+}
+
+// Appends the natural key of `line` to `key`.
+void append_natural_key(std::string& key, std::string_view line) {
+  std::size_t i = 0;
+  while (true) {
+    const std::size_t piece_start = i;
+    while (i < line.size() && !is_ascii_digit(line[i])) ++i;
+    append_natural_piece(key, line.substr(piece_start, i - piece_start));
+    if (i == line.size()) break;
+    const std::size_t run_start = i;
+    while (i < line.size() && is_ascii_digit(line[i])) ++i;
+    std::string_view run = line.substr(run_start, i - run_start);
+    if (run.size() > kMaxDecimalDigits) throw DigitLimitExceeded();
+    run.remove_prefix(std::min(run.find_first_not_of('0'), run.size()));  // leading zeros don't count
+    key.push_back(static_cast<char>(run.size() >> 8));
+    key.push_back(static_cast<char>(run.size() & 0xFF));
+    key.append(run);
+  }
+}
+
+// The natural keys of a text's lines. Each key sits in an arena of blocks
+// after the offset of its line in the text, which tells the line and breaks
+// ties by input order.
 class NaturalKeys {
  public:
   explicit NaturalKeys(std::string_view text) : text_(text) {}
@@ -119,21 +166,7 @@ class NaturalKeys {
     scratch_.clear();
     const auto offset = static_cast<std::uint64_t>(line.data() - text_.data());
     scratch_.append(reinterpret_cast<const char*>(&offset), sizeof offset);
-    std::size_t i = 0;
-    while (true) {
-      const std::size_t piece_start = i;
-      while (i < line.size() && !is_ascii_digit(line[i])) ++i;
-      append_piece(line.substr(piece_start, i - piece_start));
-      if (i == line.size()) break;
-      const std::size_t run_start = i;
-      while (i < line.size() && is_ascii_digit(line[i])) ++i;
-      std::string_view run = line.substr(run_start, i - run_start);
-      if (run.size() > kMaxDecimalDigits) throw DigitLimitExceeded();
-      run.remove_prefix(std::min(run.find_first_not_of('0'), run.size()));  // leading zeros don't count
-      scratch_.push_back(static_cast<char>(run.size() >> 8));
-      scratch_.push_back(static_cast<char>(run.size() & 0xFF));
-      scratch_.append(run);
-    }
+    append_natural_key(scratch_, line);
     const std::string_view key = place(scratch_).substr(sizeof offset);
     items.push_back({prefix_key(key), key});
   }
@@ -148,36 +181,10 @@ class NaturalKeys {
   }
 
  private:
-  static bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
-
   static std::size_t offset_of(const PrefixedLine& item) {
     std::uint64_t offset;
     std::memcpy(&offset, item.line.data() - sizeof offset, sizeof offset);
     return static_cast<std::size_t>(offset);
-  }
-
-  void append_piece(std::string_view piece) {
-    bool ascii = true, low_bytes = false;
-    for (char c : piece) {
-      ascii = ascii && !(c & 0x80);
-      low_bytes = low_bytes || c == '\0' || c == '\1';
-    }
-    if (ascii) {
-      for (char c : piece) append_escaped(c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c);
-    } else if (!low_bytes) {
-      unicode::append_lower_text(scratch_, piece);  // lower-casing never makes a 00 or 01
-    } else {
-      for (char c : unicode::to_lower(piece)) append_escaped(c);
-    }
-    scratch_.push_back('\0');
-  }
-
-  void append_escaped(char c) {
-    if (c == '\0' || c == '\1') {
-      scratch_.push_back('\1');
-      c = static_cast<char>(c + 1);
-    }
-    scratch_.push_back(c);
   }
 
   // A copy of `bytes` that stays where it is until the keys go.
@@ -332,137 +339,92 @@ std::string sort_lines(std::string_view text, bool reverse, bool natural) {
 
 namespace {
 
-// Sort Lines in byte order over pieces: the lines are held until they pass
-// a share of the memory limit, then sorted into a run written to scratch
-// room; at the end the runs are merged. Lines that compare equal are the
-// same bytes, so the order of ties can't show. Without runs it is the
-// whole-text sort.
-class SortedLines final : public PieceWork {
+// The tag of a line for removing duplicates beyond memory: its index in the
+// input as hexadecimal digits of a fixed count, whose byte order is the
+// input order.
+constexpr std::size_t kTagSize = 16;
+
+void append_tag(std::string& out, std::uint64_t index) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  for (int shift = 60; shift >= 0; shift -= 4) out.push_back(kDigits[(index >> shift) & 0xF]);
+}
+
+// Remove Duplicate Lines over pieces. Within the memory limit it is the
+// whole-text removal. Past it, each share of lines becomes a run of its first
+// occurrences, tagged and sorted by line; the merge keeps the first of each
+// group of equal lines (from the earliest run, so the earliest in the input),
+// and a second sort, on the tags, brings the kept lines back to input order.
+class UniqueLines final : public PieceWork {
  public:
-  SortedLines(bool reverse, WorkLimits limits) : reverse_(reverse), limits_(std::move(limits)) {}
+  explicit UniqueLines(const WorkLimits& limits)
+      : limits_(limits),
+        held_(limits.memory),
+        by_line_(limits, [](std::string_view record, std::string&) { return record.substr(kTagSize); }, false) {}
 
   void take(std::string_view piece, PieceOutput&) override {
-    if (lines_ > 0) held_.push_back('\n');
-    held_.append(piece);
-    lines_ += 1 + count_line_feeds(piece);
-    // The sort needs the lines twice over and a key for each.
-    if (limits_.scratch && (held_.size() + lines_ * kKeyBytes) * 3 > limits_.memory) spill();
+    held_.add(piece);
+    if (limits_.scratch && held_.full()) spill();
   }
 
   void finish(PieceOutput& out) override {
-    if (runs_.empty()) {
-      if (lines_ > 0) out.text = sort_lines(held_, reverse_, false);
+    if (by_line_.empty()) {
+      if (!held_.empty()) out.text = remove_duplicate_lines(held_.text());
       return;
     }
-    if (lines_ > 0) spill();
-    merge(out);
+    if (!held_.empty()) spill();
+    HeldLines kept(limits_.memory - SortedRuns::merge_memory(limits_.memory));
+    SortedRuns by_tag(limits_, {}, false);
+    std::string last;
+    bool any = false;
+    by_line_.merge([&](std::string_view record) {
+      const std::string_view line = record.substr(kTagSize);
+      if (any && line == last) return;
+      any = true;
+      last.assign(line);
+      kept.add(record);
+      if (kept.full()) {
+        by_tag.add(sort_lines(kept.text()));
+        kept.clear();
+      }
+    });
+    bool first = true;
+    const auto put = [&](std::string_view record) {
+      if (!first) out.text.push_back('\n');
+      first = false;
+      out.text.append(record.substr(kTagSize));
+      out.hand_on();
+    };
+    if (by_tag.empty()) {
+      for_each_line(sort_lines(kept.text()), put);
+      return;
+    }
+    if (!kept.empty()) by_tag.add(sort_lines(kept.text()));
+    kept.clear();
+    by_tag.merge(put);
   }
 
  private:
-  static constexpr std::size_t kKeyBytes = 40;
-
-  struct Run {
-    std::uint64_t start, size;
-  };
-
-  // Reads one run's lines in order, a buffer at a time.
-  class Reader {
-   public:
-    Reader(Scratch& scratch, Run run, std::size_t buffer) : scratch_(scratch), at_(run.start), end_(run.start + run.size) {
-      buffer_.resize(buffer);
-    }
-    // The next line, valid until the next call; false after the last.
-    bool next(std::string_view& line) {
-      if (done_) return false;
-      std::size_t lf = find_lf();
-      while (lf == std::string_view::npos && at_ < end_) {
-        refill();
-        lf = find_lf();
-      }
-      if (lf == std::string_view::npos) {
-        // The run's last line: it has no LF after it.
-        line = std::string_view(buffer_.data() + from_, filled_ - from_);
-        done_ = true;
-        return true;
-      }
-      line = std::string_view(buffer_.data() + from_, lf - from_);
-      from_ = lf + 1;
-      return true;
-    }
-
-   private:
-    std::size_t find_lf() const {
-      const void* lf = std::memchr(buffer_.data() + from_, '\n', filled_ - from_);
-      return lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - buffer_.data()) : std::string_view::npos;
-    }
-    void refill() {
-      std::memmove(buffer_.data(), buffer_.data() + from_, filled_ - from_);
-      filled_ -= from_;
-      from_ = 0;
-      if (filled_ == buffer_.size()) buffer_.resize(buffer_.size() * 2);  // a line longer than the buffer
-      const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(buffer_.size() - filled_, end_ - at_));
-      const std::size_t got = scratch_.read_at(at_, buffer_.data() + filled_, want);
-      if (got != want) throw Failure("a temporary file ended early");
-      at_ += got;
-      filled_ += got;
-    }
-
-    Scratch& scratch_;
-    std::uint64_t at_, end_;
-    std::string buffer_;
-    std::size_t from_ = 0, filled_ = 0;
-    bool done_ = false;
-  };
-
   void spill() {
-    if (!scratch_) scratch_ = limits_.scratch();
-    const std::string sorted = sort_lines(held_, reverse_, false);
-    runs_.push_back({scratch_->size(), sorted.size()});
-    scratch_->append(sorted);
-    held_.clear();
-    held_.shrink_to_fit();
-    lines_ = 0;
-  }
-
-  void merge(PieceOutput& out) {
-    const std::size_t buffer = std::max<std::size_t>(
-        std::size_t{64} << 10, static_cast<std::size_t>(std::min<std::uint64_t>(limits_.memory / 4 / runs_.size(), 16u << 20)));
-    std::vector<Reader> readers;
-    std::vector<std::string_view> heads(runs_.size());
-    readers.reserve(runs_.size());
-    for (const Run& run : runs_) readers.emplace_back(*scratch_, run, buffer);
-    // The run whose line comes next on top; equal lines from the earlier run first.
-    const auto later = [&](std::size_t a, std::size_t b) {
-      const int c = heads[a].compare(heads[b]);
-      if (c != 0) return reverse_ ? c < 0 : c > 0;
-      return a > b;
-    };
-    std::vector<std::size_t> heap;
-    for (std::size_t k = 0; k < readers.size(); ++k)
-      if (readers[k].next(heads[k])) heap.push_back(k);
-    std::make_heap(heap.begin(), heap.end(), later);
-    bool first = true;
-    while (!heap.empty()) {
-      std::pop_heap(heap.begin(), heap.end(), later);
-      const std::size_t k = heap.back();
-      if (!first) out.text.push_back('\n');
-      first = false;
-      out.text.append(heads[k]);
-      out.hand_on();
-      if (readers[k].next(heads[k])) {
-        std::push_heap(heap.begin(), heap.end(), later);
-      } else {
-        heap.pop_back();
-      }
+    std::vector<std::pair<std::string_view, std::uint64_t>> lines;
+    lines.reserve(static_cast<std::size_t>(held_.lines()));
+    for_each_line(held_.text(), [&](std::string_view line) { lines.emplace_back(line, next_index_++); });
+    std::stable_sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::string run;
+    run.reserve(held_.text().size() + lines.size() * kTagSize);
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+      if (k > 0 && lines[k].first == lines[k - 1].first) continue;  // the first of equal lines stays
+      if (!run.empty()) run.push_back('\n');
+      append_tag(run, lines[k].second);
+      run.append(lines[k].first);
     }
+    by_line_.add(run);
+    held_.clear();
   }
 
-  bool reverse_;
   WorkLimits limits_;
-  std::string held_;
-  std::uint64_t lines_ = 0;
-  std::unique_ptr<Scratch> scratch_;
-  std::vector<Run> runs_;
+  HeldLines held_;
+  SortedRuns by_line_;
+  std::uint64_t next_index_ = 0;
 };
 
 }  // namespace
@@ -470,12 +432,27 @@ class SortedLines final : public PieceWork {
 const Streaming kSortLines{
     Pieces::Lines,
     [](const Options& o, const WorkLimits& limits) -> std::unique_ptr<PieceWork> {
-      return std::make_unique<SortedLines>(o.flag("reverse_var", false), limits);
+      const bool reverse = o.flag("reverse_var", false), natural = o.flag("natural_var", false);
+      MergeKey key;
+      if (natural) {
+        key = [](std::string_view line, std::string& room) {
+          room.clear();
+          append_natural_key(room, line);
+          return std::string_view(room);
+        };
+      }
+      return sorted_lines_work([=](std::string_view lines) { return sort_lines(lines, reverse, natural); },
+                               std::move(key), reverse, limits);
     },
     true,
-    // Natural sorting keys its lines in ways a run can't keep: it sorts the
-    // whole input, within the memory limit.
-    [](const Options& o) { return o.flag("natural_var", false); },
+};
+
+const Streaming kRemoveDuplicateLines{
+    Pieces::Lines,
+    [](const Options&, const WorkLimits& limits) -> std::unique_ptr<PieceWork> {
+      return std::make_unique<UniqueLines>(limits);
+    },
+    true,
 };
 
 std::string randomize_lines(std::string_view text) {

@@ -29,9 +29,11 @@ std::string word_list_to_phrase(std::string_view text, std::string_view separato
 
 // How the operations that run line by line do it.
 extern const Streaming kAddPrefixSuffix;
-// Byte-order sorting past the memory limit, in runs merged at the end; its
-// whole-text runner is sort_lines, the same sort without runs.
+// Sorting past the memory limit, in runs merged at the end; their
+// whole-text runners are sort_lines and remove_duplicate_lines, the same
+// work without runs.
 extern const Streaming kSortLines;
+extern const Streaming kRemoveDuplicateLines;
 extern const Streaming kRemoveEmptyLines;
 extern const Streaming kMergeLines;
 extern const Streaming kRemoveLinesContaining;

@@ -51,7 +51,7 @@ std::vector<Category> build() {
       streamed<basic::kAddPrefixSuffix>("Add Prefix/Suffix", {label("Prefix:"), entry("prefix_entry", "Text to add before each line"),
         label("Suffix:"), entry("suffix_entry", "Text to add after each line")}),
       streamed<basic::kRemoveEmptyLines>("Remove Empty Lines", {}),
-      {"Remove Duplicate Lines", {}, basic::run_remove_duplicate_lines},
+      {"Remove Duplicate Lines", {}, basic::run_remove_duplicate_lines, {}, &basic::kRemoveDuplicateLines},
       {"Sort Lines",
        {check("reverse_var", "Reverse order", false), check("natural_var", "Natural sorting", false)},
        basic::run_sort_lines, {}, &basic::kSortLines},
@@ -112,11 +112,11 @@ std::vector<Category> build() {
   }});
   c.push_back({"sorting", "\U0001F503 Sorting", "Sorting & Filtering", {
       {"Sort Numbers", {check("reverse_var", "Reverse order (descending)", false)},
-       sorting::run_sort_numbers},
+       sorting::run_sort_numbers, {}, &sorting::kSortNumbers},
       {"Sort by Length",
        {check("sort_by_words", "Sort by word count (not character count)", false),
         check("reverse_var", "Reverse order", false)},
-       sorting::run_sort_by_length},
+       sorting::run_sort_by_length, {}, &sorting::kSortByLength},
       streamed<sorting::kFilterLines>("Filter Lines (Pattern)", {label("Pattern:"), entry("pattern_entry", "search pattern"),
         radio("filter_type", "Contains", "contains", true),
         radio("filter_type", "Starts with", "starts_with", false),

@@ -100,6 +100,7 @@ void rot13_into(const char* in, std::size_t n, char* out) {
   const __m128i case_bit = _mm_set1_epi8(0x20), a = _mm_set1_epi8('a'), last = _mm_set1_epi8(25),
                 middle = _mm_set1_epi8(12), forward = _mm_set1_epi8(13), back = _mm_set1_epi8(-13);
   for (; i + 16 <= n; i += 16) {
+    if ((i & 63) == 0) _mm_prefetch(in + i + kPrefetchAhead, _MM_HINT_T0);
     const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
     const __m128i from_a = _mm_sub_epi8(_mm_or_si128(bytes, case_bit), a);
     const __m128i letter = _mm_cmpeq_epi8(_mm_min_epu8(from_a, last), from_a);
@@ -498,13 +499,15 @@ const Streaming kUrlDecode{Pieces::Blocks, [](const Options&, const WorkLimits&)
 
 const Streaming kRot13Cipher{Pieces::Blocks, [](const Options&, const WorkLimits&) {
   return each_block([](std::string& out, std::string_view text) {
-    // In blocks that stay in the cache, so that fresh memory is written once.
-    char block[16384];
+    // Grown in blocks that stay in the cache between their clearing and
+    // their writing, so that fresh memory is written once.
+    constexpr std::size_t kBlock = 16384;
+    out.reserve(out.size() + text.size());
     Pass pass(text.size());
-    for (std::size_t start = 0; start < text.size(); start += sizeof block) {
-      const std::size_t n = std::min(sizeof block, text.size() - start);
-      rot13_into(text.data() + start, n, block);
-      out.append(block, n);
+    for (std::size_t start = 0; start < text.size(); start += kBlock) {
+      const std::size_t n = std::min(kBlock, text.size() - start), at = out.size();
+      out.resize(at + n);
+      rot13_into(text.data() + start, n, out.data() + at);
       pass.at(start + n);
     }
   });

@@ -1,6 +1,7 @@
 #include "core/operations/sorting.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "core/job.hpp"
+#include "core/operations/external_sort.hpp"
 #include "core/operations/streaming.hpp"
 #include "core/text/text.hpp"
 #include "core/text/unicode.hpp"
@@ -247,6 +249,53 @@ const Streaming kKeepRemoveMatchingLines{Pieces::Lines, [](const Options& o, con
   if (!pattern) return unchanged_lines();
   return pattern_filter(*pattern, "contains", o.flag("keep_matching", true));
 }};
+
+namespace {
+
+// The merge key of a line of sort_numbers' output (a stripped line, which
+// reads as it did unstripped): numbers first, by value, then NaN, then the
+// rest; only the values turn round in reverse, so the direction is in the key.
+std::string_view number_key(std::string_view line, bool reverse, std::string& room) {
+  const std::optional<double> value = parse_number(line);
+  if (!value || std::isnan(*value)) {
+    room.assign(1, value ? '\1' : '\2');
+    return room;
+  }
+  // The bits of a double ordered as unsigned numbers: negatives turned
+  // over, positives above them; zero has one sign, as it compares.
+  std::uint64_t bits = std::bit_cast<std::uint64_t>(*value == 0 ? 0.0 : *value);
+  bits = bits >> 63 ? ~bits : bits | (std::uint64_t{1} << 63);
+  big_endian_key(reverse ? ~bits : bits, room);
+  room.insert(room.begin(), '\0');
+  return room;
+}
+
+}  // namespace
+
+const Streaming kSortNumbers{
+    Pieces::Lines,
+    [](const Options& o, const WorkLimits& limits) {
+      const bool reverse = o.flag("reverse_var", false);
+      return sorted_lines_work([=](std::string_view lines) { return sort_numbers(lines, reverse); },
+                               [=](std::string_view line, std::string& room) { return number_key(line, reverse, room); },
+                               false, limits);
+    },
+    true,
+};
+
+const Streaming kSortByLength{
+    Pieces::Lines,
+    [](const Options& o, const WorkLimits& limits) {
+      const bool by_words = o.flag("sort_by_words", false), reverse = o.flag("reverse_var", false);
+      return sorted_lines_work(
+          [=](std::string_view lines) { return sort_by_length(lines, by_words, reverse); },
+          [=](std::string_view line, std::string& room) {
+            return big_endian_key(by_words ? count_words(line) : count_code_points(line), room);
+          },
+          reverse, limits);
+    },
+    true,
+};
 
 std::string run_sort_numbers(std::string_view input, const Options& o) {
   return sort_numbers(input, o.flag("reverse_var", false));

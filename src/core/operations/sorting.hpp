@@ -33,6 +33,9 @@ std::string filter_lines_by_pattern(std::string_view text, std::string_view patt
 
 std::string run_sort_numbers(std::string_view input, const Options& options);
 std::string run_sort_by_length(std::string_view input, const Options& options);
+// Both sort past the memory limit, in runs merged at the end.
+extern const Streaming kSortNumbers;
+extern const Streaming kSortByLength;
 extern const Streaming kFilterLines;
 extern const Streaming kKeepRemoveMatchingLines;
 

@@ -112,8 +112,7 @@ struct Streaming {
   bool output_at_end = false;
   // Whether, with these options, the work must see the whole input
   // instead: it may refuse or fail after its first output (a number that
-  // passes the 4300-digit limit on some later line), or it can't keep
-  // within the memory limit in pieces (natural sorting).
+  // passes the 4300-digit limit on some later line).
   bool (*needs_whole_input)(const Options& options) = nullptr;
 };
 

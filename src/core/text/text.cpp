@@ -283,6 +283,7 @@ __attribute__((target("avx2"))) bool valid(const unsigned char* p, std::size_t n
     if (!_mm256_testz_si256(error, error)) return false;
     const std::size_t end = std::min(n, i + (std::size_t{1} << 16));
     for (; i + 32 <= end; i += 32) {
+      if ((i & 63) == 0) _mm_prefetch(reinterpret_cast<const char*>(p + i + kPrefetchAhead), _MM_HINT_T0);
       const __m256i in = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i));
       // ASCII after ASCII breaks no rule: a block of it costs one test.
       if (!_mm256_testz_si256(_mm256_or_si256(in, prev), high_bit)) error = _mm256_or_si256(error, errors(in, prev));
@@ -324,10 +325,31 @@ std::string decode_utf8_or_latin1(std::string bytes) {
   return out;
 }
 
+#if defined(__x86_64__)
+// From `i`, past the blocks of 64 bytes that hold no ED byte, which most
+// text has none of: the start of the first that holds one, or of the last
+// bytes, fewer than 64.
+__attribute__((target("avx2"))) std::size_t skip_without_ed(const unsigned char* p, std::size_t i, std::size_t n,
+                                                            Pass& pass) {
+  const __m256i lead = _mm256_set1_epi8(static_cast<char>(0xED));
+  for (; i + 64 <= n; i += 64) {
+    pass.at(i);
+    _mm_prefetch(reinterpret_cast<const char*>(p + i + kPrefetchAhead), _MM_HINT_T0);
+    const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i));
+    const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i + 32));
+    const __m256i hit = _mm256_or_si256(_mm256_cmpeq_epi8(a, lead), _mm256_cmpeq_epi8(b, lead));
+    if (!_mm256_testz_si256(hit, hit)) break;
+  }
+  return i;
+}
+#endif
+
 std::size_t find_lone_surrogate(std::string_view s, std::size_t from) {
   Pass pass = Pass::quiet();
   std::size_t i = from;
 #if defined(__x86_64__)
+  static const bool wide = __builtin_cpu_supports("avx2");
+  if (wide) i = skip_without_ed(reinterpret_cast<const unsigned char*>(s.data()), i, s.size(), pass);
   // Sixteen bytes at a time, each beside the byte after it: scripts written
   // with ED as a lead byte (Hangul) would stop a search for ED at every
   // other character.

@@ -31,6 +31,12 @@ inline constexpr std::uint64_t kLineStride = 256u << 10;
 // nothing per byte.
 inline constexpr std::size_t kCheckBlock = 64u << 10;
 
+// How far ahead loops over bytes fresh from memory (a mapped file, a block
+// just read) ask for them: the hardware fetches ahead only within a page,
+// and a loop that does some work a byte stalls at each new page unless the
+// next pages are asked for well before it comes to them.
+inline constexpr std::size_t kPrefetchAhead = 4096;
+
 // Decodes the code point that starts at byte `i` and moves `i` past it.
 // `s` must hold internal text; a truncated sequence yields its lead byte.
 inline char32_t next_code_point(std::string_view s, std::size_t& i) {
