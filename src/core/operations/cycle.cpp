@@ -90,7 +90,9 @@ CycleResult run_cycle(const Operation& operation, const OptionValues& options, c
     if (apart)
       return guarded(operation.name, blank, job, [&] { return run_apart(*streaming, input, Options(options)); });
   }
-  if (Flow::can_stream(operation, options)) {
+  // Work whose output comes at the end (a sort) would hold a copy of the
+  // lines besides the text: that goes the whole-text way.
+  if (Flow::can_stream(operation, options) && !streaming->output_at_end) {
     JobScope scope(job);
     std::string output;
     output.reserve(input.size());

@@ -33,9 +33,9 @@ CycleResult run_cycle(const Operation& operation, const OptionValues& options,
                       std::string_view input, Job* job = nullptr);
 
 // The same on a text held in pieces (an edited text box's), without a copy
-// of it in one stretch where the operation can take it piece by piece; a
-// big text whose pieces stand apart for the operation is worked on by
-// every core.
+// of it in one stretch where the operation can take it piece by piece and
+// give its output as it goes; a big text whose pieces stand apart for the
+// operation is worked on by every core.
 CycleResult run_cycle(const Operation& operation, const OptionValues& options, const TextStore& input,
                       Job* job = nullptr);
 
