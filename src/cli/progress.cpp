@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <string>
 
@@ -17,6 +18,19 @@ constexpr auto kQuietFor = std::chrono::seconds(1);
 constexpr auto kRedrawEvery = std::chrono::milliseconds(250);
 
 std::atomic<Progress*> shown_progress{nullptr};
+
+// The terminal that holds a drawn line, for a signal that ends the run.
+std::atomic<int> line_fd{-1};
+constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
+// Ctrl+C and the like end the run where it stands: the line goes with it,
+// then the signal ends the program as it would have.
+extern "C" void clear_line_and_end(int signal_number) {
+  const int fd = line_fd.load();
+  if (fd >= 0) (void)!::write(fd, "\r\x1b[K", 4);
+  std::signal(signal_number, SIG_DFL);
+  std::raise(signal_number);
+}
 
 void write_all(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -40,10 +54,24 @@ std::string duration_text(double seconds) {
 Progress::Progress(int fd, std::optional<std::uint64_t> total)
     : fd_(fd), total_(total), start_(Clock::now()), thread_([this] { run(); }) {
   shown_progress.store(this);
+  // Only where nobody chose otherwise (a shell's background job ignores SIGINT).
+  for (const int signal_number : kEndingSignals) {
+    struct sigaction current {};
+    if (sigaction(signal_number, nullptr, &current) != 0 || current.sa_handler != SIG_DFL) continue;
+    struct sigaction action {};
+    action.sa_handler = clear_line_and_end;
+    sigemptyset(&action.sa_mask);
+    sigaction(signal_number, &action, nullptr);
+  }
 }
 
 Progress::~Progress() {
   shown_progress.store(nullptr);
+  for (const int signal_number : kEndingSignals) {
+    struct sigaction current {};
+    if (sigaction(signal_number, nullptr, &current) == 0 && current.sa_handler == clear_line_and_end)
+      std::signal(signal_number, SIG_DFL);
+  }
   {
     std::lock_guard lock(mutex_);
     stopping_ = true;
@@ -91,10 +119,12 @@ void Progress::draw(Clock::duration elapsed) {
   }
   write_all(fd_, "\r" + line + "\x1b[K");
   shown_ = true;
+  line_fd.store(fd_);
 }
 
 void Progress::clear() {
   if (!shown_) return;
+  line_fd.store(-1);
   write_all(fd_, "\r\x1b[K");
   shown_ = false;
 }

@@ -58,21 +58,25 @@ class Decoder {
   }
 
   // Decodes bytes that start where the consumed ones ended, handing the
-  // text to `emit` in pieces cut between characters; gives how many bytes
-  // it consumed (a character cut short waits for the next call).
+  // text to `emit` in pieces cut between characters, with the count of
+  // their LF bytes when the check counted them; gives how many bytes it
+  // consumed (a character cut short waits for the next call).
   template <typename Emit>
   std::size_t decode(std::string_view bytes, bool at_end, Emit emit) {
+    std::optional<std::size_t> line_feeds;  // of all of `bytes`
     if (scanning_) {
       bytes = bytes.substr(0, scan_.add(bytes, at_end));
       if (!scan_.is_utf8() && state_ == State::Checked) not_utf8_after_all();
+      line_feeds = scan_.last_line_feeds();
     }
     std::size_t pos = 0;
     while (pos < bytes.size()) {
       const std::string_view rest = bytes.substr(pos);
+      const std::optional<std::size_t> rest_line_feeds = pos == 0 ? line_feeds : std::nullopt;
       switch (state_) {
         case State::Ascii: {
           const std::size_t end = ascii_end(rest, 0);
-          if (end > 0) emit(rest.substr(0, end));
+          if (end > 0) emit(rest.substr(0, end), end == rest.size() ? rest_line_feeds : std::nullopt);
           pos += end;
           if (end < rest.size()) decide();
           break;
@@ -84,14 +88,14 @@ class Decoder {
             scanning_ = true;
             const std::size_t checked = scan_.add(rest, at_end);
             if (!scan_.is_utf8()) not_utf8_after_all();
-            emit(rest.substr(0, checked));
+            emit(rest.substr(0, checked), scan_.last_line_feeds());
             pos += checked;
             offset_ += pos;
             return pos;
           }
           std::string_view piece = rest.substr(0, static_cast<std::size_t>(trusted_until_ - offset_ - pos));
           if (piece.size() == rest.size() && !at_end) piece = piece.substr(0, whole_characters(piece));
-          emit(piece);
+          emit(piece, std::nullopt);
           pos += piece.size();
           if (piece.size() < rest.size() && offset_ + pos < trusted_until_) {
             offset_ += pos;
@@ -100,13 +104,13 @@ class Decoder {
           break;
         }
         case State::Checked:
-          emit(rest);
+          emit(rest, rest_line_feeds);
           pos = bytes.size();
           break;
         case State::Latin1: {
           latin1_.clear();
           for (char c : rest) append_utf8(latin1_, static_cast<unsigned char>(c));
-          emit(latin1_);
+          emit(latin1_, std::nullopt);
           pos = bytes.size();
           break;
         }
@@ -193,7 +197,9 @@ RecipeResult run_once(Source& source, const StreamRequest& request, Encoding enc
   Flow flow(request.steps, request.as_recipe, !request.exact, request.limits,
             [&out](std::string_view text) { out.write_text(text); });
   Decoder decoder(source, encoding, flow.output_at_end(), err_fd);
-  const auto feed = [&](std::string_view text) { flow.feed(text); };
+  const auto feed = [&](std::string_view text, std::optional<std::size_t> line_feeds) {
+    flow.feed(text, line_feeds);
+  };
   // A regular file is read where it lies, a window at a time; what it gains
   // after its size was taken is read as a pipe's bytes are.
   std::uint64_t done = 0;

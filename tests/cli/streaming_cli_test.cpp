@@ -37,6 +37,7 @@ class PipedCli {
       dup2(out[1], 1);
       dup2(err, 2);
       close(in[0]), close(in[1]), close(out[0]), close(out[1]);
+      signal(SIGINT, SIG_DFL);  // as at a terminal, whatever runs the tests
       std::vector<char*> argv;
       std::string exe = GLYPHWISE_CLI;
       argv.push_back(exe.data());
@@ -159,6 +160,34 @@ TEST(CliStreaming, ReadsCutInsideACharacterGiveTheWholeTextOutput) {
       EXPECT_EQ(streamed.exit_code, 0);
       EXPECT_EQ(streamed.err, "");
       EXPECT_TRUE(streamed.out == reference.out) << "outputs differ";
+    }
+  }
+  std::filesystem::remove(path);
+}
+
+// Line Count takes the count of line feeds that the UTF-8 check made on its
+// way through each read; it must be the count of the whole-text run however
+// the reads and the final line end fall: white space held before the first
+// character, CR LF across a read's end, ASCII throughout, a final CR.
+TEST(CliStreaming, LineCountsFromTheUtf8CheckAreTheWholeTextCounts) {
+  constexpr std::size_t kSize = std::size_t{3} << 20;
+  std::string mixed = " \n\t\n";
+  while (mixed.size() < kSize) mixed += "ab\u00e9\u20ac x\r\n\n";
+  std::string ascii;
+  while (ascii.size() < kSize) ascii += "abc\r\n";
+  const std::string path = std::filesystem::temp_directory_path() / "glyphwise-stream-count.txt";
+  for (const std::string& text : {mixed, ascii, ascii + "\u00e9\n", mixed + "\r", mixed.substr(0, kSize / 2 + 1)}) {
+    for (std::size_t shift = 0; shift < 3; ++shift) {
+      const std::string input = std::string(shift, 'q') + text;
+      std::ofstream(path, std::ios::binary) << input;
+      SCOPED_TRACE(std::to_string(text.size()) + " bytes, shift " + std::to_string(shift));
+      const CliRun whole = run_cli({"Line Count", "--then", "Reverse Lines", "--then", "Reverse Lines", "-i", path});
+      ASSERT_EQ(whole.exit_code, 0);
+      for (const CliRun& streamed : {run_cli({"Line Count", "-i", path}), run_cli({"Line Count"}, input),
+                                     run_piped({"Line Count"}, path)}) {
+        EXPECT_EQ(streamed.exit_code, 0);
+        EXPECT_EQ(streamed.out, whole.out);
+      }
     }
   }
   std::filesystem::remove(path);
@@ -294,6 +323,18 @@ TEST(CliStreaming, ProgressIsClearedBeforeAnError) {
   EXPECT_TRUE(err.starts_with("\rglyphwise-cli: 3 B, ")) << err;
   // Nothing is drawn after the message.
   EXPECT_EQ(err.find('\r', message + 3), std::string::npos) << err;
+}
+
+TEST(CliStreaming, CtrlCTakesTheProgressLineWithIt) {
+  PipedCli cli({"--progress", "Uppercase"});
+  cli.write_input("a\n");
+  EXPECT_EQ(cli.read_output(1), "A");
+  usleep(1'500'000);
+  cli.interrupt();
+  EXPECT_EQ(cli.exit_code(), 128 + SIGINT);
+  const std::string err = cli.errors();
+  EXPECT_TRUE(err.starts_with("\rglyphwise-cli: 2 B, ")) << err;
+  EXPECT_TRUE(err.ends_with("\r\033[K")) << err;
 }
 
 TEST(CliStreaming, LineByLineStepsGiveTheSameBytesCutAtLineEndsByParallel) {

@@ -1203,8 +1203,10 @@ std::size_t complete_end(std::string_view bytes) {
 std::size_t Utf8Scan::add(std::string_view bytes, bool at_end) {
   const std::string_view piece = bytes.substr(0, at_end ? bytes.size() : complete_end(bytes));
   std::size_t bad_at = std::string_view::npos;
+  last_line_feeds_.reset();
   if (!not_utf8_) {
-    if (!is_valid_utf8(piece)) bad_at = std::min(first_ill_formed_utf8(piece, 0), piece.size());
+    last_line_feeds_ = line_feeds_if_valid_utf8(piece);
+    if (!last_line_feeds_) bad_at = std::min(first_ill_formed_utf8(piece, 0), piece.size());
     const std::string_view good = piece.substr(0, std::min(bad_at, piece.size()));
     if (!sequences_) sequences_ = next_high_byte(good, 0, good.size()) < good.size();
     if (count_lines_ && !good.empty()) {

@@ -131,9 +131,13 @@ class Utf8Scan {
   const std::optional<TextForm::BadByte>& not_utf8() const { return not_utf8_; }
   bool has_utf8_sequences() const { return sequences_; }
   std::uint64_t checked() const { return offset_; }
+  // The LF bytes among those the last add() checked, when all of them were
+  // UTF-8: counted by the check itself, for a reader that counts lines.
+  std::optional<std::size_t> last_line_feeds() const { return last_line_feeds_; }
 
  private:
   std::optional<TextForm::BadByte> not_utf8_;
+  std::optional<std::size_t> last_line_feeds_;
   std::uint64_t offset_ = 0;
   std::uint64_t lf_ = 0, cr_ = 0;  // line ends before the first bad byte
   bool ends_with_cr_ = false;

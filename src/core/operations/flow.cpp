@@ -72,10 +72,10 @@ bool Flow::output_at_end() const {
   return false;
 }
 
-void Flow::feed(std::string_view text) {
+void Flow::feed(std::string_view text, std::optional<std::size_t> line_feeds) {
   if (result_.failed || text.empty()) return;
   try {
-    put(0, text);
+    put(0, text, line_feeds);
   } catch (...) {
     fail();
   }
@@ -101,7 +101,7 @@ void Flow::end() {
                               : success_status(stages_.front()->operation->name);
 }
 
-void Flow::put(std::size_t k, std::string_view text) {
+void Flow::put(std::size_t k, std::string_view text, std::optional<std::size_t> line_feeds) {
   Stage& s = *stages_[k];
   if (!s.work) {
     if (!has_non_space(text)) {
@@ -112,10 +112,10 @@ void Flow::put(std::size_t k, std::string_view text) {
     if (!s.held.empty()) {
       const std::string held = std::move(s.held);
       s.held.clear();
-      s.by_lines() ? split(k, held) : blocks(k, held);
+      s.by_lines() ? split(k, held) : blocks(k, held, std::nullopt);
     }
   }
-  s.by_lines() ? split(k, text) : blocks(k, text);
+  s.by_lines() ? split(k, text) : blocks(k, text, line_feeds);
 }
 
 void Flow::start(std::size_t k) {
@@ -173,10 +173,10 @@ void Flow::split(std::size_t k, std::string_view text) {
 
 // Passes the text on, but for a LF, CR LF or CR at its end where the final
 // line end is kept apart: the next text tells whether that was the end.
-void Flow::blocks(std::size_t k, std::string_view text) {
+void Flow::blocks(std::size_t k, std::string_view text, std::optional<std::size_t> line_feeds) {
   Stage& s = *stages_[k];
   if (!keeps_line_end_apart(k)) {
-    take(k, text);
+    take(k, text, line_feeds);
     return;
   }
   if (!s.tail.empty()) {
@@ -189,14 +189,15 @@ void Flow::blocks(std::size_t k, std::string_view text) {
     take(k, tail);
   }
   const std::size_t kept = text.ends_with("\r\n") ? 2 : (text.ends_with('\n') || text.ends_with('\r')) ? 1 : 0;
-  if (text.size() > kept) take(k, text.substr(0, text.size() - kept));
+  if (line_feeds && text.ends_with('\n')) --*line_feeds;
+  if (text.size() > kept) take(k, text.substr(0, text.size() - kept), line_feeds);
   s.tail.assign(text.substr(text.size() - kept));
 }
 
-void Flow::take(std::size_t k, std::string_view piece) {
+void Flow::take(std::size_t k, std::string_view piece, std::optional<std::size_t> line_feeds) {
   Stage& s = *stages_[k];
   active_ = k;
-  s.work->take(piece, s.out);
+  line_feeds ? s.work->take_counted(piece, *line_feeds, s.out) : s.work->take(piece, s.out);
   s.out.hand_on_all();
 }
 

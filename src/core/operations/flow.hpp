@@ -18,6 +18,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,8 +52,9 @@ class Flow {
   static bool can_stream(const Operation& operation, const OptionValues& values);
 
   // The next piece of the input: internal text, cut between code points.
+  // `line_feeds`: its count of LF bytes, when the reader counted them.
   // Does nothing once the flow has failed.
-  void feed(std::string_view text);
+  void feed(std::string_view text, std::optional<std::size_t> line_feeds = std::nullopt);
   // After the last piece.
   void end();
 
@@ -72,11 +74,11 @@ class Flow {
  private:
   struct Stage;
 
-  void put(std::size_t k, std::string_view text);
+  void put(std::size_t k, std::string_view text, std::optional<std::size_t> line_feeds = std::nullopt);
   void start(std::size_t k);
   void split(std::size_t k, std::string_view text);
-  void blocks(std::size_t k, std::string_view text);
-  void take(std::size_t k, std::string_view piece);
+  void blocks(std::size_t k, std::string_view text, std::optional<std::size_t> line_feeds);
+  void take(std::size_t k, std::string_view piece, std::optional<std::size_t> line_feeds = std::nullopt);
   void forward(std::size_t k, std::string_view text);
   void finish(std::size_t k);
   void stop_blank(std::size_t k);

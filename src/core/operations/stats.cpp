@@ -460,6 +460,7 @@ std::size_t count_characters_in(std::string_view text, bool include_spaces) {
 class LineCount final : public PieceWork {
  public:
   void take(std::string_view piece, PieceOutput&) override { feeds_ += count_line_feeds(piece); }
+  void take_counted(std::string_view, std::size_t line_feeds, PieceOutput&) override { feeds_ += line_feeds; }
   void finish(PieceOutput& out) override { out.text = "Line count: " + std::to_string(feeds_ + 1); }
 
  private:

@@ -69,6 +69,13 @@ class PieceWork {
  public:
   virtual ~PieceWork() = default;
   virtual void take(std::string_view piece, PieceOutput& out) = 0;
+  // The same with the piece's LF bytes already counted by whoever read it
+  // (the UTF-8 check of the bytes it came from), for work that needs no
+  // more of the piece than that count.
+  virtual void take_counted(std::string_view piece, std::size_t line_feeds, PieceOutput& out) {
+    (void)line_feeds;
+    take(piece, out);
+  }
   // After the last piece.
   virtual void finish(PieceOutput& out) { (void)out; }
   // The output of each piece ends where a line ends (the LF before the

@@ -257,7 +257,9 @@ __attribute__((target("avx2"))) __m256i table(const std::array<std::uint8_t, 16>
   return _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(entries.data())));
 }
 
-__attribute__((target("avx2"))) bool valid(const unsigned char* p, std::size_t n, Pass& pass) {
+// `line_feeds`: where to add the count of LF bytes, in the same pass.
+__attribute__((target("avx2,popcnt"))) bool valid(const unsigned char* p, std::size_t n, Pass& pass,
+                                                  std::size_t* line_feeds) {
   const __m256i lead_high = table(kLeadHigh), lead_low = table(kLeadLow), next_high = table(kNextHigh);
   const __m256i low_nibble = _mm256_set1_epi8(0x0F), high_bit = _mm256_set1_epi8(static_cast<char>(0x80));
   const __m256i third_from = _mm256_set1_epi8(0xE0 - 0x80), fourth_from = _mm256_set1_epi8(0xF0 - 0x80);
@@ -276,8 +278,9 @@ __attribute__((target("avx2"))) bool valid(const unsigned char* p, std::size_t n
     const __m256i fourth = _mm256_subs_epu8(_mm256_alignr_epi8(in, before, 13), fourth_from);
     return _mm256_xor_si256(_mm256_and_si256(_mm256_or_si256(third, fourth), high_bit), special);
   };
+  const __m256i line_feed = _mm256_set1_epi8('\n');
   __m256i prev = _mm256_setzero_si256(), error = _mm256_setzero_si256();
-  std::size_t i = 0;
+  std::size_t i = 0, feeds = 0;
   while (i + 32 <= n) {
     pass.at(i);
     if (!_mm256_testz_si256(error, error)) return false;
@@ -287,6 +290,9 @@ __attribute__((target("avx2"))) bool valid(const unsigned char* p, std::size_t n
       const __m256i in = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i));
       // ASCII after ASCII breaks no rule: a block of it costs one test.
       if (!_mm256_testz_si256(_mm256_or_si256(in, prev), high_bit)) error = _mm256_or_si256(error, errors(in, prev));
+      if (line_feeds)
+        feeds += static_cast<std::size_t>(
+            _mm_popcnt_u32(static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(in, line_feed)))));
       prev = in;
     }
   }
@@ -294,6 +300,7 @@ __attribute__((target("avx2"))) bool valid(const unsigned char* p, std::size_t n
   alignas(32) unsigned char rest[32] = {};
   if (i < n) std::memcpy(rest, p + i, n - i);  // an empty view may hold no pointer
   error = _mm256_or_si256(error, errors(_mm256_load_si256(reinterpret_cast<const __m256i*>(rest)), prev));
+  if (line_feeds) *line_feeds += feeds + static_cast<std::size_t>(std::count(rest, rest + (n - i), '\n'));
   return _mm256_testz_si256(error, error);
 }
 
@@ -302,14 +309,28 @@ __attribute__((target("avx2"))) bool valid(const unsigned char* p, std::size_t n
 
 }  // namespace
 
-bool is_valid_utf8(std::string_view bytes, Utf8Check check) {
+namespace {
+
+bool check_utf8(std::string_view bytes, Utf8Check check, std::size_t* line_feeds) {
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
   Pass pass = Pass::quiet();
 #if defined(__x86_64__)
-  static const bool blocks = __builtin_cpu_supports("avx2");
-  if (blocks && check == Utf8Check::Blocks) return utf8_blocks::valid(p, bytes.size(), pass);
+  static const bool blocks = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt");
+  if (blocks && check == Utf8Check::Blocks) return utf8_blocks::valid(p, bytes.size(), pass, line_feeds);
 #endif
-  return valid_utf8_by_automaton(p, bytes.size(), pass);
+  if (!valid_utf8_by_automaton(p, bytes.size(), pass)) return false;
+  if (line_feeds) *line_feeds += count_line_feeds(bytes);
+  return true;
+}
+
+}  // namespace
+
+bool is_valid_utf8(std::string_view bytes, Utf8Check check) { return check_utf8(bytes, check, nullptr); }
+
+std::optional<std::size_t> line_feeds_if_valid_utf8(std::string_view bytes, Utf8Check check) {
+  std::size_t line_feeds = 0;
+  if (!check_utf8(bytes, check, &line_feeds)) return std::nullopt;
+  return line_feeds;
 }
 
 std::string decode_utf8_or_latin1(std::string bytes) {

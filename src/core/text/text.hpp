@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -212,6 +213,9 @@ std::string decode_utf8_or_latin1(std::string bytes);
 // processor can (the default); both so that tests reach both.
 enum class Utf8Check { Automaton, Blocks };
 bool is_valid_utf8(std::string_view bytes, Utf8Check check = Utf8Check::Blocks);
+// The same check counting the LF bytes on the way, at almost no cost where
+// the bytes come from memory: their count when the bytes are UTF-8.
+std::optional<std::size_t> line_feeds_if_valid_utf8(std::string_view bytes, Utf8Check check = Utf8Check::Blocks);
 
 // The byte offset of the first lone surrogate at or after `from`, or npos.
 // A lone surrogate sits in internal text in its generalized three-byte form
