@@ -1,5 +1,7 @@
 #include "cli/reverse.hpp"
 
+#include <emmintrin.h>
+
 #include <cstring>
 #include <memory>
 #include <string>
@@ -42,6 +44,31 @@ bool has_text(Source& source, std::uint64_t size, bool utf8) {
   return false;
 }
 
+// Calls `at_line_feed(i)` for each LF of `block`, the last first. Sixteen
+// bytes a compare, a mask of 64 a step: lines of a few dozen bytes would
+// spend more on a search each.
+template <typename AtLineFeed>
+void line_feeds_backward(std::string_view block, AtLineFeed at_line_feed) {
+  const __m128i line_feed = _mm_set1_epi8('\n');
+  std::size_t end = block.size();
+  for (; end >= 64; end -= 64) {
+    const char* chunk = block.data() + end - 64;
+    std::uint64_t mask = 0;
+    for (int k = 0; k < 4; ++k) {
+      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(chunk + 16 * k));
+      mask |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, line_feed))))
+              << (16 * k);
+    }
+    while (mask != 0) {
+      const int bit = 63 - __builtin_clzll(mask);
+      mask &= ~(std::uint64_t{1} << bit);
+      at_line_feed(end - 64 + static_cast<std::size_t>(bit));
+    }
+  }
+  while (end > 0)
+    if (block[--end] == '\n') at_line_feed(end);
+}
+
 // Writes lines taken from the end of the file, each as soon as its start is
 // found; Latin-1 bytes become their characters.
 class ReversedWriter {
@@ -51,10 +78,24 @@ class ReversedWriter {
   // A whole line: `start` from this block, then `rest`, the parts of it
   // read before, the last first.
   void line(std::string_view start, const std::vector<std::string>& rest) {
-    if (!first_) out_.write("\n");
+    if (!rest.empty() || !utf8_) {
+      flush();
+      if (!first_) out_.write("\n");
+      first_ = false;
+      bytes(start);
+      for (auto part = rest.rbegin(); part != rest.rend(); ++part) bytes(*part);
+      return;
+    }
+    // A line in one piece, gathered with those around it into one write.
+    if (staged_.size() + start.size() + 1 > kBlockSize) flush();
+    if (!first_) staged_ += '\n';
     first_ = false;
-    bytes(start);
-    for (auto part = rest.rbegin(); part != rest.rend(); ++part) bytes(*part);
+    staged_.append(start);
+  }
+
+  void flush() {
+    out_.write(staged_);
+    staged_.clear();
   }
 
  private:
@@ -71,7 +112,7 @@ class ReversedWriter {
   Output& out_;
   bool utf8_;
   bool first_ = true;
-  std::string latin1_;
+  std::string latin1_, staged_;
 };
 
 }  // namespace
@@ -110,17 +151,18 @@ std::optional<RecipeResult> reverse_lines_from_end(Source& source, Encoding enco
     if (!mapped && source.read_at(end - n, buffer.get(), n) != n) source.read_failed(EIO);  // the file shrank
     std::string_view block = mapped ? mapped->bytes() : std::string_view(buffer.get(), n);
     if (block.size() != n) source.read_failed(EIO);
-    while (const void* lf = memrchr(block.data(), '\n', block.size())) {
-      const std::size_t at = static_cast<std::size_t>(static_cast<const char*>(lf) - block.data());
-      writer.line(block.substr(at + 1), rest);
+    std::size_t line_end = block.size();
+    line_feeds_backward(block, [&](std::size_t at) {
+      writer.line(block.substr(at + 1, line_end - at - 1), rest);
       rest.clear();
-      block = block.substr(0, at);
-    }
-    if (!block.empty()) rest.emplace_back(block);
+      line_end = at;
+    });
+    if (line_end > 0) rest.emplace_back(block.substr(0, line_end));
     end -= n;
     if (progress) progress->at(size - end);
   }
   writer.line({}, rest);
+  writer.flush();
   out.write(line_end);
   result.status = success_status("Reverse Lines");
   return result;
