@@ -73,6 +73,7 @@ header() {
 report() {  # report NAME INPUT OURS PEAK BASE BASE_NAME
   local mb
   mb=$(du -m --apparent-size "$2" | cut -f1)
-  awk -v n="$1" -v o="$3" -v p="$4" -v b="$5" -v m="$mb" -v bn="$6" 'BEGIN {
-    printf "%-28s %9.3f %9.3f %7.2f %9.1f %9d  %s\n", n, o, b, (b > 0 ? o / b : 0), p, m, bn }'
+  # The baseline's command through the environment: awk -v would read its backslashes as escapes.
+  BASE_NAME=$6 awk -v n="$1" -v o="$3" -v p="$4" -v b="$5" -v m="$mb" 'BEGIN {
+    printf "%-28s %9.3f %9.3f %7.2f %9.1f %9d  %s\n", n, o, b, (b > 0 ? o / b : 0), p, m, ENVIRON["BASE_NAME"] }'
 }
