@@ -21,11 +21,15 @@ std::atomic<Progress*> shown_progress{nullptr};
 
 // The terminal that holds a drawn line, for a signal that ends the run.
 std::atomic<int> line_fd{-1};
+// Such a signal has come: nothing is drawn again while it ends the program
+// (which a sanitizer's runtime may put off).
+std::atomic<bool> ending{false};
 constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
 // Ctrl+C and the like end the run where it stands: the line goes with it,
 // then the signal ends the program as it would have.
 extern "C" void clear_line_and_end(int signal_number) {
+  ending.store(true);
   const int fd = line_fd.load();
   if (fd >= 0) (void)!::write(fd, "\r\x1b[K", 4);
   std::signal(signal_number, SIG_DFL);
@@ -117,6 +121,7 @@ void Progress::draw(Clock::duration elapsed) {
       line += ", " + rate_text;
     }
   }
+  if (ending.load()) return;
   write_all(fd_, "\r" + line + "\x1b[K");
   shown_ = true;
   line_fd.store(fd_);
