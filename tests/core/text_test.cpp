@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+
 #include "core/text/text.hpp"
 
 namespace {
@@ -168,6 +171,23 @@ TEST(Text, Utf8CheckAgreesWithADecoderOnEveryShortSequence) {
           ASSERT_EQ(gw::is_valid_utf8(four, check), utf8_by_definition(four))
               << int(check) << " F0 " << int(a) << " " << int(b) << " " << int(c);
       }
+}
+
+TEST(Text, Utf8CheckCountsTheLineFeedsOfEveryLength) {
+  // Line feeds at the start, the end and across the blocks of thirty-two
+  // bytes, in texts of every length up to a few blocks; none for bytes that
+  // are not UTF-8.
+  std::string base;
+  for (int k = 0; base.size() < 200; ++k) base += k % 3 ? "\n\u00e9" : "ab\r\n\U0001F600\n\n";
+  for (std::size_t from = 0; from < 8; ++from)
+    for (std::size_t n = 0; from + n <= base.size(); ++n) {
+      std::string_view text(base.data() + from, n);
+      if (!utf8_by_definition(std::string(text))) continue;
+      const auto feeds = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+      for (auto check : kUtf8Checks)
+        ASSERT_EQ(gw::line_feeds_if_valid_utf8(text, check), feeds) << int(check) << " " << from << "+" << n;
+    }
+  for (auto check : kUtf8Checks) EXPECT_EQ(gw::line_feeds_if_valid_utf8(base + "\xFF\n", check), std::nullopt);
 }
 
 TEST(Text, Utf8CheckOfLongTextsFindsErrorsWhereverTheyAre) {
