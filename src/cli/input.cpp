@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <csignal>
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
@@ -76,6 +75,8 @@ void Source::read_failed(int error) const {
   throw Exit{kFailed, "cannot read " + name_ + ": " + std::strerror(error)};
 }
 
+void Source::shrank() const { throw Exit{kFailed, "the input file shrank while it was read"}; }
+
 std::size_t Source::read(char* into, std::size_t size) {
   if (!pending_.empty()) {
     const std::size_t n = std::min(size, pending_.size());
@@ -105,48 +106,6 @@ std::size_t Source::read_at(std::uint64_t offset, char* into, std::size_t size) 
 void Source::skip_to(std::uint64_t offset) {
   pending_.clear();
   if (lseek(fd_, static_cast<off_t>(start_ + offset), SEEK_SET) < 0) read_failed(errno);
-}
-
-Mapping::~Mapping() {
-  if (base_) munmap(base_, length_);
-}
-
-namespace {
-
-// A mapped file that shrinks under the reader (a log truncated by its
-// rotation) makes the next read of a page past its new end a bus error.
-// Nothing can be read there any more: the run ends with a clear message and
-// exit status 1 instead of a crash.
-void shrunk_while_read(int) {
-  static constexpr char kMessage[] = "glyphwise-cli: the input file shrank while it was read\n";
-  [[maybe_unused]] const ssize_t n = ::write(STDERR_FILENO, kMessage, sizeof kMessage - 1);
-  ::_exit(kFailed);
-}
-
-void report_shrinking_files() {
-  static const bool installed = [] {
-    struct sigaction action {};
-    action.sa_handler = shrunk_while_read;
-    sigemptyset(&action.sa_mask);
-    return sigaction(SIGBUS, &action, nullptr) == 0;
-  }();
-  (void)installed;
-}
-
-}  // namespace
-
-std::optional<Mapping> Source::map(std::uint64_t offset, std::size_t size) const {
-  report_shrinking_files();
-  const std::uint64_t at = start_ + offset;
-  const std::uint64_t page = static_cast<std::uint64_t>(sysconf(_SC_PAGESIZE));
-  const std::uint64_t from = at / page * page;
-  const std::size_t skip = static_cast<std::size_t>(at - from);
-  const std::size_t length = skip + static_cast<std::size_t>(std::min<std::uint64_t>(size, *size_ - offset));
-  if (length == skip) return Mapping();
-  // Filled now, in one go: a fault for each page would cost more than a copy.
-  void* base = mmap(nullptr, length, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd_, static_cast<off_t>(from));
-  if (base == MAP_FAILED) return std::nullopt;
-  return Mapping(base, length, skip);
 }
 
 bool Source::would_wait() const {

@@ -7,36 +7,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "core/files/file_utils.hpp"
 
 namespace gw::cli {
-
-// Bytes of a regular file mapped where they lie in the page cache: read
-// without a copy, let go with the object.
-class Mapping {
- public:
-  Mapping() = default;
-  Mapping(void* base, std::size_t length, std::size_t skip) : base_(base), length_(length), skip_(skip) {}
-  Mapping(Mapping&& other) noexcept { swap(other); }
-  Mapping& operator=(Mapping&& other) noexcept {
-    swap(other);
-    return *this;
-  }
-  ~Mapping();
-
-  std::string_view bytes() const { return {static_cast<const char*>(base_) + skip_, length_ - skip_}; }
-
- private:
-  void swap(Mapping& other) noexcept {
-    std::swap(base_, other.base_);
-    std::swap(length_, other.length_);
-    std::swap(skip_, other.skip_);
-  }
-  void* base_ = nullptr;
-  std::size_t length_ = 0, skip_ = 0;
-};
 
 // The input: a file or standard input, read from where it stands.
 class Source {
@@ -67,13 +41,13 @@ class Source {
   // Reading goes on at `offset` from where it started (regular files only).
   void skip_to(std::uint64_t offset);
   void rewind() { skip_to(0); }
-  // Up to `size` bytes at `offset` from where reading started, mapped
-  // (regular files only); nothing when they can't be.
-  std::optional<Mapping> map(std::uint64_t offset, std::size_t size) const;
   // Whether a read now would wait for bytes to come (a pipe, a terminal).
   bool would_wait() const;
   // Throws the Exit for a read that failed with `error`.
   [[noreturn]] void read_failed(int error) const;
+  // Throws the Exit for a regular file that ended before the size it had
+  // when reading started (a log truncated by its rotation).
+  [[noreturn]] void shrank() const;
 
  private:
   std::string name_;

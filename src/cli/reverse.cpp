@@ -147,10 +147,8 @@ std::optional<RecipeResult> reverse_lines_from_end(Source& source, Encoding enco
   std::vector<std::string> rest;
   while (end > 0) {
     const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(kBlockSize, end));
-    std::optional<Mapping> mapped = source.map(end - n, n);
-    if (!mapped && source.read_at(end - n, buffer.get(), n) != n) source.read_failed(EIO);  // the file shrank
-    std::string_view block = mapped ? mapped->bytes() : std::string_view(buffer.get(), n);
-    if (block.size() != n) source.read_failed(EIO);
+    if (source.read_at(end - n, buffer.get(), n) != n) source.shrank();
+    const std::string_view block(buffer.get(), n);
     std::size_t line_end = block.size();
     line_feeds_backward(block, [&](std::size_t at) {
       writer.line(block.substr(at + 1, line_end - at - 1), rest);

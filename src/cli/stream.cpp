@@ -14,9 +14,10 @@ namespace {
 
 using file_utils::Utf8Scan;
 
-constexpr std::size_t kReadSize = std::size_t{1} << 20;
-constexpr std::size_t kMapSize = std::size_t{16} << 20;
-constexpr std::size_t kSliceSize = std::size_t{256} << 10;
+// Read into a buffer that stays in the cache while each pass of the work
+// goes over it. A copy by read() is cheaper than mapping the page cache,
+// whose page-table work costs several times the copy on virtual machines.
+constexpr std::size_t kReadSize = std::size_t{256} << 10;
 
 // The reading must start over as Latin-1: a text whose output comes only at
 // its end met a byte that is not UTF-8 after UTF-8 characters.
@@ -200,29 +201,10 @@ RecipeResult run_once(Source& source, const StreamRequest& request, Encoding enc
   const auto feed = [&](std::string_view text, std::optional<std::size_t> line_feeds) {
     flow.feed(text, line_feeds);
   };
-  // A regular file is read where it lies, a window at a time; what it gains
-  // after its size was taken is read as a pipe's bytes are.
+  // What a regular file gains after its size was taken is read as a pipe's
+  // bytes are; one that ends before that size was cut under the reader.
+  if (source.regular()) source.rewind();
   std::uint64_t done = 0;
-  if (source.regular()) {
-    source.rewind();
-    while (!flow.failed() && done < *source.size()) {
-      const std::optional<Mapping> window = source.map(done, kMapSize);
-      if (!window) break;
-      // In slices that stay in the cache while each pass of the work goes over them.
-      std::string_view bytes = window->bytes();
-      const bool last = done + bytes.size() >= *source.size();
-      std::size_t used = 0;
-      while (!flow.failed() && !bytes.empty()) {
-        used = decoder.decode(bytes.substr(0, kSliceSize), false, feed);
-        if (used == 0) break;  // a character cut short
-        bytes.remove_prefix(used);
-        done += used;
-      }
-      if (progress) progress->at(done);
-      if (used == 0 && last) break;  // a character cut short by the end of the file
-    }
-    source.skip_to(done);
-  }
   const auto buffer = std::make_unique_for_overwrite<char[]>(kReadSize + 4);
   std::size_t carried = 0;
   while (!flow.failed()) {
@@ -236,6 +218,7 @@ RecipeResult run_once(Source& source, const StreamRequest& request, Encoding enc
     std::memmove(buffer.get(), buffer.get() + used, carried);
     done += n;
     if (progress) progress->at(done);
+    if (n == 0 && source.regular() && done < *source.size()) source.shrank();
     if (n == 0) break;
   }
   if (flow.failed()) return flow.result();
@@ -251,22 +234,7 @@ namespace {
 
 // The whole file through `scan`.
 void scan_whole(Source& source, Utf8Scan& scan) {
-  // Where it lies when it can be mapped, in slices that stay in the cache.
   std::uint64_t at = 0;
-  while (at < *source.size()) {
-    const std::optional<Mapping> window = source.map(at, kMapSize);
-    if (!window) break;
-    std::string_view bytes = window->bytes();
-    const bool last = at + bytes.size() >= *source.size();
-    while (!bytes.empty()) {
-      const std::string_view slice = bytes.substr(0, kSliceSize);
-      const std::size_t checked = scan.add(slice, last && slice.size() == bytes.size());
-      if (checked == 0) break;
-      bytes.remove_prefix(checked);
-      at += checked;
-    }
-    if (last && bytes.empty()) return;
-  }
   const auto buffer = std::make_unique_for_overwrite<char[]>(kReadSize + 4);
   std::size_t carried = 0;
   while (true) {

@@ -249,8 +249,8 @@ TEST(CliStreaming, ReverseLinesOfAFileReadFromItsEndIsTheWholeTextOutput) {
 }
 
 TEST(CliStreaming, AFileThatShrinksWhileReadIsACleanError) {
-  // A log truncated by its rotation while it is read: the pages past its new
-  // end are gone, and reading them is a clear error, not a crash.
+  // A log truncated by its rotation while it is read: what was cut is gone,
+  // and the run says so rather than end as if the file ended there.
   const std::string path = std::filesystem::temp_directory_path() / "glyphwise-shrinking.txt";
   {
     std::ofstream out(path, std::ios::binary);
