@@ -145,7 +145,7 @@ bool utf8_by_definition(const std::string& s) {
   return true;
 }
 
-constexpr gw::Utf8Check kUtf8Checks[] = {gw::Utf8Check::Automaton, gw::Utf8Check::Blocks};
+constexpr gw::Utf8Check kUtf8Checks[] = {gw::Utf8Check::Automaton, gw::Utf8Check::Blocks, gw::Utf8Check::WideBlocks};
 }  // namespace
 
 TEST(Text, Utf8CheckAgreesWithADecoderOnEveryShortSequence) {
@@ -154,14 +154,15 @@ TEST(Text, Utf8CheckAgreesWithADecoderOnEveryShortSequence) {
   const unsigned char values[] = {0x00, 0x41, 0x7F, 0x80, 0x8F, 0x90, 0x9F, 0xA0, 0xBF, 0xC0, 0xC1,
                                   0xC2, 0xDF, 0xE0, 0xE1, 0xEC, 0xED, 0xEE, 0xEF, 0xF0, 0xF1, 0xF3,
                                   0xF4, 0xF5, 0xFF};
-  // Text is checked in blocks of thirty-two bytes: the sequence sits inside
-  // one block, across two and at the very end.
+  // Text is checked in blocks of 32 or 64 bytes, the latter in four parts of
+  // 16: the sequence sits inside one block, across two parts or blocks and at
+  // the very end.
   const std::string pad(9, 'x');
   for (unsigned char a : values)
     for (unsigned char b : values)
       for (unsigned char c : values) {
         const std::string seq{char(a), char(b), char(c)};
-        for (std::size_t before : {9, 30, 31})
+        for (std::size_t before : {9, 14, 15, 30, 31, 62, 63})
           for (const std::string& s : {std::string(before, 'x') + seq + pad, std::string(before, 'x') + seq})
             for (auto check : kUtf8Checks)
               ASSERT_EQ(gw::is_valid_utf8(s, check), utf8_by_definition(s))

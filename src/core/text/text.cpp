@@ -304,6 +304,55 @@ __attribute__((target("avx2,popcnt"))) bool valid(const unsigned char* p, std::s
   return _mm256_testz_si256(error, error);
 }
 
+
+// The same rules sixty-four bytes at a time: the shuffles work within each
+// sixteen bytes as above, and the bytes before each sixteen come from the
+// sixteen before them, the last of `prev` before the first of `in`.
+__attribute__((target("avx512f,avx512bw"))) __m512i wide_table(const std::array<std::uint8_t, 16>& entries) {
+  // The zero-masked forms: the plain ones start from an undefined value that
+  // GCC 12 warns about.
+  return _mm512_maskz_broadcast_i32x4(0xFFFF, _mm_loadu_si128(reinterpret_cast<const __m128i*>(entries.data())));
+}
+
+__attribute__((target("avx512f,avx512bw,popcnt"))) bool valid_wide(const unsigned char* p, std::size_t n, Pass& pass,
+                                                                  std::size_t* line_feeds) {
+  const __m512i lead_high = wide_table(kLeadHigh), lead_low = wide_table(kLeadLow), next_high = wide_table(kNextHigh);
+  const __m512i low_nibble = _mm512_set1_epi8(0x0F), high_bit = _mm512_set1_epi8(static_cast<char>(0x80));
+  const __m512i third_from = _mm512_set1_epi8(0xE0 - 0x80), fourth_from = _mm512_set1_epi8(0xF0 - 0x80);
+  const auto errors = [&](__m512i in, __m512i prev) __attribute__((target("avx512f,avx512bw"))) {
+    const __m512i before = _mm512_maskz_alignr_epi64(0xFF, in, prev, 6);
+    const __m512i prev1 = _mm512_alignr_epi8(in, before, 15);
+    const __m512i special = _mm512_and_si512(
+        _mm512_and_si512(_mm512_shuffle_epi8(lead_high, _mm512_and_si512(_mm512_srli_epi16(prev1, 4), low_nibble)),
+                         _mm512_shuffle_epi8(lead_low, _mm512_and_si512(prev1, low_nibble))),
+        _mm512_shuffle_epi8(next_high, _mm512_and_si512(_mm512_srli_epi16(in, 4), low_nibble)));
+    const __m512i third = _mm512_subs_epu8(_mm512_alignr_epi8(in, before, 14), third_from);
+    const __m512i fourth = _mm512_subs_epu8(_mm512_alignr_epi8(in, before, 13), fourth_from);
+    return _mm512_xor_si512(_mm512_and_si512(_mm512_or_si512(third, fourth), high_bit), special);
+  };
+  const __m512i line_feed = _mm512_set1_epi8('\n');
+  __m512i prev = _mm512_setzero_si512(), error = _mm512_setzero_si512();
+  std::size_t i = 0, feeds = 0;
+  while (i + 64 <= n) {
+    pass.at(i);
+    if (_mm512_test_epi8_mask(error, error) != 0) return false;
+    const std::size_t end = std::min(n, i + (std::size_t{1} << 16));
+    for (; i + 64 <= end; i += 64) {
+      _mm_prefetch(reinterpret_cast<const char*>(p + i + kPrefetchAhead), _MM_HINT_T0);
+      const __m512i in = _mm512_loadu_si512(p + i);
+      if (_mm512_test_epi8_mask(_mm512_or_si512(in, prev), high_bit) != 0)
+        error = _mm512_or_si512(error, errors(in, prev));
+      if (line_feeds) feeds += static_cast<std::size_t>(_mm_popcnt_u64(_mm512_cmpeq_epi8_mask(in, line_feed)));
+      prev = in;
+    }
+  }
+  alignas(64) unsigned char rest[64] = {};
+  if (i < n) std::memcpy(rest, p + i, n - i);
+  error = _mm512_or_si512(error, errors(_mm512_load_si512(rest), prev));
+  if (line_feeds) *line_feeds += feeds + static_cast<std::size_t>(std::count(rest, rest + (n - i), '\n'));
+  return _mm512_test_epi8_mask(error, error) == 0;
+}
+
 }  // namespace utf8_blocks
 #endif
 
@@ -316,7 +365,9 @@ bool check_utf8(std::string_view bytes, Utf8Check check, std::size_t* line_feeds
   Pass pass = Pass::quiet();
 #if defined(__x86_64__)
   static const bool blocks = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt");
-  if (blocks && check == Utf8Check::Blocks) return utf8_blocks::valid(p, bytes.size(), pass, line_feeds);
+  static const bool wide_blocks = blocks && __builtin_cpu_supports("avx512bw");
+  if (wide_blocks && check == Utf8Check::WideBlocks) return utf8_blocks::valid_wide(p, bytes.size(), pass, line_feeds);
+  if (blocks && check != Utf8Check::Automaton) return utf8_blocks::valid(p, bytes.size(), pass, line_feeds);
 #endif
   if (!valid_utf8_by_automaton(p, bytes.size(), pass)) return false;
   if (line_feeds) *line_feeds += count_line_feeds(bytes);

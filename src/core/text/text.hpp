@@ -209,13 +209,14 @@ std::vector<std::string_view> split_words(std::string_view s);
 // Bytes from outside (files, standard input): UTF-8 when the bytes are
 // well-formed UTF-8, else Latin-1. Line ends and a byte-order mark stay.
 std::string decode_utf8_or_latin1(std::string bytes);
-// The ways the UTF-8 check can run: byte by byte, or in blocks where the
-// processor can (the default); both so that tests reach both.
-enum class Utf8Check { Automaton, Blocks };
-bool is_valid_utf8(std::string_view bytes, Utf8Check check = Utf8Check::Blocks);
+// The ways the UTF-8 check can run: byte by byte, in blocks of 32 bytes, or
+// of 64 (the default); each falls back to the one before where the processor
+// lacks it. All named so that tests reach all.
+enum class Utf8Check { Automaton, Blocks, WideBlocks };
+bool is_valid_utf8(std::string_view bytes, Utf8Check check = Utf8Check::WideBlocks);
 // The same check counting the LF bytes on the way, at almost no cost where
 // the bytes come from memory: their count when the bytes are UTF-8.
-std::optional<std::size_t> line_feeds_if_valid_utf8(std::string_view bytes, Utf8Check check = Utf8Check::Blocks);
+std::optional<std::size_t> line_feeds_if_valid_utf8(std::string_view bytes, Utf8Check check = Utf8Check::WideBlocks);
 
 // The byte offset of the first lone surrogate at or after `from`, or npos.
 // A lone surrogate sits in internal text in its generalized three-byte form
