@@ -304,7 +304,6 @@ __attribute__((target("avx2,popcnt"))) bool valid(const unsigned char* p, std::s
   return _mm256_testz_si256(error, error);
 }
 
-
 // The same rules sixty-four bytes at a time: the shuffles work within each
 // sixteen bytes as above, and the bytes before each sixteen come from the
 // sixteen before them, the last of `prev` before the first of `in`.
