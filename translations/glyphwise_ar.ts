@@ -1454,6 +1454,10 @@ Glyphwise Tools must close. Save your texts first?</source>
 
 يجب إغلاق Glyphwise Tools. هل تريد حفظ نصوصك أولًا؟</translation>
     </message>
+    <message>
+        <source>%1 is read-only. Replace its contents anyway? It stays read-only.</source>
+        <translation>%1 للقراءة فقط. هل تريد استبدال محتواه على أي حال؟ سيبقى للقراءة فقط.</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::LivePreview</name>

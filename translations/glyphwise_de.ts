@@ -1438,6 +1438,10 @@ Glyphwise Tools must close. Save your texts first?</source>
 
 Glyphwise Tools muss beendet werden. Vorher Ihre Texte speichern?</translation>
     </message>
+    <message>
+        <source>%1 is read-only. Replace its contents anyway? It stays read-only.</source>
+        <translation>%1 ist schreibgeschützt. Den Inhalt trotzdem ersetzen? Die Datei bleibt schreibgeschützt.</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::LivePreview</name>

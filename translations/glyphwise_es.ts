@@ -1438,6 +1438,10 @@ Glyphwise Tools must close. Save your texts first?</source>
 
 Glyphwise Tools debe cerrarse. ¿Guardar antes sus textos?</translation>
     </message>
+    <message>
+        <source>%1 is read-only. Replace its contents anyway? It stays read-only.</source>
+        <translation>%1 es de solo lectura. ¿Reemplazar su contenido de todos modos? Seguirá siendo de solo lectura.</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::LivePreview</name>

@@ -1438,6 +1438,10 @@ Glyphwise Tools must close. Save your texts first?</source>
 
 Glyphwise Tools doit se fermer. Enregistrer vos textes d’abord ?</translation>
     </message>
+    <message>
+        <source>%1 is read-only. Replace its contents anyway? It stays read-only.</source>
+        <translation>%1 est en lecture seule. Remplacer quand même son contenu ? Le fichier reste en lecture seule.</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::LivePreview</name>

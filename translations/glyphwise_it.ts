@@ -1438,6 +1438,10 @@ Glyphwise Tools must close. Save your texts first?</source>
 
 Glyphwise Tools deve chiudersi. Salvare prima i testi?</translation>
     </message>
+    <message>
+        <source>%1 is read-only. Replace its contents anyway? It stays read-only.</source>
+        <translation>%1 è di sola lettura. Sostituirne comunque il contenuto? Il file resta di sola lettura.</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::LivePreview</name>

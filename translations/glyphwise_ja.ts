@@ -1434,6 +1434,10 @@ Glyphwise Tools must close. Save your texts first?</source>
 
 Glyphwise Tools を終了する必要があります。先にテキストを保存しますか?</translation>
     </message>
+    <message>
+        <source>%1 is read-only. Replace its contents anyway? It stays read-only.</source>
+        <translation>%1 は読み取り専用です。それでも内容を置き換えますか? ファイルは読み取り専用のままです。</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::LivePreview</name>

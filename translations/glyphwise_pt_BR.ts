@@ -1438,6 +1438,10 @@ Glyphwise Tools must close. Save your texts first?</source>
 
 O Glyphwise Tools precisa fechar. Salvar seus textos antes?</translation>
     </message>
+    <message>
+        <source>%1 is read-only. Replace its contents anyway? It stays read-only.</source>
+        <translation>%1 é somente leitura. Substituir o conteúdo mesmo assim? O arquivo continua somente leitura.</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::LivePreview</name>

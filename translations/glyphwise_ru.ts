@@ -1442,6 +1442,10 @@ Glyphwise Tools must close. Save your texts first?</source>
 
 Glyphwise Tools должен закрыться. Сначала сохранить тексты?</translation>
     </message>
+    <message>
+        <source>%1 is read-only. Replace its contents anyway? It stays read-only.</source>
+        <translation>%1 доступен только для чтения. Всё равно заменить его содержимое? Файл останется доступным только для чтения.</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::LivePreview</name>

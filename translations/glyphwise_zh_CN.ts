@@ -1434,6 +1434,10 @@ Glyphwise Tools must close. Save your texts first?</source>
 
 Glyphwise Tools 必须关闭。要先保存文本吗？</translation>
     </message>
+    <message>
+        <source>%1 is read-only. Replace its contents anyway? It stays read-only.</source>
+        <translation>%1 是只读的。仍要替换其内容吗？文件仍保持只读。</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::LivePreview</name>

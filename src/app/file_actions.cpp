@@ -225,6 +225,11 @@ bool FileActions::confirm_write(const QString& path, const file_utils::WriteForm
                .arg(to_qstring(*file_utils::describe_not_utf8(*in_.opened_form())), name)))
     return false;
   if (!QFileInfo::exists(path)) return true;
+  // A mode without write permission stops neither root nor a rename in
+  // one's own folder, yet it says the file is to stay as it is.
+  if (file_utils::is_read_only(file_system_path(path)) &&
+      !ask(tr("%1 is read-only. Replace its contents anyway? It stays read-only.").arg(name)))
+    return false;
   if (is_blank_text(output_.store()) &&
       !ask(tr("The output box is empty. Replace the contents of %1 with it?").arg(name)))
     return false;

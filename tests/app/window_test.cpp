@@ -31,6 +31,7 @@
 #include <random>
 #include <QTest>
 #include <memory>
+#include <sys/stat.h>
 
 #include "app/about.hpp"
 #include "app/appearance.hpp"
@@ -1163,6 +1164,44 @@ class WindowTest : public QObject {
       QVERIFY(QFile::exists(fresh));
       QCOMPARE(read_bytes(fresh), QByteArray());
     }
+  }
+
+  // A read-only file is replaced only when the user says so, and then
+  // stays read-only; Return and Esc keep it. The mode decides, so that
+  // this holds when the tests run as root too, whom it does not stop.
+  void save_asks_before_replacing_a_read_only_file_data() {
+    QTest::addColumn<int>("choice");  // -1: Esc
+    QTest::addColumn<QByteArray>("file");
+    QTest::newRow("Return keeps it") << 1 << QByteArray("old\n");
+    QTest::newRow("Esc keeps it") << -1 << QByteArray("old\n");
+    QTest::newRow("written anyway") << 0 << QByteArray("new");
+  }
+
+  void save_asks_before_replacing_a_read_only_file() {
+    QFETCH(int, choice);
+    QFETCH(QByteArray, file);
+    MainWindow& w = open_window();
+    const QString ro = path(QStringLiteral("ro.txt"));
+    write_bytes(ro, "old\n");
+    QVERIFY(::chmod(QFile::encodeName(ro).constData(), 0444) == 0);
+    dialogs_->file_answers.push_back(ro);
+    w.open_file();
+    w.wait_until_idle();
+    output_box(w)->set_text("new");
+    dialogs_->asked.clear();
+    dialogs_->choices.push_back(choice < 0 ? std::nullopt : std::optional<int>(choice));
+    QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
+    w.wait_until_idle();
+    QCOMPARE(dialogs_->kinds(), QStringList{QStringLiteral("ask")});
+    QCOMPARE(dialogs_->asked[0].message,
+             QStringLiteral("ro.txt is read-only. Replace its contents anyway? It stays read-only."));
+    QCOMPARE(dialogs_->asked[0].answers, (QStringList{QStringLiteral("&Write Anyway"), QStringLiteral("&Cancel")}));
+    QCOMPARE(dialogs_->asked[0].default_answer, 1);
+    QCOMPARE(read_bytes(ro), file);
+    QCOMPARE(status(), choice == 0 ? QStringLiteral("Saved: ro.txt") : QStringLiteral("Opened: ro.txt"));
+    struct stat st {};
+    QCOMPARE(::stat(QFile::encodeName(ro).constData(), &st), 0);
+    QCOMPARE(st.st_mode & 07777, 0444u);
   }
 
   // What a file was is told at Open and kept in the status bar; Save

@@ -1,12 +1,26 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <map>
 #include <optional>
+#include <set>
+#include <thread>
 
 #include "core/files/file_utils.hpp"
+#include "core/job.hpp"
 #include "file_test_support.hpp"
 
 namespace fu = gw::file_utils;
@@ -483,6 +497,338 @@ TEST(WriteTextFile, ReplacesTheFileALinkLeadsToAndKeepsPermissions) {
   EXPECT_TRUE(std::filesystem::is_symlink(dir / "dangling"));
   // No temporary files are left behind.
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 4);
+}
+
+// ---------------------------------------------------------------- keeping the file what it was
+
+namespace {
+
+// A user id no account has, and the ordinary user the tests save as when
+// they run as root, so that permissions bite.
+constexpr uid_t kSomeone = 12345;
+constexpr uid_t kOrdinaryUser = 65534;
+
+struct stat stat_of(const std::string& path) {
+  struct stat st {};
+  EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
+  return st;
+}
+
+std::set<std::string> names_in(const std::string& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename());
+  return names;
+}
+
+// A file's extended attributes (its ACL among them), by name.
+std::map<std::string, std::string> attributes_of(const std::string& path) {
+  std::map<std::string, std::string> out;
+  std::string names(static_cast<std::size_t>(std::max<ssize_t>(::listxattr(path.c_str(), nullptr, 0), 0)), '\0');
+  names.resize(static_cast<std::size_t>(std::max<ssize_t>(::listxattr(path.c_str(), names.data(), names.size()), 0)));
+  for (std::size_t at = 0; at < names.size(); at = names.find('\0', at) + 1) {
+    const std::string name = names.c_str() + at;
+    std::string value(static_cast<std::size_t>(std::max<ssize_t>(::getxattr(path.c_str(), name.c_str(), nullptr, 0), 0)), '\0');
+    value.resize(static_cast<std::size_t>(
+        std::max<ssize_t>(::getxattr(path.c_str(), name.c_str(), value.data(), value.size()), 0)));
+    out[name] = value;
+  }
+  return out;
+}
+
+// A POSIX ACL as the kernel stores it (little-endian): rw- for the owner,
+// r-- for `reader`, the owning group and the mask, nothing for others.
+std::string acl_with_reader(uid_t reader) {
+  constexpr std::uint32_t kNoId = 0xFFFFFFFF;
+  const std::uint32_t entries[][3] = {
+      {0x01, 6, kNoId}, {0x02, 4, reader}, {0x04, 4, kNoId}, {0x10, 4, kNoId}, {0x20, 0, kNoId}};
+  std::string bytes;
+  const auto put = [&](std::uint32_t value, int size) {
+    for (int i = 0; i < size; ++i) bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+  };
+  put(2, 4);  // the format's version
+  for (const auto& e : entries) {
+    put(e[0], 2);
+    put(e[1], 2);
+    put(e[2], 4);
+  }
+  return bytes;
+}
+
+bool makes_unnamed_files(const std::string& folder) {
+  const int fd = ::open(folder.c_str(), O_RDWR | O_TMPFILE | O_CLOEXEC, 0600);
+  if (fd < 0) return false;
+  ::close(fd);
+  return true;
+}
+
+}  // namespace
+
+// A save keeps the file the same file: its other names see the new text,
+// and its owner, group and mode stay, whoever saves it; a file the saver
+// may not write stays as it was. Run as root, the tests also save as an
+// ordinary user in a folder of that user's, where a new file could not be
+// given someone else's owner.
+TEST(ReplaceFile, AFileKeepsItsLinksOwnerAndMode) {
+  struct Case {
+    const char* what;
+    bool as_user;                // saved by the ordinary user, else by the test itself
+    std::optional<uid_t> owner;  // of the file; nothing: the saver's own
+    mode_t mode;
+    bool linked;  // a second hard link beside it
+    bool saved;
+  };
+  const Case cases[] = {
+      {"a file with a second hard link", false, std::nullopt, 0640, true, true},
+      {"someone else's file", false, kSomeone, 0644, false, true},
+      {"someone else's file the user may write", true, kSomeone, 0666, false, true},
+      {"someone else's hard-linked file the user may write", true, kSomeone, 0646, true, true},
+      {"someone else's file the user may only read", true, kSomeone, 0644, false, false},
+      {"the user's own file", true, std::nullopt, 0640, false, true},
+  };
+  const bool root = ::geteuid() == 0;
+  std::vector<std::string> skipped;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if ((c.as_user || c.owner) && !root) {
+      skipped.push_back(c.what);
+      continue;
+    }
+    ScratchDir dir;
+    std::string folder = dir.path();
+    if (c.as_user) {
+      folder = dir / "home";
+      ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+      ASSERT_EQ(::chown(folder.c_str(), kOrdinaryUser, kOrdinaryUser), 0);
+    }
+    const std::string file = folder + "/f.txt", other = folder + "/other.txt";
+    write_bytes(file, "old text\n");
+    if (c.linked) { ASSERT_EQ(::link(file.c_str(), other.c_str()), 0); }
+    if (c.owner || c.as_user) {
+      const uid_t owner = c.owner.value_or(kOrdinaryUser);
+      ASSERT_EQ(::chown(file.c_str(), owner, owner), 0);
+    }
+    ASSERT_EQ(::chmod(file.c_str(), c.mode), 0);
+    const struct stat before = stat_of(file);
+    const std::set<std::string> names = names_in(folder);
+
+    fu::Result r;
+    {
+      std::optional<gw::test::Unprivileged> user;
+      if (c.as_user) user.emplace();
+      r = fu::write_text_file(file, "new text\n");
+    }
+    EXPECT_EQ(r.success, c.saved) << r.text;
+    const std::string now = c.saved ? "new text\n" : "old text\n";
+    EXPECT_EQ(read_bytes(file), now);
+    if (!c.saved) { EXPECT_EQ(r.text, "Error writing file: " + file + ": Permission denied"); }
+    const struct stat after = stat_of(file);
+    EXPECT_EQ(after.st_uid, before.st_uid);
+    EXPECT_EQ(after.st_gid, before.st_gid);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    if (c.linked) {
+      EXPECT_EQ(read_bytes(other), now);
+      EXPECT_EQ(stat_of(other).st_ino, after.st_ino);
+    }
+    EXPECT_EQ(names_in(folder), names);
+  }
+  if (!skipped.empty()) GTEST_SKIP() << "only root can make the files of " << skipped.size() << " cases";
+}
+
+// Extended attributes and the ACL (which the kernel keeps as one) stay as
+// they were, and an ACL that the folder would give a new file is not
+// added to one that had none.
+TEST(ReplaceFile, AFileKeepsItsExtendedAttributesAndAcl) {
+  ScratchDir probe;
+  write_bytes(probe / "f", "");
+  if (::setxattr((probe / "f").c_str(), "user.probe", "1", 1, 0) != 0)
+    GTEST_SKIP() << "no extended attributes under " << probe.path() << ": " << std::strerror(errno);
+  const std::string acl = acl_with_reader(kSomeone);
+  const bool acls = ::setxattr((probe / "f").c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0) == 0;
+
+  struct Case {
+    const char* what;
+    bool acl;
+    std::function<int(const std::string& folder, const std::string& file)> add;
+  };
+  const std::string binary("\0\x01\xFF value", 9);
+  const Case cases[] = {
+      {"a user attribute", false,
+       [](const std::string&, const std::string& f) { return ::setxattr(f.c_str(), "user.origin", "scan", 4, 0); }},
+      {"an ACL that lets someone read", true,
+       [&](const std::string&, const std::string& f) {
+         return ::setxattr(f.c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0);
+       }},
+      {"a folder's default ACL, the file without one", true,
+       [&](const std::string& d, const std::string&) {
+         return ::setxattr(d.c_str(), "system.posix_acl_default", acl.data(), acl.size(), 0);
+       }},
+      {"binary attributes and an ACL", true,
+       [&](const std::string&, const std::string& f) {
+         return ::setxattr(f.c_str(), "user.a", binary.data(), binary.size(), 0) |
+                ::setxattr(f.c_str(), "user.b", "", 0, 0) |
+                ::setxattr(f.c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.acl && !acls) continue;
+    ScratchDir dir;
+    const std::string file = dir / "f.txt";
+    write_bytes(file, "old text\n");
+    ::chmod(file.c_str(), 0640);
+    ASSERT_EQ(c.add(dir.path(), file), 0) << std::strerror(errno);
+    const auto attributes = attributes_of(file);
+    const mode_t mode = stat_of(file).st_mode;
+
+    const fu::Result r = fu::write_text_file(file, "new text\n");
+    EXPECT_TRUE(r.success) << r.text;
+    EXPECT_EQ(read_bytes(file), "new text\n");
+    EXPECT_EQ(attributes_of(file), attributes);
+    EXPECT_EQ(stat_of(file).st_mode, mode);
+    EXPECT_EQ(names_in(dir.path()), std::set<std::string>{"f.txt"});
+  }
+  if (!acls) GTEST_SKIP() << "no ACLs under " << probe.path() << ": the ACL cases were left out";
+}
+
+// A write that fails halfway (at the size limit of a process, as on a full
+// disk) and a stopped one leave the old text whole and nothing beside it,
+// also where the file is written in place.
+TEST(ReplaceFile, AFailedOrStoppedWriteLeavesTheOldText) {
+  const std::string content(3u << 20, 'n');
+  for (const bool linked : {false, true}) {
+    for (const bool stopped : {false, true}) {
+      SCOPED_TRACE(std::string(linked ? "hard-linked" : "one name") + (stopped ? ", stopped" : ", failed"));
+      ScratchDir dir;
+      const std::string file = dir / "f.txt", other = dir / "other.txt";
+      write_bytes(file, "old text\n");
+      if (linked) { ASSERT_EQ(::link(file.c_str(), other.c_str()), 0); }
+      const std::set<std::string> names = names_in(dir.path());
+      if (stopped) {
+        gw::Job job;
+        job.request_stop();
+        gw::JobScope scope(&job);
+        EXPECT_THROW(fu::replace_file_atomically(file, content), gw::Cancelled);
+      } else {
+        const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit limit {};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+        struct rlimit small = limit;
+        small.rlim_cur = 1u << 20;
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        const std::optional<std::string> failure = fu::replace_file_atomically(file, content);
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, old_handler);
+        EXPECT_EQ(failure, file + ": File too large");
+      }
+      EXPECT_EQ(read_bytes(file), "old text\n");
+      if (linked) { EXPECT_EQ(stat_of(other).st_ino, stat_of(file).st_ino); }
+      EXPECT_EQ(names_in(dir.path()), names);
+    }
+  }
+}
+
+// A save killed while it writes leaves the old text under the file's name
+// and nothing else where a new file replaces it; a file written in place
+// keeps its links, and the copy of its old text stays beside it under a
+// name that says what it is.
+TEST(ReplaceFile, AKilledSaveLeavesTheOldText) {
+  for (const bool linked : {false, true}) {
+    SCOPED_TRACE(linked ? "hard-linked" : "one name");
+    ScratchDir dir;
+    const std::string folder = std::filesystem::canonical(dir.path());
+    if (!linked && !makes_unnamed_files(folder)) {
+      std::cout << "no unnamed files under " << folder << ": a killed save leaves its temporary file\n";
+      continue;
+    }
+    const std::string file = folder + "/f.txt", other = folder + "/other.txt";
+    write_bytes(file, "old text\n");
+    if (linked) { ASSERT_EQ(::link(file.c_str(), other.c_str()), 0); }
+
+    std::string helper = GLYPHWISE_SAVE_FILE, size = "112";
+    char* argv[] = {helper.data(), const_cast<char*>(file.c_str()), size.data(), nullptr};
+    pid_t pid = 0;
+    ASSERT_EQ(::posix_spawn(&pid, helper.c_str(), nullptr, nullptr, argv, environ), 0);
+    // Under way once the saver has written into a file in the folder.
+    const auto writing = [&] {
+      const std::string proc = "/proc/" + std::to_string(pid);
+      std::error_code ec;
+      for (const auto& fd : std::filesystem::directory_iterator(proc + "/fd", ec)) {
+        std::error_code unreadable;
+        if (!std::filesystem::read_symlink(fd.path(), unreadable).string().starts_with(folder + "/")) continue;
+        std::ifstream info(proc + "/fdinfo/" + fd.path().filename().string());
+        std::string key;
+        unsigned long long position = 0;
+        if (info >> key >> position && key == "pos:" && position > 0) return true;
+      }
+      return false;
+    };
+    int status = 0;
+    bool ended = false;
+    while (!writing()) {
+      if (::waitpid(pid, &status, WNOHANG) == pid) {
+        ended = true;
+        break;
+      }
+      std::this_thread::yield();
+    }
+    if (!ended) {
+      ::kill(pid, SIGKILL);
+      ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    }
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the save ended before it was seen writing";
+
+    if (linked) {
+      EXPECT_EQ(names_in(folder), (std::set<std::string>{"f.txt", "other.txt", "f.txt.backup"}));
+      EXPECT_EQ(read_bytes(folder + "/f.txt.backup"), "old text\n");
+      EXPECT_EQ(stat_of(other).st_ino, stat_of(file).st_ino);
+    } else {
+      EXPECT_EQ(names_in(folder), std::set<std::string>{"f.txt"});
+      EXPECT_EQ(read_bytes(file), "old text\n");
+    }
+  }
+}
+
+// Read-only is what the mode says as much as what the saver may do: root
+// may write a file of mode 0444, and a rename in one's own folder replaces
+// it whatever its mode, yet its owner meant it to stay as it is.
+TEST(ReplaceFile, ReadOnlyByTheModeOrByWhatTheSaverMayDo) {
+  struct Case {
+    const char* what;
+    mode_t mode;
+    bool someone_elses;
+    bool as_user;
+    bool read_only;
+  };
+  const Case cases[] = {
+      {"0644, the saver's", 0644, false, false, false},
+      {"0444, the saver's", 0444, false, false, true},
+      {"0200, the saver's", 0200, false, false, false},
+      {"0444, the user's", 0444, false, true, true},
+      {"0644, someone else's", 0644, true, true, true},
+      {"0666, someone else's", 0666, true, true, false},
+  };
+  ScratchDir dir;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.as_user && ::geteuid() != 0) continue;
+    const std::string file = dir / "f.txt";
+    write_bytes(file, "text");
+    if (c.as_user) { ASSERT_EQ(::chown(file.c_str(), c.someone_elses ? kSomeone : kOrdinaryUser, 0), 0); }
+    ASSERT_EQ(::chmod(file.c_str(), c.mode), 0);
+    std::optional<gw::test::Unprivileged> user;
+    if (c.as_user) user.emplace();
+    EXPECT_EQ(fu::is_read_only(file), c.read_only);
+    user.reset();
+    std::filesystem::remove(file);
+  }
+  write_bytes(dir / "ro.txt", "text");
+  ::chmod((dir / "ro.txt").c_str(), 0444);
+  std::filesystem::create_symlink("ro.txt", dir / "link");
+  std::filesystem::create_directory(dir / "folder");
+  ::chmod((dir / "folder").c_str(), 0555);
+  EXPECT_TRUE(fu::is_read_only(dir / "link"));
+  EXPECT_FALSE(fu::is_read_only(dir / "folder"));
+  EXPECT_FALSE(fu::is_read_only(dir / "missing"));
 }
 
 // ---------------------------------------------------------------- names

@@ -147,13 +147,11 @@ class Utf8Scan {
 
 // Encodes `content` with `encoding` (no byte-order mark), each LF written as
 // the platform's line end, creates the missing directories, then replaces
-// the file with it; a text that can't be encoded makes no directory. The
-// old file stays whole when the write fails: the
-// text goes to a temporary file in the same directory first. Symbolic links
-// are followed; the target keeps its permissions. Gives (true, "File saved
-// successfully") or (false, "Error writing file: " and the reason). A stop
-// of the current job throws gw::Cancelled; the temporary file is removed
-// and the target left as it was (directories made for it stay).
+// the file with it by replace_file_atomically; a text that can't be encoded
+// makes no directory. Gives (true, "File saved successfully") or (false,
+// "Error writing file: " and the reason). A stop of the current job throws
+// gw::Cancelled and leaves the target as it was (directories made for it
+// stay).
 Result write_text_file(std::string_view filepath, std::string_view content,
                        std::string_view encoding = "utf-8");
 
@@ -204,13 +202,33 @@ std::string_view path_extension(std::string_view path);
 // be read or the links go round.
 std::optional<std::string> resolve_links(std::string path, std::string& reason);
 
-// Replaces `path` (or, for a symbolic link, the file it leads to) with
-// `bytes`: written to a temporary file in the same directory, flushed to the
-// disk, then renamed over the target, keeping the target's permissions.
-// Returns the reason on failure, nothing on success. Publishes the bytes
-// written to the current job; when it is asked to stop before the rename,
-// the temporary file is removed, the target stays and gw::Cancelled is
-// thrown.
+// Replaces the content of `path` (or, for a symbolic link, of the file it
+// leads to) with `bytes`, and the file stays what it was: its permissions,
+// owner, group, extended attributes and ACL. Returns the reason on failure,
+// nothing on success; the old content then stays whole. Refuses a target
+// that is not a regular file.
+//
+// The bytes go to a new file in the same directory, unnamed while it is
+// written where the file system allows (else under a hidden temporary
+// name), flushed to the disk, then renamed over the target: a process
+// killed meanwhile leaves the old file and nothing else. A file with other
+// hard links, or one whose owner or attributes a new file can't be given
+// (someone else's file that we may write), is written in place instead,
+// after a complete copy of its old content has been put beside it as
+// "NAME.backup" (or the first free "NAME_1.backup" ...), which is removed
+// once the new content is on the disk, and put back should the write fail
+// or be stopped: a process killed while such a file is written leaves that
+// copy.
+//
+// Publishes its progress to the current job; a stop before the new content
+// takes the old one's place leaves the target as it was, removes what was
+// made for it and throws gw::Cancelled.
 std::optional<std::string> replace_file_atomically(std::string_view path, std::string_view bytes);
+
+// Whether `path` (links followed) is a regular file not to be replaced
+// without asking: one we may not write, or, since root passes every
+// permission check and a rename needs none on the file, one whose mode
+// gives no one the right to write it.
+bool is_read_only(std::string_view path);
 
 }  // namespace gw::file_utils
