@@ -199,6 +199,19 @@ const help::Page& page() {
         "{\"operation\": NAME} with optional \"options\": {ATTR: VALUE, ...} (entries and radio "
         "groups take a text, check boxes true or false, each value as -o takes it) and \"enabled\": "
         "false. A step that refuses its input or fails stops the chain, and the message names it."},
+       {"Environment",
+        "",
+        false,
+        {{"TMPDIR", "Where the sorts write their runs (see Files); /tmp when unset."},
+         {"TERM",
+          "The progress line is drawn only when standard error is a terminal and TERM is set and "
+          "is not dumb (unless --progress or --no-progress says otherwise)."}}},
+       {"Files",
+        "",
+        false,
+        {{"$TMPDIR",
+          "The runs of a sort larger than --memory-limit, in files without a name (mode 0600), "
+          "gone on any exit, an interrupt included."}}},
        {"Examples",
         "glyphwise-cli 'Sort Lines' < in.txt > out.txt\n"
         "printf 'b\\na\\nc\\n' | glyphwise-cli 'Sort Lines'          # a, b, c: 'a\\nb\\nc\\n'\n"
