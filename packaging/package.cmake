@@ -38,4 +38,8 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-wayland)
 # dialogs into the window's language.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-color-emoji, qt6-translations-l10n")
 set(CPACK_STRIP_FILES ON)
+# Debian's policy: no copies of libraries inside a package's binaries.
+if(GLYPHWISE_STATIC_CLI)
+  set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/refuse_static.cmake)
+endif()
 include(CPack)

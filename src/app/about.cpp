@@ -11,24 +11,9 @@ namespace gw::app {
 
 namespace {
 
-enum class AppFlag { Version, Help, Manual, Config, NewWindow };
-
-struct FlagEntry {
-  AppFlag id;
-  help::Flag doc;
-};
-
-const FlagEntry kFlags[] = {
-    {AppFlag::Version, {"--version", "", "", "print the version"}},
-    {AppFlag::Help, {"--help", "-h", "", "show this help"}},
-    {AppFlag::Manual, {"--manpage", "", "", "print the manual page (roff)", true}},
-    {AppFlag::Config, {"--config", "", "FILE", "keep the settings in FILE instead of the usual place"}},
-    {AppFlag::NewWindow, {"--new-window", "", "", "open a window of its own, even when one is open already"}},
-};
-
 std::vector<help::Flag> documented_flags() {
   std::vector<help::Flag> out;
-  for (const FlagEntry& flag : kFlags) out.push_back(flag.doc);
+  for (const StartFlagEntry& flag : start_flags()) out.push_back(flag.doc);
   return out;
 }
 
@@ -61,39 +46,85 @@ const help::Page& command_line_page() {
       "text file into the input box; Save (Ctrl+S) and Save As (Ctrl+Shift+S) write the output "
       "box. With FILE, the window starts with that file opened into the input box; when a "
       "window is open already, FILE opens in that window, which comes to the front.\n\n"
-      "The same operations, with their options, run as a filter with glyphwise-cli(1).",
+      "The same operations, with their options, run as a filter with glyphwise-cli(1).\n\n"
+      "Long options take their value as the next argument or after an equals sign "
+      "(--config=FILE), and -- ends the options: an argument after it is FILE even when it starts "
+      "with -. The toolkit's own options are taken too, among them -platform NAME, -style NAME, "
+      "-qwindowgeometry WIDTHxHEIGHT+X+Y and -reverse; any other option, or a second FILE, is a "
+      "usage error.",
       documented_flags(),
-      {{"Files",
-        "$XDG_CONFIG_HOME/glyphwise/config.json (~/.config/glyphwise/config.json by default) keeps "
-        "the appearance mode (dark or light), the window geometry, the recent files, the font of "
-        "the text boxes and whether live preview is on. A config.json in the directory the "
-        "application was started from is used instead while there is one, and --config names "
-        "another file."},
-       {"Exit status",
-        "0 when the window was closed, 1 when the application could not start (no display, or "
-        "a config.json that cannot be read)."}},
+      {{"Exit status",
+        "0 when the window was closed, and when a window already open took FILE; 1 when the "
+        "application could not start (no display, or a config.json that cannot be read); 2 for "
+        "a usage error."},
+       {"Environment",
+        "",
+        false,
+        {{"XDG_CONFIG_HOME, HOME", "Where the settings are (see Files)."},
+         {"XDG_RUNTIME_DIR, TMPDIR", "Where the socket of the window already open is (see Files)."},
+         {"WAYLAND_DISPLAY, DISPLAY",
+          "The display the window opens on. The socket is named after it (after WAYLAND_DISPLAY "
+          "when that is set), so that a start on another display opens a window of its own."},
+         {"LANGUAGE, LC_ALL, LC_MESSAGES, LANG",
+          "The window's language: the first entry of LANGUAGE (a colon-separated list) that "
+          "names a language the application has, else the first of LC_ALL, LC_MESSAGES and LANG "
+          "that is set; anything else is English. LANGUAGE=pseudo shows every translated text "
+          "accented, bracketed and longer."},
+         {"QT_QPA_PLATFORM", "The toolkit's platform (wayland, xcb, offscreen), read by the toolkit as its "
+                             "other variables are."}}},
+       {"Files",
+        "",
+        false,
+        {{"$XDG_CONFIG_HOME/glyphwise/config.json",
+          "The settings: the appearance mode (dark or light), the window geometry, the recent "
+          "files, the font of the text boxes, whether live preview and Restore Texts are on. "
+          "~/.config/glyphwise/config.json when XDG_CONFIG_HOME is unset or not an absolute path. "
+          "The folder is made readable by the user alone (mode 0700), the file too (0600). "
+          "--config FILE names another settings file."},
+         {"session.json",
+          "Beside the settings file: the input, the output, the operation with its options and the "
+          "recipe as they were at close, kept while Restore Texts is on (mode 0600) and brought "
+          "back at the next start; turning Restore Texts off deletes it."},
+         {"./config.json",
+          "Where earlier versions kept the settings, in the directory the application is started "
+          "from. It is used instead only when it is a regular file owned by the user that holds "
+          "only this application's settings; otherwise it is left untouched, the usual file is "
+          "used, and the status bar says so."},
+         {"$XDG_RUNTIME_DIR/glyphwise/",
+          "The folder of the socket through which a second start hands its FILE to the window "
+          "open on the same display, one socket for each desktop session and display. It is used "
+          "when XDG_RUNTIME_DIR is an absolute path to a folder of the user's with mode 0700; "
+          "else ${TMPDIR:-/tmp}/glyphwise-UID/ is, made with mode 0700. When that folder is not "
+          "the user's or not 0700, every start opens a window of its own, and the console says "
+          "why."}}}},
       {"glyphwise-cli(1)"},
   };
   return page;
 }
 
-std::optional<int> answer_command_line(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    std::string_view arg = argv[i];
-    const FlagEntry* found = nullptr;
-    for (const FlagEntry& flag : kFlags)
-      if (arg == flag.doc.name || (!flag.doc.alias.empty() && arg == flag.doc.alias)) found = &flag;
-    if (found == nullptr) continue;
-    switch (found->id) {
-      case AppFlag::Config: ++i; continue;  // its FILE is for the start
-      case AppFlag::NewWindow: continue;
-      case AppFlag::Version: print(help::version_line(command_line_page()) + "\n"); break;
-      case AppFlag::Help: print(help::help_text(command_line_page())); break;
-      case AppFlag::Manual: print(help::manual_page(command_line_page())); break;
-    }
-    return 0;
+CommandLineAnswer answer_command_line(int argc, char** argv) {
+  CommandLineAnswer answer;
+  CommandLine command_line;
+  try {
+    command_line = parse_start_options(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const UsageError& e) {
+    const std::string text = "glyphwise: " + std::string(e.what()) + "\n" + help::usage_text(command_line_page()) +
+                             "Try 'glyphwise --help' for more.\n";
+    std::fwrite(text.data(), 1, text.size(), stderr);
+    answer.exit_status = 2;
+    return answer;
   }
-  return std::nullopt;
+  answer.options = std::move(command_line.options);
+  if (!command_line.answer) return answer;
+  switch (*command_line.answer) {
+    case StartFlag::Version: print(help::version_line(command_line_page()) + "\n"); break;
+    case StartFlag::Help: print(help::help_text(command_line_page())); break;
+    case StartFlag::Manual: print(help::manual_page(command_line_page())); break;
+    case StartFlag::Config:
+    case StartFlag::NewWindow: break;
+  }
+  answer.exit_status = 0;
+  return answer;
 }
 
 }  // namespace gw::app

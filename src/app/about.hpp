@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "app/start_options.hpp"
 #include "help/help_page.hpp"
 
 namespace gw::app {
@@ -17,9 +18,14 @@ QString about_text();
 
 const help::Page& command_line_page();
 
-// Answers --version, --help and --manpage when argv holds one of them and
-// returns the exit status; otherwise nothing, and start-up goes on with the
-// arguments untouched (Qt reads its own).
-std::optional<int> answer_command_line(int argc, char** argv);
+struct CommandLineAnswer {
+  std::optional<int> exit_status;  // set when the command line is answered without a start
+  StartOptions options;            // what the start is to do, otherwise
+};
+
+// Reads the command line: answers --version, --help and --manpage, and
+// reports a usage error on standard error with the usage (status 2), all
+// without a display; otherwise gives the options of the start.
+CommandLineAnswer answer_command_line(int argc, char** argv);
 
 }  // namespace gw::app

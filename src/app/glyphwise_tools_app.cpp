@@ -19,9 +19,9 @@
 #include "app/dialogs.hpp"
 #include "app/main_window.hpp"
 #include "app/single_instance.hpp"
-#include "app/start_options.hpp"
 #include "app/translation.hpp"
 #include "core/formats/json.hpp"
+#include "version.hpp"
 
 namespace gw::app {
 
@@ -152,7 +152,7 @@ GlyphwiseToolsApp::GlyphwiseToolsApp(int& argc, char** argv, std::string config_
       setup_theme();
     }
   }  QApplication::setApplicationName(QStringLiteral("Glyphwise Tools"));
-  QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
+  QApplication::setApplicationVersion(QString::fromLatin1(kVersion.data(), static_cast<qsizetype>(kVersion.size())));
   QApplication::setDesktopFileName(QStringLiteral("glyphwise"));
   apply_appearance();
   dialogs = dialogs_in ? std::move(dialogs_in) : std::make_unique<QtDialogs>();
@@ -190,7 +190,7 @@ void GlyphwiseToolsApp::setup_theme() {
   set_color_theme("blue");
 }
 
-int GlyphwiseToolsApp::run() {
+int GlyphwiseToolsApp::run(const std::optional<std::string>& file) {
   try {
     std::unique_ptr<QSocketNotifier> interrupts;
     if (g_interrupt_pipe[0] >= 0) {
@@ -207,9 +207,7 @@ int GlyphwiseToolsApp::run() {
     }
     root->show();
     // `glyphwise FILE` starts with FILE open, as Open File would open it.
-    std::vector<std::string> arguments;
-    for (const QString& argument : QCoreApplication::arguments().mid(1)) arguments.push_back(argument.toStdString());
-    if (const auto file = parse_start_options(arguments).file) root->open_path(QString::fromStdString(*file));
+    if (file) root->open_path(QString::fromStdString(*file));
     return QApplication::exec();
   } catch (const std::exception& e) {
     report_failure("An error occurred: ", e, "a failure escaped the event loop");

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/dialogs.hpp"
@@ -50,10 +51,10 @@ class GlyphwiseToolsApp {
   // on (see single_instance.hpp).
   void listen_for_other_starts(const std::string& socket_path);
 
-  // Shows the window and runs the event loop until the window is closed, the
-  // interrupt signal arrives or a failure escapes a handler. Never throws.
-  // The exit status: 0, or 1 after a failure.
-  int run();
+  // Shows the window, opens `file` in it when given, and runs the event loop
+  // until the window is closed, the interrupt signal arrives or a failure
+  // escapes a handler. Never throws. The exit status: 0, or 1 after a failure.
+  int run(const std::optional<std::string>& file = std::nullopt);
 
   ConfigManager config;
   std::unique_ptr<Dialogs> dialogs;

@@ -13,8 +13,9 @@
 #include "app/start_options.hpp"
 
 int main(int argc, char** argv) {
-  if (auto status = gw::app::answer_command_line(argc, argv)) return *status;
-  const gw::app::StartOptions options = gw::app::parse_start_options(std::vector<std::string>(argv + 1, argv + argc));
+  gw::app::CommandLineAnswer command_line = gw::app::answer_command_line(argc, argv);
+  if (command_line.exit_status) return *command_line.exit_status;
+  gw::app::StartOptions& options = command_line.options;
   // A window already open takes the file; this start then ends.
   const std::string socket = gw::app::instance_socket_path();
   if (!options.new_window) {
@@ -31,14 +32,21 @@ int main(int argc, char** argv) {
   std::fputs("Starting Glyphwise Tools...\n", stdout);
   std::fflush(stdout);
 
+  // The toolkit reads its own options and nothing else: a FILE such as
+  // "-reverse" after "--" is not an option to it.
+  std::vector<char*> toolkit_argv = {argv[0]};
+  for (std::string& argument : options.toolkit_arguments) toolkit_argv.push_back(argument.data());
+  int toolkit_argc = static_cast<int>(toolkit_argv.size());
+  toolkit_argv.push_back(nullptr);
   std::unique_ptr<gw::app::GlyphwiseToolsApp> app;
   try {
-    app = std::make_unique<gw::app::GlyphwiseToolsApp>(argc, argv, gw::app::settings_file(options), nullptr, true);
+    app = std::make_unique<gw::app::GlyphwiseToolsApp>(toolkit_argc, toolkit_argv.data(),
+                                                       gw::app::settings_file(options), nullptr, true);
   } catch (const std::exception& e) {
     gw::app::report_failure("Failed to start application: ", e, "start-up failed");
     return 1;
   }
   if (!options.new_window) app->listen_for_other_starts(socket);
   gw::app::mark_started();
-  return app->run();
+  return app->run(options.file);
 }

@@ -1,22 +1,54 @@
 // What the command line and the environment say about a start: the settings
-// file, and the file to open.
+// file, the file to open, and the toolkit's own options.
 #pragma once
 
 #include <optional>
+#include <span>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "help/help_page.hpp"
+
 namespace gw::app {
+
+enum class StartFlag { Version, Help, Manual, Config, NewWindow };
+
+struct StartFlagEntry {
+  StartFlag id;
+  help::Flag doc;
+};
+
+// The application's own flags, in one table that parsing, --help and the
+// manual page read.
+std::span<const StartFlagEntry> start_flags();
 
 struct StartOptions {
   std::optional<std::string> config_file;  // --config FILE
-  std::optional<std::string> file;         // the first argument that is not an option
+  std::optional<std::string> file;         // the one argument that is not an option
   bool new_window = false;                 // --new-window: not handed to a window already open
+  // The toolkit's options (-platform offscreen, -reverse, ...), each with
+  // its value, in their order: all that the toolkit is given to read.
+  std::vector<std::string> toolkit_arguments;
 };
 
-// Reads the arguments after the program's name. Arguments the toolkit took
-// are gone by then; others that start with "-" are left to it.
-StartOptions parse_start_options(const std::vector<std::string>& arguments);
+// What a command line asks for: a start, or an answer that needs no window.
+struct CommandLine {
+  std::optional<StartFlag> answer;  // Version, Help or Manual
+  StartOptions options;
+};
+
+// A command line that can't be used; what() says why.
+struct UsageError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Reads the arguments after the program's name, as GNU programs do: long
+// options take their value as the next argument or after "=", and "--" ends
+// the options. The first of --version, --help and --manpage ends the
+// reading. Throws UsageError for an option neither the application nor the
+// toolkit knows, an option without its value, and a second FILE.
+CommandLine parse_start_options(const std::vector<std::string>& arguments);
 
 // The settings file: the one --config names; else a config.json in the
 // working directory, where earlier versions kept it, while there is one;

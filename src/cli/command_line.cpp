@@ -106,6 +106,15 @@ const CliFlag* find_flag(std::string_view word) {
   return nullptr;
 }
 
+FlagWord read_flag(std::string_view word) {
+  const std::size_t eq = word.find('=');
+  if (word.starts_with("--") && eq != std::string_view::npos) {
+    const std::string_view name = word.substr(0, eq);
+    return {find_flag(name), name, word.substr(eq + 1)};
+  }
+  return {find_flag(word), word, std::nullopt};
+}
+
 const help::Page& page() {
   static const help::Page p{
       "glyphwise-cli",
@@ -119,14 +128,18 @@ const help::Page& page() {
       "to standard output. A run that succeeds says nothing; messages go to standard error, each "
       "line starting with \"glyphwise-cli: \".\n\n"
       "OPERATION is a name as --list prints it; quote it for the shell when it holds spaces or "
-      "other special characters ('Search & Replace').",
+      "other special characters ('Search & Replace').\n\n"
+      "A long flag takes its value as the next argument or after an equals sign (--seed 42 or "
+      "--seed=42). An argument -- ends the flags: every argument after it is an operation name, "
+      "even one that starts with -.",
       documented_flags(),
       {{"Input",
         "The input bytes are read as UTF-8 when they are UTF-8, else as UTF-16 when they start with "
         "its byte-order mark, else as Latin-1, with a warning that names the first byte that is not "
         "UTF-8 (--encoding auto). --encoding utf-8 refuses input that is not UTF-8, naming that "
         "byte, and --encoding latin-1 reads every byte as one character. Line ends and a UTF-8 "
-        "byte-order mark stay as they are; the output is UTF-8."},
+        "byte-order mark stay as they are; the output is UTF-8 (a --diff holds the input's own bytes "
+        "too; see Differences)."},
        {"Output",
         "One line end (LF or CR LF) that ends the input is taken off before the operation runs, and "
         "the output, unless it is empty, ends with that same line end; around a chain or recipe this "
@@ -143,8 +156,12 @@ const help::Page& page() {
         "input's bytes as they were read against the bytes the same command would write without "
         "--diff (the final line end and --exact as above): \"--- a/FILE\" and \"+++ b/FILE\" (FILE "
         "is - for standard input), then each block of changed lines with three lines either side, "
-        "and \"\\ No newline at end of file\" after a last line that has none. patch -p1, or patch "
-        "FILE, applied to the input makes it the output. When the output equals the input nothing is "
+        "and \"\\ No newline at end of file\" after a last line that has none. The lines marked - "
+        "are the input's bytes as they were read, so that patch finds them: for input that is not "
+        "UTF-8 (read as Latin-1 or as UTF-16) they are not UTF-8, and "
+        "neither is the diff. The lines marked + are the output, in UTF-8, and those marked with a "
+        "space are the same bytes in both. patch -p1, or patch FILE, applied "
+        "to the input makes it the output. When the output equals the input nothing is "
         "written, and the exit status is 0 as for any result: 1 still means a refusal or a failure, "
         "with nothing on standard output.\n\n"
         "The comparison is bounded: for inputs that have little in common it settles for a diff "
@@ -182,6 +199,19 @@ const help::Page& page() {
         "{\"operation\": NAME} with optional \"options\": {ATTR: VALUE, ...} (entries and radio "
         "groups take a text, check boxes true or false, each value as -o takes it) and \"enabled\": "
         "false. A step that refuses its input or fails stops the chain, and the message names it."},
+       {"Environment",
+        "",
+        false,
+        {{"TMPDIR", "Where the sorts write their runs (see Files); /tmp when unset."},
+         {"TERM",
+          "The progress line is drawn only when standard error is a terminal and TERM is set and "
+          "is not dumb (unless --progress or --no-progress says otherwise)."}}},
+       {"Files",
+        "",
+        false,
+        {{"$TMPDIR",
+          "The runs of a sort larger than --memory-limit, in files without a name (mode 0600), "
+          "gone on any exit, an interrupt included."}}},
        {"Examples",
         "glyphwise-cli 'Sort Lines' < in.txt > out.txt\n"
         "printf 'b\\na\\nc\\n' | glyphwise-cli 'Sort Lines'          # a, b, c: 'a\\nb\\nc\\n'\n"

@@ -2,6 +2,7 @@
 // page and completion all read.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -41,6 +42,16 @@ std::span<const CliFlag> flags();
 
 // The flag spelt `word` (its name or alias), or nullptr.
 const CliFlag* find_flag(std::string_view word);
+
+// A word of the command line read as a flag: "--name=value" names the flag
+// "--name" and carries its value, as GNU long options do; any other word is
+// the flag it spells, if any. `name` is what names the flag either way.
+struct FlagWord {
+  const CliFlag* flag = nullptr;
+  std::string_view name;
+  std::optional<std::string_view> value;
+};
+FlagWord read_flag(std::string_view word);
 
 const help::Page& page();
 

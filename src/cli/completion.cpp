@@ -168,14 +168,28 @@ std::string complete(std::string_view index_text, std::span<const std::string_vi
       pending = nullptr;
     } else if (!after_dashes && word == "--") {
       after_dashes = true;
-    } else if (const CliFlag* flag = after_dashes ? nullptr : find_flag(word)) {
-      if (!flag->doc.argument.empty()) pending = flag;
+    } else if (const FlagWord flag = after_dashes ? FlagWord{} : read_flag(word); flag.flag) {
+      if (flag.flag->doc.argument.empty()) continue;
+      if (!flag.value) {
+        pending = flag.flag;
+      } else if (flag.flag->id == FlagId::ListOptions && !operation) {
+        operation = find_operation(*flag.value);
+      }
     } else if (after_dashes || word.size() < 2 || word[0] != '-') {
       names_an_operation = true;
       if (const Operation* found = find_operation(word)) operation = found;
     }
   }
 
+  // "--encoding=u": the value of the flag, which the shell completes apart
+  // from what comes before the "=".
+  if (!owner && !typed_after_dashes) {
+    const FlagWord flag = read_flag(typed);
+    if (flag.flag && flag.value && !flag.flag->doc.argument.empty()) {
+      owner = flag.flag;
+      typed = typed.substr(flag.name.size() + 1);
+    }
+  }
   if (owner) {
     switch (owner->id) {
       case FlagId::Option: return complete_option(operation, typed);

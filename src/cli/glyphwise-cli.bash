@@ -6,8 +6,9 @@
 
 _glyphwise_cli()
 {
-    local cur prev words cword
-    _init_completion -n = || return
+    local cur prev words cword split
+    # -s: in "--encoding=u" the word being completed is "u", after the "=".
+    _init_completion -s -n = || return
 
     local -a answer
     mapfile -t answer < <("$1" --complete "$cword" "${words[@]}" 2>/dev/null)

@@ -147,34 +147,39 @@ std::string operation_list() {
 // print here and give nothing.
 std::optional<Request> parse(std::span<const std::string_view> args, Output& out) {
   Request request;
+  bool options_ended = false;  // after "--" every argument is an operation name
   for (std::size_t k = 0; k < args.size(); ++k) {
     const std::string_view a = args[k];
     Step& step = request.steps.back();
-    if (a == "--") {
-      if (k + 1 < args.size() && !step.operation && k + 2 == args.size()) {
-        step.operation = args[k + 1];
-        break;
-      }
-      usage_error("expected one operation name after --");
+    if (a == "--" && !options_ended) {
+      options_ended = true;
+      continue;
     }
-    const CliFlag* flag = find_flag(a);
+    const FlagWord word = options_ended ? FlagWord{} : read_flag(a);
+    const CliFlag* flag = word.flag;
     if (!flag) {
-      if (a.size() > 1 && a[0] == '-') usage_error("unknown flag '" + std::string(a) + "' (see --help)");
+      if (!options_ended && a.size() > 1 && a[0] == '-')
+        usage_error("unknown flag '" + std::string(word.name) + "' (see --help)");
       if (step.operation)
         usage_error("only one operation may be given (got '" + std::string(*step.operation) + "' and '" +
                     std::string(a) + "'); quote names with spaces, and chain steps with --then");
       step.operation = a;
       continue;
     }
-    if (flag->id == FlagId::Complete) {
-      if (k + 1 >= args.size()) usage_error("--complete needs INDEX WORD...");
-      out.write(complete(args[k + 1], args.subspan(k + 2)));
-      return std::nullopt;
-    }
+    if (word.value && flag->doc.argument.empty()) usage_error(std::string(word.name) + " takes no value");
     std::string_view value;
     if (!flag->doc.argument.empty()) {
-      if (k + 1 >= args.size()) usage_error(std::string(a) + " needs " + std::string(flag->doc.argument));
-      value = args[++k];
+      if (word.value) {
+        value = *word.value;
+      } else if (k + 1 < args.size()) {
+        value = args[++k];
+      } else {
+        usage_error(std::string(word.name) + " needs " + std::string(flag->doc.argument));
+      }
+    }
+    if (flag->id == FlagId::Complete) {
+      out.write(complete(value, args.subspan(k + 1)));
+      return std::nullopt;
     }
     switch (flag->id) {
       case FlagId::Option: step.assignments.push_back(value); break;

@@ -90,7 +90,7 @@ std::string version_line(const Page& page) {
   return std::string(page.program) + " " + std::string(kVersion);
 }
 
-std::string help_text(const Page& page) {
+std::string usage_text(const Page& page) {
   std::string out;
   std::string_view lead = "Usage: ";
   for (std::string_view form : page.synopsis) {
@@ -99,6 +99,11 @@ std::string help_text(const Page& page) {
     out += '\n';
     lead = "       ";
   }
+  return out;
+}
+
+std::string help_text(const Page& page) {
+  std::string out = usage_text(page);
   for (std::string_view p : paragraphs(page.description)) {
     out += '\n';
     fill(out, p, 0, 0);
@@ -133,12 +138,18 @@ std::string help_text(const Page& page) {
       fill(out, p, 2, 0);
       first = false;
     }
+    for (const Item& item : section.items) {
+      if (!first) out += '\n';
+      out.append("  ").append(item.term).append("\n");
+      fill(out, item.text, 6, 0);
+      first = false;
+    }
   }
   return out;
 }
 
 std::string manual_page(const Page& page, std::string_view extra) {
-  std::string out = ".TH " + roff_escape(upper(page.program)) + " 1 \"\" \"" +
+  std::string out = ".TH " + roff_escape(upper(page.program)) + " 1 \"" + std::string(kBuildDate) + "\" \"" +
                     roff_escape(version_line(page)) + "\" \"User Commands\"\n";
   // Program, option and operation names read wrongly when hyphenated.
   out += ".nh\n";
@@ -165,6 +176,8 @@ std::string manual_page(const Page& page, std::string_view extra) {
     } else {
       roff_paragraphs(out, section.text);
     }
+    for (const Item& item : section.items)
+      out += ".TP\n" + bold(item.term) + "\n" + roff_escape(item.text) + "\n";
   }
   if (!page.see_also.empty()) {
     out += ".SH SEE ALSO\n";

@@ -17,10 +17,17 @@ struct Flag {
   bool hidden = false;        // for tools (completion, manual pages), left out of both texts
 };
 
+// A term and what it means: a file or an environment variable.
+struct Item {
+  std::string_view term;  // "TMPDIR"
+  std::string_view text;  // one paragraph
+};
+
 struct Section {
-  std::string_view title;  // "Exit status"
-  std::string_view text;   // paragraphs separated by blank lines
-  bool literal = false;    // lines shown as they are (examples), not filled
+  std::string_view title;    // "Exit status"
+  std::string_view text;     // paragraphs separated by blank lines
+  bool literal = false;      // lines shown as they are (examples), not filled
+  std::vector<Item> items = {};  // after the text, each term with its paragraph
 };
 
 struct Page {
@@ -36,11 +43,15 @@ struct Page {
 // "glyphwise-cli 1.0.0"
 std::string version_line(const Page& page);
 
+// The "Usage:" lines of the --help text, one for each form of the synopsis.
+std::string usage_text(const Page& page);
+
 // The --help text, filled to 79 columns.
 std::string help_text(const Page& page);
 
-// The manual page in roff (man macros), section 1. `extra` is roff that goes
-// between the options and the other sections.
+// The manual page in roff (man macros), section 1, dated with the build's
+// date. `extra` is roff that goes between the options and the other
+// sections.
 std::string manual_page(const Page& page, std::string_view extra = {});
 
 // `text` as roff running text: backslashes, hyphens and line-leading dots or

@@ -90,6 +90,8 @@ class ShutdownTest : public QObject {
     gw::app::set_appearance_mode(dark ? gw::app::AppearanceMode::Light : gw::app::AppearanceMode::Dark);
     gw::app::GlyphwiseToolsApp app(args.argc, args.argv, path.toStdString());
 
+    // The toolkit tells the desktop the project's version.
+    QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral(GLYPHWISE_VERSION));
     // The stored mode is in force before the window shows its first frame.
     QCOMPARE(gw::app::appearance_mode(),
              dark ? gw::app::AppearanceMode::Dark : gw::app::AppearanceMode::Light);

@@ -119,6 +119,80 @@ class StartupTest : public QObject {
     QVERIFY(!QFile::exists(settings_in_home(dir.path())));
   }
 
+  // The command line is read before any part of the toolkit exists: help,
+  // version and usage errors need no display.
+  void the_command_line_is_answered_without_a_display_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("out");  // its start
+    QTest::addColumn<QByteArray>("err");  // its first line
+    const QByteArray usage = "\nUsage: glyphwise [--config FILE] [--new-window] [FILE]\n";
+    QTest::newRow("--help") << QStringList{"--help"} << 0 << QByteArray("Usage: glyphwise ") << QByteArray();
+    QTest::newRow("--version after a file") << QStringList{"a.txt", "--version"} << 0 << QByteArray("glyphwise ")
+                                            << QByteArray();
+    QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << QByteArray()
+                                    << "glyphwise: unknown option '--bogus'" + usage;
+    QTest::newRow("unknown option with a value") << QStringList{"--bogus=1", "a.txt"} << 2 << QByteArray()
+                                                 << "glyphwise: unknown option '--bogus'" + usage;
+    QTest::newRow("unknown single-dash option") << QStringList{"-x"} << 2 << QByteArray()
+                                                << "glyphwise: unknown option '-x'" + usage;
+    QTest::newRow("a second file") << QStringList{"a.txt", "b.txt"} << 2 << QByteArray()
+                                   << "glyphwise: only one FILE may be given (got 'a.txt' and 'b.txt')" + usage;
+    QTest::newRow("a second file after --") << QStringList{"a.txt", "--", "-b.txt"} << 2 << QByteArray()
+                                            << "glyphwise: only one FILE may be given (got 'a.txt' and '-b.txt')" + usage;
+    QTest::newRow("--config without FILE") << QStringList{"--config"} << 2 << QByteArray()
+                                           << "glyphwise: --config needs FILE" + usage;
+    QTest::newRow("--config= without FILE") << QStringList{"--config=", "a.txt"} << 2 << QByteArray()
+                                            << "glyphwise: --config needs FILE" + usage;
+    QTest::newRow("a value for a flag that takes none") << QStringList{"--new-window=yes"} << 2 << QByteArray()
+                                                        << "glyphwise: --new-window takes no value" + usage;
+    QTest::newRow("a toolkit option without its value") << QStringList{"a.txt", "-platform"} << 2 << QByteArray()
+                                                        << "glyphwise: -platform needs a value" + usage;
+  }
+
+  void the_command_line_is_answered_without_a_display() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QByteArray, out);
+    QFETCH(QByteArray, err);
+    QTemporaryDir dir;
+    QProcessEnvironment env = offscreen(dir.path());
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    // A start would fail here, with status 1 and "Starting Glyphwise Tools...".
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    const Run r = run_to_end(dir.path(), env, arguments);
+    QCOMPARE(r.exit_status, QProcess::NormalExit);
+    QCOMPARE(r.exit_code, status);
+    QVERIFY2(r.out.startsWith(out), r.out.constData());
+    if (out.isEmpty()) QCOMPARE(r.out, QByteArray());
+    QVERIFY2(r.err.startsWith(err), r.err.constData());
+    if (err.isEmpty()) QCOMPARE(r.err, QByteArray());
+    QVERIFY(!QFile::exists(settings_in_home(dir.path())));
+  }
+
+  // The toolkit's own options are its: the window starts with them and
+  // opens the one FILE, and after "--" a FILE may start with "-".
+  void toolkit_options_and_a_file_after_dashes_start_the_window() {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("-reverse"));
+    write_bytes(file, "some notes\n");
+    const QString named = dir.filePath(QStringLiteral("named.json"));
+    QProcess p;
+    start(p, dir.path(), offscreen(dir.path()),
+          {QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("-style=Fusion"),
+           QStringLiteral("-qwindowgeometry"), QStringLiteral("900x650+10+20"), QStringLiteral("--reverse"),
+           QStringLiteral("--config=") + named, QStringLiteral("--new-window"), QStringLiteral("--"),
+           QStringLiteral("-reverse")});
+    for (int i = 0; i < 300 && !read_bytes(named).contains("-reverse"); ++i) QTest::qWait(50);
+    QVERIFY(read_bytes(named).contains(file.toUtf8()));
+    QVERIFY(!QFile::exists(settings_in_home(dir.path())));
+    ::kill(static_cast<pid_t>(p.processId()), SIGINT);
+    const Run r = finish(p);
+    QCOMPARE(r.exit_code, 0);
+    QCOMPARE(r.out, QByteArray(kStarting) + "\nApplication interrupted by user\n");
+  }
+
   void unusable_settings_fail_start_up_data() {
     QTest::addColumn<QByteArray>("config");
     QTest::newRow("empty array") << QByteArray("[]");

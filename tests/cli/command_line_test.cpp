@@ -131,6 +131,79 @@ TEST(CliCommandLine, ListingModesTakeNoOtherArguments) {
   }
 }
 
+// A long flag's value may follow an equals sign instead of coming as the
+// next argument: both spellings give the same run, refusals included.
+TEST(CliCommandLine, LongFlagsTakeTheirValueAfterAnEqualsSign) {
+  struct Case {
+    std::string flag, value;
+    std::vector<std::string> rest;
+    std::string input;
+    int status;
+  };
+  const std::string big_json = "[" + std::string(3000, ' ') + "1]";
+  const Case cases[] = {
+      {"--seed", "42", {"Randomize Lines"}, "1\n2\n3\n4\n5\n6\n7\n8\n9\n", 0},
+      {"--encoding", "latin-1", {"Uppercase"}, "caf\xE9\n", 0},
+      {"--encoding", "utf-8", {"Uppercase"}, "caf\xE9\n", 1},
+      {"--memory-limit", "1K", {"JSON Pretty Print"}, big_json, 1},
+      {"--list-options", "Trim Lines", {}, "", 0},
+      {"--encoding", "", {"Uppercase"}, "x", 2},
+      {"--seed", "4=2", {"Randomize Lines"}, "x", 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.flag + "=" + c.value);
+    std::vector<std::string> apart = {c.flag, c.value}, joined = {c.flag + "=" + c.value};
+    apart.insert(apart.end(), c.rest.begin(), c.rest.end());
+    joined.insert(joined.end(), c.rest.begin(), c.rest.end());
+    const CliRun a = run_cli(apart, c.input), j = run_cli(joined, c.input);
+    EXPECT_EQ(j.exit_code, c.status) << j.err;
+    EXPECT_EQ(j.exit_code, a.exit_code);
+    EXPECT_EQ(j.out, a.out);
+    EXPECT_EQ(j.err, a.err);
+    if (c.status == 0) {
+      EXPECT_NE(j.out, "");
+    }
+  }
+  const CliRun recipe = run_cli({"--print-recipe", "Trim Lines"});
+  ASSERT_EQ(recipe.exit_code, 0);
+  char path[] = "/tmp/glyphwise-recipe-XXXXXX";
+  const int fd = mkstemp(path);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(write(fd, recipe.out.data(), recipe.out.size()), static_cast<ssize_t>(recipe.out.size()));
+  close(fd);
+  EXPECT_EQ(run_cli({std::string("--recipe=") + path}, "  a  \n").out, "a\n");
+  unlink(path);
+}
+
+// After "--" every argument is an operation name, whatever it starts with;
+// a flag that takes no value refuses one.
+TEST(CliCommandLine, DashesEndTheFlags) {
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    std::string out, err;  // err: a part of standard error
+  };
+  const Case cases[] = {
+      {{"--", "Uppercase"}, 0, "AB\n", ""},
+      {{"-v", "--", "Uppercase"}, 0, "AB\n", "completed successfully"},
+      {{"Uppercase", "--"}, 0, "AB\n", ""},
+      {{"--", "-v"}, 2, "", "unknown operation '-v'"},
+      {{"--", "--then"}, 2, "", "unknown operation '--then'"},
+      {{"--", "Uppercase", "-i", "in.txt"}, 2, "", "only one operation may be given (got 'Uppercase' and '-i')"},
+      {{"--", "--", "Uppercase"}, 2, "", "only one operation may be given (got '--' and 'Uppercase')"},
+      {{"--exact=yes", "Uppercase"}, 2, "", "--exact takes no value"},
+      {{"--bogus=1", "Uppercase"}, 2, "", "unknown flag '--bogus'"},
+      {{"--seed"}, 2, "", "--seed needs N"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.args));
+    const CliRun r = run_cli(c.args, "ab\n");
+    EXPECT_EQ(r.exit_code, c.status) << r.err;
+    EXPECT_EQ(r.out, c.out);
+    EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
+  }
+}
+
 TEST(CliCommandLine, HelpShowsEveryFlagButThoseForTools) {
   CliRun r = run_cli({"--help"});
   EXPECT_EQ(r.exit_code, 0);

@@ -53,6 +53,10 @@ check '--verbose|--version' -- --v
 check '-o|-i|--encoding|--exact|--diff|--seed|--memory-limit|--progress|--no-progress|--then|--recipe|--print-recipe|--list|--list-options|-v|--verbose|--version|-h|--help' -- -
 check 'auto|utf-8|latin-1' -- --encoding ''
 check 'latin-1' -- --encoding l
+check 'auto|utf-8|latin-1' -- --encoding = ''
+check 'utf-8' -- --encoding = u
+check 'Sort Lines' -- --list-options = "'Sort L"
+check 'trim_mode=' nospace -- --list-options = "'Trim Lines'" -o ''
 # Operation names, quoted as the shell needs them.
 check "'Search & Replace'" -- Sea
 check 'Search & Replace' -- "'Search & R"

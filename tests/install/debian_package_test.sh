@@ -38,10 +38,30 @@ dpkg -x "$deb" "$work/root"
 diff <(cd "$work/installed" && find . -not -type d | sort) <(cd "$work/root" && find . -not -type d | sort) ||
     fail "the package's files differ from those cmake --install installs"
 
-lintian --fail-on error --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 || fail "lintian finds errors"
+# lintian's hardening tags are of the informational kind (-I) or warnings;
+# none may show, nor any error.
+lintian -I --fail-on error --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 || fail "lintian finds errors"
 cat "$work/lintian.log"
+if grep -E ' hardening-' "$work/lintian.log"; then fail "lintian finds binaries built without hardening"; fi
 
+# Control-flow protection can't be had on Debian 12, whose C start files
+# lack its marks.
 bin=$work/root/usr/bin
+for program in glyphwise glyphwise-cli; do
+    hardening-check --nocfprotection "$bin/$program" >"$work/hardening.log" 2>&1 || {
+        cat "$work/hardening.log"
+        fail "hardening-check finds $program lacking a protection"
+    }
+done
+
+# No copy of a library inside a binary (Debian Policy 4.13): the filter
+# links the system's ICU and C++ library, as the window does.
+for program in glyphwise glyphwise-cli; do
+    needed=$(readelf --dynamic "$bin/$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' | tr '\n' ' ')
+    for library in libicuuc.so libstdc++.so; do
+        [[ $needed == *"$library"* ]] || fail "$program does not link $library shared: $needed"
+    done
+done
 for program in glyphwise glyphwise-cli; do
     got=$(env -u DISPLAY -u WAYLAND_DISPLAY "$bin/$program" --version) || fail "$program --version exits with $?"
     [[ $got == "$program $version" ]] || fail "$program --version says '$got'"
