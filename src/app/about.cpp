@@ -60,7 +60,8 @@ const help::Page& command_line_page() {
       "Process (Ctrl+Return); the result replaces the output box. Open File (Ctrl+O) reads a "
       "text file into the input box; Save (Ctrl+S) and Save As (Ctrl+Shift+S) write the output "
       "box. With FILE, the window starts with that file opened into the input box; when a "
-      "window is open already, FILE opens in that window, which comes to the front.\n\n"
+      "window is open already on the same display, FILE opens in that window, which comes to "
+      "the front.\n\n"
       "The same operations, with their options, run as a filter with glyphwise-cli(1).",
       documented_flags(),
       {{"Files",
