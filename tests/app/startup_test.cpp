@@ -892,6 +892,44 @@ class StartupTest : public QObject {
     interrupt(window);
     QCOMPARE(finish(window).exit_code, 0);
   }
+
+  // Starts at once, as a file manager makes them for several files, over a
+  // socket a crashed window left behind: one of them opens the window, the
+  // others hand their files to it.
+  void starts_at_once_open_one_window() {
+    QTemporaryDir dir;
+    QProcessEnvironment env = offscreen(dir.path());
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":76"));
+    const QByteArray folder = QFile::encodeName(dir.path()) + "/glyphwise";
+    QCOMPARE(::mkdir(folder.constData(), 0700), 0);
+    QVERIFY(leave_stale_socket(folder + "/x11-:76"));
+    constexpr int kStarts = 8;
+    std::vector<std::unique_ptr<QProcess>> starts;
+    for (int i = 0; i < kStarts; ++i) {
+      const QString file = dir.filePath(QStringLiteral("file%1.txt").arg(i));
+      write_bytes(file, "text\n");
+      starts.push_back(std::make_unique<QProcess>());
+      start(*starts.back(), dir.path(), env, {file});
+    }
+    // Every start has told what it did before any window ends.
+    std::vector<QByteArray> first_lines(kStarts);
+    for (int i = 0; i < kStarts; ++i) QVERIFY(wait_for_output(*starts[i], first_lines[i], "\n"));
+    int windows = 0, handed_over = 0;
+    for (int i = 0; i < kStarts; ++i) {
+      QProcess& p = *starts[i];
+      if (first_lines[i].startsWith("Glyphwise Tools is open already: opened ")) {
+        ++handed_over;
+      } else {
+        ++windows;
+        QCOMPARE(first_lines[i], QByteArray(kStarting));
+        interrupt(p);
+      }
+      QCOMPARE(finish(p).exit_code, 0);
+    }
+    QCOMPARE(windows, 1);
+    QCOMPARE(handed_over, kStarts - 1);
+  }
 };
 
 QTEST_GUILESS_MAIN(StartupTest)
