@@ -1620,6 +1620,10 @@ Glyphwise Tools must close. Save your texts first?</source>
         <source>Comparing</source>
         <translation>جارٍ المقارنة</translation>
     </message>
+    <message>
+        <source>%1 was not opened: a dialog is open</source>
+        <translation>لم يُفتح %1: هناك مربع حوار مفتوح</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::OperationPanel</name>

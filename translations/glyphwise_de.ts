@@ -1604,6 +1604,10 @@ Glyphwise Tools muss beendet werden. Vorher Ihre Texte speichern?</translation>
         <source>Comparing</source>
         <translation>Wird verglichen</translation>
     </message>
+    <message>
+        <source>%1 was not opened: a dialog is open</source>
+        <translation>%1 wurde nicht geöffnet: ein Dialog ist offen</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::OperationPanel</name>

@@ -1604,6 +1604,10 @@ Glyphwise Tools debe cerrarse. ¿Guardar antes sus textos?</translation>
         <source>Comparing</source>
         <translation>Comparando</translation>
     </message>
+    <message>
+        <source>%1 was not opened: a dialog is open</source>
+        <translation>%1 no se abrió: hay un diálogo abierto</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::OperationPanel</name>

@@ -1604,6 +1604,10 @@ Glyphwise Tools doit se fermer. Enregistrer vos textes d’abord ?</translation>
         <source>Comparing</source>
         <translation>Comparaison</translation>
     </message>
+    <message>
+        <source>%1 was not opened: a dialog is open</source>
+        <translation>%1 n’a pas été ouvert : une boîte de dialogue est ouverte</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::OperationPanel</name>

@@ -1604,6 +1604,10 @@ Glyphwise Tools deve chiudersi. Salvare prima i testi?</translation>
         <source>Comparing</source>
         <translation>Confronto</translation>
     </message>
+    <message>
+        <source>%1 was not opened: a dialog is open</source>
+        <translation>%1 non è stato aperto: è aperta una finestra di dialogo</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::OperationPanel</name>

@@ -1600,6 +1600,10 @@ Glyphwise Tools を終了する必要があります。先にテキストを保�
         <source>Comparing</source>
         <translation>比較中</translation>
     </message>
+    <message>
+        <source>%1 was not opened: a dialog is open</source>
+        <translation>%1 は開かれませんでした: ダイアログが開いています</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::OperationPanel</name>

@@ -1604,6 +1604,10 @@ O Glyphwise Tools precisa fechar. Salvar seus textos antes?</translation>
         <source>Comparing</source>
         <translation>Comparando</translation>
     </message>
+    <message>
+        <source>%1 was not opened: a dialog is open</source>
+        <translation>%1 não foi aberto: há uma caixa de diálogo aberta</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::OperationPanel</name>

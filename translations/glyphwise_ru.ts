@@ -1608,6 +1608,10 @@ Glyphwise Tools должен закрыться. Сначала сохранит
         <source>Comparing</source>
         <translation>Сравнение</translation>
     </message>
+    <message>
+        <source>%1 was not opened: a dialog is open</source>
+        <translation>%1 не открыт: открыто диалоговое окно</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::OperationPanel</name>

@@ -1600,6 +1600,10 @@ Glyphwise Tools 必须关闭。要先保存文本吗？</translation>
         <source>Comparing</source>
         <translation>正在比较</translation>
     </message>
+    <message>
+        <source>%1 was not opened: a dialog is open</source>
+        <translation>未打开 %1：有对话框处于打开状态</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::OperationPanel</name>

@@ -167,8 +167,8 @@ GlyphwiseToolsApp::~GlyphwiseToolsApp() {
   qt_app.reset();
 }
 
-void GlyphwiseToolsApp::listen_for_other_starts(const std::string& socket_path) {
-  instance = std::make_unique<InstanceServer>(socket_path);
+void GlyphwiseToolsApp::listen_for_other_starts(std::unique_ptr<ChannelSocket> socket) {
+  instance = std::make_unique<InstanceServer>(std::move(socket));
   QObject::connect(instance.get(), &InstanceServer::requested, root.get(), [this](const QString& file) {
     MainWindow& w = *root;
     w.setWindowState(w.windowState() & ~Qt::WindowMinimized);
@@ -178,6 +178,13 @@ void GlyphwiseToolsApp::listen_for_other_starts(const std::string& socket_path) 
     if (file.isEmpty()) return;
     if (w.is_busy()) {
       w.update_status(MainWindow::tr("%1 was not opened: other work is running").arg(file));
+      return;
+    }
+    // Under an open question or error box a file would be opened behind
+    // what the user is answering, and its own failure would stack another
+    // box on top: starts in a row must not pile boxes up.
+    if (QApplication::activeModalWidget() != nullptr) {
+      w.update_status(MainWindow::tr("%1 was not opened: a dialog is open").arg(file));
       return;
     }
     w.open_path(file);

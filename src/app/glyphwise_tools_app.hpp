@@ -15,6 +15,7 @@
 namespace gw::app {
 
 class MainWindow;
+class ChannelSocket;
 class InstanceServer;
 
 // The toolkit's application with one addition: a failure that escapes an
@@ -47,9 +48,9 @@ class GlyphwiseToolsApp {
 
   void setup_theme();
 
-  // Other starts of the application hand their file to this window from now
-  // on (see single_instance.hpp).
-  void listen_for_other_starts(const std::string& socket_path);
+  // Other starts of the application on this display hand their file to
+  // this window from now on, through `socket` (see single_instance.hpp).
+  void listen_for_other_starts(std::unique_ptr<ChannelSocket> socket);
 
   // Shows the window, opens `file` in it when given, and runs the event loop
   // until the window is closed, the interrupt signal arrives or a failure

@@ -16,13 +16,18 @@ int main(int argc, char** argv) {
   gw::app::CommandLineAnswer command_line = gw::app::answer_command_line(argc, argv);
   if (command_line.exit_status) return *command_line.exit_status;
   gw::app::StartOptions& options = command_line.options;
-  // A window already open takes the file; this start then ends.
-  const std::string socket = gw::app::instance_socket_path();
+  // A window already open on this display takes the file; this start then
+  // ends. Else this start listens for the ones after it.
+  gw::app::Claim channel;
   if (!options.new_window) {
     std::optional<std::string> file;
-    std::error_code ignored;
-    if (options.file) file = std::filesystem::absolute(*options.file, ignored).string();
-    if (gw::app::hand_to_running_window(socket, file)) {
+    if (options.file) {
+      std::error_code failed;
+      const std::filesystem::path absolute = std::filesystem::absolute(*options.file, failed);
+      file = failed ? *options.file : absolute.string();
+    }
+    channel = gw::app::claim_channel(file);
+    if (channel.handed_over) {
       std::printf("Glyphwise Tools is open already: %s\n",
                   file ? ("opened " + *file + " in its window").c_str() : "its window comes to the front");
       return 0;
@@ -30,6 +35,7 @@ int main(int argc, char** argv) {
   }
   gw::app::install_process_handlers();
   std::fputs("Starting Glyphwise Tools...\n", stdout);
+  if (!channel.problem.empty()) std::printf("Glyphwise Tools opens a window of its own: %s\n", channel.problem.c_str());
   std::fflush(stdout);
 
   // The toolkit reads its own options and nothing else: a FILE such as
@@ -46,7 +52,7 @@ int main(int argc, char** argv) {
     gw::app::report_failure("Failed to start application: ", e, "start-up failed");
     return 1;
   }
-  if (!options.new_window) app->listen_for_other_starts(socket);
+  if (channel.socket) app->listen_for_other_starts(std::move(channel.socket));
   gw::app::mark_started();
   return app->run(options.file);
 }

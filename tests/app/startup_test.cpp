@@ -7,7 +7,21 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QScopeGuard>
 #include <csignal>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include <fcntl.h>
+#include <grp.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -96,6 +110,208 @@ class FakePortal : public QObject {
 
  private:
   uint scheme_;
+};
+
+
+// --- The channel between starts: other users, planted files, displays.
+
+// Another local user: nobody. Acting as one needs root, as the CI has.
+constexpr uid_t kOtherUser = 65534;
+constexpr char kOtherUserNeedsRoot[] = "acting as another local user needs root (the CI runs the tests as root)";
+
+sockaddr_un unix_address(const QByteArray& path) {
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::memcpy(address.sun_path, path.constData(), static_cast<std::size_t>(path.size()) + 1);
+  return address;
+}
+
+// A socket that someone listens on but never answers; the channel's own
+// name for a display whose window this stands in for.
+int listen_silently(const QByteArray& path) {
+  const sockaddr_un address = unix_address(path);
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0 || ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 || ::listen(fd, 16) != 0) {
+    if (fd >= 0) ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+// In a forked child: takes the identity of `user`, for good.
+bool become(uid_t user) {
+  const gid_t group = static_cast<gid_t>(user);
+  return ::setgroups(0, nullptr) == 0 && ::setresgid(group, group, group) == 0 && ::setresuid(user, user, user) == 0;
+}
+
+// Sends `message` to the socket at `path` as another user would, from a
+// process of its own; what came back before the socket was closed.
+QByteArray send_as(uid_t user, const QByteArray& path, const QByteArray& message) {
+  const sockaddr_un address = unix_address(path);
+  int report[2];
+  if (::pipe2(report, O_CLOEXEC) != 0) return "(no pipe)";
+  const pid_t child = ::fork();
+  if (child == 0) {
+    // Only calls of the system from here on: this process has threads.
+    ::close(report[0]);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    if (!become(user) || ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) ::_exit(2);
+    [[maybe_unused]] ssize_t n = ::send(fd, message.constData(), static_cast<std::size_t>(message.size()), MSG_NOSIGNAL);
+    char buffer[256];
+    while ((n = ::recv(fd, buffer, sizeof buffer, 0)) > 0) n = ::write(report[1], buffer, static_cast<std::size_t>(n));
+    ::_exit(0);
+  }
+  ::close(report[1]);
+  QByteArray answer;
+  char buffer[256];
+  for (ssize_t n; (n = ::read(report[0], buffer, sizeof buffer)) > 0;) answer.append(buffer, n);
+  ::close(report[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "(could not connect)";
+  return answer;
+}
+
+struct Heard {
+  int connections = -1;
+  QByteArray bytes;
+};
+
+// What came to a silent socket: the connections waiting there, and what
+// they sent. Only calls of the system, so that a forked child can use it.
+void take_what_came(int listening, int& connections, char* bytes, std::size_t capacity, std::size_t& size) {
+  ::fcntl(listening, F_SETFL, O_NONBLOCK);
+  connections = 0;
+  size = 0;
+  for (int c; (c = ::accept(listening, nullptr, nullptr)) >= 0; ::close(c)) {
+    ++connections;
+    for (ssize_t n; size < capacity && (n = ::recv(c, bytes + size, capacity - size, MSG_DONTWAIT)) > 0;)
+      size += static_cast<std::size_t>(n);
+  }
+}
+
+// A socket at `path` that listens and never answers, of this user or, in a
+// process of its own, of another user, who first makes `folder` there with
+// `mode`. Afterwards it tells who connected and what they sent.
+class SilentListener {
+ public:
+  explicit SilentListener(const QByteArray& path) : fd_(listen_silently(path)), listening_(fd_ >= 0) {}
+
+  SilentListener(const QByteArray& path, uid_t user, const QByteArray& folder, mode_t mode) {
+    int ready[2], control[2], report[2];
+    if (::pipe2(ready, O_CLOEXEC) != 0 || ::pipe2(control, O_CLOEXEC) != 0 || ::pipe2(report, O_CLOEXEC) != 0) return;
+    child_ = ::fork();
+    if (child_ == 0) {
+      // Only calls of the system from here on: this process has threads.
+      ::close(ready[0]);
+      ::close(control[1]);
+      ::close(report[0]);
+      if (!become(user)) ::_exit(2);
+      if (!folder.isEmpty() && (::mkdir(folder.constData(), mode) != 0 || ::chmod(folder.constData(), mode) != 0))
+        ::_exit(3);
+      const int listening = listen_silently(path);
+      if (listening < 0) ::_exit(4);
+      [[maybe_unused]] ssize_t n = ::write(ready[1], "r", 1);
+      char byte;
+      while (::read(control[0], &byte, 1) > 0) {
+      }
+      int connections = 0;
+      char bytes[4096];
+      std::size_t size = 0;
+      take_what_came(listening, connections, bytes, sizeof bytes, size);
+      n = ::write(report[1], &connections, sizeof connections);
+      n = ::write(report[1], bytes, size);
+      ::_exit(0);
+    }
+    ::close(ready[1]);
+    ::close(control[0]);
+    ::close(report[1]);
+    control_ = control[1];
+    report_ = report[0];
+    char byte;
+    listening_ = ::read(ready[0], &byte, 1) == 1;
+    ::close(ready[0]);
+  }
+
+  ~SilentListener() { heard(); }
+  bool listening() const { return listening_; }
+
+  // Ends the listening.
+  Heard heard() {
+    Heard h;
+    if (child_ > 0) {
+      ::close(control_);
+      if (::read(report_, &h.connections, sizeof h.connections) != sizeof h.connections) h.connections = -1;
+      char buffer[4096];
+      for (ssize_t n; (n = ::read(report_, buffer, sizeof buffer)) > 0;) h.bytes.append(buffer, n);
+      ::close(report_);
+      ::waitpid(child_, nullptr, 0);
+      child_ = -1;
+    } else if (fd_ >= 0) {
+      char bytes[4096];
+      std::size_t size = 0;
+      take_what_came(fd_, h.connections, bytes, sizeof bytes, size);
+      h.bytes = QByteArray(bytes, static_cast<qsizetype>(size));
+      ::close(fd_);
+      fd_ = -1;
+    }
+    listening_ = false;
+    return h;
+  }
+
+ private:
+  int fd_ = -1;
+  bool listening_ = false;
+  pid_t child_ = -1;
+  int control_ = -1;
+  int report_ = -1;
+};
+
+// A stale socket: bound, then left behind by a process that ended.
+bool leave_stale_socket(const QByteArray& path) {
+  const int fd = listen_silently(path);
+  if (fd < 0) return false;
+  ::close(fd);
+  return true;
+}
+
+// Starts of the window on display :73 whose channel lives in `tmp`, as a
+// temporary folder everyone may write in.
+QProcessEnvironment channel_environment(const QString& dir, const QString& tmp) {
+  QProcessEnvironment env = offscreen(dir);
+  env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+  env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+  env.insert(QStringLiteral("TMPDIR"), tmp);
+  env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":73"));
+  return env;
+}
+
+// A temporary folder like /tmp inside the test's folder, which other users
+// can reach.
+QString shared_tmp(const QTemporaryDir& dir) {
+  const QString tmp = dir.filePath(QStringLiteral("tmp"));
+  QDir().mkdir(tmp);
+  ::chmod(QFile::encodeName(dir.path()).constData(), 0711);
+  ::chmod(QFile::encodeName(tmp).constData(), 01777);
+  return tmp;
+}
+
+QByteArray own_channel_folder(const QString& tmp) {
+  return QFile::encodeName(tmp) + "/glyphwise-" + QByteArray::number(::geteuid());
+}
+
+void interrupt(QProcess& p) { ::kill(static_cast<pid_t>(p.processId()), SIGINT); }
+
+enum class Plant {
+  OthersFolder,
+  OthersOpenFolder,
+  OurOpenFolder,
+  FolderLink,
+  FolderFile,
+  SocketFile,
+  SocketLink,
+  OthersSocket,
+  OthersListener
 };
 
 }  // namespace
@@ -396,6 +612,397 @@ class StartupTest : public QObject {
     } else {
       QCOMPARE(read_bytes(path), config);
     }
+  }
+
+  // The channel lives in a folder of the user's own with mode 0700: in the
+  // runtime folder when that is the user's own with mode 0700, else in the
+  // temporary folder. A socket left behind by a window that crashed is taken
+  // over; the window that ends takes its socket with it.
+  void the_channel_lives_in_a_private_folder_data() {
+    QTest::addColumn<QString>("runtime");  // XDG_RUNTIME_DIR: none, "rt" in the test's folder, or "relative"
+    QTest::addColumn<int>("runtime_mode");
+    QTest::addColumn<bool>("runtime_of_another_user");
+    QTest::addColumn<bool>("stale_socket");
+    QTest::addColumn<bool>("in_runtime");
+    QTest::newRow("runtime folder") << "rt" << 0700 << false << false << true;
+    QTest::newRow("runtime folder, a stale socket") << "rt" << 0700 << false << true << true;
+    QTest::newRow("no runtime folder") << "" << 0 << false << false << false;
+    QTest::newRow("no runtime folder, a stale socket") << "" << 0 << false << true << false;
+    QTest::newRow("runtime folder open to others") << "rt" << 0755 << false << false << false;
+    QTest::newRow("relative runtime folder") << "relative" << 0700 << false << false << false;
+    QTest::newRow("another user's runtime folder") << "rt" << 0700 << true << false << false;
+  }
+
+  void the_channel_lives_in_a_private_folder() {
+    QFETCH(QString, runtime);
+    QFETCH(int, runtime_mode);
+    QFETCH(bool, runtime_of_another_user);
+    QFETCH(bool, stale_socket);
+    QFETCH(bool, in_runtime);
+    if (runtime_of_another_user && ::geteuid() != 0) QSKIP(kOtherUserNeedsRoot);
+    QTemporaryDir dir;
+    const QString tmp = shared_tmp(dir);
+    QProcessEnvironment env = channel_environment(dir.path(), tmp);
+    const QString rt = dir.filePath(QStringLiteral("rt"));
+    if (!runtime.isEmpty()) {
+      QVERIFY(QDir().mkdir(rt));
+      QCOMPARE(::chmod(QFile::encodeName(rt).constData(), static_cast<mode_t>(runtime_mode)), 0);
+      if (runtime_of_another_user) QCOMPARE(::chown(QFile::encodeName(rt).constData(), kOtherUser, kOtherUser), 0);
+      env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime == QLatin1String("relative") ? QStringLiteral("rt") : rt);
+    }
+    const QByteArray folder = in_runtime ? QFile::encodeName(rt) + "/glyphwise" : own_channel_folder(tmp);
+    const QByteArray socket = folder + "/x11-:73";
+    if (stale_socket) {
+      QCOMPARE(::mkdir(folder.constData(), 0700), 0);
+      QVERIFY(leave_stale_socket(socket));
+    }
+
+    QProcess window;
+    start(window, dir.path(), env);
+    QByteArray seen;
+    QVERIFY(wait_for_output(window, seen, kStarting));
+    struct stat st {};
+    QCOMPARE(::lstat(folder.constData(), &st), 0);
+    QVERIFY(S_ISDIR(st.st_mode));
+    QCOMPARE(st.st_mode & 07777, 0700u);
+    QCOMPARE(st.st_uid, ::geteuid());
+    QCOMPARE(::lstat(socket.constData(), &st), 0);
+    QVERIFY(S_ISSOCK(st.st_mode));
+    QCOMPARE(st.st_uid, ::geteuid());
+
+    const Run second = run_to_end(dir.path(), env);
+    QCOMPARE(second.out, QByteArray("Glyphwise Tools is open already: its window comes to the front\n"));
+    QCOMPARE(second.exit_code, 0);
+
+    interrupt(window);
+    Run first = finish(window);
+    first.out.prepend(seen);
+    QCOMPARE(first.out, QByteArray(kStarting) + "\nApplication interrupted by user\n");
+    QCOMPARE(first.exit_code, 0);
+    QVERIFY(::lstat(socket.constData(), &st) != 0);
+  }
+
+  // What the channel finds where its folder or its socket should be, when
+  // that is not this user's own private folder and socket: the start opens
+  // a window of its own, says why, sends nothing to anyone, and leaves what
+  // it found as it was. The listeners never answer: a start that sent them
+  // a path would wait for an answer and say so instead.
+  void a_place_not_of_our_own_is_left_alone_data() {
+    QTest::addColumn<int>("plant");
+    QTest::addColumn<QString>("problem");  // %1 the folder, %2 the socket
+    QTest::addColumn<int>("connections");  // to the listener: only to ask who it is
+    QTest::newRow("another user's folder") << int(Plant::OthersFolder)
+                                           << "%1 belongs to user 65534, not to this one" << 0;
+    QTest::newRow("another user's folder open to all") << int(Plant::OthersOpenFolder)
+                                                       << "%1 belongs to user 65534, not to this one" << 0;
+    QTest::newRow("our folder open to others") << int(Plant::OurOpenFolder) << "%1 has mode 0755, not 0700" << 0;
+    QTest::newRow("folder is a symbolic link") << int(Plant::FolderLink)
+                                               << "%1 is a symbolic link; it is left as it is" << 0;
+    QTest::newRow("folder is a file") << int(Plant::FolderFile) << "%1 is not a folder; it is left as it is" << 0;
+    QTest::newRow("socket is a file") << int(Plant::SocketFile) << "%2 is not a socket; it is left as it is" << 0;
+    QTest::newRow("socket is a symbolic link") << int(Plant::SocketLink)
+                                               << "%2 is a symbolic link; it is left as it is" << 0;
+    QTest::newRow("another user's socket") << int(Plant::OthersSocket)
+                                           << "%2 belongs to user 65534; it is left as it is" << 0;
+    QTest::newRow("another user listens on our socket") << int(Plant::OthersListener)
+                                                        << "the window listening at %2 belongs to user 65534" << 1;
+  }
+
+  void a_place_not_of_our_own_is_left_alone() {
+    QFETCH(int, plant);
+    QFETCH(QString, problem);
+    QFETCH(int, connections);
+    const auto planted = static_cast<Plant>(plant);
+    const bool other_user = planted == Plant::OthersFolder || planted == Plant::OthersOpenFolder ||
+                            planted == Plant::OthersSocket || planted == Plant::OthersListener;
+    if (other_user && ::geteuid() != 0) QSKIP(kOtherUserNeedsRoot);
+    QTemporaryDir dir;
+    const QString tmp = shared_tmp(dir);
+    const QByteArray folder = own_channel_folder(tmp);
+    const QByteArray socket = folder + "/x11-:73";
+    // A private folder elsewhere, for a socket of our own to point at.
+    const QByteArray elsewhere = QFile::encodeName(dir.filePath(QStringLiteral("elsewhere")));
+    QCOMPARE(::mkdir(elsewhere.constData(), 0700), 0);
+    // Another user's own folder, inside the shared one.
+    const QByteArray theirs = QFile::encodeName(tmp) + "/theirs";
+
+    std::unique_ptr<SilentListener> listener;
+    switch (planted) {
+      case Plant::OthersFolder:
+      case Plant::OthersOpenFolder:
+        listener = std::make_unique<SilentListener>(socket, kOtherUser, folder,
+                                                    planted == Plant::OthersFolder ? 0700 : 0777);
+        break;
+      case Plant::OurOpenFolder:
+        QCOMPARE(::mkdir(folder.constData(), 0755), 0);
+        QCOMPARE(::chmod(folder.constData(), 0755), 0);
+        listener = std::make_unique<SilentListener>(socket);
+        break;
+      case Plant::FolderLink:
+        listener = std::make_unique<SilentListener>(elsewhere + "/x11-:73");
+        QCOMPARE(::symlink(elsewhere.constData(), folder.constData()), 0);
+        break;
+      case Plant::FolderFile:
+        write_bytes(QFile::decodeName(folder), "planted");
+        break;
+      case Plant::SocketFile:
+        QCOMPARE(::mkdir(folder.constData(), 0700), 0);
+        write_bytes(QFile::decodeName(socket), "planted");
+        break;
+      case Plant::SocketLink:
+        QCOMPARE(::mkdir(folder.constData(), 0700), 0);
+        listener = std::make_unique<SilentListener>(elsewhere + "/live");
+        QCOMPARE(::symlink((elsewhere + "/live").constData(), socket.constData()), 0);
+        break;
+      case Plant::OthersSocket:
+      case Plant::OthersListener:
+        QCOMPARE(::mkdir(folder.constData(), 0700), 0);
+        listener = std::make_unique<SilentListener>(theirs + "/x11-:73", kOtherUser, theirs, 0700);
+        QVERIFY(listener->listening());
+        // Moved into our folder, where the other user could not have made it
+        // (root can); made ours in name for the second case.
+        QCOMPARE(::rename((theirs + "/x11-:73").constData(), socket.constData()), 0);
+        if (planted == Plant::OthersListener) QCOMPARE(::lchown(socket.constData(), ::geteuid(), ::getegid()), 0);
+        break;
+    }
+    if (listener) QVERIFY(listener->listening());
+    const bool folder_planted = planted == Plant::OthersFolder || planted == Plant::OthersOpenFolder ||
+                                planted == Plant::OurOpenFolder || planted == Plant::FolderLink ||
+                                planted == Plant::FolderFile;
+    const QByteArray planted_path = folder_planted ? folder : socket;
+    struct stat before {};
+    QCOMPARE(::lstat(planted_path.constData(), &before), 0);
+
+    const QString secret = dir.filePath(QStringLiteral("tax-return.txt"));
+    write_bytes(secret, "income\n");
+    QProcess p;
+    start(p, dir.path(), channel_environment(dir.path(), tmp), {secret});
+    const QByteArray line = "Glyphwise Tools opens a window of its own: " +
+                            QString(problem)
+                                .replace(QLatin1String("%1"), QFile::decodeName(folder))
+                                .replace(QLatin1String("%2"), QFile::decodeName(socket))
+                                .toUtf8() + "\n";
+    QByteArray seen;
+    QVERIFY2(wait_for_output(p, seen, QByteArray(kStarting) + line), seen.constData());
+    // It is a window of its own: it opens the file itself.
+    const QString settings = settings_in_home(dir.path());
+    for (int i = 0; i < 300 && !read_bytes(settings).contains("tax-return.txt"); ++i) QTest::qWait(50);
+    QVERIFY(read_bytes(settings).contains(secret.toUtf8()));
+    interrupt(p);
+    QCOMPARE(finish(p).exit_code, 0);
+
+    if (listener) {
+      const Heard heard = listener->heard();
+      QCOMPARE(heard.connections, connections);
+      QCOMPARE(heard.bytes, QByteArray());
+    }
+    struct stat after {};
+    QCOMPARE(::lstat(planted_path.constData(), &after), 0);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(after.st_mode, before.st_mode);
+    QCOMPARE(after.st_uid, before.st_uid);
+    if (S_ISREG(after.st_mode)) QCOMPARE(read_bytes(QFile::decodeName(planted_path)), QByteArray("planted"));
+  }
+
+  // One channel per desktop session: Wayland's display names it when there
+  // is one, else X11's, whatever the screen.
+  void a_start_on_another_display_opens_a_window_there_data() {
+    QTest::addColumn<QString>("window_wayland");
+    QTest::addColumn<QString>("window_x11");
+    QTest::addColumn<QString>("start_wayland");
+    QTest::addColumn<QString>("start_x11");
+    QTest::addColumn<bool>("handed_over");
+    QTest::newRow("same X11 display") << "" << ":71" << "" << ":71" << true;
+    QTest::newRow("same X11 display, another screen") << "" << ":71" << "" << ":71.1" << true;
+    QTest::newRow("another X11 display") << "" << ":71" << "" << ":72" << false;
+    QTest::newRow("same Wayland session") << "wayland-71" << ":71" << "wayland-71" << ":71" << true;
+    QTest::newRow("another Wayland session") << "wayland-71" << ":71" << "wayland-72" << ":71" << false;
+  }
+
+  void a_start_on_another_display_opens_a_window_there() {
+    QFETCH(QString, window_wayland);
+    QFETCH(QString, window_x11);
+    QFETCH(QString, start_wayland);
+    QFETCH(QString, start_x11);
+    QFETCH(bool, handed_over);
+    QTemporaryDir dir;
+    const auto on_display = [&](const QString& wayland, const QString& x11) {
+      QProcessEnvironment env = offscreen(dir.path());
+      env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+      if (!wayland.isEmpty()) env.insert(QStringLiteral("WAYLAND_DISPLAY"), wayland);
+      env.insert(QStringLiteral("DISPLAY"), x11);
+      return env;
+    };
+    QProcess window;
+    start(window, dir.path(), on_display(window_wayland, window_x11));
+    QByteArray seen;
+    QVERIFY(wait_for_output(window, seen, kStarting));
+
+    QProcess second;
+    start(second, dir.path(), on_display(start_wayland, start_x11));
+    if (handed_over) {
+      const Run r = finish(second);
+      QCOMPARE(r.out, QByteArray("Glyphwise Tools is open already: its window comes to the front\n"));
+      QCOMPARE(r.exit_code, 0);
+    } else {
+      QByteArray second_seen;
+      QVERIFY(wait_for_output(second, second_seen, kStarting));
+      interrupt(second);
+      Run r = finish(second);
+      r.out.prepend(second_seen);
+      QCOMPARE(r.out, QByteArray(kStarting) + "\nApplication interrupted by user\n");
+    }
+    interrupt(window);
+    QCOMPARE(finish(window).exit_code, 0);
+  }
+
+  // Idle connections neither keep a start out nor use the window's
+  // descriptors up: the window holds a few, each for a moment, and takes a
+  // new one in the place of the oldest, also when it has no descriptor left
+  // (its limit lowered to a few more than it uses).
+  void idle_connections_do_not_close_the_channel_data() {
+    QTest::addColumn<bool>("at_descriptor_limit");
+    QTest::newRow("many connections") << false;
+    QTest::newRow("at the descriptor limit") << true;
+  }
+
+  void idle_connections_do_not_close_the_channel() {
+    QFETCH(bool, at_descriptor_limit);
+    constexpr int kIdle = 1100;
+    rlimit own{};
+    QCOMPARE(::getrlimit(RLIMIT_NOFILE, &own), 0);
+    if (own.rlim_cur < kIdle + 100) {
+      if (own.rlim_max < kIdle + 100) QSKIP("the descriptor limit is too low for this test");
+      own.rlim_cur = kIdle + 100;
+      QCOMPARE(::setrlimit(RLIMIT_NOFILE, &own), 0);
+    }
+    QTemporaryDir dir;
+    QProcessEnvironment env = offscreen(dir.path());
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":74"));
+    const QString first_file = dir.filePath(QStringLiteral("first.txt")), second_file = dir.filePath(QStringLiteral("second.txt"));
+    write_bytes(first_file, "one\n");
+    write_bytes(second_file, "two\n");
+    const QString settings = settings_in_home(dir.path());
+    QProcess window;
+    start(window, dir.path(), env, {first_file});
+    for (int i = 0; i < 300 && !read_bytes(settings).contains("first.txt"); ++i) QTest::qWait(50);
+    QVERIFY(read_bytes(settings).contains("first.txt"));
+    const pid_t pid = static_cast<pid_t>(window.processId());
+    if (at_descriptor_limit) {
+      const qsizetype open = QDir(QStringLiteral("/proc/%1/fd").arg(pid)).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size();
+      QVERIFY(open > 0);
+      rlimit limit{};
+      QCOMPARE(::prlimit(pid, RLIMIT_NOFILE, nullptr, &limit), 0);
+      limit.rlim_cur = static_cast<rlim_t>(open) + 4;
+      QCOMPARE(::prlimit(pid, RLIMIT_NOFILE, &limit, nullptr), 0);
+    }
+
+    const QByteArray socket = QFile::encodeName(dir.path()) + "/glyphwise/x11-:74";
+    const sockaddr_un address = unix_address(socket);
+    std::vector<int> idle;
+    const auto close_idle = qScopeGuard([&] {
+      for (int fd : idle) ::close(fd);
+    });
+    for (int i = 0; i < kIdle; ++i) {
+      const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+      QVERIFY(fd >= 0);
+      idle.push_back(fd);
+      QVERIFY2(::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0, std::strerror(errno));
+    }
+    // A start gets through all the same.
+    const Run forward = run_to_end(dir.path(), env);
+    QCOMPARE(forward.out, QByteArray("Glyphwise Tools is open already: its window comes to the front\n"));
+    QCOMPARE(window.state(), QProcess::Running);
+
+    // Every idle connection is closed by the window, none is kept.
+    std::vector<pollfd> waiting;
+    for (int fd : idle) waiting.push_back({fd, POLLIN, 0});
+    for (int round = 0; round < 600 && !waiting.empty(); ++round) {
+      ::poll(waiting.data(), waiting.size(), 100);
+      std::erase_if(waiting, [](const pollfd& w) {
+        char byte;
+        return (w.revents & (POLLIN | POLLHUP)) != 0 && ::recv(w.fd, &byte, 1, MSG_DONTWAIT) == 0;
+      });
+    }
+    QCOMPARE(waiting.size(), std::size_t{0});
+
+    const Run second = run_to_end(dir.path(), env, {second_file});
+    QCOMPARE(second.out, "Glyphwise Tools is open already: opened " + second_file.toUtf8() + " in its window\n");
+    for (int i = 0; i < 300 && !read_bytes(settings).contains("second.txt"); ++i) QTest::qWait(50);
+    QVERIFY(read_bytes(settings).contains(second_file.toUtf8()));
+    interrupt(window);
+    QCOMPARE(finish(window).exit_code, 0);
+  }
+
+  // The window takes nothing from another user, even one who can reach its
+  // socket (here through a folder opened to all).
+  void the_window_turns_another_user_away() {
+    if (::geteuid() != 0) QSKIP(kOtherUserNeedsRoot);
+    QTemporaryDir dir;
+    QProcessEnvironment env = offscreen(dir.path());
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":75"));
+    QProcess window;
+    start(window, dir.path(), env);
+    QByteArray seen;
+    QVERIFY(wait_for_output(window, seen, kStarting));
+    const QByteArray folder = QFile::encodeName(dir.path()) + "/glyphwise", socket = folder + "/x11-:75";
+    for (const QByteArray& path : {QFile::encodeName(dir.path()), folder}) QCOMPARE(::chmod(path.constData(), 0711), 0);
+    QCOMPARE(::chmod(socket.constData(), 0666), 0);
+    const QString planted = dir.filePath(QStringLiteral("planted.txt")), own = dir.filePath(QStringLiteral("own.txt"));
+    write_bytes(planted, "theirs\n");
+    write_bytes(own, "mine\n");
+
+    QCOMPARE(send_as(kOtherUser, socket, "{\"open\": \"" + planted.toUtf8() + "\"}\n"), QByteArray());
+    for (const QByteArray& path : {QFile::encodeName(dir.path()), folder}) QCOMPARE(::chmod(path.constData(), 0700), 0);
+    // The window's user is still heard, and was heard alone.
+    const Run r = run_to_end(dir.path(), env, {own});
+    QCOMPARE(r.out, "Glyphwise Tools is open already: opened " + own.toUtf8() + " in its window\n");
+    const QString settings = settings_in_home(dir.path());
+    for (int i = 0; i < 300 && !read_bytes(settings).contains("own.txt"); ++i) QTest::qWait(50);
+    QVERIFY(read_bytes(settings).contains(own.toUtf8()));
+    QVERIFY(!read_bytes(settings).contains("planted.txt"));
+    interrupt(window);
+    QCOMPARE(finish(window).exit_code, 0);
+  }
+
+  // Starts at once, as a file manager makes them for several files, over a
+  // socket a crashed window left behind: one of them opens the window, the
+  // others hand their files to it.
+  void starts_at_once_open_one_window() {
+    QTemporaryDir dir;
+    QProcessEnvironment env = offscreen(dir.path());
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":76"));
+    const QByteArray folder = QFile::encodeName(dir.path()) + "/glyphwise";
+    QCOMPARE(::mkdir(folder.constData(), 0700), 0);
+    QVERIFY(leave_stale_socket(folder + "/x11-:76"));
+    constexpr int kStarts = 8;
+    std::vector<std::unique_ptr<QProcess>> starts;
+    for (int i = 0; i < kStarts; ++i) {
+      const QString file = dir.filePath(QStringLiteral("file%1.txt").arg(i));
+      write_bytes(file, "text\n");
+      starts.push_back(std::make_unique<QProcess>());
+      start(*starts.back(), dir.path(), env, {file});
+    }
+    // Every start has told what it did before any window ends.
+    std::vector<QByteArray> first_lines(kStarts);
+    for (int i = 0; i < kStarts; ++i) QVERIFY(wait_for_output(*starts[i], first_lines[i], "\n"));
+    int windows = 0, handed_over = 0;
+    for (int i = 0; i < kStarts; ++i) {
+      QProcess& p = *starts[i];
+      if (first_lines[i].startsWith("Glyphwise Tools is open already: opened ")) {
+        ++handed_over;
+      } else {
+        ++windows;
+        QCOMPARE(first_lines[i], QByteArray(kStarting));
+        interrupt(p);
+      }
+      QCOMPARE(finish(p).exit_code, 0);
+    }
+    QCOMPARE(windows, 1);
+    QCOMPARE(handed_over, kStarts - 1);
   }
 };
 

@@ -24,7 +24,7 @@ fail() {
 
 # Run-time dependencies computed from the binaries; no maintainer scripts.
 depends=$(dpkg-deb --field "$deb" Depends)
-for library in libc6 libqt6widgets6 libqt6network6 libqt6dbus6 qt6-wayland libicu libpcre2-8; do
+for library in libc6 libqt6widgets6 libqt6dbus6 qt6-wayland libicu libpcre2-8; do
     [[ $depends == *"$library"* ]] || fail "Depends lacks $library: $depends"
 done
 dpkg-deb --control "$deb" "$work/control"
