@@ -66,12 +66,14 @@ const help::Page& command_line_page() {
       {{"Files",
         "$XDG_CONFIG_HOME/glyphwise/config.json (~/.config/glyphwise/config.json by default) keeps "
         "the appearance mode (dark or light), the window geometry, the recent files, the font of "
-        "the text boxes and whether live preview is on. A config.json in the directory the "
-        "application was started from is used instead while there is one, and --config names "
-        "another file."},
+        "the text boxes and whether live preview is on; session.json beside it keeps the texts "
+        "when Restore Texts is on. Both are readable by the user alone. A config.json in the "
+        "directory the application was started from is used instead when it is the user's own "
+        "regular file holding nothing but this application's settings; any other is left "
+        "untouched. --config names another file."},
        {"Exit status",
         "0 when the window was closed, 1 when the application could not start (no display, or "
-        "a config.json that cannot be read)."}},
+        "a settings file that cannot be read or is not a regular file)."}},
       {"glyphwise-cli(1)"},
   };
   return page;
