@@ -44,9 +44,9 @@ class ConfigManager {
   // that worked. A file that did not load as JSON is first renamed to its
   // name with ".bad" after it (replacing an older one; beside the file a
   // link leads to), and nothing is written when that fails. Never throws:
-  // a failure prints
-  // "Error saving config: " and its description to standard output, is kept
-  // as last_save_error() and is handed to the save-error handler.
+  // a failure prints "Error saving config: " and its description to
+  // standard output, is kept as last_save_error() and is handed to the
+  // save-error handler.
   bool save_config();
 
   // The description of the last write's failure; nothing when the last
