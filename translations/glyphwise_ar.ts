@@ -1458,6 +1458,26 @@ Glyphwise Tools must close. Save your texts first?</source>
         <source>%1 is read-only. Replace its contents anyway? It stays read-only.</source>
         <translation>%1 للقراءة فقط. هل تريد استبدال محتواه على أي حال؟ سيبقى للقراءة فقط.</translation>
     </message>
+    <message>
+        <source>%1 is a folder, not a file.</source>
+        <translation>%1 مجلد وليس ملفًا.</translation>
+    </message>
+    <message>
+        <source>%1 is a named pipe (FIFO), not a file: reading it could wait for ever.</source>
+        <translation>%1 أنبوب مُسمّى (FIFO) وليس ملفًا: قد تنتظر قراءته إلى ما لا نهاية.</translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a file.</source>
+        <translation>%1 جهاز وليس ملفًا.</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a file.</source>
+        <translation>%1 مقبس وليس ملفًا.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 ليس ملفًا عاديًا.</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::LivePreview</name>
@@ -1623,6 +1643,26 @@ Glyphwise Tools must close. Save your texts first?</source>
     <message>
         <source>%1 was not opened: a dialog is open</source>
         <translation>لم يُفتح %1: هناك مربع حوار مفتوح</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user.</source>
+        <translation>%1 يخص مستخدمًا آخر.</translation>
+    </message>
+    <message>
+        <source>The texts were not brought back: %1</source>
+        <translation>لم تُستعد النصوص: %1</translation>
+    </message>
+    <message>
+        <source>%1 can&apos;t be read.</source>
+        <translation>تتعذر قراءة %1.</translation>
+    </message>
+    <message>
+        <source>%1 holds no settings of Glyphwise Tools.</source>
+        <translation>لا يحتوي %1 على إعدادات Glyphwise Tools.</translation>
+    </message>
+    <message>
+        <source>%1 It was left untouched; the settings are kept in %2.</source>
+        <translation>%1 تُرك الملف دون تغيير؛ تُحفظ الإعدادات في %2.</translation>
     </message>
 </context>
 <context>

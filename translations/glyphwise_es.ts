@@ -1442,6 +1442,26 @@ Glyphwise Tools debe cerrarse. ¿Guardar antes sus textos?</translation>
         <source>%1 is read-only. Replace its contents anyway? It stays read-only.</source>
         <translation>%1 es de solo lectura. ¿Reemplazar su contenido de todos modos? Seguirá siendo de solo lectura.</translation>
     </message>
+    <message>
+        <source>%1 is a folder, not a file.</source>
+        <translation>%1 es una carpeta, no un archivo.</translation>
+    </message>
+    <message>
+        <source>%1 is a named pipe (FIFO), not a file: reading it could wait for ever.</source>
+        <translation>%1 es una tubería con nombre (FIFO), no un archivo: leerla podría esperar para siempre.</translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a file.</source>
+        <translation>%1 es un dispositivo, no un archivo.</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a file.</source>
+        <translation>%1 es un socket, no un archivo.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 no es un archivo normal.</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::LivePreview</name>
@@ -1607,6 +1627,26 @@ Glyphwise Tools debe cerrarse. ¿Guardar antes sus textos?</translation>
     <message>
         <source>%1 was not opened: a dialog is open</source>
         <translation>%1 no se abrió: hay un diálogo abierto</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user.</source>
+        <translation>%1 pertenece a otro usuario.</translation>
+    </message>
+    <message>
+        <source>The texts were not brought back: %1</source>
+        <translation>Los textos no se restauraron: %1</translation>
+    </message>
+    <message>
+        <source>%1 can&apos;t be read.</source>
+        <translation>%1 no se puede leer.</translation>
+    </message>
+    <message>
+        <source>%1 holds no settings of Glyphwise Tools.</source>
+        <translation>%1 no contiene ajustes de Glyphwise Tools.</translation>
+    </message>
+    <message>
+        <source>%1 It was left untouched; the settings are kept in %2.</source>
+        <translation>%1 El archivo no se modificó; los ajustes se guardan en %2.</translation>
     </message>
 </context>
 <context>

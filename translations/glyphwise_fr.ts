@@ -1442,6 +1442,26 @@ Glyphwise Tools doit se fermer. Enregistrer vos textes d’abord ?</translation>
         <source>%1 is read-only. Replace its contents anyway? It stays read-only.</source>
         <translation>%1 est en lecture seule. Remplacer quand même son contenu ? Le fichier reste en lecture seule.</translation>
     </message>
+    <message>
+        <source>%1 is a folder, not a file.</source>
+        <translation>%1 est un dossier, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>%1 is a named pipe (FIFO), not a file: reading it could wait for ever.</source>
+        <translation>%1 est un tube nommé (FIFO), pas un fichier : sa lecture pourrait attendre indéfiniment.</translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a file.</source>
+        <translation>%1 est un périphérique, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a file.</source>
+        <translation>%1 est une socket, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 n’est pas un fichier ordinaire.</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::LivePreview</name>
@@ -1607,6 +1627,26 @@ Glyphwise Tools doit se fermer. Enregistrer vos textes d’abord ?</translation>
     <message>
         <source>%1 was not opened: a dialog is open</source>
         <translation>%1 n’a pas été ouvert : une boîte de dialogue est ouverte</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user.</source>
+        <translation>%1 appartient à un autre utilisateur.</translation>
+    </message>
+    <message>
+        <source>The texts were not brought back: %1</source>
+        <translation>Les textes n’ont pas été restaurés : %1</translation>
+    </message>
+    <message>
+        <source>%1 can&apos;t be read.</source>
+        <translation>%1 ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>%1 holds no settings of Glyphwise Tools.</source>
+        <translation>%1 ne contient aucun réglage de Glyphwise Tools.</translation>
+    </message>
+    <message>
+        <source>%1 It was left untouched; the settings are kept in %2.</source>
+        <translation>%1 Le fichier n’a pas été modifié ; les réglages sont conservés dans %2.</translation>
     </message>
 </context>
 <context>

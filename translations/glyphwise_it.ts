@@ -1442,6 +1442,26 @@ Glyphwise Tools deve chiudersi. Salvare prima i testi?</translation>
         <source>%1 is read-only. Replace its contents anyway? It stays read-only.</source>
         <translation>%1 è di sola lettura. Sostituirne comunque il contenuto? Il file resta di sola lettura.</translation>
     </message>
+    <message>
+        <source>%1 is a folder, not a file.</source>
+        <translation>%1 è una cartella, non un file.</translation>
+    </message>
+    <message>
+        <source>%1 is a named pipe (FIFO), not a file: reading it could wait for ever.</source>
+        <translation>%1 è una pipe con nome (FIFO), non un file: leggerla potrebbe attendere per sempre.</translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a file.</source>
+        <translation>%1 è un dispositivo, non un file.</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a file.</source>
+        <translation>%1 è un socket, non un file.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 non è un file normale.</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::LivePreview</name>
@@ -1607,6 +1627,26 @@ Glyphwise Tools deve chiudersi. Salvare prima i testi?</translation>
     <message>
         <source>%1 was not opened: a dialog is open</source>
         <translation>%1 non è stato aperto: è aperta una finestra di dialogo</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user.</source>
+        <translation>%1 appartiene a un altro utente.</translation>
+    </message>
+    <message>
+        <source>The texts were not brought back: %1</source>
+        <translation>I testi non sono stati ripristinati: %1</translation>
+    </message>
+    <message>
+        <source>%1 can&apos;t be read.</source>
+        <translation>%1 non può essere letto.</translation>
+    </message>
+    <message>
+        <source>%1 holds no settings of Glyphwise Tools.</source>
+        <translation>%1 non contiene impostazioni di Glyphwise Tools.</translation>
+    </message>
+    <message>
+        <source>%1 It was left untouched; the settings are kept in %2.</source>
+        <translation>%1 Il file non è stato toccato; le impostazioni sono conservate in %2.</translation>
     </message>
 </context>
 <context>

@@ -1438,6 +1438,26 @@ Glyphwise Tools を終了する必要があります。先にテキストを保�
         <source>%1 is read-only. Replace its contents anyway? It stays read-only.</source>
         <translation>%1 は読み取り専用です。それでも内容を置き換えますか? ファイルは読み取り専用のままです。</translation>
     </message>
+    <message>
+        <source>%1 is a folder, not a file.</source>
+        <translation>%1 はフォルダーで、ファイルではありません。</translation>
+    </message>
+    <message>
+        <source>%1 is a named pipe (FIFO), not a file: reading it could wait for ever.</source>
+        <translation>%1 は名前付きパイプ (FIFO) で、ファイルではありません: 読み込むといつまでも待ち続けるおそれがあります。</translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a file.</source>
+        <translation>%1 はデバイスで、ファイルではありません。</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a file.</source>
+        <translation>%1 はソケットで、ファイルではありません。</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 は通常のファイルではありません。</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::LivePreview</name>
@@ -1603,6 +1623,26 @@ Glyphwise Tools を終了する必要があります。先にテキストを保�
     <message>
         <source>%1 was not opened: a dialog is open</source>
         <translation>%1 は開かれませんでした: ダイアログが開いています</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user.</source>
+        <translation>%1 は別のユーザーのものです。</translation>
+    </message>
+    <message>
+        <source>The texts were not brought back: %1</source>
+        <translation>テキストは復元されませんでした: %1</translation>
+    </message>
+    <message>
+        <source>%1 can&apos;t be read.</source>
+        <translation>%1 を読み込めません。</translation>
+    </message>
+    <message>
+        <source>%1 holds no settings of Glyphwise Tools.</source>
+        <translation>%1 には Glyphwise Tools の設定が含まれていません。</translation>
+    </message>
+    <message>
+        <source>%1 It was left untouched; the settings are kept in %2.</source>
+        <translation>%1 このファイルには手を付けていません。設定は %2 に保存されます。</translation>
     </message>
 </context>
 <context>

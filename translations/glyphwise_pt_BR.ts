@@ -1442,6 +1442,26 @@ O Glyphwise Tools precisa fechar. Salvar seus textos antes?</translation>
         <source>%1 is read-only. Replace its contents anyway? It stays read-only.</source>
         <translation>%1 é somente leitura. Substituir o conteúdo mesmo assim? O arquivo continua somente leitura.</translation>
     </message>
+    <message>
+        <source>%1 is a folder, not a file.</source>
+        <translation>%1 é uma pasta, não um arquivo.</translation>
+    </message>
+    <message>
+        <source>%1 is a named pipe (FIFO), not a file: reading it could wait for ever.</source>
+        <translation>%1 é um pipe nomeado (FIFO), não um arquivo: lê-lo poderia esperar para sempre.</translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a file.</source>
+        <translation>%1 é um dispositivo, não um arquivo.</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a file.</source>
+        <translation>%1 é um socket, não um arquivo.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 não é um arquivo comum.</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::LivePreview</name>
@@ -1607,6 +1627,26 @@ O Glyphwise Tools precisa fechar. Salvar seus textos antes?</translation>
     <message>
         <source>%1 was not opened: a dialog is open</source>
         <translation>%1 não foi aberto: há uma caixa de diálogo aberta</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user.</source>
+        <translation>%1 pertence a outro usuário.</translation>
+    </message>
+    <message>
+        <source>The texts were not brought back: %1</source>
+        <translation>Os textos não foram restaurados: %1</translation>
+    </message>
+    <message>
+        <source>%1 can&apos;t be read.</source>
+        <translation>%1 não pode ser lido.</translation>
+    </message>
+    <message>
+        <source>%1 holds no settings of Glyphwise Tools.</source>
+        <translation>%1 não contém configurações do Glyphwise Tools.</translation>
+    </message>
+    <message>
+        <source>%1 It was left untouched; the settings are kept in %2.</source>
+        <translation>%1 O arquivo não foi alterado; as configurações ficam em %2.</translation>
     </message>
 </context>
 <context>

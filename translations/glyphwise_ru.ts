@@ -1446,6 +1446,26 @@ Glyphwise Tools должен закрыться. Сначала сохранит
         <source>%1 is read-only. Replace its contents anyway? It stays read-only.</source>
         <translation>%1 доступен только для чтения. Всё равно заменить его содержимое? Файл останется доступным только для чтения.</translation>
     </message>
+    <message>
+        <source>%1 is a folder, not a file.</source>
+        <translation>%1 — папка, а не файл.</translation>
+    </message>
+    <message>
+        <source>%1 is a named pipe (FIFO), not a file: reading it could wait for ever.</source>
+        <translation>%1 — именованный канал (FIFO), а не файл: чтение из него могло бы ждать бесконечно.</translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a file.</source>
+        <translation>%1 — устройство, а не файл.</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a file.</source>
+        <translation>%1 — сокет, а не файл.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 — не обычный файл.</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::LivePreview</name>
@@ -1611,6 +1631,26 @@ Glyphwise Tools должен закрыться. Сначала сохранит
     <message>
         <source>%1 was not opened: a dialog is open</source>
         <translation>%1 не открыт: открыто диалоговое окно</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user.</source>
+        <translation>%1 принадлежит другому пользователю.</translation>
+    </message>
+    <message>
+        <source>The texts were not brought back: %1</source>
+        <translation>Тексты не восстановлены: %1</translation>
+    </message>
+    <message>
+        <source>%1 can&apos;t be read.</source>
+        <translation>Не удаётся прочитать %1.</translation>
+    </message>
+    <message>
+        <source>%1 holds no settings of Glyphwise Tools.</source>
+        <translation>%1 не содержит настроек Glyphwise Tools.</translation>
+    </message>
+    <message>
+        <source>%1 It was left untouched; the settings are kept in %2.</source>
+        <translation>%1 Файл не изменён; настройки хранятся в %2.</translation>
     </message>
 </context>
 <context>

@@ -1438,6 +1438,26 @@ Glyphwise Tools 必须关闭。要先保存文本吗？</translation>
         <source>%1 is read-only. Replace its contents anyway? It stays read-only.</source>
         <translation>%1 是只读的。仍要替换其内容吗？文件仍保持只读。</translation>
     </message>
+    <message>
+        <source>%1 is a folder, not a file.</source>
+        <translation>%1 是文件夹，不是文件。</translation>
+    </message>
+    <message>
+        <source>%1 is a named pipe (FIFO), not a file: reading it could wait for ever.</source>
+        <translation>%1 是命名管道（FIFO），不是文件：读取它可能会无限等待。</translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a file.</source>
+        <translation>%1 是设备，不是文件。</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a file.</source>
+        <translation>%1 是套接字，不是文件。</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 不是普通文件。</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::LivePreview</name>
@@ -1603,6 +1623,26 @@ Glyphwise Tools 必须关闭。要先保存文本吗？</translation>
     <message>
         <source>%1 was not opened: a dialog is open</source>
         <translation>未打开 %1：有对话框处于打开状态</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user.</source>
+        <translation>%1 属于其他用户。</translation>
+    </message>
+    <message>
+        <source>The texts were not brought back: %1</source>
+        <translation>未恢复文本：%1</translation>
+    </message>
+    <message>
+        <source>%1 can&apos;t be read.</source>
+        <translation>无法读取 %1。</translation>
+    </message>
+    <message>
+        <source>%1 holds no settings of Glyphwise Tools.</source>
+        <translation>%1 不包含 Glyphwise Tools 的设置。</translation>
+    </message>
+    <message>
+        <source>%1 It was left untouched; the settings are kept in %2.</source>
+        <translation>%1 该文件未被改动；设置保存在 %2 中。</translation>
     </message>
 </context>
 <context>

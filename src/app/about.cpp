@@ -56,8 +56,8 @@ const help::Page& command_line_page() {
       documented_flags(),
       {{"Exit status",
         "0 when the window was closed, and when a window already open took FILE; 1 when the "
-        "application could not start (no display, or a config.json that cannot be read); 2 for "
-        "a usage error."},
+        "application could not start (no display, or a settings file that cannot be read or is "
+        "not a regular file); 2 for a usage error."},
        {"Environment",
         "",
         false,

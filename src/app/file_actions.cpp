@@ -85,6 +85,19 @@ std::vector<FileFilter> save_filters() {
   return {{FileActions::tr("Text files"), {QStringLiteral("*.txt")}}, all_files_filter()};
 }
 
+QString not_a_file(const QString& path, file_utils::NotRegular kind) {
+  switch (kind) {
+    case file_utils::NotRegular::Directory: return FileActions::tr("%1 is a folder, not a file.").arg(path);
+    case file_utils::NotRegular::Fifo:
+      return FileActions::tr("%1 is a named pipe (FIFO), not a file: reading it could wait for ever.").arg(path);
+    case file_utils::NotRegular::Device: return FileActions::tr("%1 is a device, not a file.").arg(path);
+    case file_utils::NotRegular::Socket: return FileActions::tr("%1 is a socket, not a file.").arg(path);
+    case file_utils::NotRegular::Link:
+    case file_utils::NotRegular::Other: break;
+  }
+  return FileActions::tr("%1 is not a regular file.").arg(path);
+}
+
 FileActions::FileActions(QWidget* window, Dialogs& dialogs, ConfigManager& config, TaskController& tasks,
                          StatusBar& status, TextBox& input, TextBox& output)
     : QObject(window),
@@ -141,7 +154,9 @@ void FileActions::open_path(const QString& path, const QString& note) {
       [file](Job&) {
         OpenResult r;
         file_utils::Result read = file_utils::read_text_file(file, r.form);
-        if (!read.success) {
+        if (read.not_regular) {
+          r.error = not_a_file(QFile::decodeName(QByteArray::fromStdString(file)), *read.not_regular);
+        } else if (!read.success) {
           r.error = external(read.text);
         } else {
           r.text = TextStore(std::move(read.text));

@@ -100,4 +100,8 @@ class FileActions : public QObject {
 // The file dialogs' filters for text files.
 std::vector<FileFilter> save_filters();
 
+// What the window says of `path` when the readers refused it for not being
+// a regular file ("… is a folder, not a file.").
+QString not_a_file(const QString& path, file_utils::NotRegular kind);
+
 }  // namespace gw::app

@@ -1,6 +1,7 @@
 #include "app/glyphwise_tools_app.hpp"
 
 #include <QSocketNotifier>
+#include <QThreadPool>
 #include <atomic>
 #include <csignal>
 #include <cstdio>
@@ -159,6 +160,14 @@ GlyphwiseToolsApp::GlyphwiseToolsApp(int& argc, char** argv, std::string config_
   root = std::make_unique<MainWindow>(*dialogs, std::move(config_file));
   if (followed) root->assume_theme(*followed);
   qt_app->on_failure = [this](const QString& failure) { root->offer_rescue(failure); };
+}
+
+bool GlyphwiseToolsApp::finish_background_work() {
+  instance.reset();
+  root.reset();
+  // Stopped work ends at its next look at the stop flag, well within this.
+  constexpr int kGraceMs = 5000;
+  return QThreadPool::globalInstance()->waitForDone(kGraceMs);
 }
 
 GlyphwiseToolsApp::~GlyphwiseToolsApp() {

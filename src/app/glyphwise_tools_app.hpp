@@ -57,6 +57,12 @@ class GlyphwiseToolsApp {
   // escapes a handler. Never throws. The exit status: 0, or 1 after a failure.
   int run(const std::optional<std::string>& file = std::nullopt);
 
+  // After run(): the window goes, its work is asked to stop, and work still
+  // running beside it is given a moment to see that. False when some is
+  // running even then: stuck in the system (a read from a network mount
+  // that hangs, say), where no stop reaches it and nothing can wait for it.
+  bool finish_background_work();
+
   ConfigManager config;
   std::unique_ptr<Dialogs> dialogs;
   std::unique_ptr<Application> qt_app;

@@ -1,5 +1,6 @@
 // glyphwise: the desktop application.
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <optional>
@@ -9,6 +10,7 @@
 
 #include "app/about.hpp"
 #include "app/glyphwise_tools_app.hpp"
+#include "app/main_window.hpp"
 #include "app/single_instance.hpp"
 #include "app/start_options.hpp"
 
@@ -44,15 +46,24 @@ int main(int argc, char** argv) {
   for (std::string& argument : options.toolkit_arguments) toolkit_argv.push_back(argument.data());
   int toolkit_argc = static_cast<int>(toolkit_argv.size());
   toolkit_argv.push_back(nullptr);
+  const gw::app::SettingsChoice settings = gw::app::choose_settings(options);
   std::unique_ptr<gw::app::GlyphwiseToolsApp> app;
   try {
-    app = std::make_unique<gw::app::GlyphwiseToolsApp>(toolkit_argc, toolkit_argv.data(),
-                                                       gw::app::settings_file(options), nullptr, true);
+    app = std::make_unique<gw::app::GlyphwiseToolsApp>(toolkit_argc, toolkit_argv.data(), settings.file, nullptr,
+                                                       true);
   } catch (const std::exception& e) {
     gw::app::report_failure("Failed to start application: ", e, "start-up failed");
     return 1;
   }
+  if (settings.passed_over) app->root->note_settings_passed_over(*settings.passed_over, settings.why);
   if (channel.socket) app->listen_for_other_starts(std::move(channel.socket));
   gw::app::mark_started();
-  return app->run(options.file);
+  const int status = app->run(options.file);
+  // A worker stuck in a read that may never return must not keep the
+  // process once the window is gone; nothing of ours is left to write.
+  if (!app->finish_background_work()) {
+    std::fflush(nullptr);
+    std::_Exit(status);
+  }
+  return status;
 }

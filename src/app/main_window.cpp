@@ -197,10 +197,10 @@ MainWindow::MainWindow(Dialogs& dialogs, std::string config_file)
 
   connect(sidebar_, &Sidebar::category_clicked, this, [this](const std::string& key) { show_category(key); });
   connect(sidebar_, &Sidebar::theme_toggled, this, [this] { toggle_theme(); });
-  const json::Value restore = config_->get("restore_texts");
+  const json::Value restore = config_->get(ConfigManager::kRestoreTexts);
   sidebar_->restore_switch()->setChecked(restore.is_bool() && restore.as_bool());
   connect(sidebar_->restore_switch(), &ToggleSwitch::toggled, this, [this](bool on) {
-    config_->set("restore_texts", json::Value(on));
+    config_->set(ConfigManager::kRestoreTexts, json::Value(on));
     if (!on) {
       // Nothing stays behind once the user says no.
       std::error_code ignored;
@@ -486,10 +486,10 @@ QFrame* MainWindow::build_text_area() {
   live_switch_ = new ToggleSwitch(command(CommandId::Live).text, frame);
   Commands::dress(live_switch_, CommandId::Live);
   live_switch_->setText(command(CommandId::Live).text);
-  const json::Value live = config_->get("live_preview");
+  const json::Value live = config_->get(ConfigManager::kLivePreview);
   live_switch_->setChecked(live.is_bool() && live.as_bool());
   connect(live_switch_, &ToggleSwitch::toggled, this, [this](bool on) {
-    config_->set("live_preview", json::Value(on));
+    config_->set(ConfigManager::kLivePreview, json::Value(on));
     live_->set_enabled(on);
     update_status(on ? tr("Live preview on: the output follows the input")
                      : tr("Live preview off"));
@@ -964,7 +964,16 @@ void MainWindow::keep_session() {
 }
 
 void MainWindow::restore_session() {
-  const std::optional<Session> session = read_session(session_file(config_->config_file()));
+  const std::string path = session_file(config_->config_file());
+  const SessionRead read = read_session(path);
+  const QString shown_path = QFile::decodeName(QByteArray::fromStdString(path));
+  if (read.not_regular || read.other_owner) {
+    const QString why =
+        read.not_regular ? not_a_file(shown_path, *read.not_regular) : tr("%1 belongs to another user.").arg(shown_path);
+    update_status(tr("The texts were not brought back: %1").arg(why));
+    return;
+  }
+  const std::optional<Session>& session = read.session;
   if (!session) return;
   if (!session->operation.empty() && find_operation(session->operation) != nullptr) {
     go_to_operation(session->operation);
@@ -978,6 +987,25 @@ void MainWindow::restore_session() {
   } else if (session->input_file) {
     files_->open_path(QFile::decodeName(QByteArray::fromStdString(*session->input_file)));
   }
+}
+
+void MainWindow::note_settings_passed_over(const std::string& passed_over, ConfigManager::Candidate why) {
+  const QString file = QFile::decodeName(QByteArray::fromStdString(passed_over));
+  QString reason;
+  switch (why) {
+    case ConfigManager::Candidate::OtherOwner: reason = tr("%1 belongs to another user.").arg(file); break;
+    case ConfigManager::Candidate::Unreadable: reason = tr("%1 can't be read.").arg(file); break;
+    case ConfigManager::Candidate::NotOurs: reason = tr("%1 holds no settings of Glyphwise Tools.").arg(file); break;
+    case ConfigManager::Candidate::NotRegular:
+    case ConfigManager::Candidate::Absent:
+    case ConfigManager::Candidate::Ours: reason = not_a_file(file, file_utils::NotRegular::Other); break;
+  }
+  QString note = tr("%1 It was left untouched; the settings are kept in %2.")
+                     .arg(reason, QFile::decodeName(QByteArray::fromStdString(config_->config_file())));
+  if (const auto& notice = config_->load_notice()) note += QStringLiteral(" ") + to_qstring(to_external_utf8(*notice));
+  // Joins the first message, "Opened: …" of a file named at the start, or
+  // shows alone.
+  status_->add_note(note);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -134,6 +134,10 @@ class MainWindow : public QWidget {
   // input and the output, each as it stands, before it does.
   void offer_rescue(const QString& failure);
 
+  // The start left a config.json in the working directory untouched, for
+  // the reason `why`: says so, and where the settings are kept instead.
+  void note_settings_passed_over(const std::string& passed_over, ConfigManager::Candidate why);
+
   // --- State
   ConfigManager& config() { return *config_; }
   // Shows `theme` ("dark" or "light") as if it were stored, without storing

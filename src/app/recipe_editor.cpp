@@ -11,6 +11,7 @@
 
 #include "app/commands.hpp"
 #include "app/dialogs.hpp"
+#include "app/file_actions.hpp"
 #include "app/qt_text.hpp"
 #include "app/translation.hpp"
 #include "core/files/file_utils.hpp"
@@ -223,7 +224,7 @@ bool RecipeEditor::open_recipe() {
 bool RecipeEditor::open_recipe_file(const QString& path) {
   const file_utils::Result read = file_utils::read_text_file(QFile::encodeName(path).toStdString());
   if (!read.success) {
-    dialogs_.show_error(this, tr("Error"), external(read.text));
+    dialogs_.show_error(this, tr("Error"), read.not_regular ? not_a_file(path, *read.not_regular) : external(read.text));
     return false;
   }
   try {

@@ -1,14 +1,6 @@
 #include "app/session.hpp"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "core/files/file_utils.hpp"
 #include "core/formats/json.hpp"
@@ -23,6 +15,7 @@ constexpr json::WriteOptions kSessionLayout{0, false};
 }  // namespace
 
 std::string session_file(const std::string& config_file) {
+  if (config_file.empty()) return {};
   return (std::filesystem::path(config_file).parent_path() / "session.json").string();
 }
 
@@ -40,23 +33,21 @@ std::optional<std::string> write_session(const std::string& path, const Session&
   }
   o.set("options", std::move(options));
   o.set("recipe", json::parse(write_recipe(session.recipe)));
-  // The file exists, for the owner only, before the text goes in: the
-  // atomic replacement keeps its permissions.
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
-  if (fd < 0) return path + ": " + std::strerror(errno);
-  const bool private_file = ::fchmod(fd, 0600) == 0;
-  ::close(fd);
-  if (!private_file) return path + ": can't make it private";
-  return file_utils::replace_file_atomically(path, json::write(json::Value(std::move(o)), kSessionLayout));
+  if (path.empty()) return "there is no home folder to keep the texts in";
+  return file_utils::replace_file_atomically(path, json::write(json::Value(std::move(o)), kSessionLayout), true);
 }
 
-std::optional<Session> read_session(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return std::nullopt;
-  const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  if (file.bad()) return std::nullopt;
+SessionRead read_session(const std::string& path) {
+  SessionRead read;
+  std::string bytes;
+  if (path.empty()) return read;
+  if (const auto failure = file_utils::read_whole_file(path, bytes, {.own_only = true})) {
+    read.not_regular = failure->not_regular;
+    read.other_owner = failure->other_owner;
+    return read;
+  }
   json::ReadResult parsed = json::read(bytes);
-  if (!parsed || !parsed.value().is_object()) return std::nullopt;
+  if (!parsed || !parsed.value().is_object()) return read;
   const json::Object& o = parsed.value().as_object();
   const auto text = [&o](std::string_view key) -> std::optional<std::string> {
     const json::Value* v = o.find(key);
@@ -80,7 +71,8 @@ std::optional<Session> read_session(const std::string& path) {
       // A recipe that no longer reads (an operation renamed) is left out.
     }
   }
-  return session;
+  read.session = std::move(session);
+  return read;
 }
 
 }  // namespace gw::app

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "core/files/file_utils.hpp"
 #include "core/operations/options.hpp"
 #include "core/operations/recipe.hpp"
 
@@ -25,15 +26,26 @@ struct Session {
   Recipe recipe;
 };
 
-// The session's file, beside the settings file `config_file`.
+// The session's file, beside the settings file `config_file`; empty when
+// the settings have no file.
 std::string session_file(const std::string& config_file);
 
 // Writes `session` to `path` (readable by its owner only); the reason when
 // that fails.
 std::optional<std::string> write_session(const std::string& path, const Session& session);
 
-// The session in `path`; nothing when there is none or it can't be read
-// (a session is a convenience: a damaged one is left out, not reported).
-std::optional<Session> read_session(const std::string& path);
+struct SessionRead {
+  // Nothing when there is none or it can't be read (a session is a
+  // convenience: a damaged one is left out, not reported).
+  std::optional<Session> session;
+  // Refused, to be reported: what the path holds when it is not a regular
+  // file (never waited on), or that the file is another user's, whose texts
+  // are not ours to take in.
+  std::optional<file_utils::NotRegular> not_regular;
+  bool other_owner = false;
+};
+
+// The session in `path`.
+SessionRead read_session(const std::string& path);
 
 }  // namespace gw::app

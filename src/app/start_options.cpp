@@ -1,5 +1,8 @@
 #include "app/start_options.hpp"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <string_view>
@@ -7,6 +10,19 @@
 namespace gw::app {
 
 namespace {
+
+// $HOME, else the home folder the user database gives; empty when neither
+// is known.
+std::string home_folder() {
+  if (const char* home = std::getenv("HOME"); home != nullptr && *home == '/') return home;
+  std::vector<char> buffer(16384);
+  struct passwd entry {};
+  struct passwd* found = nullptr;
+  if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr &&
+      found->pw_dir != nullptr && found->pw_dir[0] == '/')
+    return found->pw_dir;
+  return {};
+}
 
 const StartFlagEntry kFlags[] = {
     {StartFlag::Version, {"--version", "", "", "print the version"}},
@@ -117,20 +133,32 @@ CommandLine parse_start_options(const std::vector<std::string>& arguments) {
   return command_line;
 }
 
-std::string settings_file(const StartOptions& options) {
-  if (options.config_file) return *options.config_file;
-  std::error_code ignored;
-  if (std::filesystem::exists("config.json", ignored)) return "config.json";
-  const char* xdg = std::getenv("XDG_CONFIG_HOME");
+SettingsChoice choose_settings(const StartOptions& options) {
+  SettingsChoice choice;
+  if (options.config_file) {
+    choice.file = *options.config_file;
+    return choice;
+  }
+  const std::string here = "config.json";
+  choice.why = ConfigManager::examine_candidate(here);
+  if (choice.why == ConfigManager::Candidate::Ours) {
+    choice.file = here;
+    return choice;
+  }
+  if (choice.why != ConfigManager::Candidate::Absent) {
+    std::error_code ignored;
+    choice.passed_over = std::filesystem::absolute(here, ignored).string();
+  }
   std::filesystem::path base;
-  if (xdg != nullptr && std::filesystem::path(xdg).is_absolute()) {
+  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg != nullptr && std::filesystem::path(xdg).is_absolute()) {
     base = xdg;
-  } else if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+  } else if (const std::string home = home_folder(); !home.empty()) {
     base = std::filesystem::path(home) / ".config";
   } else {
-    return "config.json";
+    return choice;
   }
-  return (base / "glyphwise" / "config.json").string();
+  choice.file = (base / "glyphwise" / "config.json").string();
+  return choice;
 }
 
 }  // namespace gw::app

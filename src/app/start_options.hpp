@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/files/config_manager.hpp"
 #include "help/help_page.hpp"
 
 namespace gw::app {
@@ -50,10 +51,22 @@ struct UsageError : std::runtime_error {
 // toolkit knows, an option without its value, and a second FILE.
 CommandLine parse_start_options(const std::vector<std::string>& arguments);
 
+// Where this start keeps its settings.
+struct SettingsChoice {
+  // Empty when there is no home folder to keep them in: they then live in
+  // memory only.
+  std::string file;
+  // A config.json in the working directory that was left untouched, and
+  // why (neither Absent nor Ours).
+  std::optional<std::string> passed_over;
+  ConfigManager::Candidate why = ConfigManager::Candidate::Absent;
+};
+
 // The settings file: the one --config names; else a config.json in the
-// working directory, where earlier versions kept it, while there is one;
-// else config.json in $XDG_CONFIG_HOME/glyphwise (~/.config/glyphwise when
-// that is unset or not absolute), the desktop's place for settings.
-std::string settings_file(const StartOptions& options);
+// working directory, where earlier versions kept it, while there is one
+// and it is the user's own file of this application's settings; else
+// config.json in $XDG_CONFIG_HOME/glyphwise (~/.config/glyphwise when that
+// is unset or not absolute), the desktop's place for settings.
+SettingsChoice choose_settings(const StartOptions& options);
 
 }  // namespace gw::app

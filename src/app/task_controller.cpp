@@ -9,6 +9,10 @@ TaskController::TaskController(QObject* parent) : QObject(parent), ticker_(new Q
   connect(ticker_, &QTimer::timeout, this, &TaskController::progressed);
 }
 
+TaskController::~TaskController() {
+  if (running_) running_->job->request_stop();
+}
+
 void TaskController::begin(Kind kind, const QString& label, std::shared_ptr<Job> job) {
   running_ = Running{std::move(job), label, kind, ++last_id_};
   ticker_->start();

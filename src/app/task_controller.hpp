@@ -24,6 +24,8 @@ class TaskController : public QObject {
   enum class Kind { Process, Open, Save, Compare };
 
   explicit TaskController(QObject* parent = nullptr);
+  // Work still running is asked to stop: nobody is left to show it.
+  ~TaskController() override;
 
   bool busy() const { return running_.has_value(); }
   std::optional<Kind> kind() const { return running_ ? std::optional<Kind>(running_->kind) : std::nullopt; }

@@ -2,21 +2,30 @@
 // before the window is built; closing the window ends run() with status 0,
 // silently, after storing the geometry; a failure that escapes a handler
 // ends it with "An error occurred: " and status 1, after offering to save.
+// A start-folder settings file that is not ours stays untouched to the end,
+// and a read that hangs holds up neither the close nor the end.
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 #include <QTimer>
 #include <cstdio>
 #include <stdexcept>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "app/appearance.hpp"
 #include "app/glyphwise_tools_app.hpp"
 #include "app/main_window.hpp"
+#include "app/start_options.hpp"
 #include "app/toggle_switch.hpp"
 #include "core/formats/json.hpp"
 #include "scripted_dialogs.hpp"
 #include "app/text_box.hpp"
+#include "stuck_file_system.hpp"
 
 namespace {
 
@@ -136,6 +145,86 @@ class ShutdownTest : public QObject {
     QCOMPARE(read_bytes(kept), QByteArray("result"));
     // The close handler did not run: no geometry was stored.
     QVERIFY(!QFile::exists(path));
+  }
+
+  // A config.json in the start folder that is a link to another user's
+  // file open to all is left alone through a whole run and its close: its
+  // restore_texts is not obeyed, no session lands beside it, and the
+  // settings, the session and the note about it go to the settings folder.
+  void a_start_folder_file_not_ours_is_left_alone_through_a_close() {
+    if (::geteuid() != 0) QSKIP("giving a file to another user needs root");
+    QTemporaryDir dir;
+    const QString here = dir.filePath(QStringLiteral("config.json"));
+    const QString theirs = dir.filePath(QStringLiteral("theirs.json"));
+    const QByteArray planted = R"({"theme": "light", "restore_texts": true, "recent_files": []})";
+    write_bytes(theirs, planted);
+    QCOMPARE(::chown(QFile::encodeName(theirs).constData(), 4242, 4242), 0);
+    QCOMPARE(::chmod(QFile::encodeName(theirs).constData(), 0666), 0);
+    QVERIFY(QFile::link(theirs, here));
+    const QByteArray xdg_before = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath(QStringLiteral("xdg"))));
+    const QString cwd_before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
+    const gw::app::SettingsChoice choice = gw::app::choose_settings({});
+    QVERIFY(QDir::setCurrent(cwd_before));
+    qputenv("XDG_CONFIG_HOME", xdg_before);
+    const QString settings = dir.filePath(QStringLiteral("xdg/glyphwise/config.json"));
+    QCOMPARE(QString::fromStdString(choice.file), settings);
+    QCOMPARE(choice.passed_over, std::optional<std::string>(here.toStdString()));
+    QCOMPARE(choice.why, gw::ConfigManager::Candidate::NotRegular);
+
+    Arguments args;
+    gw::app::GlyphwiseToolsApp app(args.argc, args.argv, choice.file,
+                                   std::make_unique<gw::app::test::ScriptedDialogs>());
+    app.root->note_settings_passed_over(*choice.passed_over, choice.why);
+    auto* restore = app.root->findChild<gw::app::ToggleSwitch*>(QStringLiteral("restore_switch"));
+    QVERIFY(!restore->isChecked());
+    QString shown;
+    QTimer::singleShot(0, app.root.get(), [&] {
+      shown = app.root->findChild<QLabel*>(QStringLiteral("status_label"))->text();
+      restore->click();
+      app.root->findChild<gw::app::TextBox*>(QStringLiteral("input_text"))->set_text("a secret");
+      app.root->close();
+    });
+    QCOMPARE(app.run(), 0);
+    QCOMPARE(shown, QStringLiteral("%1 is not a regular file. It was left untouched; the settings are kept in %2.")
+                        .arg(here, settings));
+    QCOMPARE(read_bytes(theirs), planted);
+    QCOMPARE(QFileInfo(here).symLinkTarget(), theirs);
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("session.json"))));
+    QVERIFY(read_bytes(settings).contains("\"restore_texts\": true"));
+    QVERIFY(read_bytes(settings).contains("\"window_size\": "));
+    QVERIFY(read_bytes(dir.filePath(QStringLiteral("xdg/glyphwise/session.json"))).contains("a secret"));
+  }
+
+  // Esc and Ctrl+Q while a read hangs in the system (a file system that
+  // never answers, as a network mount whose server is gone): the window
+  // closes at once, and the work that can't be waited for is left behind
+  // rather than joined for ever.
+  void closing_while_a_read_hangs_is_not_held_up() {
+    QTemporaryDir dir;
+    const QString mount_point = dir.filePath(QStringLiteral("mount"));
+    QVERIFY(QDir().mkpath(mount_point));
+    gw::app::test::StuckFileSystem stuck(mount_point);
+    if (!stuck.mounted()) QSKIP(("can't mount a FUSE file system here: " + stuck.error()).c_str());
+    Arguments args;
+    gw::app::GlyphwiseToolsApp app(args.argc, args.argv, dir.filePath(QStringLiteral("config.json")).toStdString(),
+                                   std::make_unique<gw::app::test::ScriptedDialogs>());
+    bool was_busy = false;
+    QTimer::singleShot(0, app.root.get(), [&] {
+      app.root->open_path(stuck.file());
+      QTRY_VERIFY_WITH_TIMEOUT(stuck.read_waiting(), 30000);
+      was_busy = app.root->is_busy();
+      app.root->cancel_task();  // Esc
+      app.root->close();        // Ctrl+Q
+    });
+    QCOMPARE(app.run(), 0);
+    QVERIFY(was_busy);
+    QVERIFY(!app.finish_background_work());
+    QVERIFY(app.root == nullptr);
+    // Broken off, the read fails and its worker ends.
+    stuck.release();
+    QVERIFY(QThreadPool::globalInstance()->waitForDone(60000));
   }
 };
 

@@ -32,6 +32,7 @@
 #include <QTest>
 #include <memory>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "app/about.hpp"
 #include "app/appearance.hpp"
@@ -840,6 +841,63 @@ class WindowTest : public QObject {
     QCOMPARE(input_box(w)->text(), std::string());
   }
 
+  // A session file that is not a regular file, or that another user put
+  // beside the settings, is not read: the status says why.
+  void a_session_file_that_is_not_ours_is_refused_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("a folder") << QStringLiteral("folder") << QStringLiteral("%1 is a folder, not a file.");
+    QTest::newRow("a FIFO") << QStringLiteral("FIFO")
+                           << QStringLiteral("%1 is a named pipe (FIFO), not a file: reading it could wait for ever.");
+    QTest::newRow("another user's") << QStringLiteral("owner") << QStringLiteral("%1 belongs to another user.");
+  }
+
+  void a_session_file_that_is_not_ours_is_refused() {
+    QFETCH(QString, kind);
+    QFETCH(QString, told);
+    if (kind == QLatin1String("owner") && ::geteuid() != 0) QSKIP("giving a file to another user needs root");
+    const QString session = path(QStringLiteral("session.json"));
+    if (kind == QLatin1String("folder")) QVERIFY(QDir().mkpath(session));
+    if (kind == QLatin1String("FIFO")) QCOMPARE(::mkfifo(QFile::encodeName(session).constData(), 0600), 0);
+    if (kind == QLatin1String("owner")) {
+      write_bytes(session, R"({"session": 1, "input": "planted", "operation": "Uppercase"})");
+      QCOMPARE(::chown(QFile::encodeName(session).constData(), 4242, 4242), 0);
+    }
+    MainWindow& w = open_window(R"({"restore_texts": true})");
+    QTRY_COMPARE_WITH_TIMEOUT(status(), QStringLiteral("The texts were not brought back: %1").arg(told.arg(session)), 10000);
+    QCOMPARE(input_box(w)->text(), std::string());
+    set_input("a secret");
+    QVERIFY(w.close());
+    // The texts kept at close are the user's alone, not handed to the
+    // owner of the file they replaced.
+    if (kind == QLatin1String("owner")) {
+      struct stat st {};
+      QCOMPARE(::stat(QFile::encodeName(session).constData(), &st), 0);
+      QCOMPARE(st.st_uid, ::geteuid());
+      QCOMPARE(st.st_mode & 07777, mode_t(0600));
+      QVERIFY(read_bytes(session).contains("a secret"));
+    }
+  }
+
+  // Every key the window stores is one the settings store knows for its
+  // own: a config.json it wrote is taken for its settings where earlier
+  // versions kept them.
+  void the_settings_the_window_writes_are_known_as_its_own() {
+    MainWindow& w = open_window();
+    const QString file = path(QStringLiteral("notes.txt"));
+    write_bytes(file, "notes");
+    w.open_path(file);
+    w.wait_until_idle();
+    w.toggle_theme();
+    QTest::mouseClick(find<gw::app::ToggleSwitch>(w, "live_switch"), Qt::LeftButton);
+    QTest::mouseClick(find<gw::app::ToggleSwitch>(w, "restore_switch"), Qt::LeftButton);
+    QVERIFY(w.close());
+    const QByteArray written = read_bytes(config_path());
+    for (const char* key : {"recent_files", "theme", "live_preview", "restore_texts", "window_size"})
+      QVERIFY2(written.contains(QByteArray("\"") + key + "\""), key);
+    QCOMPARE(gw::ConfigManager::examine_candidate(config_path().toStdString()), gw::ConfigManager::Candidate::Ours);
+  }
+
   // ------------------------------------------------------------ status bar
 
   void a_status_message_returns_to_ready_after_3000_ms() {
@@ -1040,6 +1098,43 @@ class WindowTest : public QObject {
     QCOMPARE(input_box(w)->text(), std::string("as it was"));
     QVERIFY(!w.current_file().has_value());
     QCOMPARE(status(), QStringLiteral("Ready"));
+  }
+
+  // What is not a regular file is refused at once, with what it is, and
+  // nothing waits on it: Esc has nothing to stop, and the window closes.
+  void opening_what_is_not_a_file_is_refused_at_once_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("a folder") << QStringLiteral("folder") << QStringLiteral("%1 is a folder, not a file.");
+    QTest::newRow("a FIFO without a writer")
+        << QStringLiteral("FIFO") << QStringLiteral("%1 is a named pipe (FIFO), not a file: reading it could wait for ever.");
+    QTest::newRow("a device that never ends") << QStringLiteral("device") << QStringLiteral("%1 is a device, not a file.");
+  }
+
+  void opening_what_is_not_a_file_is_refused_at_once() {
+    QFETCH(QString, kind);
+    QFETCH(QString, told);
+    QString refused = path(QStringLiteral("refused"));
+    if (kind == QLatin1String("folder")) QVERIFY(QDir().mkpath(refused));
+    if (kind == QLatin1String("FIFO")) QCOMPARE(::mkfifo(QFile::encodeName(refused).constData(), 0600), 0);
+    if (kind == QLatin1String("device")) refused = QStringLiteral("/dev/zero");
+    MainWindow& w = open_window();
+    set_input("as it was");
+    dialogs_->file_answers = {refused};
+    w.open_file();
+    QTRY_VERIFY_WITH_TIMEOUT(!w.is_busy(), 10000);
+    QCOMPARE(dialogs_->kinds(), (QStringList{"open", "error"}));
+    QCOMPARE(dialogs_->asked[1].title, QStringLiteral("Error"));
+    QCOMPARE(dialogs_->asked[1].message, told.arg(refused));
+    QCOMPARE(input_box(w)->text(), std::string("as it was"));
+    QVERIFY(!w.current_file().has_value());
+    QVERIFY(!QFile::exists(config_path()));  // not among the recent files
+    // The recipe editor's Open refuses it the same way.
+    w.open_recipe_file(refused);
+    QCOMPARE(dialogs_->kinds(), (QStringList{"open", "error", "error"}));
+    QCOMPARE(dialogs_->asked[2].message, told.arg(refused));
+    QTest::keyClick(&w, Qt::Key_Escape);
+    QVERIFY(w.close());
   }
 
   void save_without_a_current_file_asks_for_a_name() {

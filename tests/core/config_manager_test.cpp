@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -288,10 +289,20 @@ TEST(ConfigManager, LoadFailuresThatPassToTheCreator) {
       EXPECT_EQ(std::string(e.what()).find('\n'), std::string::npos);
     }
   }
+  // What is not a file is refused at once; a FIFO or a device would keep
+  // the start waiting for ever.
   std::filesystem::remove(file);
-  std::filesystem::create_directory(file);
-  EXPECT_THROW(ConfigManager config(file), gw::ConfigError);
-  std::filesystem::remove(file);
+  std::filesystem::create_directory(dir / "folder");
+  ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+  for (const std::string& path : {dir / "folder", dir / "fifo", std::string("/dev/zero")}) {
+    try {
+      ConfigManager config(path);
+      ADD_FAILURE() << "loaded: " << path;
+    } catch (const gw::ConfigError& e) {
+      EXPECT_EQ(std::string(e.what()).rfind(path + " is a ", 0), 0u) << e.what();
+      EXPECT_NE(std::string(e.what()).find(", not a settings file"), std::string::npos) << e.what();
+    }
+  }
 
   write_bytes(file, "{}");
   ::chmod(file.c_str(), 0);
@@ -347,11 +358,11 @@ TEST(ConfigManager, FailedWritesReportAndKeepTheValueInMemory) {
   EXPECT_EQ(config.get_recent_files(), json::Value(paths({"/tmp/a.txt"})));
 }
 
-TEST(ConfigManager, SavesThroughALinkAndKeepsPermissions) {
+TEST(ConfigManager, SavesThroughALinkAndMakesTheFilePrivate) {
   ScratchDir dir;
   const std::string real = dir / "settings.json";
   write_bytes(real, R"({"theme": "light"})");
-  ::chmod(real.c_str(), 0600);
+  ::chmod(real.c_str(), 0644);
   std::filesystem::create_symlink("settings.json", dir / "config.json");
   ConfigManager config(dir / "config.json");
   EXPECT_EQ(config.get_theme(), json::Value("light"));
@@ -361,6 +372,113 @@ TEST(ConfigManager, SavesThroughALinkAndKeepsPermissions) {
   struct stat st {};
   ASSERT_EQ(::stat(real.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0600u);
+}
+
+// The settings list the files the user works on: the folders made for them
+// and the file are the user's alone, whatever the umask; a file an older
+// version left open to others is closed at the next write. Folders that
+// were there stay as they are.
+TEST(ConfigManager, SettingsAndTheFoldersMadeForThemAreTheUsersAlone) {
+  const auto mode = [](const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 07777u;
+  };
+  const mode_t umask_before = ::umask(022);
+  ScratchDir dir;
+  std::filesystem::create_directory(dir / "home");
+  ::chmod((dir / "home").c_str(), 0755);
+  const std::string file = dir / "home/.config/glyphwise/config.json";
+  ConfigManager config(file);
+  config.set_theme("light");
+  EXPECT_EQ(mode(file), 0600u);
+  EXPECT_EQ(mode(dir / "home/.config/glyphwise"), 0700u);
+  EXPECT_EQ(mode(dir / "home/.config"), 0700u);
+  EXPECT_EQ(mode(dir / "home"), 0755u);
+
+  const std::string older = dir / "older.json";
+  write_bytes(older, R"({"theme": "dark"})");
+  ::chmod(older.c_str(), 0644);
+  ConfigManager(older).set_theme("light");
+  EXPECT_EQ(mode(older), 0600u);
+  ::umask(umask_before);
+}
+
+// Without a file (no home folder to keep one in) the settings work in
+// memory, and each write says why it could not be kept.
+TEST(ConfigManager, WithoutAFileTheSettingsLiveInMemory) {
+  ScratchDir dir;
+  const auto before = std::filesystem::current_path();
+  std::filesystem::current_path(dir.path());
+  ConfigManager config("");
+  EXPECT_EQ(config.config(), ConfigManager::defaults());
+  testing::internal::CaptureStdout();
+  EXPECT_FALSE(config.save_config());
+  config.set_theme("light");
+  const std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(config.get_theme(), json::Value("light"));
+  EXPECT_EQ(out,
+            "Error saving config: there is no home folder to keep the settings in\n"
+            "Error saving config: there is no home folder to keep the settings in\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 0);
+  std::filesystem::current_path(before);
+}
+
+// A config.json in the folder the application starts from is taken for
+// its settings only when it is the user's own regular file holding nothing
+// but this application's settings; everything else is some other
+// program's file, or a trap laid by another user.
+TEST(ConfigManager, AStartFolderFileIsOursOnlyWhenItHoldsOurSettingsAlone) {
+  using Candidate = ConfigManager::Candidate;
+  ScratchDir dir;
+  const std::string file = dir / "config.json";
+  struct Case {
+    const char* name;
+    std::string bytes;
+    Candidate expected;
+  };
+  const Case cases[] = {
+      {"ours, as written", kDefaultsFile, Candidate::Ours},
+      {"ours, with the window's keys", R"({"theme": "light", "live_preview": true, "restore_texts": false})",
+       Candidate::Ours},
+      {"another program's", R"({"name":"my-web-app","port":8080})", Candidate::NotOurs},
+      {"ours and another's keys", R"({"theme": "light", "port": 8080})", Candidate::NotOurs},
+      {"an array", R"(["a","b"])", Candidate::NotOurs},
+      {"an empty object", "{}", Candidate::NotOurs},
+      {"not JSON", "{", Candidate::NotOurs},
+      {"not UTF-8", "{\"theme\": \"caf\xE9\"}", Candidate::NotOurs},
+  };
+  for (const Case& c : cases) {
+    write_bytes(file, c.bytes);
+    EXPECT_EQ(ConfigManager::examine_candidate(file), c.expected) << c.name;
+    EXPECT_EQ(read_bytes(file), c.bytes) << c.name;
+  }
+  std::filesystem::remove(file);
+  EXPECT_EQ(ConfigManager::examine_candidate(file), Candidate::Absent);
+
+  // Not regular files, a link to our own file among them, are not read.
+  const std::string own = dir / "own.json";
+  write_bytes(own, kDefaultsFile);
+  std::filesystem::create_symlink(own, file);
+  EXPECT_EQ(ConfigManager::examine_candidate(file), Candidate::NotRegular);
+  std::filesystem::remove(file);
+  ASSERT_EQ(::mkfifo(file.c_str(), 0666), 0);
+  EXPECT_EQ(ConfigManager::examine_candidate(file), Candidate::NotRegular);
+  std::filesystem::remove(file);
+  std::filesystem::create_directory(file);
+  EXPECT_EQ(ConfigManager::examine_candidate(file), Candidate::NotRegular);
+  std::filesystem::remove(file);
+
+  if (::geteuid() != 0) GTEST_SKIP() << "giving a file to another user needs root";
+  write_bytes(file, kDefaultsFile);
+  ::chmod(file.c_str(), 0666);
+  ASSERT_EQ(::chown(file.c_str(), 4242, 4242), 0);
+  EXPECT_EQ(ConfigManager::examine_candidate(file), Candidate::OtherOwner);
+  // The user's own file that the user can't read (as root can).
+  ::chmod(file.c_str(), 0);
+  ASSERT_EQ(::chown(file.c_str(), 65534, 65534), 0);
+  gw::test::Unprivileged user;
+  if (!user.active()) GTEST_SKIP() << "can't drop privileges";
+  EXPECT_EQ(ConfigManager::examine_candidate(file), Candidate::Unreadable);
 }
 
 TEST(ConfigManager, RecentFiles) {

@@ -3,12 +3,15 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -108,6 +111,80 @@ TEST(ReadTextFile, FailuresGiveAMessage) {
   fu::Result r = fu::read_text_file(dir / "secret");
   EXPECT_FALSE(r.success);
   EXPECT_TRUE(starts_with(r.text, "Error reading file: ")) << r.text;
+}
+
+// What is not a regular file is refused before anything is read: a FIFO
+// without a writer or a device would keep the read waiting, or, like
+// /dev/zero, never end.
+TEST(ReadTextFile, WhatIsNotARegularFileIsRefusedAtOnce) {
+  ScratchDir dir;
+  std::filesystem::create_directory(dir / "folder");
+  ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+  std::filesystem::create_symlink(dir / "fifo", dir / "link-to-fifo");
+  const int listening = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const std::string socket_path = dir / "socket";
+  ASSERT_LT(socket_path.size(), sizeof address.sun_path);
+  std::memcpy(address.sun_path, socket_path.c_str(), socket_path.size() + 1);
+  ASSERT_EQ(::bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  struct Case {
+    std::string path;
+    fu::NotRegular kind;
+    const char* told;
+  };
+  const Case cases[] = {
+      {dir / "folder", fu::NotRegular::Directory, "a directory"},
+      {dir / "fifo", fu::NotRegular::Fifo, "a FIFO"},
+      {dir / "link-to-fifo", fu::NotRegular::Fifo, "a FIFO"},
+      {"/dev/zero", fu::NotRegular::Device, "a device"},
+      {socket_path, fu::NotRegular::Socket, "a socket"},
+  };
+  for (const Case& c : cases) {
+    fu::TextForm form;
+    form.lf = 7;
+    const fu::Result r = fu::read_text_file(c.path, form);
+    EXPECT_FALSE(r.success) << c.path;
+    EXPECT_EQ(r.not_regular, c.kind) << c.path;
+    EXPECT_EQ(r.text, "Error reading file: " + c.path + ": " + c.told + ", not a regular file");
+    EXPECT_EQ(form.lf, 7u);
+  }
+  ::close(listening);
+  // A link to a regular file reads as the file.
+  write_bytes(dir / "real.txt", "text\r\n");
+  std::filesystem::create_symlink(dir / "real.txt", dir / "link.txt");
+  const fu::Result r = fu::read_text_file(dir / "link.txt");
+  EXPECT_TRUE(r.success);
+  EXPECT_EQ(r.text, "text\n");
+  EXPECT_FALSE(r.not_regular.has_value());
+}
+
+// The rules of a reader that takes only the user's own file as it stands.
+TEST(ReadWholeFile, LinksAndOtherUsersFilesCanBeRefused) {
+  ScratchDir dir;
+  const std::string mine = dir / "mine";
+  write_bytes(mine, "mine");
+  std::filesystem::create_symlink(mine, dir / "link");
+  std::string bytes = "left over";
+  EXPECT_FALSE(fu::read_whole_file(dir / "link", bytes).has_value());
+  EXPECT_EQ(bytes, "mine");
+  auto refused = fu::read_whole_file(dir / "link", bytes, {.refuse_links = true});
+  ASSERT_TRUE(refused.has_value());
+  EXPECT_EQ(refused->not_regular, fu::NotRegular::Link);
+  EXPECT_EQ(refused->reason, (dir / "link") + ": a symbolic link, not a regular file");
+  EXPECT_FALSE(fu::read_whole_file(mine, bytes, {.refuse_links = true, .own_only = true}).has_value());
+  refused = fu::read_whole_file(dir / "missing", bytes);
+  ASSERT_TRUE(refused.has_value());
+  EXPECT_EQ(refused->error, ENOENT);
+  EXPECT_FALSE(refused->not_regular.has_value());
+
+  if (::geteuid() != 0) GTEST_SKIP() << "giving a file to another user needs root";
+  ASSERT_EQ(::chown(mine.c_str(), 4242, 4242), 0);
+  refused = fu::read_whole_file(mine, bytes, {.own_only = true});
+  ASSERT_TRUE(refused.has_value());
+  EXPECT_TRUE(refused->other_owner);
+  EXPECT_EQ(refused->reason, mine + ": another user's file");
+  EXPECT_FALSE(fu::read_whole_file(mine, bytes).has_value());
 }
 
 // ---------------------------------------------------------------- forms

@@ -1,8 +1,6 @@
 #include "core/files/config_manager.hpp"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -21,6 +19,26 @@ namespace {
 constexpr std::size_t kRecentFilesKept = 10;
 
 std::string errno_text(int err) { return std::strerror(err); }
+
+// No file is there: a missing one, a link to nowhere, a path under a file.
+bool is_absent(int err) { return err == ENOENT || err == ENOTDIR; }
+
+// Makes the missing folders on the way to `folder`, each for the user
+// alone (they will hold the recent files and maybe the texts); the reason
+// when that fails. Folders that are there stay as they are.
+std::optional<std::string> make_private_folders(const std::filesystem::path& folder) {
+  std::filesystem::path so_far;
+  for (const std::filesystem::path& part : folder) {
+    so_far /= part;
+    if (::mkdir(so_far.c_str(), 0700) == 0) {
+      // Whatever the umask took away, the user needs to get in.
+      if (::chmod(so_far.c_str(), 0700) != 0) return so_far.string() + ": " + errno_text(errno);
+    } else if (errno != EEXIST) {
+      return so_far.string() + ": " + errno_text(errno);
+    }
+  }
+  return std::nullopt;
+}
 
 // A settings file that is not valid JSON is kept under its name with this
 // after it.
@@ -68,32 +86,38 @@ json::Object ConfigManager::defaults() {
   };
 }
 
+bool ConfigManager::is_own_key(std::string_view key) {
+  static const json::Object kDefaults = defaults();
+  return kDefaults.contains(key) || key == kLivePreview || key == kRestoreTexts;
+}
+
+ConfigManager::Candidate ConfigManager::examine_candidate(const std::string& path) {
+  std::string bytes;
+  if (const auto failure = file_utils::read_whole_file(path, bytes, {.refuse_links = true, .own_only = true})) {
+    if (failure->not_regular) return Candidate::NotRegular;
+    if (failure->other_owner) return Candidate::OtherOwner;
+    return is_absent(failure->error) ? Candidate::Absent : Candidate::Unreadable;
+  }
+  if (!is_valid_utf8(bytes)) return Candidate::NotOurs;
+  json::ReadResult parsed = json::read(bytes);
+  if (!parsed || !parsed.value().is_object() || parsed.value().as_object().empty()) return Candidate::NotOurs;
+  for (const auto& member : parsed.value().as_object())
+    if (!is_own_key(member.first)) return Candidate::NotOurs;
+  return Candidate::Ours;
+}
+
 json::Object ConfigManager::load_config() {
   load_notice_.reset();
   invalid_file_to_keep_ = false;
-  struct stat st {};
-  if (::stat(config_file_.c_str(), &st) != 0) return default_config_;
-
-  const int fd = ::open(config_file_.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    const int err = errno;
-    if (err == ENOENT) return default_config_;  // gone since the test above
-    throw ConfigError("Can't read " + config_file_ + ": " + errno_text(err));
-  }
   std::string bytes;
-  char buf[4096];
-  for (;;) {
-    const ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n == 0) break;
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      const int err = errno;
-      ::close(fd);
-      throw ConfigError("Can't read " + config_file_ + ": " + errno_text(err));
-    }
-    bytes.append(buf, static_cast<std::size_t>(n));
+  if (const auto failure = file_utils::read_whole_file(config_file_, bytes)) {
+    if (is_absent(failure->error)) return default_config_;
+    // Waiting on a FIFO would keep the window from ever coming up.
+    if (failure->not_regular)
+      throw ConfigError(config_file_ + " is " + std::string(file_utils::describe(*failure->not_regular)) +
+                        ", not a settings file");
+    throw ConfigError("Can't read " + failure->reason);
   }
-  ::close(fd);
 
   if (!is_valid_utf8(bytes))
     throw ConfigError(config_file_ + " is not valid UTF-8 text");
@@ -135,11 +159,14 @@ std::optional<std::string> ConfigManager::keep_invalid_file_aside() {
 bool ConfigManager::save_config() {
   std::optional<std::string> failure;
   try {
-    if (invalid_file_to_keep_) failure = keep_invalid_file_aside();
+    if (config_file_.empty()) failure = "there is no home folder to keep the settings in";
+    if (!failure && invalid_file_to_keep_) failure = keep_invalid_file_aside();
     // The settings' folder (~/.config/glyphwise) comes with the first setting.
     const std::filesystem::path folder = std::filesystem::path(config_file_).parent_path();
-    if (!failure && !folder.empty()) std::filesystem::create_directories(folder);
-    if (!failure) failure = file_utils::replace_file_atomically(config_file_, settings_text(config_));
+    if (!failure && !folder.empty()) failure = make_private_folders(folder);
+    // The recent files tell what the user works on: theirs alone to read,
+    // also when an older version left the file open to others.
+    if (!failure) failure = file_utils::replace_file_atomically(config_file_, settings_text(config_), true);
   } catch (const std::exception& e) {
     failure = e.what();
   }

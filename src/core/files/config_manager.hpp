@@ -1,4 +1,5 @@
-// The settings store: config.json in the working directory.
+// The settings store: a config.json, in the settings folder or where the
+// caller names it, private to the user.
 #pragma once
 
 #include <functional>
@@ -23,8 +24,10 @@ class ConfigError : public std::runtime_error {
 class ConfigManager {
  public:
   // Loads `config_file` (relative names are taken from the working
-  // directory). Throws ConfigError for the failures that don't give the
-  // defaults.
+  // directory; an empty name keeps the settings in memory alone, every
+  // write failing with its reason). Throws ConfigError for the failures
+  // that don't give the defaults, among them a settings file that is not a
+  // regular file (a FIFO is refused, never waited on).
   explicit ConfigManager(std::string config_file = "config.json");
 
   // The settings file read and merged with the defaults: the defaults when the
@@ -36,12 +39,14 @@ class ConfigManager {
   // start-up: nothing when the file loaded or there was none.
   const std::optional<std::string>& load_notice() const noexcept { return load_notice_; }
 
-  // Writes the settings, replacing the file whole; whether that worked. A
-  // file that did not load as JSON is first renamed to its name with ".bad"
-  // after it (replacing an older one; beside the file a link leads to), and
-  // nothing is written when that fails. Never throws: a failure prints
-  // "Error saving config: " and its description to standard output, is kept
-  // as last_save_error() and is handed to the save-error handler.
+  // Writes the settings, replacing the file whole, readable by the user
+  // alone (the folders it needs are made for the user alone too); whether
+  // that worked. A file that did not load as JSON is first renamed to its
+  // name with ".bad" after it (replacing an older one; beside the file a
+  // link leads to), and nothing is written when that fails. Never throws:
+  // a failure prints "Error saving config: " and its description to
+  // standard output, is kept as last_save_error() and is handed to the
+  // save-error handler.
   bool save_config();
 
   // The description of the last write's failure; nothing when the last
@@ -82,6 +87,29 @@ class ConfigManager {
 
   // The seven defaults, in their order.
   static json::Object defaults();
+
+  // The keys the window keeps beside the defaults.
+  static constexpr std::string_view kLivePreview = "live_preview";
+  static constexpr std::string_view kRestoreTexts = "restore_texts";
+  // Whether `key` is one of this application's settings: a default or one
+  // the window keeps.
+  static bool is_own_key(std::string_view key);
+
+  // What a config.json found in the folder the application was started
+  // from is. Earlier versions kept the settings there, but a file of that
+  // name may as well be another program's, or be put there by another user
+  // to catch the recent files and the texts: only Ours is to be used.
+  enum class Candidate {
+    Absent,
+    Ours,        // a regular file of the effective user holding an object, every key one of ours
+    NotRegular,  // a link, a directory, a FIFO, a device, ...
+    OtherOwner,  // another user's file
+    Unreadable,  // ours, but reading it failed
+    NotOurs,     // not a JSON object of our settings (another program's, an array, not JSON, empty)
+  };
+  // Reads the file without waiting on what is not a regular file, and
+  // writes nothing.
+  static Candidate examine_candidate(const std::string& path);
 
  private:
   // Renames the file that did not load to keep it from the first write; the

@@ -652,20 +652,74 @@ std::string read_as_latin1(std::string_view bytes, std::size_t from, LineEndCoun
   return latin1_to_text(bytes, progress);
 }
 
-// Reads the whole file; the reason on failure. Makes `pass` go over twice
-// the size of a regular file (reading, then decoding); for anything else,
-// whose size is not known beforehand, it only checks for a stop.
-std::optional<std::string> read_all(const std::string& path, std::string& bytes,
-                                    std::optional<Pass>& pass) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return describe_errno(errno, path);
-  struct stat st {};
-  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-    bytes.reserve(static_cast<std::size_t>(st.st_size));
-    pass.emplace(2 * static_cast<std::uint64_t>(st.st_size));
-  } else {
-    pass.emplace(Pass::quiet());
+NotRegular kind_of(mode_t mode) {
+  if (S_ISDIR(mode)) return NotRegular::Directory;
+  if (S_ISFIFO(mode)) return NotRegular::Fifo;
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return NotRegular::Device;
+  if (S_ISSOCK(mode)) return NotRegular::Socket;
+  if (S_ISLNK(mode)) return NotRegular::Link;
+  return NotRegular::Other;
+}
+
+WholeFileFailure system_failure(int err, const std::string& path) {
+  return {describe_errno(err, path), err, std::nullopt, false};
+}
+
+WholeFileFailure not_regular(NotRegular kind, const std::string& path) {
+  return {path + ": " + std::string(describe(kind)) + ", not a regular file", 0, kind, false};
+}
+
+// Why the file with status `st` is not one to read by `rules`; nothing when
+// it is.
+std::optional<WholeFileFailure> refusal(const struct stat& st, const std::string& path, WholeFileRules rules) {
+  if (!S_ISREG(st.st_mode)) return not_regular(kind_of(st.st_mode), path);
+  if (rules.own_only && st.st_uid != ::geteuid()) return WholeFileFailure{path + ": another user's file", 0, {}, true};
+  return std::nullopt;
+}
+
+// Opens the regular file at `path` for reading into `fd`, with its status
+// in `st`. What is not a regular file is told apart before it is opened,
+// since opening a device may do something, and again on the open file; the
+// open itself does not block, where a FIFO without a writer would wait.
+std::optional<WholeFileFailure> open_regular(const std::string& path, WholeFileRules rules, int& fd,
+                                             struct stat& st) {
+  const int found = rules.refuse_links ? ::lstat(path.c_str(), &st) : ::stat(path.c_str(), &st);
+  if (found != 0) return system_failure(errno, path);
+  if (auto refused = refusal(st, path, rules)) return refused;
+  const int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | (rules.refuse_links ? O_NOFOLLOW : 0);
+  fd = ::open(path.c_str(), flags);
+  if (fd < 0) {
+    const int err = errno;
+    if (err == ELOOP && rules.refuse_links) return not_regular(NotRegular::Link, path);
+    return system_failure(err, path);
   }
+  std::optional<WholeFileFailure> refused;
+  if (::fstat(fd, &st) != 0) {
+    refused = system_failure(errno, path);
+  } else {
+    refused = refusal(st, path, rules);
+  }
+  if (refused) {
+    ::close(fd);
+    fd = -1;
+    return refused;
+  }
+  // Reads of a regular file wait for the disk as they always do.
+  const int status = ::fcntl(fd, F_GETFL);
+  if (status >= 0) ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK);
+  return std::nullopt;
+}
+
+// Reads the whole of a regular file; why not on failure. Makes `pass` go
+// over `passes` times the file's size (reading, then what the caller does
+// with the bytes).
+std::optional<WholeFileFailure> read_regular(const std::string& path, WholeFileRules rules, std::string& bytes,
+                                             std::optional<Pass>& pass, std::uint64_t passes) {
+  int fd = -1;
+  struct stat st {};
+  if (auto refused = open_regular(path, rules, fd, st)) return refused;
+  bytes.reserve(static_cast<std::size_t>(st.st_size));
+  pass.emplace(passes * static_cast<std::uint64_t>(st.st_size));
   char buf[1 << 16];
   for (;;) {
     try {
@@ -692,7 +746,7 @@ std::optional<std::string> read_all(const std::string& path, std::string& bytes,
       if (errno == EINTR) continue;
       const int err = errno;
       ::close(fd);
-      return describe_errno(err, path);
+      return system_failure(err, path);
     }
   }
   ::close(fd);
@@ -1041,7 +1095,8 @@ std::optional<std::string> resolve_links(std::string path, std::string& reason) 
   return std::nullopt;
 }
 
-std::optional<std::string> replace_file_atomically(std::string_view path_in, std::string_view bytes) {
+std::optional<std::string> replace_file_atomically(std::string_view path_in, std::string_view bytes,
+                                                   bool owner_only) {
   std::string reason;
   const auto resolved = resolve_links(std::string(path_in), reason);
   if (!resolved) return reason;
@@ -1052,13 +1107,16 @@ std::optional<std::string> replace_file_atomically(std::string_view path_in, std
   const bool exists = ::stat(path.c_str(), &target) == 0;
   if (exists && S_ISDIR(target.st_mode)) return describe_errno(EISDIR, path);
   if (exists && !S_ISREG(target.st_mode)) return not_regular(path);
-  // Its other names see the new text only in the file itself.
-  if (exists && target.st_nlink > 1) return overwrite_in_place(place, bytes);
+  // A file for the user alone is made anew, theirs and private whatever
+  // the old one was. Any other keeps what it was: its other names see the
+  // new text only in the file itself.
+  const bool keep_what_it_was = exists && !owner_only;
+  if (keep_what_it_was && target.st_nlink > 1) return overwrite_in_place(place, bytes);
 
   NewFile file(place);
   // A new file gets the mode any new file there would get.
-  if (auto failed = file.create(exists ? 0600 : 0666)) return failed;
-  if (exists) {
+  if (auto failed = file.create(exists || owner_only ? 0600 : 0666)) return failed;
+  if (keep_what_it_was) {
     struct stat made {};
     if (::fstat(file.fd(), &made) != 0) return describe_errno(errno, path);
     // Someone else's file, or one of a group we are not in, keeps its
@@ -1073,7 +1131,7 @@ std::optional<std::string> replace_file_atomically(std::string_view path_in, std
   if (!write_fully(file.fd(), bytes, pass) || ::fsync(file.fd()) != 0) return describe_errno(errno, path);
   // A stop up to here leaves the target as it was.
   check_stop();
-  if (exists) {
+  if (keep_what_it_was) {
     // After the write, which takes away set-user-ID and set-group-ID bits,
     // and before the attributes, which an ACL's mask is part of.
     if (::fchmod(file.fd(), target.st_mode & 07777) != 0) return describe_errno(errno, path);
@@ -1137,7 +1195,8 @@ Result read_text(std::string_view filepath, std::string_view encoding, TextForm&
   const std::string path(filepath);
   std::string bytes;
   std::optional<Pass> pass;
-  if (auto reason = read_all(path, bytes, pass)) return {false, "Error reading file: " + *reason};
+  if (auto failure = read_regular(path, {}, bytes, pass, 2))
+    return {false, "Error reading file: " + failure->reason, failure->not_regular};
   Pass again = Pass::quiet();
   TextForm form;
   std::optional<std::string> decoded;
@@ -1157,6 +1216,24 @@ Result read_text(std::string_view filepath, std::string_view encoding, TextForm&
 }
 
 }  // namespace
+
+std::string_view describe(NotRegular kind) {
+  switch (kind) {
+    case NotRegular::Directory: return "a directory";
+    case NotRegular::Fifo: return "a FIFO";
+    case NotRegular::Device: return "a device";
+    case NotRegular::Socket: return "a socket";
+    case NotRegular::Link: return "a symbolic link";
+    case NotRegular::Other: break;
+  }
+  return "a special file";
+}
+
+std::optional<WholeFileFailure> read_whole_file(const std::string& path, std::string& bytes, WholeFileRules rules) {
+  bytes.clear();
+  std::optional<Pass> pass;
+  return read_regular(path, rules, bytes, pass, 1);
+}
 
 std::string decode_text(std::string_view bytes, TextForm& form, std::string_view encoding) {
   Pass pass = Pass::quiet();

@@ -16,11 +16,48 @@
 
 namespace gw::file_utils {
 
+// What a path holds when it is not a regular file. The readers refuse these
+// rather than read them: a FIFO or a device can keep a read waiting for ever
+// (or, like /dev/zero, never end), and a folder holds no text.
+enum class NotRegular { Directory, Fifo, Device, Socket, Link, Other };
+
+// "a directory", "a FIFO", "a device", "a socket", "a symbolic link",
+// "a special file"
+std::string_view describe(NotRegular kind);
+
 // A success flag and a text: the content or a message.
 struct Result {
   bool success = false;
   std::string text;
+  // A read that failed because the path holds no regular file: what it holds.
+  std::optional<NotRegular> not_regular = std::nullopt;
 };
+
+// ---------------------------------------------------------------- whole files
+
+struct WholeFileRules {
+  // A symbolic link is refused (as NotRegular::Link) rather than followed.
+  bool refuse_links = false;
+  // A file that belongs to another user than the effective one is refused.
+  bool own_only = false;
+};
+
+// Why a whole file was not read.
+struct WholeFileFailure {
+  std::string reason;                      // "PATH: what is wrong"
+  int error = 0;                           // the system's error number, when the system refused
+  std::optional<NotRegular> not_regular;   // what the path holds, when that is why
+  bool other_owner = false;                // the file is another user's (own_only)
+};
+
+// Reads the whole of the regular file at `path` into `bytes`, in place of
+// what they held. Anything else is refused before a byte is read and is
+// never waited on: it is told by its status, opened without blocking and
+// checked again on the open file, so that a FIFO swapped in meanwhile is
+// refused too. With a job current the reading is its progress, and a stop
+// throws gw::Cancelled. Nothing on success.
+std::optional<WholeFileFailure> read_whole_file(const std::string& path, std::string& bytes,
+                                                WholeFileRules rules = {});
 
 // ---------------------------------------------------------------- forms
 
@@ -89,7 +126,9 @@ std::string describe(const WriteForm& form);
 // valid in it are read as UTF-8, else as UTF-16 when they start with a
 // UTF-16 byte-order mark and their count after it is even, else the whole
 // file as Latin-1. CR LF and a lone CR become LF; a UTF-8 byte-order mark
-// stays. A failure gives (false, "Error reading file: " and the reason).
+// stays. A failure gives (false, "Error reading file: " and the reason);
+// what is not a regular file is refused as read_whole_file refuses it, with
+// `not_regular` telling what it is.
 // With a job current, reading shows as the first half of its progress and
 // decoding as the second.
 Result read_text_file(std::string_view filepath, std::string_view encoding = "utf-8");
@@ -204,7 +243,9 @@ std::optional<std::string> resolve_links(std::string path, std::string& reason);
 
 // Replaces the content of `path` (or, for a symbolic link, of the file it
 // leads to) with `bytes`, and the file stays what it was: its permissions,
-// owner, group, extended attributes and ACL. Returns the reason on failure,
+// owner, group, extended attributes and ACL; with `owner_only`, for what
+// only the user may read, it becomes the writing user's, readable and
+// writable by them alone, whatever the target was. Returns the reason on failure,
 // nothing on success; the old content then stays whole. Refuses a target
 // that is not a regular file.
 //
@@ -223,7 +264,8 @@ std::optional<std::string> resolve_links(std::string path, std::string& reason);
 // Publishes its progress to the current job; a stop before the new content
 // takes the old one's place leaves the target as it was, removes what was
 // made for it and throws gw::Cancelled.
-std::optional<std::string> replace_file_atomically(std::string_view path, std::string_view bytes);
+std::optional<std::string> replace_file_atomically(std::string_view path, std::string_view bytes,
+                                                   bool owner_only = false);
 
 // Whether `path` (links followed) is a regular file not to be replaced
 // without asking: one we may not write, or, since root passes every
