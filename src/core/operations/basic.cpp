@@ -223,7 +223,8 @@ class StrippedLines final : public PieceWork {
   explicit StrippedLines(std::string_view separator) : separator_(separator) {}
   void take(std::string_view piece, PieceOutput& out) override {
     out.text.reserve(out.text.size() + piece.size());
-    for_each_line(piece, [&](std::string_view line) {
+    // The separator may be long and the lines short.
+    for_each_line_while_room(piece, out, [&](std::string_view line) {
       const std::string_view stripped = strip_ws(line);
       if (stripped.empty()) return;
       if (!first_) out.text.append(separator_);
@@ -233,7 +234,7 @@ class StrippedLines final : public PieceWork {
   }
 
  private:
-  std::string separator_;
+  std::string_view separator_;
   bool first_ = true;
 };
 
@@ -242,8 +243,7 @@ std::unique_ptr<PieceWork> stripped_lines_work(std::string_view separator) {
 }
 
 std::unique_ptr<PieceWork> prefix_suffix_work(std::string_view prefix, std::string_view suffix) {
-  return each_line([prefix = std::string(prefix), suffix = std::string(suffix)](std::string& out,
-                                                                                std::string_view line) {
+  return each_line([prefix, suffix](std::string& out, std::string_view line) {
     out.append(prefix);
     out.append(line);
     out.append(suffix);
@@ -365,6 +365,7 @@ class UniqueLines final : public PieceWork {
     held_.add(piece);
     if (limits_.scratch && held_.full()) spill();
   }
+  std::uint64_t longest_line() const override { return limits_.longest_line(); }
 
   void finish(PieceOutput& out) override {
     if (by_line_.empty()) {

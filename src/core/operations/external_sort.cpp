@@ -120,12 +120,15 @@ namespace {
 class SortedLines final : public PieceWork {
  public:
   SortedLines(LineSort sort, MergeKey key, bool reverse, const WorkLimits& limits)
-      : sort_(std::move(sort)), held_(limits.memory), runs_(limits, std::move(key), reverse), can_spill_(bool(limits.scratch)) {}
+      : sort_(std::move(sort)), held_(limits.memory), runs_(limits, std::move(key), reverse),
+        can_spill_(bool(limits.scratch)), longest_line_(limits.longest_line()) {}
 
   void take(std::string_view piece, PieceOutput&) override {
     held_.add(piece);
     if (can_spill_ && held_.full()) spill();
   }
+
+  std::uint64_t longest_line() const override { return longest_line_; }
 
   void finish(PieceOutput& out) override {
     if (runs_.empty()) {
@@ -152,6 +155,7 @@ class SortedLines final : public PieceWork {
   HeldLines held_;
   SortedRuns runs_;
   bool can_spill_;
+  std::uint64_t longest_line_;
 };
 
 }  // namespace
