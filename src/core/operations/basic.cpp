@@ -362,8 +362,11 @@ class UniqueLines final : public PieceWork {
         by_line_(limits, [](std::string_view record, std::string&) { return record.substr(kTagSize); }, false) {}
 
   void take(std::string_view piece, PieceOutput&) override {
-    held_.add(piece);
-    if (limits_.scratch && held_.full()) spill();
+    if (limits_.scratch) {
+      held_.add(piece, [this] { spill(); });
+    } else {
+      held_.add(piece);
+    }
   }
   std::uint64_t longest_line() const override { return limits_.longest_line(); }
 

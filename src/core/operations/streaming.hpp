@@ -127,8 +127,9 @@ struct WorkLimits {
 
   // A sort holds a line several times over while it sorts and merges it
   // (as it comes, among the lines held, in its sorted run, in a merge
-  // buffer, on its way out), besides the other lines it holds.
-  std::uint64_t longest_line() const { return memory == UINT64_MAX ? UINT64_MAX : memory / 8; }
+  // buffer with its key, on its way out), besides the other lines it holds,
+  // and reads two runs at least at once.
+  std::uint64_t longest_line() const { return memory == UINT64_MAX ? UINT64_MAX : memory / 32; }
   [[noreturn]] void refuse_line() const;
   // Refuses the piece of lines when one of its lines is past longest_line().
   void check_lines(std::string_view piece) const;
