@@ -376,6 +376,7 @@ class UniqueLines final : public PieceWork {
       return;
     }
     if (!held_.empty()) spill();
+    held_.release();
     HeldLines kept(limits_.memory - SortedRuns::merge_memory(limits_.memory));
     SortedRuns by_tag(limits_, {}, false);
     std::string last;
@@ -403,7 +404,7 @@ class UniqueLines final : public PieceWork {
       return;
     }
     if (!kept.empty()) by_tag.add(sort_lines(kept.text()));
-    kept.clear();
+    kept.release();
     by_tag.merge(put);
   }
 

@@ -39,7 +39,11 @@ void HeldLines::add(std::string_view piece, const std::function<void()>& spill) 
 
 void HeldLines::clear() {
   text_.clear();
-  text_.shrink_to_fit();
+  lines_ = 0;
+}
+
+void HeldLines::release() {
+  std::string().swap(text_);
   lines_ = 0;
 }
 
@@ -250,6 +254,7 @@ class SortedLines final : public PieceWork {
       return;
     }
     if (!held_.empty()) spill();
+    held_.release();
     bool first = true;
     runs_.merge([&](std::string_view line) {
       if (!first) out.text.push_back('\n');

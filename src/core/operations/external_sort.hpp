@@ -34,7 +34,11 @@ class HeldLines {
   bool empty() const { return lines_ == 0; }
   std::uint64_t lines() const { return lines_; }
   std::string_view text() const { return text_; }
+  // Clears them, keeping the memory for the next run: a run that got it
+  // anew each time would leave the memory of the one before in pieces.
   void clear();
+  // Clears them and gives their memory back (before a merge).
+  void release();
 
  private:
   static constexpr std::size_t kKeyBytes = 40;
