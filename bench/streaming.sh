@@ -17,7 +17,7 @@ big=$OUT/big.txt
 big_mb=${BIG_MB:-10240}
 sort_limit=${SORT_LIMIT:-1G}
 long=$OUT/long-lines.txt
-trap 'rm -f "$big" "$long" "$OUT/lines.txt" "$OUT/row.out" "$OUT/ours.sorted" "$OUT/theirs.sorted"' EXIT
+trap 'rm -f "$big" "$long" "$OUT/lines.txt" "$OUT/prefix.txt" "$OUT/row.out" "$OUT/ours.sorted" "$OUT/theirs.sorted"' EXIT
 
 # paired INPUT OURS THEIRS: RUNS rounds of one run each, in turns, each
 # command a line of shell; sets MEDIAN and PEAK for ours, BASE_MEDIAN for theirs.
@@ -67,9 +67,10 @@ RUNS=${LONG_RUNS:-$RUNS}
 # Output far bigger than the input: a 100 KB prefix on each of 10,000 lines
 # makes a gigabyte, which sed writes in a few megabytes.
 head -n 10000 "$input" > "$OUT/lines.txt"
-prefix=$(head -c 100000 /dev/zero | tr '\0' p)
+head -c 100000 /dev/zero | tr '\0' p > "$OUT/prefix.txt"
 echo "# 10,000 lines of the corpus, a 100 KB prefix on each"
-row "Add Prefix/Suffix" "$OUT/lines.txt" "'$CLI' -o prefix_entry=$prefix 'Add Prefix/Suffix'" "sed 's/^/$prefix/'"
+row "Add Prefix/Suffix" "$OUT/lines.txt" "'$CLI' -o prefix_entry=\"\$(cat '$OUT/prefix.txt')\" 'Add Prefix/Suffix'" \
+  "sed \"s/^/\$(cat '$OUT/prefix.txt')/\""
 
 # Lines of 1.9 MB, just within the longest a sort takes within 64 MB (a
 # 32nd of it), among short ones: the peaks are to stay within the limit.

@@ -59,15 +59,23 @@ constexpr std::size_t kLeastRunsAtOnce = 16;
 // A merge into a longer run writes it in pieces of this size.
 constexpr std::size_t kWritePiece = std::size_t{256} << 10;
 
-std::size_t longest_line_of(std::string_view text) {
+// The longest line of `text` where one is longer than `shortest`, else 0.
+// A line feed in every stretch of `shortest` + 1 bytes says so at a look
+// a stretch, without a look at every line.
+std::size_t longest_line_of(std::string_view text, std::size_t shortest) {
   std::size_t longest = 0;
-  for (std::size_t start = 0;;) {
-    const void* lf = std::memchr(text.data() + start, '\n', text.size() - start);
+  for (std::size_t start = 0; text.size() - start > shortest;) {  // `start` starts a line
+    if (const void* lf = memrchr(text.data() + start, '\n', shortest + 1)) {
+      start = static_cast<std::size_t>(static_cast<const char*>(lf) - text.data()) + 1;
+      continue;
+    }
+    const void* lf = std::memchr(text.data() + start + shortest, '\n', text.size() - start - shortest);
     const std::size_t end = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - text.data()) : text.size();
     longest = std::max(longest, end - start);
-    if (!lf) return longest;
     start = end + 1;
+    if (!lf) break;
   }
+  return longest;
 }
 
 }  // namespace
@@ -128,7 +136,7 @@ SortedRuns::~SortedRuns() = default;
 
 void SortedRuns::add(std::string_view sorted) {
   if (!scratch_) scratch_ = limits_.scratch();
-  runs_.push_back({scratch_->size(), sorted.size(), longest_line_of(sorted)});
+  runs_.push_back({scratch_->size(), sorted.size(), longest_line_of(sorted, kLeastBuffer)});
   scratch_->append(sorted);
 }
 

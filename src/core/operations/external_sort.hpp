@@ -77,7 +77,7 @@ class SortedRuns {
  private:
   struct Run {
     std::uint64_t start, size;
-    std::size_t longest_line;
+    std::size_t longest_line;  // where longer than a merge's least buffer, else 0 or any less
   };
   class Reader;
 
