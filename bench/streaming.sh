@@ -2,11 +2,13 @@
 # glyphwise-cli at any size against the native tool for the same job, in
 # paired runs (ours, then theirs, then ours...): the streaming operations and
 # Sort Lines past its memory limit on a big file made of the corpus
-# repeated, the operations that trailed their peers on the corpus, and
-# how soon a line that arrives on a pipe comes out.
+# repeated, the operations that trailed their peers on the corpus, output
+# far bigger than the input, sorts of long lines within a small memory
+# limit (their peak memory beside it), and how soon a line that arrives on
+# a pipe comes out.
 # usage: bench/streaming.sh [path/to/glyphwise-cli]
 #   BIG_MB (10240): size of the big file; SORT_LIMIT (1G): --memory-limit and sort -S;
-#   BIG_RUNS (RUNS): rounds on the big file
+#   BIG_RUNS (RUNS): rounds on the big file; LONG_RUNS (RUNS): rounds of long output and long lines
 source "$(dirname "$0")/lib.sh"
 bench_cli "${1:-}"
 input=$OUT/corpus.txt
@@ -14,7 +16,8 @@ corpus "$input"
 big=$OUT/big.txt
 big_mb=${BIG_MB:-10240}
 sort_limit=${SORT_LIMIT:-1G}
-trap 'rm -f "$big" "$OUT/row.out" "$OUT/ours.sorted" "$OUT/theirs.sorted"' EXIT
+long=$OUT/long-lines.txt
+trap 'rm -f "$big" "$long" "$OUT/lines.txt" "$OUT/prefix.txt" "$OUT/row.out" "$OUT/ours.sorted" "$OUT/theirs.sorted"' EXIT
 
 # paired INPUT OURS THEIRS: RUNS rounds of one run each, in turns, each
 # command a line of shell; sets MEDIAN and PEAK for ours, BASE_MEDIAN for theirs.
@@ -59,6 +62,43 @@ row "Sort Lines (limit $sort_limit)" "$big" "'$CLI' --memory-limit $sort_limit '
   "env LC_ALL=C sort -S $sort_limit > '$OUT/theirs.sorted'"
 cmp -s "$OUT/ours.sorted" "$OUT/theirs.sorted" && echo "# Sort Lines output identical to sort's" ||
   echo "# Sort Lines output DIFFERS from sort's"
+
+RUNS=${LONG_RUNS:-$RUNS}
+# Output far bigger than the input: a 100 KB prefix on each of 10,000 lines
+# makes a gigabyte, which sed writes in a few megabytes.
+head -n 10000 "$input" > "$OUT/lines.txt"
+head -c 100000 /dev/zero | tr '\0' p > "$OUT/prefix.txt"
+echo "# 10,000 lines of the corpus, a 100 KB prefix on each"
+row "Add Prefix/Suffix" "$OUT/lines.txt" "'$CLI' -o prefix_entry=\"\$(cat '$OUT/prefix.txt')\" 'Add Prefix/Suffix'" \
+  "sed \"s/^/\$(cat '$OUT/prefix.txt')/\""
+
+# Lines of 1.9 MB, just within the longest a sort takes within 64 MB (a
+# 32nd of it), among short ones: the peaks are to stay within the limit.
+python3 - "$long" <<'EOF'
+import random, string, sys
+rng = random.Random(5)
+with open(sys.argv[1], "w") as f:
+    for i in range(400):
+        f.write(rng.choice(string.ascii_letters) * (1_900_000 + rng.randrange(1000)) + "\n")
+        f.write("".join(f"short {rng.randrange(10**9)}\n" for _ in range(500)))
+EOF
+echo "# lines of 1.9 MB ($(du -m --apparent-size "$long" | cut -f1) MB), within --memory-limit 64M and sort -S 64M"
+row "Sort Lines" "$long" "'$CLI' --memory-limit 64M 'Sort Lines' > '$OUT/ours.sorted'" \
+  "env LC_ALL=C sort -S 64M > '$OUT/theirs.sorted'"
+cmp -s "$OUT/ours.sorted" "$OUT/theirs.sorted" && echo "# Sort Lines output identical to sort's" ||
+  echo "# Sort Lines output DIFFERS from sort's"
+sort_peak=$PEAK
+row "Remove Duplicate Lines" "$long" "'$CLI' --memory-limit 64M 'Remove Duplicate Lines'" "awk '!seen[\$0]++'"
+awk -v a="$sort_peak" -v b="$PEAK" 'BEGIN {
+  printf "# peaks of %s and %s MB: %s the limit of 64 MB\n", a, b, (a <= 64 && b <= 64) ? "within" : "PAST" }'
+# A line without end is refused once a sort has read the longest it takes.
+for op in 'Sort Lines' 'Remove Duplicate Lines'; do
+  if /usr/bin/time -o "$OUT/row.out" -f '%M %e' "$CLI" --memory-limit 64M "$op" -i /dev/zero > /dev/null 2>&1; then
+    echo "Benchmark stopped: $op of /dev/zero did not refuse its line" >&2
+    exit 1
+  fi
+  tail -n 1 "$OUT/row.out" | awk -v n="$op" '{ printf "# %s of /dev/zero: refused after %.2f s at a peak of %.1f MB\n", n, $2, $1 / 1024 }'
+done
 
 # A line on a pipe: the time until its uppercase comes out.
 python3 - "$CLI" <<'EOF'

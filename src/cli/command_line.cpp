@@ -31,7 +31,8 @@ const CliFlag kFlags[] = {
      {"--memory-limit", "", "SIZE",
       "hold at most SIZE bytes of the input in memory (a number with K, M, G or T for powers of 1024, or a "
       "share of the machine's memory such as 25%; 50% by default): the sorts (Sort Lines, Sort by Length, "
-      "Sort Numbers, Remove Duplicate Lines) write runs that fit to $TMPDIR and merge them, other operations that need the whole input refuse a larger "
+      "Sort Numbers, Remove Duplicate Lines) write runs that fit to $TMPDIR and merge them, and refuse a line longer "
+      "than a 32nd of SIZE; other operations that need the whole input refuse a larger "
       "one before they start; see Streaming"}},
     {FlagId::Progress,
      {"--progress", "", "", "show a line of progress on standard error for a run that lasts over a second, "
@@ -170,15 +171,20 @@ const help::Page& page() {
         "Operations that work line by line (case, trimming, filtering, prefixes, numbering, escapes, "
         "ROT13, ...), on blocks (Base64 Encode, Text to Binary, ...) or keep a few totals (Line Count, "
         "Word Count, Character Count) run as the input arrives, in a few megabytes whatever its size; "
-        "a chain or recipe does when all its steps can. Each line is written once it is whole (a line "
+        "a chain or recipe of any length does when all its steps can, and a step whose output is far "
+        "bigger than its input (a long prefix) holds about one line's output at a time. Each line is "
+        "written once it is whole (a line "
         "that ends in CR LF once the next byte comes), and when the input is a pipe or a terminal "
         "what is ready goes out before waiting for more, so that tail -f | glyphwise-cli shows lines "
         "as they come. The output is the same bytes as for the whole input. Reverse Lines of a file "
         "reads it from its end. Sort Lines (natural sorting included), Sort by Length, Sort Numbers and "
         "Remove Duplicate Lines sort runs that fit in --memory-limit, write them to unnamed files in "
         "$TMPDIR (gone on any exit, an interrupt included) and merge them, to the bytes of the sort in "
-        "memory, ties in input order. "
+        "memory, ties in input order; a line longer than a 32nd of --memory-limit is refused. "
         "Other operations hold the whole input, up to --memory-limit.\n\n"
+        "A file that shrinks while it is read ends any operation with \"the input file shrank while it "
+        "was read\"; what it gains while it is read is read with it, but by Reverse Lines, which reads "
+        "it as it was when it started.\n\n"
         "A byte that is not UTF-8 in a file makes the whole file Latin-1, as without streaming; "
         "from a pipe, after lines already written as UTF-8, it ends the run with an error "
         "(--encoding latin-1 reads every byte as one character)."},

@@ -146,6 +146,8 @@ void Bytes::read_all(Source& source) {
   if (source.regular() && *source.size() > 0) {
     if (*source.size() > limit_) throw PastTheLimit();
     pages_.grow(static_cast<std::size_t>(*source.size()));
+    // Bytes given back (a look at the first one) come before the file's.
+    while (source.has_unread()) size_ += source.read(pages_.data() + size_, capacity() - size_);
     if (capacity() > kChunk && !read_known_size(source.fd())) source.read_failed(errno);
   }
   while (true) {
@@ -163,6 +165,9 @@ void Bytes::read_all(Source& source) {
     size_ += n;
     check_utf8(size_, false);
   }
+  // What a file gains while it is read is read with it; one that ends
+  // before the size it had was cut under the reader.
+  if (source.regular() && size_ < *source.size()) source.shrank();
   check_utf8(size_, true);
 }
 

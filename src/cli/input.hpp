@@ -36,6 +36,7 @@ class Source {
   std::size_t read(char* into, std::size_t size);
   // The next reads give these bytes first.
   void unread(std::string_view bytes) { pending_.insert(0, bytes); }
+  bool has_unread() const { return !pending_.empty(); }
   // Reads at `offset` from where reading started (regular files only).
   std::size_t read_at(std::uint64_t offset, char* into, std::size_t size);
   // Reading goes on at `offset` from where it started (regular files only).

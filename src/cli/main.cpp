@@ -1,5 +1,6 @@
 // glyphwise-cli: the text operations as a Unix filter.
 #include <fcntl.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -32,6 +33,10 @@ void open_closed_standard_descriptors() {
 
 int main(int argc, char** argv) {
   open_closed_standard_descriptors();
+  // Blocks of megabytes (a sort's runs) go back to the system when freed.
+  // glibc's own threshold for mapping a block climbs with each one freed,
+  // and the memory of one run then stays beside the next, past the limit.
+  mallopt(M_MMAP_THRESHOLD, 4 << 20);
   // Past a file size limit (ulimit -f) a write then fails with EFBIG, which
   // is reported, rather than the signal ending the process without a word.
   std::signal(SIGXFSZ, SIG_IGN);

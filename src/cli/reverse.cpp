@@ -26,7 +26,7 @@ bool has_text(Source& source, std::uint64_t size, bool utf8) {
   std::string decoded;
   for (std::uint64_t at = 0; at < size;) {
     std::size_t n = source.read_at(at, buffer.get(), static_cast<std::size_t>(std::min<std::uint64_t>(kBlockSize, size - at)));
-    if (n == 0) break;
+    if (n == 0) source.shrank();
     std::string_view bytes(buffer.get(), n);
     if (utf8) {
       // A character the block cuts short goes to the next one.

@@ -23,6 +23,7 @@
 #include "cli/stream.hpp"
 #include "core/formats/diff.hpp"
 #include "core/formats/unified_diff.hpp"
+#include "core/failure.hpp"
 #include "core/operations/catalogue.hpp"
 #include "core/operations/cycle.hpp"
 #include "core/operations/flow.hpp"
@@ -355,8 +356,14 @@ int filter(const Request& request, const Recipe& recipe, int in_fd, Output& out,
   std::optional<RecipeResult> result;
   std::vector<Flow::Step> steps = steps_of(recipe);
   if (!request.diff && all_stream(steps)) {
+    WorkLimits limits{memory_limit, [folder = scratch_folder()] { return make_scratch(folder); },
+                      [&source, memory_limit](std::uint64_t longest) {
+                        throw Failure("input too large for memory: " + source.name() + " has a line longer than " +
+                                      size_text(longest) + ", more than a sort can hold within the memory limit of " +
+                                      size_text(memory_limit) + " (--memory-limit)");
+                      }};
     StreamRequest stream{std::move(steps), as_recipe, request.exact, request.encoding.value_or(Encoding::Auto),
-                         WorkLimits{memory_limit, [folder = scratch_folder()] { return make_scratch(folder); }}};
+                         std::move(limits)};
     result = stream_input(source, stream, out, err_fd, progress ? &*progress : nullptr);
   } else if (!request.diff && !as_recipe && steps.size() == 1 && steps.front().operation->name == "Reverse Lines") {
     result = reverse_lines_from_end(source, request.encoding.value_or(Encoding::Auto), request.exact, out, err_fd,

@@ -2193,6 +2193,24 @@ class WindowTest : public QObject {
     QCOMPARE(w.recipe().steps.size(), std::size_t(1));
   }
 
+  // A recipe is as long as memory allows: 100,000 steps open into the
+  // panel and run to their end.
+  void a_recipe_of_a_hundred_thousand_steps_runs() {
+    MainWindow& w = open_window();
+    QByteArray steps;
+    for (int i = 0; i < 100'000; ++i) steps += R"({"operation": "ROT13 Cipher"}, )";
+    const QString file = path(QStringLiteral("long.json"));
+    write_bytes(file, R"({"recipe": 1, "steps": [)" + steps + R"({"operation": "Reverse Lines"}]})");
+    dialogs_->file_answers = {file};
+    click(w, "open_recipe_btn");
+    QCOMPARE(w.recipe().steps.size(), std::size_t(100'001));
+    set_input("Abc\nxyz");
+    w.run_recipe();
+    w.wait_until_idle();
+    QCOMPARE(output_box(w)->text(), std::string("xyz\nAbc"));
+    QCOMPARE(status(), QStringLiteral("Recipe completed: 100001 steps"));
+  }
+
   // One recipe file, the same bytes out of the window and the command line.
   void a_recipe_gives_the_same_output_in_the_window_and_the_cli() {
     MainWindow& w = open_window();

@@ -8,20 +8,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
-struct TempFile {
-  fs::path path;
-  explicit TempFile(const std::string& text) {
-    char name[] = "/tmp/glyphwise-recipe-XXXXXX";
-    const int fd = mkstemp(name);
-    close(fd);
-    path = name;
-    std::ofstream(path, std::ios::binary) << text;
-  }
-  ~TempFile() { fs::remove(path); }
-};
-
 TEST(RecipeCli, ChainsRunStepByStep) {
   const CliRun r = run_cli({"Trim Lines", "--then", "Remove Duplicate Lines", "--then", "-o", "start_num_entry=5",
                             "Add Line Numbers"},

@@ -345,4 +345,66 @@ TEST(Flow, CountsComeOnlyAtTheEnd) {
   EXPECT_EQ(out, run_whole({count}, false, true, input).result.output);
 }
 
+// A chain's length is bounded by memory alone: 100,000 steps, streamed or
+// run as a recipe on the whole text.
+TEST(Flow, AHundredThousandStepsRunWithoutAStackForEach) {
+  const std::vector<Flow::Step> steps(100'000, step(*gw::find_operation("ROT13 Cipher")));
+  const std::string input = "Abc\nxyz\n";
+  std::mt19937 rng(100);
+  const Streamed whole = run_whole(steps, true, true, input);
+  EXPECT_EQ(whole.bytes, input);  // an even count of ROT13
+  EXPECT_EQ(whole.result.status, "Recipe completed: 100000 steps");
+  expect_same(run_flow(steps, true, true, cut(input, rng, 0)), whole);
+}
+
+// Steps that make far more than they are given (a prefix on every line, a
+// separator, line numbers of thousands of digits), over a text with a line
+// longer than a step takes at once: the whole-text bytes, handed on in
+// pieces of a few hundred kilobytes or one line's output.
+TEST(Flow, OutputManyTimesTheInputGoesOnInBoundedPieces) {
+  const std::string long_text(20'000, 'p'), digits(4000, '9');
+  std::string input;
+  for (int i = 0; i < 3000; ++i) input += (i % 3 ? "l" + std::to_string(i) : std::string()) + "\n";
+  input += std::string(700'000, 'L') + "\nend";
+  const auto with = [](std::string_view name, OptionValues given = {}) { return step(*gw::find_operation(name), given); };
+  const Flow::Step prefixed = with("Add Prefix/Suffix", {{"prefix_entry", long_text}, {"suffix_entry", long_text}});
+  struct Case {
+    std::vector<Flow::Step> steps;
+    std::size_t longest_output_line;
+  };
+  const Case cases[] = {
+      {{prefixed}, 740'000},
+      {{prefixed, with("Uppercase")}, 740'000},
+      {{with("Word List to Phrase", {{"separator_entry", long_text}})}, SIZE_MAX},  // one line
+      {{with("Add Line Numbers", {{"start_num_entry", digits}})}, 705'000},
+      {{with("Trim Lines"), prefixed, with("Sort Lines"), with("Add Line Numbers")}, 750'000},
+  };
+  std::mt19937 rng(12);
+  for (const Case& c : cases) {
+    std::string names;
+    for (const Flow::Step& s : c.steps) names += std::string(s.operation->name) + " | ";
+    const Streamed whole = run_whole(c.steps, true, true, input);
+    for (std::size_t cuts : {0, 40}) {
+      SCOPED_TRACE(names + std::to_string(cuts) + " cuts");
+      Streamed streamed;
+      std::size_t biggest = 0;
+      Flow flow(c.steps, true, true, {}, [&](std::string_view text) {
+        streamed.bytes += text;
+        biggest = std::max(biggest, text.size());
+      });
+      for (std::string_view piece : cut(input, rng, cuts)) flow.feed(piece);
+      flow.end();
+      if (flow.wrote() && !flow.failed()) streamed.bytes += flow.final_line_end();
+      streamed.result = flow.result();
+      expect_same(streamed, whole);
+      EXPECT_GT(whole.bytes.size(), 10 * input.size());
+      if (c.longest_output_line != SIZE_MAX) {
+        EXPECT_LE(biggest, (1u << 20) + c.longest_output_line);
+      } else {
+        EXPECT_LE(biggest, 1u << 20);
+      }
+    }
+  }
+}
+
 }  // namespace

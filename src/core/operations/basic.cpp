@@ -223,7 +223,8 @@ class StrippedLines final : public PieceWork {
   explicit StrippedLines(std::string_view separator) : separator_(separator) {}
   void take(std::string_view piece, PieceOutput& out) override {
     out.text.reserve(out.text.size() + piece.size());
-    for_each_line(piece, [&](std::string_view line) {
+    // The separator may be long and the lines short.
+    for_each_line_while_room(piece, out, [&](std::string_view line) {
       const std::string_view stripped = strip_ws(line);
       if (stripped.empty()) return;
       if (!first_) out.text.append(separator_);
@@ -233,7 +234,7 @@ class StrippedLines final : public PieceWork {
   }
 
  private:
-  std::string separator_;
+  std::string_view separator_;
   bool first_ = true;
 };
 
@@ -242,8 +243,7 @@ std::unique_ptr<PieceWork> stripped_lines_work(std::string_view separator) {
 }
 
 std::unique_ptr<PieceWork> prefix_suffix_work(std::string_view prefix, std::string_view suffix) {
-  return each_line([prefix = std::string(prefix), suffix = std::string(suffix)](std::string& out,
-                                                                                std::string_view line) {
+  return each_line([prefix, suffix](std::string& out, std::string_view line) {
     out.append(prefix);
     out.append(line);
     out.append(suffix);
@@ -362,9 +362,13 @@ class UniqueLines final : public PieceWork {
         by_line_(limits, [](std::string_view record, std::string&) { return record.substr(kTagSize); }, false) {}
 
   void take(std::string_view piece, PieceOutput&) override {
-    held_.add(piece);
-    if (limits_.scratch && held_.full()) spill();
+    if (limits_.scratch) {
+      held_.add(piece, [this] { spill(); });
+    } else {
+      held_.add(piece);
+    }
   }
+  std::uint64_t longest_line() const override { return limits_.longest_line(); }
 
   void finish(PieceOutput& out) override {
     if (by_line_.empty()) {
@@ -372,6 +376,7 @@ class UniqueLines final : public PieceWork {
       return;
     }
     if (!held_.empty()) spill();
+    held_.release();
     HeldLines kept(limits_.memory - SortedRuns::merge_memory(limits_.memory));
     SortedRuns by_tag(limits_, {}, false);
     std::string last;
@@ -399,7 +404,7 @@ class UniqueLines final : public PieceWork {
       return;
     }
     if (!kept.empty()) by_tag.add(sort_lines(kept.text()));
-    kept.clear();
+    kept.release();
     by_tag.merge(put);
   }
 

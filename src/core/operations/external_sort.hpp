@@ -27,10 +27,18 @@ class HeldLines {
   // Whether sorting them would pass the memory limit: a sort needs the lines
   // twice over and a key for each.
   bool full() const { return (text_.size() + lines_ * kKeyBytes) * 3 > memory_; }
+  // Holds the lines of `piece`, and calls spill() (which clears them)
+  // whenever they are full: a piece bigger than the room left is taken a
+  // few lines at a time.
+  void add(std::string_view piece, const std::function<void()>& spill);
   bool empty() const { return lines_ == 0; }
   std::uint64_t lines() const { return lines_; }
   std::string_view text() const { return text_; }
+  // Clears them, keeping the memory for the next run: a run that got it
+  // anew each time would leave the memory of the one before in pieces.
   void clear();
+  // Clears them and gives their memory back (before a merge).
+  void release();
 
  private:
   static constexpr std::size_t kKeyBytes = 40;
@@ -61,14 +69,26 @@ class SortedRuns {
   void add(std::string_view sorted);
   bool empty() const { return runs_.empty(); }
   // Calls each(line) for every line of every run, in the merged order; a
-  // line stays valid until the next call.
+  // line stays valid until the next call. Where the runs are too many, or
+  // their lines too long, to be read at once within merge_memory(), runs
+  // next to each other are first merged into longer ones.
   void merge(const std::function<void(std::string_view line)>& each);
 
  private:
   struct Run {
     std::uint64_t start, size;
+    std::size_t longest_line;  // where longer than a merge's least buffer, else 0 or any less
   };
   class Reader;
+
+  // What reading a run takes while it is merged: a buffer for its longest
+  // line at least, and room for a key that may be twice as long.
+  std::uint64_t merge_cost(const Run& run) const;
+  std::uint64_t merge_cost(std::size_t first, std::size_t last) const;
+  // Merges runs_[first, last) into `each`.
+  void merge(std::size_t first, std::size_t last, const std::function<void(std::string_view line)>& each);
+  // The runs merged a group at a time into fewer, longer ones.
+  void merge_groups();
 
   WorkLimits limits_;
   MergeKey key_;

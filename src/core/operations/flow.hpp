@@ -15,6 +15,13 @@
 //   byte, which tells whether its CR belongs to it.
 // - A refusal that depends on the options comes when the step starts,
 //   before it gives any output.
+//
+// The steps run in turn from one loop, never one inside another, so a chain
+// of any length needs no more stack than one step. A step's output goes on
+// to the next step, and the last one's to the sink, in pieces of a few
+// hundred kilobytes (a line's worth where one line makes more), each used up
+// through the rest of the chain before the step makes more: a step that makes
+// far more than it is given holds little more than one line's output.
 #pragma once
 
 #include <memory>
@@ -74,13 +81,15 @@ class Flow {
  private:
   struct Stage;
 
-  void put(std::size_t k, std::string_view text, std::optional<std::size_t> line_feeds = std::nullopt);
-  void start(std::size_t k);
+  void pump(std::size_t from);
+  bool advance(std::size_t k);
+  void cut(std::size_t k, std::string_view text, std::optional<std::size_t> line_feeds);
   void split(std::size_t k, std::string_view text);
   void blocks(std::size_t k, std::string_view text, std::optional<std::size_t> line_feeds);
-  void take(std::size_t k, std::string_view piece, std::optional<std::size_t> line_feeds = std::nullopt);
-  void forward(std::size_t k, std::string_view text);
-  void finish(std::size_t k);
+  void take_next(std::size_t k);
+  void close_input(std::size_t k);
+  void hand_on(std::size_t k, std::string_view text);
+  void start(std::size_t k);
   void stop_blank(std::size_t k);
   void fail();
   bool keeps_line_end_apart(std::size_t k) const { return k == 0 && final_line_end_apart_; }

@@ -66,7 +66,8 @@ class LineNumbers final : public PieceWork {
   void take(std::string_view piece, PieceOutput& out) override {
     std::string& o = out.text;
     o.reserve(o.size() + piece.size() + piece.size() / 8 + 8);
-    for_each_line(piece, [&](std::string_view line) {
+    // A number may have thousands of digits, and the lines be empty.
+    for_each_line_while_room(piece, out, [&](std::string_view line) {
       if (!first_) o.push_back('\n');
       first_ = false;
       if (!big_ && next_ > kFast) big_ = Integer(next_);

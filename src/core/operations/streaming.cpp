@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/failure.hpp"
 #include "core/job.hpp"
 #include "core/text/text.hpp"
 #include "core/text/text_store.hpp"
@@ -165,6 +166,22 @@ std::string run_apart(const Streaming& streaming, const ApartText& text, const O
 }
 
 }  // namespace
+
+void WorkLimits::refuse_line() const {
+  if (line_too_long) line_too_long(longest_line());
+  throw Failure("a line of more than " + std::to_string(longest_line()) + " bytes can't be held within the memory limit");
+}
+
+void WorkLimits::check_lines(std::string_view piece) const {
+  const std::uint64_t longest = longest_line();
+  if (piece.size() <= longest) return;
+  for (std::size_t start = 0; start <= piece.size();) {
+    std::size_t end = piece.find('\n', start);
+    if (end == std::string_view::npos) end = piece.size();
+    if (end - start > longest) refuse_line();
+    start = end + 1;
+  }
+}
 
 std::string run_in_one_piece(PieceWork& work, std::string_view text) {
   PieceOutput out;

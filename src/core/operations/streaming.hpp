@@ -10,9 +10,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 #include "core/operations/options.hpp"
 #include "core/operations/output_sink.hpp"
@@ -37,21 +39,26 @@ enum class Pieces : std::uint8_t {
 // (a merge of sorted runs) calls hand_on() as it goes.
 class PieceOutput {
  public:
+  // All of the output is held: a run on the whole text.
   PieceOutput() = default;
-  // Output handed on to `sink` whenever hand_on() finds much of it held.
+  // Output handed on to `sink` whenever hand_on() finds much of it held;
+  // work that can make far more output than it is given stops early.
   explicit PieceOutput(OutputSink sink) : sink_(std::move(sink)) {}
 
   std::string text;
 
+  // Whether work may go on to the next line of its piece. Where one line
+  // can make much output (a long prefix on every line), the work stops
+  // after the line that leaves no room and tells where the rest of the
+  // piece starts with stop_before(): the rest comes back, as a piece of its
+  // own, once the output has gone on. Without a sink there is always room.
+  bool has_room() const { return !sink_ || text.size() < kHandOnSize; }
+  void stop_before(std::size_t rest) { rest_ = rest; }
+  // Where the work stopped in its last piece, once; nothing when it took all of it.
+  std::optional<std::size_t> take_stop() { return std::exchange(rest_, std::nullopt); }
+
   void hand_on() {
     if (sink_ && text.size() >= kHandOnSize) {
-      sink_(text);
-      text.clear();
-    }
-  }
-  // Hands on whatever is held (nothing happens without a sink).
-  void hand_on_all() {
-    if (sink_ && !text.empty()) {
       sink_(text);
       text.clear();
     }
@@ -60,6 +67,7 @@ class PieceOutput {
  private:
   static constexpr std::size_t kHandOnSize = std::size_t{256} << 10;
   OutputSink sink_;
+  std::optional<std::size_t> rest_;
 };
 
 // One run of an operation over the pieces of its input. Refusals and
@@ -87,6 +95,11 @@ class PieceWork {
   // (by LF for pieces of lines). Big texts are then worked on by several
   // threads at once.
   virtual bool pieces_apart() const { return false; }
+  // The longest line the work can hold, for work that holds its lines
+  // within a memory limit (a sort): whoever cuts its input into lines
+  // refuses a longer one (WorkLimits::refuse_line) as soon as that much of
+  // it has come, rather than hold all of it first.
+  virtual std::uint64_t longest_line() const { return UINT64_MAX; }
 };
 
 // Room outside memory for work that passes its memory limit (the runs of a
@@ -107,8 +120,23 @@ struct WorkLimits {
   std::uint64_t memory = UINT64_MAX;
   // Makes scratch room; without it the work keeps everything in memory.
   std::function<std::unique_ptr<Scratch>()> scratch;
+  // Throws the failure for a line longer than work that holds lines can
+  // take within `memory`, given that length (longest_line()); without it
+  // the failure is a plain one.
+  std::function<void(std::uint64_t longest)> line_too_long;
+
+  // A sort holds a line several times over while it sorts and merges it
+  // (as it comes, among the lines held, in its sorted run, in a merge
+  // buffer with its key, on its way out), besides the other lines it holds,
+  // and reads two runs at least at once.
+  std::uint64_t longest_line() const { return memory == UINT64_MAX ? UINT64_MAX : memory / 32; }
+  [[noreturn]] void refuse_line() const;
+  // Refuses the piece of lines when one of its lines is past longest_line().
+  void check_lines(std::string_view piece) const;
 };
 
+// Starts the work. The option values outlive it: it may keep views of
+// their texts (a prefix of megabytes is not copied).
 using PieceWorkStart = std::unique_ptr<PieceWork> (*)(const Options& options, const WorkLimits& limits);
 
 // How an operation runs in pieces.
@@ -153,6 +181,28 @@ std::string run_streamed(std::string_view input, const Options& options) {
 
 // ------------------------------------------------------------------ shapes
 
+// Calls visit(line) for each line of a piece of lines, in turn, while `out`
+// has room: after a line that leaves none, the lines after it are left for
+// a later piece (PieceOutput::stop_before).
+template <typename Visit>
+void for_each_line_while_room(std::string_view piece, PieceOutput& out, Visit visit) {
+  Pass pass(piece.size(), kLineStride);
+  for (std::size_t start = 0;;) {
+    pass.at(start);
+    const std::size_t end = piece.find('\n', start);
+    if (end == std::string_view::npos) {
+      visit(piece.substr(start));
+      return;
+    }
+    visit(piece.substr(start, end - start));
+    start = end + 1;
+    if (!out.has_room()) {
+      out.stop_before(start);
+      return;
+    }
+  }
+}
+
 // A map that can be called through a const reference keeps nothing from one
 // call to the next (a lambda that counts lines is `mutable`).
 template <typename F, typename... Args>
@@ -165,7 +215,8 @@ class EachLine final : public PieceWork {
   explicit EachLine(Map map) : map_(std::move(map)) {}
   void take(std::string_view piece, PieceOutput& out) override {
     out.text.reserve(out.text.size() + piece.size() + 1);
-    for_each_line(piece, [&](std::string_view line) {
+    // A line may grow without bound (a long prefix on each).
+    for_each_line_while_room(piece, out, [&](std::string_view line) {
       if (!first_) out.text.push_back('\n');
       first_ = false;
       map_(out.text, line);
