@@ -1,6 +1,7 @@
 #include "cli/stream.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 
@@ -86,8 +87,8 @@ class Decoder {
       if (!scan_.is_utf8() && state_ == State::Checked) not_utf8_after_all();
       if (!scan_.is_utf8() && state_ == State::Held) {
         state_ = State::Latin1;
-        emit_latin1(held_, emit);
-        held_ = std::string();
+        emit_latin1(held(), emit);
+        drop_held();
       }
       line_feeds = scan_.last_line_feeds();
     }
@@ -109,9 +110,9 @@ class Decoder {
           break;
         }
         case State::Held:
-          held_.append(rest);
+          hold(rest);
           pos = bytes.size();
-          if (held_.size() > hold_limit_) settle(emit);
+          if (held_size_ > hold_limit_) settle(emit);
           break;
         case State::Trusted: {
           if (offset_ + pos >= trusted_until_) {
@@ -155,8 +156,8 @@ class Decoder {
   void settle(Emit emit) {
     if (state_ != State::Held) return;
     state_ = State::Checked;
-    if (!held_.empty()) emit(held_, std::nullopt);
-    held_ = std::string();
+    if (held_size_ > 0) emit(held(), std::nullopt);
+    drop_held();
   }
 
   // The input has ended: a warning that had to wait for all of it.
@@ -167,6 +168,23 @@ class Decoder {
 
  private:
   enum class State { Ascii, Trusted, Checked, Held, Latin1 };
+
+  // In memory that comes in huge pages at once: page by page, the first
+  // touch of 16 MB would cost more than a count of them.
+  void hold(std::string_view bytes) {
+    const std::size_t needed = held_size_ + bytes.size();
+    if (needed > held_.size()) {
+      const std::uint64_t doubled = std::max<std::uint64_t>(held_.size() * 2, std::size_t{2} << 20);
+      held_.grow(std::max<std::size_t>(needed, static_cast<std::size_t>(std::min(doubled, hold_limit_))));
+    }
+    std::memcpy(held_.data() + held_size_, bytes.data(), bytes.size());
+    held_size_ += bytes.size();
+  }
+  std::string_view held() const { return {held_.data(), held_size_}; }
+  void drop_held() {
+    held_ = Pages();
+    held_size_ = 0;
+  }
 
   static std::size_t line_start(std::string_view text, std::size_t at) {
     const std::size_t lf = text.rfind('\n', at);
@@ -241,7 +259,9 @@ class Decoder {
   State state_ = State::Ascii;
   Utf8Scan scan_{!source_.regular()};
   std::uint64_t offset_ = 0, trusted_until_ = 0;
-  std::string latin1_, held_;
+  std::string latin1_;
+  Pages held_;
+  std::size_t held_size_ = 0;
 };
 
 RecipeResult run_once(Source& source, const StreamRequest& request, Encoding encoding, Output& out, int err_fd,
@@ -265,8 +285,14 @@ RecipeResult run_once(Source& source, const StreamRequest& request, Encoding enc
   if (source.regular()) source.rewind();
   const bool whole_lines = !source.regular();
   std::uint64_t done = 0;
-  const std::size_t capacity = kReadSize + (whole_lines ? kLineHold : 0) + 4;
-  const auto buffer = std::make_unique_for_overwrite<char[]>(capacity);
+  // Bytes carried to the next read end where a cache line does, so that
+  // the kernel's copy into the buffer starts on one (an unaligned copy of
+  // every byte costs more than the work of counting them).
+  constexpr std::size_t kAlign = 64;
+  const std::size_t capacity = kReadSize + (whole_lines ? kLineHold : 0) + kAlign;
+  const auto storage = std::make_unique_for_overwrite<char[]>(capacity + kAlign);
+  char* const aligned = storage.get() + (kAlign - reinterpret_cast<std::uintptr_t>(storage.get()) % kAlign);
+  char* buffer = aligned;  // where the bytes not yet decoded start
   std::size_t carried = 0;
   while (!flow.failed()) {
     // A pipe or a terminal that has nothing more yet: what is made so far
@@ -280,18 +306,23 @@ RecipeResult run_once(Source& source, const StreamRequest& request, Encoding enc
       }
       out.flush();
     }
-    const std::size_t n = source.read(buffer.get() + carried, std::min(kReadSize, capacity - carried));
+    const std::size_t room = capacity - static_cast<std::size_t>(buffer - aligned) - carried;
+    const std::size_t n = source.read(buffer + carried, std::min(kReadSize, room));
     const std::size_t have = carried + n;
     // The bytes up to the last LF; a line still coming waits for its end.
     std::size_t ready = have;
     if (whole_lines && n > 0) {
-      const void* lf = memrchr(buffer.get() + carried, '\n', n);
-      if (lf) ready = static_cast<std::size_t>(static_cast<const char*>(lf) - buffer.get()) + 1;
+      const void* lf = memrchr(buffer + carried, '\n', n);
+      if (lf) ready = static_cast<std::size_t>(static_cast<const char*>(lf) - buffer) + 1;
       else if (have < kLineHold) ready = 0;
     }
-    const std::size_t used = ready > 0 || n == 0 ? decoder.decode({buffer.get(), ready}, n == 0, feed) : 0;
+    const std::size_t used = ready > 0 || n == 0 ? decoder.decode({buffer, ready}, n == 0, feed) : 0;
     carried = have - used;
-    if (used > 0) std::memmove(buffer.get(), buffer.get() + used, carried);
+    if (used > 0) {
+      char* const start = aligned + (kAlign - carried % kAlign) % kAlign;
+      std::memmove(start, buffer + used, carried);
+      buffer = start;
+    }
     // The bytes of the next line have begun: a line end before them is not
     // the input's last.
     if (whole_lines && carried > 0 && used > 0) flow.input_goes_on();
