@@ -2,10 +2,10 @@
 # glyphwise-cli at any size against the native tool for the same job, in
 # paired runs (ours, then theirs, then ours...): the streaming operations and
 # Sort Lines past its memory limit on a big file made of the corpus
-# repeated, the operations that trailed their peers on the corpus, output
-# far bigger than the input, sorts of long lines within a small memory
-# limit (their peak memory beside it), and how soon a line that arrives on
-# a pipe comes out.
+# repeated, some of them from a pipe, the operations that trailed their
+# peers on the corpus, output far bigger than the input, sorts of long lines
+# within a small memory limit (their peak memory beside it), and how soon a
+# line that arrives on a pipe comes out.
 # usage: bench/streaming.sh [path/to/glyphwise-cli]
 #   BIG_MB (10240): size of the big file; SORT_LIMIT (1G): --memory-limit and sort -S;
 #   BIG_RUNS (RUNS): rounds on the big file; LONG_RUNS (RUNS): rounds of long output and long lines
@@ -57,6 +57,9 @@ row "Trim Lines" "$big" "'$CLI' 'Trim Lines'" "sed -E 's/^[[:space:]]+|[[:space:
 row "Remove Empty Lines" "$big" "'$CLI' 'Remove Empty Lines' > '$OUT/row.out'" "grep -v '^[[:space:]]*\$' > '$OUT/row.out'"
 row "Base64 Encode" "$big" "'$CLI' 'Base64 Encode'" "base64 -w0"
 row "Line Count" "$big" "'$CLI' 'Line Count'" "wc -l"
+# From a pipe, where lines go on whole and may yet read as Latin-1.
+row "Line Count (pipe)" "$big" "cat '$big' | '$CLI' 'Line Count'" "cat '$big' | wc -l"
+row "Uppercase (pipe)" "$big" "cat '$big' | '$CLI' Uppercase" "cat '$big' | env LC_ALL=C.UTF-8 sed 's/.*/\\U&/'"
 # Both write a file, which the timed runs leave to compare.
 row "Sort Lines (limit $sort_limit)" "$big" "'$CLI' --memory-limit $sort_limit 'Sort Lines' > '$OUT/ours.sorted'" \
   "env LC_ALL=C sort -S $sort_limit > '$OUT/theirs.sorted'"

@@ -36,7 +36,9 @@ const CliFlag kFlags[] = {
       "one before they start; see Streaming"}},
     {FlagId::Progress,
      {"--progress", "", "", "show a line of progress on standard error for a run that lasts over a second, "
-                            "even when standard error is not a terminal"}},
+                            "even when standard error is not a terminal, or is one that TERM says may not "
+                            "clear a line (unset, empty or dumb: the line is then drawn with CR and spaces "
+                            "alone); see Streaming"}},
     {FlagId::NoProgress, {"--no-progress", "", "", "show no progress, even on a terminal"}},
     {FlagId::Then,
      {"--then", "", "",
@@ -176,7 +178,11 @@ const help::Page& page() {
         "written once it is whole (a line "
         "that ends in CR LF once the next byte comes), and when the input is a pipe or a terminal "
         "what is ready goes out before waiting for more, so that tail -f | glyphwise-cli shows lines "
-        "as they come. The output is the same bytes as for the whole input. Reverse Lines of a file "
+        "as they come; nothing of a line goes out before its LF has come (a line over 1 MB goes in "
+        "pieces), "
+        "and its LF with it where every line gives a line (case, trimming, numbering, ...; not the "
+        "filters, after which no line and no LF may follow). The output is the same bytes as for the "
+        "whole input. Reverse Lines of a file "
         "reads it from its end. Sort Lines (natural sorting included), Sort by Length, Sort Numbers and "
         "Remove Duplicate Lines sort runs that fit in --memory-limit, write them to unnamed files in "
         "$TMPDIR (gone on any exit, an interrupt included) and merge them, to the bytes of the sort in "
@@ -185,9 +191,15 @@ const help::Page& page() {
         "A file that shrinks while it is read ends any operation with \"the input file shrank while it "
         "was read\"; what it gains while it is read is read with it, but by Reverse Lines, which reads "
         "it as it was when it started.\n\n"
-        "A byte that is not UTF-8 in a file makes the whole file Latin-1, as without streaming; "
-        "from a pipe, after lines already written as UTF-8, it ends the run with an error "
-        "(--encoding latin-1 reads every byte as one character)."},
+        "A byte that is not UTF-8 in a file makes the whole file Latin-1, as without streaming. From "
+        "a pipe too, while nothing read as UTF-8 has been written: the lines from the first character "
+        "past ASCII on wait while they are UTF-8, up to 16 MB (or --memory-limit), until the input "
+        "ends (a count, a sort) or pauses. After that such a byte ends the run with an error "
+        "(--encoding latin-1 reads every byte as one character).\n\n"
+        "A run that lasts over a second shows one line of progress on standard error when it is a "
+        "terminal and TERM names one that can clear a line (set, and not dumb); --progress and --no-progress "
+        "show it or not wherever standard error goes. The line is cleared before output is written "
+        "to the terminal, and while the run waits for someone to type at it."},
        {"Exit status",
         "0 when the operation gave its result, \"No input text to process\" for a blank input "
         "included; -v then prints the status line.\n\n"

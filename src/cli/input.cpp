@@ -18,6 +18,7 @@
 #include <utility>
 
 #include "cli/output.hpp"
+#include "cli/progress.hpp"
 #include "cli/run.hpp"
 #include "core/files/file_utils.hpp"
 #include "core/text/text.hpp"
@@ -65,6 +66,7 @@ Source::Source(const std::optional<std::string>& path, int stdin_fd) : name_(sou
       size_ = static_cast<std::uint64_t>(st.st_size - at);
     }
   }
+  terminal_ = !size_ && isatty(fd_) == 1;
 }
 
 Source::~Source() {
@@ -84,6 +86,8 @@ std::size_t Source::read(char* into, std::size_t size) {
     pending_.erase(0, n);
     return n;
   }
+  std::optional<Progress::InputWait> waiting;
+  if (terminal_ && would_wait()) waiting.emplace();
   while (true) {
     const ssize_t n = ::read(fd_, into, size);
     if (n >= 0) return static_cast<std::size_t>(n);

@@ -32,7 +32,8 @@ class Source {
   std::optional<std::uint64_t> size() const { return size_; }
 
   // Reads up to `size` bytes, those given back by unread() first; 0 at the
-  // end. Throws Exit, a failure, when reading fails.
+  // end. At a terminal, no line of progress shows while it waits for
+  // someone to type. Throws Exit, a failure, when reading fails.
   std::size_t read(char* into, std::size_t size);
   // The next reads give these bytes first.
   void unread(std::string_view bytes) { pending_.insert(0, bytes); }
@@ -53,7 +54,7 @@ class Source {
  private:
   std::string name_;
   int fd_ = -1;
-  bool owned_ = false;
+  bool owned_ = false, terminal_ = false;
   std::optional<std::uint64_t> size_;
   std::uint64_t start_ = 0;
   std::string pending_;

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "cli/progress.hpp"
@@ -32,6 +33,8 @@ int write_fully(int fd, std::string_view bytes) {
 
 }  // namespace
 
+Output::Output(int fd) : fd_(fd), terminal_(isatty(fd) == 1) {}
+
 void Output::write(std::string_view bytes) {
   if (error_ != 0 || bytes.empty()) return;
   // A piece this large goes out as it is, without a copy.
@@ -56,7 +59,10 @@ bool Output::flush() {
 }
 
 void Output::write_through(std::string_view bytes) {
-  if (error_ == 0) error_ = write_fully(fd_, bytes);
+  if (error_ != 0) return;
+  std::optional<Progress::TerminalOutput> below_progress;
+  if (terminal_) below_progress.emplace(bytes.ends_with('\n'));
+  error_ = write_fully(fd_, bytes);
 }
 
 void tell_status(int fd, std::string_view status) {

@@ -16,7 +16,7 @@ namespace gw::cli {
 // for the exit status: what follows it would land after a gap.
 class Output {
  public:
-  explicit Output(int fd) : fd_(fd) {}
+  explicit Output(int fd);
   Output(const Output&) = delete;
   Output& operator=(const Output&) = delete;
 
@@ -32,6 +32,7 @@ class Output {
   void write_through(std::string_view bytes);
 
   int fd_;
+  bool terminal_;  // where the line of progress may be shown too
   std::unique_ptr<char[]> buffer_;
   std::size_t used_ = 0;
   int error_ = 0;

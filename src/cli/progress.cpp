@@ -2,9 +2,13 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "cli/output.hpp"
 #include "core/job.hpp"
@@ -18,22 +22,46 @@ constexpr auto kQuietFor = std::chrono::seconds(1);
 constexpr auto kRedrawEvery = std::chrono::milliseconds(250);
 
 std::atomic<Progress*> shown_progress{nullptr};
+// Output on a terminal is being written, or its last line is not ended.
+std::atomic<bool> output_open{false};
 
-// The terminal that holds a drawn line, for a signal that ends the run.
+// The terminal that holds a drawn line, for a signal that ends the run, and
+// the width of that line where it was drawn without escape sequences (0
+// where ESC [K clears it).
 std::atomic<int> line_fd{-1};
+std::atomic<std::size_t> plain_width{0};
 // Such a signal has come: nothing is drawn again while it ends the program
 // (which a sanitizer's runtime may put off).
 std::atomic<bool> ending{false};
 constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
+constexpr std::size_t kMaxWidth = 160;
+constexpr auto kBlanks = [] {
+  std::array<char, kMaxWidth> blanks{};
+  blanks.fill(' ');
+  return blanks;
+}();
 
 // Ctrl+C and the like end the run where it stands: the line goes with it,
 // then the signal ends the program as it would have.
 extern "C" void clear_line_and_end(int signal_number) {
   ending.store(true);
   const int fd = line_fd.load();
-  if (fd >= 0) (void)!::write(fd, "\r\x1b[K", 4);
+  const std::size_t width = plain_width.load();
+  if (fd >= 0 && width == 0) (void)!::write(fd, "\r\x1b[K", 4);
+  if (fd >= 0 && width > 0) {
+    (void)!::write(fd, "\r", 1);
+    (void)!::write(fd, kBlanks.data(), width);
+    (void)!::write(fd, "\r", 1);
+  }
   std::signal(signal_number, SIG_DFL);
   std::raise(signal_number);
+}
+
+// TERM names a terminal that knows ESC [K, as all but the dumb ones do.
+bool terminal_clears_lines() {
+  const char* term = std::getenv("TERM");
+  return term && *term && std::string_view(term) != "dumb";
 }
 
 void write_all(int fd, std::string_view bytes) {
@@ -55,8 +83,11 @@ std::string duration_text(double seconds) {
 
 }  // namespace
 
+bool Progress::shown_by_default(int fd) { return isatty(fd) == 1 && terminal_clears_lines(); }
+
 Progress::Progress(int fd, std::optional<std::uint64_t> total)
-    : fd_(fd), total_(total), start_(Clock::now()), thread_([this] { run(); }) {
+    : fd_(fd), total_(total), plain_(isatty(fd) == 1 && !terminal_clears_lines()), start_(Clock::now()),
+      busy_since_(start_), thread_([this] { run(); }) {
   shown_progress.store(this);
   // Only where nobody chose otherwise (a shell's background job ignores SIGINT).
   for (const int signal_number : kEndingSignals) {
@@ -94,11 +125,35 @@ void Progress::clear_for_message() {
   }
 }
 
+Progress::TerminalOutput::TerminalOutput(bool line_ended) : line_ended_(line_ended) {
+  output_open.store(true);
+  clear_for_message();
+}
+
+Progress::TerminalOutput::~TerminalOutput() { output_open.store(!line_ended_); }
+
+Progress::InputWait::InputWait() {
+  if (Progress* p = shown_progress.load()) {
+    std::lock_guard lock(p->mutex_);
+    p->waiting_ = true;
+    p->clear();
+  }
+}
+
+Progress::InputWait::~InputWait() {
+  if (Progress* p = shown_progress.load()) {
+    std::lock_guard lock(p->mutex_);
+    p->waiting_ = false;
+    p->busy_since_ = Clock::now();
+  }
+}
+
 void Progress::run() {
   std::unique_lock lock(mutex_);
-  if (wake_.wait_for(lock, kQuietFor, [this] { return stopping_; })) return;
-  do draw(Clock::now() - start_);
-  while (!wake_.wait_for(lock, kRedrawEvery, [this] { return stopping_; }));
+  while (!wake_.wait_for(lock, kRedrawEvery, [this] { return stopping_; })) {
+    const Clock::time_point now = Clock::now();
+    if (!waiting_ && !output_open.load() && now - busy_since_ >= kQuietFor) draw(now - start_);
+  }
 }
 
 void Progress::draw(Clock::duration elapsed) {
@@ -122,7 +177,17 @@ void Progress::draw(Clock::duration elapsed) {
     }
   }
   if (ending.load()) return;
-  write_all(fd_, "\r" + line + "\x1b[K");
+  if (plain_) {
+    line.resize(std::min(line.size(), kMaxWidth));
+    const std::size_t width = line.size();
+    // Spaces over what is left of a longer line drawn before.
+    line.append(kBlanks.data(), std::max(drawn_width_, width) - width);
+    drawn_width_ = width;
+    plain_width.store(width);
+    write_all(fd_, "\r" + line);
+  } else {
+    write_all(fd_, "\r" + line + "\x1b[K");
+  }
   shown_ = true;
   line_fd.store(fd_);
 }
@@ -130,8 +195,10 @@ void Progress::draw(Clock::duration elapsed) {
 void Progress::clear() {
   if (!shown_) return;
   line_fd.store(-1);
-  write_all(fd_, "\r\x1b[K");
+  if (plain_) write_all(fd_, "\r" + std::string(drawn_width_, ' ') + "\r");
+  else write_all(fd_, "\r\x1b[K");
   shown_ = false;
+  drawn_width_ = 0;
 }
 
 }  // namespace gw::cli

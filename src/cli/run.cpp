@@ -1,7 +1,5 @@
 #include "cli/run.hpp"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
@@ -338,7 +336,7 @@ RecipeResult filter_whole(const Request& request, const Recipe& recipe, bool as_
 }
 
 bool shows_progress(const Request& request, int err_fd) {
-  return request.progress.value_or(isatty(err_fd) == 1);
+  return request.progress.value_or(Progress::shown_by_default(err_fd));
 }
 
 // Runs the steps on the input and writes the output: as the input arrives

@@ -1,5 +1,7 @@
 #include "cli/stream.hpp"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 
@@ -18,6 +20,16 @@ using file_utils::Utf8Scan;
 // goes over it. A copy by read() is cheaper than mapping the page cache,
 // whose page-table work costs several times the copy on virtual machines.
 constexpr std::size_t kReadSize = std::size_t{256} << 10;
+
+// From a pipe or a terminal, a line goes to the work once its LF has come,
+// so that no part of it is written before it is whole; one longer than
+// this goes in pieces, which no reader waits on line by line.
+constexpr std::size_t kLineHold = std::size_t{1} << 20;
+
+// From a pipe, the lines from the first character past ASCII on wait while
+// the bytes may yet read as Latin-1, up to this many bytes (or the memory
+// limit): so much UTF-8 is taken for UTF-8.
+constexpr std::uint64_t kUndecidedHold = std::uint64_t{16} << 20;
 
 // The reading must start over as Latin-1: a text whose output comes only at
 // its end met a byte that is not UTF-8 after UTF-8 characters.
@@ -41,13 +53,18 @@ std::size_t ascii_end(std::string_view s, std::size_t i) {
 // - a regular file whose output comes as it goes is checked whole first;
 // - otherwise every byte is checked as it arrives. A text whose output comes
 //   at its end starts over as Latin-1 when a byte that is not UTF-8 comes
-//   after UTF-8 characters; a pipe has nothing to start over from, and such
-//   a byte ends the run.
+//   after UTF-8 characters.
+// - A pipe has nothing to start over from: the line of that byte and those
+//   after it are held back from the work while they are UTF-8, and a byte
+//   that is not makes them all Latin-1. They go on as UTF-8 at the end, past
+//   `hold_limit` bytes, or when settle() says that someone waits for them;
+//   after that such a byte ends the run.
 class Decoder {
  public:
-  Decoder(Source& source, Encoding encoding, bool output_at_end, int err_fd)
+  Decoder(Source& source, Encoding encoding, bool output_at_end, std::uint64_t hold_limit, int err_fd)
       : source_(source), encoding_(encoding), err_fd_(err_fd),
-        ahead_(source.regular() && !output_at_end), output_at_end_(output_at_end) {
+        ahead_(source.regular() && !output_at_end), output_at_end_(output_at_end),
+        hold_limit_(source.regular() || encoding != Encoding::Auto ? 0 : hold_limit) {
     if (encoding == Encoding::Latin1) {
       state_ = State::Latin1;
       scanning_ = false;
@@ -68,6 +85,11 @@ class Decoder {
     if (scanning_) {
       bytes = bytes.substr(0, scan_.add(bytes, at_end));
       if (!scan_.is_utf8() && state_ == State::Checked) not_utf8_after_all();
+      if (!scan_.is_utf8() && state_ == State::Held) {
+        state_ = State::Latin1;
+        emit_latin1(held(), emit);
+        drop_held();
+      }
       line_feeds = scan_.last_line_feeds();
     }
     std::size_t pos = 0;
@@ -77,11 +99,21 @@ class Decoder {
       switch (state_) {
         case State::Ascii: {
           const std::size_t end = ascii_end(rest, 0);
-          if (end > 0) emit(rest.substr(0, end), end == rest.size() ? rest_line_feeds : std::nullopt);
-          pos += end;
-          if (end < rest.size()) decide();
+          std::size_t ascii = end;
+          if (end < rest.size()) {
+            decide();
+            // The whole line of that byte waits.
+            if (state_ == State::Held) ascii = line_start(rest, end);
+          }
+          if (ascii > 0) emit(rest.substr(0, ascii), ascii == rest.size() ? rest_line_feeds : std::nullopt);
+          pos += ascii;
           break;
         }
+        case State::Held:
+          hold(rest);
+          pos = bytes.size();
+          if (held_size_ > hold_limit_) settle(emit);
+          break;
         case State::Trusted: {
           if (offset_ + pos >= trusted_until_) {
             // The file grew since it was checked: the rest as it comes.
@@ -108,17 +140,24 @@ class Decoder {
           emit(rest, rest_line_feeds);
           pos = bytes.size();
           break;
-        case State::Latin1: {
-          latin1_.clear();
-          for (char c : rest) append_utf8(latin1_, static_cast<unsigned char>(c));
-          emit(latin1_, std::nullopt);
+        case State::Latin1:
+          emit_latin1(rest, emit);
           pos = bytes.size();
           break;
-        }
       }
     }
+    if (at_end) settle(emit);
     offset_ += pos;
     return pos;
+  }
+
+  // The lines held back go on as UTF-8, which they are so far.
+  template <typename Emit>
+  void settle(Emit emit) {
+    if (state_ != State::Held) return;
+    state_ = State::Checked;
+    if (held_size_ > 0) emit(held(), std::nullopt);
+    drop_held();
   }
 
   // The input has ended: a warning that had to wait for all of it.
@@ -128,7 +167,36 @@ class Decoder {
   }
 
  private:
-  enum class State { Ascii, Trusted, Checked, Latin1 };
+  enum class State { Ascii, Trusted, Checked, Held, Latin1 };
+
+  // In memory that comes in huge pages at once: page by page, the first
+  // touch of 16 MB would cost more than a count of them.
+  void hold(std::string_view bytes) {
+    const std::size_t needed = held_size_ + bytes.size();
+    if (needed > held_.size()) {
+      const std::uint64_t doubled = std::max<std::uint64_t>(held_.size() * 2, std::size_t{2} << 20);
+      held_.grow(std::max<std::size_t>(needed, static_cast<std::size_t>(std::min(doubled, hold_limit_))));
+    }
+    std::memcpy(held_.data() + held_size_, bytes.data(), bytes.size());
+    held_size_ += bytes.size();
+  }
+  std::string_view held() const { return {held_.data(), held_size_}; }
+  void drop_held() {
+    held_ = Pages();
+    held_size_ = 0;
+  }
+
+  static std::size_t line_start(std::string_view text, std::size_t at) {
+    const std::size_t lf = text.rfind('\n', at);
+    return lf == std::string_view::npos ? 0 : lf + 1;
+  }
+
+  template <typename Emit>
+  void emit_latin1(std::string_view bytes, Emit emit) {
+    latin1_.clear();
+    for (char c : bytes) append_utf8(latin1_, static_cast<unsigned char>(c));
+    emit(latin1_, std::nullopt);
+  }
 
   // The length of the text before a character that its end cuts short.
   static std::size_t whole_characters(std::string_view valid) {
@@ -159,7 +227,7 @@ class Decoder {
     // Every byte of this piece has been checked: a byte that is not UTF-8
     // in it makes the whole input Latin-1 before any of its characters go.
     if (scan_.is_utf8()) {
-      state_ = State::Checked;
+      state_ = hold_limit_ > 0 ? State::Held : State::Checked;
     } else if (encoding_ == Encoding::Utf8) {
       not_utf8_after_all();
     } else {
@@ -186,36 +254,78 @@ class Decoder {
   Encoding encoding_;
   int err_fd_;
   bool ahead_, output_at_end_;
+  std::uint64_t hold_limit_;  // 0: nothing is held back
   bool scanning_ = true;  // every byte goes through `scan_` before it is decoded
   State state_ = State::Ascii;
   Utf8Scan scan_{!source_.regular()};
   std::uint64_t offset_ = 0, trusted_until_ = 0;
   std::string latin1_;
+  Pages held_;
+  std::size_t held_size_ = 0;
 };
 
 RecipeResult run_once(Source& source, const StreamRequest& request, Encoding encoding, Output& out, int err_fd,
                       Progress* progress) {
-  Flow flow(request.steps, request.as_recipe, !request.exact, request.limits,
-            [&out](std::string_view text) { out.write_text(text); });
-  Decoder decoder(source, encoding, flow.output_at_end(), err_fd);
+  // A LF written ahead with the line it ends: the output that brings it
+  // starts with it, or it is the final line end.
+  bool line_feed_ahead = false;
+  Flow flow(request.steps, request.as_recipe, !request.exact, request.limits, [&](std::string_view text) {
+    if (line_feed_ahead && !text.empty()) {
+      if (text.starts_with('\n')) text.remove_prefix(1);
+      line_feed_ahead = false;
+    }
+    out.write_text(text);
+  });
+  Decoder decoder(source, encoding, flow.output_at_end(), std::min(kUndecidedHold, request.limits.memory), err_fd);
   const auto feed = [&](std::string_view text, std::optional<std::size_t> line_feeds) {
     flow.feed(text, line_feeds);
   };
   // What a regular file gains after its size was taken is read as a pipe's
   // bytes are; one that ends before that size was cut under the reader.
   if (source.regular()) source.rewind();
+  const bool whole_lines = !source.regular();
   std::uint64_t done = 0;
-  const auto buffer = std::make_unique_for_overwrite<char[]>(kReadSize + 4);
+  // Bytes carried to the next read end where a cache line does, so that
+  // the kernel's copy into the buffer starts on one (an unaligned copy of
+  // every byte costs more than the work of counting them).
+  constexpr std::size_t kAlign = 64;
+  const std::size_t capacity = kReadSize + (whole_lines ? kLineHold : 0) + kAlign;
+  const auto storage = std::make_unique_for_overwrite<char[]>(capacity + kAlign);
+  char* const aligned = storage.get() + (kAlign - reinterpret_cast<std::uintptr_t>(storage.get()) % kAlign);
+  char* buffer = aligned;  // where the bytes not yet decoded start
   std::size_t carried = 0;
   while (!flow.failed()) {
     // A pipe or a terminal that has nothing more yet: what is made so far
-    // goes out before the wait, so that a growing log shows at once.
-    if (source.would_wait()) out.flush();
-    const std::size_t n = source.read(buffer.get() + carried, kReadSize);
+    // goes out before the wait, so that a growing log shows at once, each
+    // line with its end where what follows can't change it.
+    if (source.would_wait()) {
+      if (!flow.output_at_end()) decoder.settle(feed);
+      if (!line_feed_ahead && flow.line_feed_comes_next()) {
+        out.write("\n");
+        line_feed_ahead = true;
+      }
+      out.flush();
+    }
+    const std::size_t room = capacity - static_cast<std::size_t>(buffer - aligned) - carried;
+    const std::size_t n = source.read(buffer + carried, std::min(kReadSize, room));
     const std::size_t have = carried + n;
-    const std::size_t used = decoder.decode({buffer.get(), have}, n == 0, feed);
+    // The bytes up to the last LF; a line still coming waits for its end.
+    std::size_t ready = have;
+    if (whole_lines && n > 0) {
+      const void* lf = memrchr(buffer + carried, '\n', n);
+      if (lf) ready = static_cast<std::size_t>(static_cast<const char*>(lf) - buffer) + 1;
+      else if (have < kLineHold) ready = 0;
+    }
+    const std::size_t used = ready > 0 || n == 0 ? decoder.decode({buffer, ready}, n == 0, feed) : 0;
     carried = have - used;
-    std::memmove(buffer.get(), buffer.get() + used, carried);
+    if (used > 0) {
+      char* const start = aligned + (kAlign - carried % kAlign) % kAlign;
+      std::memmove(start, buffer + used, carried);
+      buffer = start;
+    }
+    // The bytes of the next line have begun: a line end before them is not
+    // the input's last.
+    if (whole_lines && carried > 0 && used > 0) flow.input_goes_on();
     done += n;
     if (progress) progress->at(done);
     if (n == 0 && source.regular() && done < *source.size()) source.shrank();
@@ -224,7 +334,11 @@ RecipeResult run_once(Source& source, const StreamRequest& request, Encoding enc
   if (flow.failed()) return flow.result();
   decoder.finish();
   flow.end();
-  if (!flow.failed() && flow.wrote()) out.write(flow.final_line_end());
+  if (!flow.failed() && flow.wrote()) {
+    std::string_view line_end = flow.final_line_end();
+    if (line_feed_ahead && line_end == "\n") line_end = {};
+    out.write(line_end);
+  }
   return flow.result();
 }
 

@@ -2,10 +2,17 @@
 #pragma once
 
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +20,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 struct CliRun {
@@ -29,6 +37,10 @@ struct CliSetup {
   std::optional<rlim_t> file_size_limit;  // bytes (ulimit -f)
   std::optional<rlim_t> memory_limit;     // bytes of address space (ulimit -v)
   std::optional<std::string> stdin_path;  // standard input from this file instead of the input bytes
+  // Standard input from a pipe that holds all the input bytes (at most 1 MB)
+  // and is closed behind them before the run starts: every read finds
+  // bytes or the end, never a pause.
+  bool stdin_pipe = false;
 };
 
 // A sanitizer's shadow memory needs more address space than any limit leaves.
@@ -78,9 +90,16 @@ inline CliRun run_cli(const std::vector<std::string>& args, const std::string& i
     if (pipe(pipe_ends) != 0) std::abort();
     close(pipe_ends[0]);  // nobody reads
   }
+  int in_pipe[2] = {-1, -1};
+  if (setup.stdin_pipe) {
+    if (pipe(in_pipe) != 0 || fcntl(in_pipe[1], F_SETPIPE_SZ, std::max<int>(4096, int(input.size()))) < 0 ||
+        write(in_pipe[1], input.data(), input.size()) != ssize_t(input.size()))
+      std::abort();
+    close(in_pipe[1]);
+  }
   pid_t pid = fork();
   if (pid == 0) {
-    int fi = open(setup.stdin_path ? setup.stdin_path->c_str() : in.c_str(), O_RDONLY);
+    int fi = setup.stdin_pipe ? in_pipe[0] : open(setup.stdin_path ? setup.stdin_path->c_str() : in.c_str(), O_RDONLY);
     int fe = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     dup2(fi, 0);
     dup2(fe, 2);
@@ -108,6 +127,7 @@ inline CliRun run_cli(const std::vector<std::string>& args, const std::string& i
     _exit(127);
   }
   if (pipe_ends[1] >= 0) close(pipe_ends[1]);
+  if (in_pipe[0] >= 0) close(in_pipe[0]);
   int status = 0;
   waitpid(pid, &status, 0);
   CliRun r;
@@ -117,3 +137,95 @@ inline CliRun run_cli(const std::vector<std::string>& args, const std::string& i
   fs::remove_all(dir);
   return r;
 }
+
+// glyphwise-cli with pipes on both ends, for feeding it by hand.
+class PipedCli {
+ public:
+  explicit PipedCli(std::vector<std::string> args) {
+    char err_template[] = "/tmp/glyphwise-cli-err-XXXXXX";
+    const int err = mkstemp(err_template);
+    err_path_ = err_template;
+    int in[2], out[2];
+    if (pipe(in) != 0 || pipe(out) != 0) std::abort();
+    pid_ = fork();
+    if (pid_ == 0) {
+      dup2(in[0], 0);
+      dup2(out[1], 1);
+      dup2(err, 2);
+      close(in[0]), close(in[1]), close(out[0]), close(out[1]);
+      signal(SIGINT, SIG_DFL);  // as at a terminal, whatever runs the tests
+      std::vector<char*> argv;
+      std::string exe = GLYPHWISE_CLI;
+      argv.push_back(exe.data());
+      for (auto& a : args) argv.push_back(a.data());
+      argv.push_back(nullptr);
+      execv(exe.c_str(), argv.data());
+      _exit(127);
+    }
+    close(err);
+    close(in[0]);
+    close(out[1]);
+    to_ = in[1];
+    from_ = out[0];
+  }
+  ~PipedCli() {
+    close_input();
+    close(from_);
+    if (pid_ > 0) waitpid(pid_, nullptr, 0);
+    std::filesystem::remove(err_path_);
+  }
+
+  void write_input(std::string_view bytes) { ASSERT_EQ(::write(to_, bytes.data(), bytes.size()), ssize_t(bytes.size())); }
+  void close_input() {
+    if (to_ >= 0) close(to_);
+    to_ = -1;
+  }
+  // What comes out until `size` bytes are in or the output ends; waits at
+  // most ten seconds for each read, so that a program that holds its output
+  // fails the test rather than hanging it.
+  std::string read_output(std::size_t size) {
+    std::string got;
+    char buffer[4096];
+    while (got.size() < size) {
+      pollfd p{from_, POLLIN, 0};
+      if (poll(&p, 1, 10000) != 1) break;
+      const ssize_t n = ::read(from_, buffer, sizeof buffer);
+      if (n <= 0) break;
+      got.append(buffer, static_cast<std::size_t>(n));
+    }
+    return got;
+  }
+  int exit_code() {
+    int status = 0;
+    waitpid(pid_, &status, 0);
+    pid_ = -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  }
+  void interrupt() { kill(pid_, SIGINT); }
+  // Waits until the program has read all the input given so far and waits
+  // in read() for more: by then it has written all it writes for that
+  // input. False when that does not come within ten seconds.
+  bool waits_for_input() {
+    const std::string blocked = std::to_string(SYS_read) + " 0x0 ";
+    for (int k = 0; k < 10000; ++k) {
+      int unread = -1;
+      if (ioctl(to_, FIONREAD, &unread) == 0 && unread == 0 &&
+          slurp("/proc/" + std::to_string(pid_) + "/syscall").starts_with(blocked))
+        return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+  }
+  // Bytes written to standard output that have not been read yet.
+  std::size_t output_waiting() {
+    int n = 0;
+    return ioctl(from_, FIONREAD, &n) == 0 ? std::size_t(n) : 0;
+  }
+  // Standard error, once the program has ended.
+  std::string errors() const { return slurp(err_path_); }
+
+ private:
+  std::string err_path_;
+  pid_t pid_ = -1;
+  int to_ = -1, from_ = -1;
+};

@@ -22,79 +22,6 @@
 
 namespace {
 
-// glyphwise-cli with pipes on both ends, for feeding it by hand.
-class PipedCli {
- public:
-  explicit PipedCli(std::vector<std::string> args) {
-    char err_template[] = "/tmp/glyphwise-cli-err-XXXXXX";
-    const int err = mkstemp(err_template);
-    err_path_ = err_template;
-    int in[2], out[2];
-    if (pipe(in) != 0 || pipe(out) != 0) std::abort();
-    pid_ = fork();
-    if (pid_ == 0) {
-      dup2(in[0], 0);
-      dup2(out[1], 1);
-      dup2(err, 2);
-      close(in[0]), close(in[1]), close(out[0]), close(out[1]);
-      signal(SIGINT, SIG_DFL);  // as at a terminal, whatever runs the tests
-      std::vector<char*> argv;
-      std::string exe = GLYPHWISE_CLI;
-      argv.push_back(exe.data());
-      for (auto& a : args) argv.push_back(a.data());
-      argv.push_back(nullptr);
-      execv(exe.c_str(), argv.data());
-      _exit(127);
-    }
-    close(err);
-    close(in[0]);
-    close(out[1]);
-    to_ = in[1];
-    from_ = out[0];
-  }
-  ~PipedCli() {
-    close_input();
-    close(from_);
-    if (pid_ > 0) waitpid(pid_, nullptr, 0);
-    std::filesystem::remove(err_path_);
-  }
-
-  void write_input(std::string_view bytes) { ASSERT_EQ(::write(to_, bytes.data(), bytes.size()), ssize_t(bytes.size())); }
-  void close_input() {
-    if (to_ >= 0) close(to_);
-    to_ = -1;
-  }
-  // What comes out until `size` bytes are in or the output ends; waits at
-  // most ten seconds for each read, so that a program that holds its output
-  // fails the test rather than hanging it.
-  std::string read_output(std::size_t size) {
-    std::string got;
-    char buffer[4096];
-    while (got.size() < size) {
-      pollfd p{from_, POLLIN, 0};
-      if (poll(&p, 1, 10000) != 1) break;
-      const ssize_t n = ::read(from_, buffer, sizeof buffer);
-      if (n <= 0) break;
-      got.append(buffer, static_cast<std::size_t>(n));
-    }
-    return got;
-  }
-  int exit_code() {
-    int status = 0;
-    waitpid(pid_, &status, 0);
-    pid_ = -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  }
-  void interrupt() { kill(pid_, SIGINT); }
-  // Standard error, once the program has ended.
-  std::string errors() const { return slurp(err_path_); }
-
- private:
-  std::string err_path_;
-  pid_t pid_ = -1;
-  int to_ = -1, from_ = -1;
-};
-
 // Runs glyphwise-cli (or `filter`, a shell command) with the file at
 // `path` coming through a pipe.
 CliRun run_piped(const std::vector<std::string>& args, const std::string& path,
@@ -116,12 +43,16 @@ TEST(CliStreaming, EachLineComesOutBeforeTheNextArrives) {
     std::string rest;                                            // output after the input ends
   };
   const Case cases[] = {
-      {{"Uppercase"}, {{"a\n", "A"}, {"b\n", "\nB"}}, "\n"},
+      // A line's LF goes with it where whatever follows gives one.
+      {{"Uppercase"}, {{"a\n", "A\n"}, {"b\n", "B\n"}}, ""},
+      {{"Add Line Numbers"}, {{"a\n", "  1. a\n"}, {"b\n", "  2. b\n"}}, ""},
+      // A filter may drop every line after it, and the last line may have no
+      // LF: the LF comes with the next line it keeps, or at the end.
       {{"Remove Empty Lines"}, {{"a\n", "a"}, {"\n\n", ""}, {"b\n", "\nb"}}, "\n"},
       {{"Trim Lines", "--then", "Remove Empty Lines"}, {{"  x  \n", "x"}, {"\n", ""}, {"y\n", "\ny"}}, "\n"},
       // A line that ends in CR LF shows once more comes: its CR LF may be the
       // input's last.
-      {{"Lowercase"}, {{"A\r\n", ""}, {"B", "a\r"}}, "\nb"},
+      {{"Lowercase"}, {{"A\r\n", ""}, {"B", "a\r\n"}}, "b"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.args));
@@ -210,11 +141,14 @@ TEST(CliStreaming, LatinOneAfterUtf8IsReadAsTheWholeTextRunReadsIt) {
     EXPECT_EQ(file.err, whole.err);
     EXPECT_NE(file.err.find("read as Latin-1"), std::string::npos);
   }
-  // From a pipe, the lines already written were read as UTF-8: an error, not
-  // a silent change of reading.
-  const CliRun piped = run_piped({"Uppercase"}, path);
-  EXPECT_EQ(piped.exit_code, 1);
-  EXPECT_NE(piped.err.find("is not UTF-8 after all"), std::string::npos) << piped.err;
+  // From a pipe, a count has written nothing when the byte comes: Latin-1
+  // throughout too, with the same warning. (After lines already written as
+  // UTF-8, the same byte is an error: tests/cli/pipe_terminal_test.cpp.)
+  const CliRun piped = run_piped({"Character Count"}, path);
+  const CliRun file = run_cli({"Character Count"}, input);
+  EXPECT_EQ(piped.exit_code, 0);
+  EXPECT_EQ(piped.out, file.out);
+  EXPECT_EQ(piped.err, file.err);
   std::filesystem::remove(path);
 }
 
@@ -291,11 +225,11 @@ TEST(CliStreaming, ProgressIsClearedAtTheEndAndNeverShownWhenTurnedOff) {
     SCOPED_TRACE(shown);
     PipedCli cli({shown ? "--progress" : "--no-progress", "Uppercase"});
     cli.write_input("a\n");
-    EXPECT_EQ(cli.read_output(1), "A");
+    EXPECT_EQ(cli.read_output(2), "A\n");
     usleep(1'500'000);
     cli.write_input("b\n");
     cli.close_input();
-    EXPECT_EQ(cli.read_output(SIZE_MAX), "\nB\n");
+    EXPECT_EQ(cli.read_output(SIZE_MAX), "B\n");
     EXPECT_EQ(cli.exit_code(), 0);
     const std::string err = cli.errors();
     if (shown) {
@@ -312,7 +246,7 @@ TEST(CliStreaming, ProgressIsClearedBeforeAnError) {
   // A byte that is not UTF-8 after a UTF-8 character already written.
   PipedCli cli({"--progress", "Uppercase"});
   cli.write_input("\u00e9\n");
-  EXPECT_EQ(cli.read_output(2), "\u00c9");
+  EXPECT_EQ(cli.read_output(3), "\u00c9\n");
   usleep(1'500'000);
   cli.write_input("\xFF\n");
   cli.close_input();
@@ -328,7 +262,7 @@ TEST(CliStreaming, ProgressIsClearedBeforeAnError) {
 TEST(CliStreaming, CtrlCTakesTheProgressLineWithIt) {
   PipedCli cli({"--progress", "Uppercase"});
   cli.write_input("a\n");
-  EXPECT_EQ(cli.read_output(1), "A");
+  EXPECT_EQ(cli.read_output(2), "A\n");
   usleep(1'500'000);
   cli.interrupt();
   EXPECT_EQ(cli.exit_code(), 128 + SIGINT);

@@ -331,6 +331,54 @@ TEST(Flow, AChainHandsOnEachLineWhenItsLineFeedArrives) {
   EXPECT_EQ(flow.result().status, "Recipe completed: 3 steps");
 }
 
+// A flow that says a LF comes next, after any of its input so far, is
+// right whatever input follows; and told that more input follows, it gives
+// the whole-text bytes of what does.
+TEST(Flow, WhatItSaysOfTheInputToComeHoldsForAnyInput) {
+  std::mt19937 rng(20260103);
+  std::vector<std::vector<Flow::Step>> flows;
+  for (const Flow::Step& s : streaming_steps()) flows.push_back({s});
+  const auto op = [](std::string_view name) { return step(*gw::find_operation(name)); };
+  flows.push_back({op("Trim Lines"), op("Uppercase")});
+  flows.push_back({op("Uppercase"), op("Trim Lines")});
+  flows.push_back({op("Remove Empty Lines"), op("HTML Escape")});
+  flows.push_back({op("Add Line Numbers"), op("ROT13 Cipher"), op("Lowercase")});
+  const std::string continuations[] = {"", "q", "\n", "\r\n", "z\r\n", "\r", " \n"};
+  std::vector<std::string> inputs = {"a\n", "a\r\n", "a\nb\n", " \na\n\n", "\u03a3\n\u00df"};
+  for (int i = 0; i < 12; ++i) inputs.push_back(random_text(rng, 12));
+  for (const auto& steps : flows)
+    for (const std::string& input : inputs)
+      for (bool apart : {false, true}) {
+        const std::vector<std::string_view> pieces = cut(input, rng, 4);
+        for (std::size_t fed = 1; fed <= pieces.size(); ++fed) {
+          const std::string prefix(pieces.front().data(), pieces[fed - 1].data() + pieces[fed - 1].size());
+          std::string out;
+          Flow flow(steps, steps.size() > 1, apart, {}, [&](std::string_view t) { out += t; });
+          for (std::size_t k = 0; k < fed; ++k) flow.feed(pieces[k]);
+          const bool line_feed_next = flow.line_feed_comes_next();
+          for (const std::string& more : continuations) {
+            SCOPED_TRACE(std::string(steps.front().operation->name) + (steps.size() > 1 ? " and more" : "") +
+                         " on \"" + printable(prefix) + "\" then \"" + printable(more) + "\"" +
+                         (apart ? ", final line end apart" : ""));
+            const Streamed whole = run_whole(steps, steps.size() > 1, apart, prefix + more);
+            if (line_feed_next) {
+              EXPECT_TRUE(whole.bytes.starts_with(out + "\n")) << printable(whole.bytes) << " after " << printable(out);
+            }
+            if (more.empty()) continue;
+            Streamed told;
+            Flow goes_on(steps, steps.size() > 1, apart, {}, [&](std::string_view t) { told.bytes += t; });
+            for (std::size_t k = 0; k < fed; ++k) goes_on.feed(pieces[k]);
+            goes_on.input_goes_on();
+            goes_on.feed(more);
+            goes_on.end();
+            if (goes_on.wrote() && !goes_on.failed()) told.bytes += goes_on.final_line_end();
+            told.result = goes_on.result();
+            expect_same(told, whole);
+          }
+        }
+      }
+}
+
 TEST(Flow, CountsComeOnlyAtTheEnd) {
   const Flow::Step count = step(*gw::find_operation("Line Count"));
   std::string input, out;

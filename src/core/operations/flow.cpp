@@ -143,12 +143,45 @@ bool Flow::output_at_end() const {
   return false;
 }
 
+// Each step in turn: its input's next byte is a LF (the first step's, once
+// its input so far ends with one), and the step gives a LF for it.
+bool Flow::line_feed_comes_next() const {
+  if (!wrote_ || ended_ || result_.failed) return false;
+  for (std::size_t k = 0; k < stages_.size(); ++k) {
+    const Stage& s = *stages_[k];
+    if (!s.work || !s.work->line_feed_comes_next()) return false;
+    // A step of lines has taken a line that its LF ended; blocks keep back
+    // the LF that ends what came so far, which a CR before it would join.
+    if (k == 0 && !s.by_lines() && !(keeps_line_end_apart(k) && s.tail == "\n")) return false;
+  }
+  return true;
+}
+
 void Flow::feed(std::string_view text, std::optional<std::size_t> line_feeds) {
   if (result_.failed || text.empty() || stages_.empty()) return;
   try {
     Stage& first = *stages_.front();
     first.input = text;
     first.input_line_feeds = line_feeds;
+    pump(0);
+  } catch (...) {
+    fail();
+  }
+}
+
+void Flow::input_goes_on() {
+  Stage& s = *stages_.front();
+  if (result_.failed || !keeps_line_end_apart(0) || !s.work) return;
+  try {
+    if (s.has_kept_line) {
+      s.has_kept_line = false;
+      s.queue_owned(s.kept_line);
+    } else if (s.tail.ends_with('\n')) {
+      // Not a CR alone, which a LF next would join.
+      s.queue_owned(s.tail);
+    } else {
+      return;
+    }
     pump(0);
   } catch (...) {
     fail();

@@ -62,6 +62,9 @@ class Flow {
   // `line_feeds`: its count of LF bytes, when the reader counted them.
   // Does nothing once the flow has failed.
   void feed(std::string_view text, std::optional<std::size_t> line_feeds = std::nullopt);
+  // More input comes after what was fed, even if not yet: a line end kept
+  // back as perhaps the final one goes on.
+  void input_goes_on();
   // After the last piece.
   void end();
 
@@ -77,6 +80,11 @@ class Flow {
   std::string_view final_line_end() const { return final_line_end_; }
   // Whether any output reached the sink.
   bool wrote() const { return wrote_; }
+  // While the input goes on: the output so far is not empty and the next
+  // byte of the output is a LF, whatever input follows (before the next
+  // line's output, or as the final line end), so that it can be written
+  // ahead, with its line.
+  bool line_feed_comes_next() const;
 
  private:
   struct Stage;

@@ -84,6 +84,7 @@ class LineNumbers final : public PieceWork {
       o.append(line);
     });
   }
+  bool line_feed_comes_next() const override { return true; }
 
  private:
   static constexpr long kFast = std::numeric_limits<long>::max() / 2;

@@ -90,6 +90,12 @@ class PieceWork {
   // next line comes first in the next output): a step after it can take
   // its last line at once.
   virtual bool ends_lines() const { return false; }
+  // Once the input so far ends with a LF, the next byte of the output is a
+  // LF, whatever input follows: every line gives a line, after a LF of its
+  // own (pieces of lines), or a LF alone gives a LF and nothing is held back
+  // (blocks). A reader at a terminal can then see a line's end with its
+  // line rather than with the next one.
+  virtual bool line_feed_comes_next() const { return false; }
   // Each piece's output depends on that piece alone: works started apart,
   // each given some of the pieces, give the same output joined in order
   // (by LF for pieces of lines). Big texts are then worked on by several
@@ -224,6 +230,7 @@ class EachLine final : public PieceWork {
   }
 
   bool ends_lines() const override { return true; }
+  bool line_feed_comes_next() const override { return true; }
   bool pieces_apart() const override { return kStateless<Map, std::string&, std::string_view>; }
 
  private:
@@ -268,6 +275,7 @@ class LinesAsText final : public PieceWork {
   }
 
   bool ends_lines() const override { return true; }
+  bool line_feed_comes_next() const override { return true; }
   bool pieces_apart() const override { return kStateless<Map, std::string&, std::string_view>; }
 
  private:
@@ -283,6 +291,17 @@ class EachBlock final : public PieceWork {
   explicit EachBlock(Map map) : map_(std::move(map)) {}
   void take(std::string_view piece, PieceOutput& out) override { map_(out.text, piece); }
   bool pieces_apart() const override { return kStateless<Map, std::string&, std::string_view>; }
+  // A map that keeps nothing gives for a LF and what follows it what it
+  // gives for each of them.
+  bool line_feed_comes_next() const override {
+    if constexpr (kStateless<Map, std::string&, std::string_view>) {
+      std::string out;
+      map_(out, "\n");
+      return out == "\n";
+    } else {
+      return false;
+    }
+  }
 
  private:
   Map map_;
