@@ -111,14 +111,7 @@ Compared run_comparing(const std::vector<std::string>& args, const std::string& 
     close(out[0]);
     const rlimit limit{address_space, address_space};
     setrlimit(RLIMIT_AS, &limit);
-    std::vector<char*> argv;
-    std::string exe = GLYPHWISE_CLI;
-    argv.push_back(exe.data());
-    std::vector<std::string> copy = args;
-    for (auto& a : copy) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    execv(exe.c_str(), argv.data());
-    _exit(127);
+    exec_cli(args);
   }
   close(out[1]);
   Compared c;
@@ -339,14 +332,7 @@ CliRun run_cut_while_read(const std::vector<std::string>& args, const std::strin
     dup2(open(out.path.c_str(), O_WRONLY | O_TRUNC), 1);
     dup2(open(err.path.c_str(), O_WRONLY | O_TRUNC), 2);
     if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) _exit(126);
-    std::vector<char*> argv;
-    std::string exe = GLYPHWISE_CLI;
-    argv.push_back(exe.data());
-    std::vector<std::string> copy = args;
-    for (auto& a : copy) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    execv(exe.c_str(), argv.data());
-    _exit(127);
+    exec_cli(args);
   }
   int status = 0;
   waitpid(pid, &status, 0);  // stopped at its exec

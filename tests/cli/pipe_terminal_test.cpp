@@ -149,13 +149,7 @@ class TerminalCli {
       dup2(terminal, 2);
       if (term) setenv("TERM", term->c_str(), 1);
       else unsetenv("TERM");
-      std::vector<char*> argv;
-      std::string exe = GLYPHWISE_CLI;
-      argv.push_back(exe.data());
-      for (auto& a : args) argv.push_back(a.data());
-      argv.push_back(nullptr);
-      execv(exe.c_str(), argv.data());
-      _exit(127);
+      exec_cli(args);
     }
     close(terminal);
     if (!input_from_terminal) close(in[0]);

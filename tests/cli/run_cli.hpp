@@ -78,6 +78,17 @@ inline std::string slurp(const std::filesystem::path& p) {
   return s.str();
 }
 
+// In a child process: becomes glyphwise-cli with `args`.
+[[noreturn]] inline void exec_cli(std::vector<std::string> args) {
+  std::vector<char*> argv;
+  std::string exe = GLYPHWISE_CLI;
+  argv.push_back(exe.data());
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  execv(exe.c_str(), argv.data());
+  _exit(127);
+}
+
 inline CliRun run_cli(const std::vector<std::string>& args, const std::string& input = "",
                       const CliSetup& setup = {}) {
   namespace fs = std::filesystem;
@@ -117,14 +128,7 @@ inline CliRun run_cli(const std::vector<std::string>& args, const std::string& i
     };
     limit(RLIMIT_FSIZE, setup.file_size_limit);
     limit(RLIMIT_AS, setup.memory_limit);
-    std::vector<char*> argv;
-    std::string exe = GLYPHWISE_CLI;
-    argv.push_back(exe.data());
-    std::vector<std::string> copy = args;
-    for (auto& a : copy) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    execv(exe.c_str(), argv.data());
-    _exit(127);
+    exec_cli(args);
   }
   if (pipe_ends[1] >= 0) close(pipe_ends[1]);
   if (in_pipe[0] >= 0) close(in_pipe[0]);
@@ -154,13 +158,7 @@ class PipedCli {
       dup2(err, 2);
       close(in[0]), close(in[1]), close(out[0]), close(out[1]);
       signal(SIGINT, SIG_DFL);  // as at a terminal, whatever runs the tests
-      std::vector<char*> argv;
-      std::string exe = GLYPHWISE_CLI;
-      argv.push_back(exe.data());
-      for (auto& a : args) argv.push_back(a.data());
-      argv.push_back(nullptr);
-      execv(exe.c_str(), argv.data());
-      _exit(127);
+      exec_cli(args);
     }
     close(err);
     close(in[0]);
