@@ -158,13 +158,13 @@ struct ManualTimers {
 // a test catches it while it runs however fast the machine is.
 class HeldPool {
  public:
-  HeldPool() : threads_(gw::app::background_pool().maxThreadCount()) {
+  HeldPool() : threads_(gw::app::background_pool().maxThreadCount()), held_(std::make_shared<Held>()) {
     for (int i = 0; i < threads_; ++i)
-      gw::app::background_pool().start([this] {
-        holding_.release();
-        gate_.acquire();
+      gw::app::background_pool().start([held = held_] {
+        held->holding.release();
+        held->gate.acquire();
       });
-    holding_.acquire(threads_);
+    held_->holding.acquire(threads_);
   }
   ~HeldPool() { release(); }
   HeldPool(const HeldPool&) = delete;
@@ -172,12 +172,17 @@ class HeldPool {
   void release() {
     if (released_) return;
     released_ = true;
-    gate_.release(threads_);
+    held_->gate.release(threads_);
   }
 
  private:
+  // Shared with the threads: one let go may still be inside acquire()
+  // when the holder is gone.
+  struct Held {
+    QSemaphore holding, gate;
+  };
   const int threads_;
-  QSemaphore holding_, gate_;
+  std::shared_ptr<Held> held_;
   bool released_ = false;
 };
 
