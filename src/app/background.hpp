@@ -14,9 +14,13 @@ namespace gw::app {
 // painter spreads the filling of big areas over that one and waits for
 // it, so a long run holding its threads (all of them, on a machine with
 // one or two cores) would stop the window from drawing until it ended.
+// The application object owns it, so that work still going when the
+// application ends is waited for then, while the rest of the program is
+// still there, as Qt does with its own pool.
 inline QThreadPool& background_pool() {
-  static QThreadPool pool;
-  return pool;
+  static QPointer<QThreadPool> pool;
+  if (pool.isNull()) pool = new QThreadPool(QCoreApplication::instance());
+  return *pool;
 }
 
 // Runs work() on a thread of background_pool(), then done(result) on the
