@@ -16,7 +16,7 @@ namespace gw::app {
 // one or two cores) would stop the window from drawing until it ended.
 // The application object owns it, so that work still going when the
 // application ends is waited for then, while the rest of the program is
-// still there, as Qt does with its own pool.
+// still there, as Qt does with its own pool. Called on the window's thread.
 inline QThreadPool& background_pool() {
   static QPointer<QThreadPool> pool;
   if (pool.isNull()) pool = new QThreadPool(QCoreApplication::instance());
