@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "app/appearance.hpp"
+#include "app/background.hpp"
 #include "app/desktop_colours.hpp"
 #include "app/dialogs.hpp"
 #include "app/main_window.hpp"
@@ -167,7 +168,7 @@ bool GlyphwiseToolsApp::finish_background_work() {
   root.reset();
   // Stopped work ends at its next look at the stop flag, well within this.
   constexpr int kGraceMs = 5000;
-  return QThreadPool::globalInstance()->waitForDone(kGraceMs);
+  return background_pool().waitForDone(kGraceMs);
 }
 
 GlyphwiseToolsApp::~GlyphwiseToolsApp() {

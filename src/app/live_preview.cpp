@@ -56,6 +56,13 @@ void LivePreview::stop() {
   tasks_.cancel();
 }
 
+void LivePreview::wait() {
+  while (!settled()) {
+    wait_out(pause_);
+    tasks_.wait();
+  }
+}
+
 void LivePreview::run() {
   if (!enabled_) return;
   Request request = request_();

@@ -52,6 +52,13 @@ class LivePreview : public QObject {
   void stop();
   bool running() const { return tasks_.busy(); }
   bool paused() const { return paused_; }
+  // The previews' work, for those who watch it: when a run starts, and
+  // whether a stopped one is still ending.
+  const TaskController& tasks() const { return tasks_; }
+  // No run is due or going, and no stopped one is still ending.
+  bool settled() const { return !pause_.isActive() && tasks_.settled(); }
+  // Sleeps until settled(); keys and clicks wait (tests).
+  void wait();
 
   // Whether typing re-runs `op`: not when its output is random or comes from
   // its options alone (the generators, Randomize Lines).

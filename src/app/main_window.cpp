@@ -675,9 +675,12 @@ void MainWindow::cancel_task() {
 }
 
 void MainWindow::wait_until_idle() {
-  while (is_busy()) {
+  // A comparison or a preview due once the texts rest is work to come.
+  while (diff_pause_->isActive() || !tasks_->settled() || !compares_->settled() || !live_->settled()) {
+    wait_out(*diff_pause_);
     tasks_->wait();
     compares_->wait();
+    live_->wait();
   }
 }
 

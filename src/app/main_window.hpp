@@ -89,7 +89,9 @@ class MainWindow : public QWidget {
   // beside it; one that takes a while shows as work too.
   bool is_busy() const;
   void cancel_task();
-  // Sleeps until no work runs, keys and clicks held back (for tests).
+  // Sleeps until no work runs or is due (a preview or a comparison waiting
+  // for the texts to rest) and work that was cancelled has ended on its
+  // thread, keys and clicks held back (for tests).
   void wait_until_idle();
 
   // --- Status bar

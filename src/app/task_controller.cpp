@@ -27,6 +27,7 @@ void TaskController::end() {
 bool TaskController::arrived(std::uint64_t id) {
   if (running_ && running_->id == id) return true;
   --cancelling_;
+  emit cancelled_work_ended();
   return false;
 }
 
@@ -40,10 +41,16 @@ void TaskController::cancel() {
 }
 
 void TaskController::wait() {
-  if (!running_) return;
   QEventLoop loop;
   connect(this, &TaskController::finished, &loop, &QEventLoop::quit);
-  loop.exec(QEventLoop::ExcludeUserInputEvents);
+  connect(this, &TaskController::cancelled_work_ended, &loop, &QEventLoop::quit);
+  while (!settled()) loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+void wait_out(QTimer& pause) {
+  QEventLoop loop;
+  QObject::connect(&pause, &QTimer::timeout, &loop, &QEventLoop::quit);
+  while (pause.isActive()) loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 }  // namespace gw::app

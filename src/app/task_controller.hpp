@@ -33,6 +33,8 @@ class TaskController : public QObject {
   std::optional<double> progress() const { return running_ ? running_->job->progress() : std::nullopt; }
   // Cancelled work still ending on its thread; its result is dropped.
   int cancelling() const { return cancelling_; }
+  // No work runs, and none that was cancelled is still ending.
+  bool settled() const { return !running_ && cancelling_ == 0; }
 
   // Runs work(job) on a pool thread with the job current there, then
   // done(result) on this thread, unless the work was cancelled meanwhile.
@@ -44,8 +46,9 @@ class TaskController : public QObject {
   // Stops the running work; its result is never shown.
   void cancel();
 
-  // Sleeps in an event loop until no work runs; keys and clicks wait. For
-  // callers that need the result before they go on (tests).
+  // Sleeps in an event loop until settled(); keys and clicks wait. For
+  // callers that need the result before they go on, and that nothing
+  // cancelled comes back after it (tests).
   void wait();
 
  signals:
@@ -57,6 +60,8 @@ class TaskController : public QObject {
   void progressed();
   // The work ended without a result to show (out of memory).
   void unshown();
+  // Cancelled work has ended on its thread; its result was dropped.
+  void cancelled_work_ended();
 
  private:
   struct Running {
@@ -76,6 +81,10 @@ class TaskController : public QObject {
   int cancelling_ = 0;
   QTimer* ticker_;
 };
+
+// Sleeps in an event loop while `pause`, a single-shot timer whose timeout
+// starts work, is due; keys and clicks wait (tests).
+void wait_out(QTimer& pause);
 
 template <typename Result>
 void TaskController::start(Kind kind, const QString& label, std::function<Result(Job&)> work,

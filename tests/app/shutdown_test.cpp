@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include "app/appearance.hpp"
+#include "app/background.hpp"
 #include "app/glyphwise_tools_app.hpp"
 #include "app/main_window.hpp"
 #include "app/start_options.hpp"
@@ -224,7 +225,7 @@ class ShutdownTest : public QObject {
     QVERIFY(app.root == nullptr);
     // Broken off, the read fails and its worker ends.
     stuck.release();
-    QVERIFY(QThreadPool::globalInstance()->waitForDone(60000));
+    QVERIFY(gw::app::background_pool().waitForDone(60000));
   }
 };
 

@@ -6,7 +6,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <functional>
 #include <QDir>
 #include <QFile>
@@ -19,6 +18,8 @@
 #include <QRegularExpression>
 #include <QListWidget>
 #include <QProcess>
+#include <QSemaphore>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -28,13 +29,13 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QScrollBar>
-#include <random>
 #include <QTest>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "app/about.hpp"
+#include "app/background.hpp"
 #include "app/appearance.hpp"
 #include "app/command_palette.hpp"
 #include "app/commands.hpp"
@@ -44,6 +45,7 @@
 #include "app/options_area.hpp"
 #include "app/operation_panel.hpp"
 #include "app/text_box.hpp"
+#include "app/task_controller.hpp"
 #include "app/toggle_switch.hpp"
 #include "app/diff_view.hpp"
 #include "app/translation.hpp"
@@ -150,6 +152,40 @@ struct ManualTimers {
     pending.erase(pending.begin());
     then();
   }
+};
+
+// Holds every thread of the pool that work beside the window runs on.
+// Work started meanwhile is running as far as the window can tell (Cancel
+// shows, its progress ticks) but none of it gets under way until release():
+// a test catches it while it runs however fast the machine is.
+class HeldPool {
+ public:
+  HeldPool() : threads_(gw::app::background_pool().maxThreadCount()), held_(std::make_shared<Held>()) {
+    for (int i = 0; i < threads_; ++i)
+      gw::app::background_pool().start([held = held_] {
+        held->holding.release();
+        held->gate.acquire();
+      });
+    held_->holding.acquire(threads_);
+  }
+  ~HeldPool() { release(); }
+  HeldPool(const HeldPool&) = delete;
+  HeldPool& operator=(const HeldPool&) = delete;
+  void release() {
+    if (released_) return;
+    released_ = true;
+    held_->gate.release(threads_);
+  }
+
+ private:
+  // Shared with the threads: one let go may still be inside acquire()
+  // when the holder is gone.
+  struct Held {
+    QSemaphore holding, gate;
+  };
+  const int threads_;
+  std::shared_ptr<Held> held_;
+  bool released_ = false;
 };
 
 // What a window holds when it is closed, for the table of closing cases.
@@ -317,7 +353,7 @@ class WindowTest : public QObject {
     const int input_width = input_box(w)->width();
     const int box_height = input_box(w)->height();
     w.resize(1300, 900);
-    QTest::qWait(20);
+    settle();
     QCOMPARE(find<QFrame>(w, "sidebar")->width(), 280);
     QCOMPARE(find<QFrame>(w, "status_frame")->height(), status_height);
     QVERIFY(input_box(w)->width() > input_width);
@@ -754,11 +790,14 @@ class WindowTest : public QObject {
     QCOMPARE(stored("live_preview").as_bool(), true);
     input_box(w)->setFocus();
     type(input_box(w), QStringLiteral("b\na"));
-    QTRY_COMPARE_WITH_TIMEOUT(output_box(w)->text(), std::string("a\nb"), 5000);
+    w.wait_until_idle();
+    QCOMPARE(output_box(w)->text(), std::string("a\nb"));
     check_box(w, "reverse_var")->click();  // an option counts as a change
-    QTRY_COMPARE_WITH_TIMEOUT(output_box(w)->text(), std::string("b\na"), 5000);
+    w.wait_until_idle();
+    QCOMPARE(output_box(w)->text(), std::string("b\na"));
     type(input_box(w), QStringLiteral("\nc"));
-    QTRY_COMPARE_WITH_TIMEOUT(output_box(w)->text(), std::string("c\nb\na"), 5000);
+    w.wait_until_idle();
+    QCOMPARE(output_box(w)->text(), std::string("c\nb\na"));
     // The previews make one undo step, and no status flashes for them.
     QCOMPARE(status(), QStringLiteral("Live preview on: the output follows the input"));
     output_box(w)->undo();
@@ -766,21 +805,26 @@ class WindowTest : public QObject {
   }
 
   // A newer change stops a preview still running: only the newest text's
-  // result shows.
+  // result shows, and the stopped run's never does, whichever ends first.
   void a_change_cancels_the_running_preview() {
     MainWindow& w = open_window();
     choose("Sort Lines");
-    check_box(w, "natural_var")->setChecked(true);
-    std::string big;
-    for (int i = 0; i < 150000; ++i) big += "line " + std::to_string((i * 7919) % 150000) + "\n";
-    set_input(big);
-    QTest::mouseClick(find<gw::app::ToggleSwitch>(w, "live_switch"), Qt::LeftButton);
+    set_input("b\na");
     auto* live = w.findChild<gw::app::LivePreview*>();
-    QTRY_VERIFY_WITH_TIMEOUT(live->running(), 5000);
+    QSignalSpy started(&live->tasks(), &gw::app::TaskController::started);
+    int results = 0;
+    QObject watching;
+    connect(live, &gw::app::LivePreview::shown, &watching, [&] { ++results; });
+    HeldPool held;
+    QTest::mouseClick(find<gw::app::ToggleSwitch>(w, "live_switch"), Qt::LeftButton);
+    QVERIFY(started.wait(30000));  // the run for "b\na", held from ending
     set_input("z\ny\nx");
-    QTRY_COMPARE_WITH_TIMEOUT(output_box(w)->text(), std::string("x\ny\nz"), 10000);
-    QTest::qWait(300);
+    QVERIFY(started.wait(30000));  // the newer text's run, which stopped it
+    QCOMPARE(live->tasks().cancelling(), 1);
+    held.release();
+    w.wait_until_idle();
     QCOMPARE(output_box(w)->text(), std::string("x\ny\nz"));
+    QCOMPARE(results, 1);
   }
 
   // Random operations and generators wait for Process; a text past the
@@ -790,15 +834,18 @@ class WindowTest : public QObject {
     QTest::mouseClick(find<gw::app::ToggleSwitch>(w, "live_switch"), Qt::LeftButton);
     choose("Randomize Lines");
     type(input_box(w), QStringLiteral("a\nb\nc"));
-    QTest::qWait(600);
+    w.wait_until_idle();
     QCOMPARE(output_box(w)->text(), std::string());
     choose("Reverse Lines");
-    QTRY_COMPARE_WITH_TIMEOUT(output_box(w)->text(), std::string("c\nb\na"), 5000);
+    w.wait_until_idle();
+    QCOMPARE(output_box(w)->text(), std::string("c\nb\na"));
     set_input(std::string(gw::app::LivePreview::kSizeLimit, 'x'));
-    QTRY_VERIFY_WITH_TIMEOUT(status().startsWith(QStringLiteral("Live paused: 8.0 MB")), 5000);
+    w.wait_until_idle();
+    QVERIFY2(status().startsWith(QStringLiteral("Live paused: 8.0 MB")), qPrintable(status()));
     QCOMPARE(output_box(w)->text(), std::string("c\nb\na"));
     set_input("1\n2");
-    QTRY_COMPARE_WITH_TIMEOUT(output_box(w)->text(), std::string("2\n1"), 5000);
+    w.wait_until_idle();
+    QCOMPARE(output_box(w)->text(), std::string("2\n1"));
   }
 
   // With "Restore texts on start" on, the texts, the operation with its
@@ -837,7 +884,7 @@ class WindowTest : public QObject {
       QVERIFY(!QFile::exists(session));
     }
     MainWindow& w = open_window();
-    QTest::qWait(100);
+    w.wait_until_idle();
     QCOMPARE(input_box(w)->text(), std::string());
   }
 
@@ -1470,7 +1517,7 @@ class WindowTest : public QObject {
 
   // ------------------------------------------------------------ work off the window's thread
 
-  // An input on which this pattern works for hours: every start position
+  // An input on which this pattern works for minutes: every start position
   // walks the rest of the run of a's and back.
   void start_a_long_run(MainWindow& w) {
     choose("Search & Replace");
@@ -1488,14 +1535,13 @@ class WindowTest : public QObject {
     start_a_long_run(w);
     QVERIFY(output_box(w)->is_read_only());
     QCOMPARE(shown(find<QPushButton>(w, "process_btn")->text()), QStringLiteral("⏹\nCancel"));
-    QTest::qWait(50);
     QTest::mouseClick(find<QPushButton>(w, "process_btn"), Qt::LeftButton);
     QVERIFY(!w.is_busy());
     QCOMPARE(status(), QStringLiteral("Cancelled"));
     QCOMPARE(shown(find<QPushButton>(w, "process_btn")->text()), QStringLiteral("➡️\nProcess"));
     QVERIFY(!output_box(w)->is_read_only());
     // The stopped run's result never arrives.
-    QTest::qWait(300);
+    w.wait_until_idle();
     QCOMPARE(output_box(w)->text(), std::string("the previous output"));
     QCOMPARE(input_box(w)->store().size(), std::size_t(400'003));
   }
@@ -1508,8 +1554,9 @@ class WindowTest : public QObject {
     QTest::keyClick(input_box(w), Qt::Key_Escape);
     QVERIFY(!w.is_busy());
     QCOMPARE(status(), QStringLiteral("Cancelled"));
-    QTest::qWait(200);
+    w.wait_until_idle();
     QVERIFY(!w.is_busy());
+    QCOMPARE(status(), QStringLiteral("Cancelled"));
   }
 
   void a_run_after_a_cancelled_one_shows_only_its_own_result() {
@@ -1520,25 +1567,31 @@ class WindowTest : public QObject {
     choose("Reverse Lines");
     set_input("one\ntwo");
     w.process_text();
+    // Waits for the stopped run to end as well.
     w.wait_until_idle();
     QCOMPARE(output_box(w)->text(), std::string("two\none"));
     QCOMPARE(status(), QStringLiteral("Operation 'Reverse Lines' completed successfully"));
-    QTest::qWait(300);
-    QCOMPARE(output_box(w)->text(), std::string("two\none"));
   }
 
+  // The window answers and draws while work runs, however many threads
+  // the work beside it takes: on a machine with one core a run takes the
+  // only one.
   void the_window_answers_while_work_runs() {
     MainWindow& w = open_window();
-    start_a_long_run(w);
+    choose("Sort Lines");
+    set_input("b\na");
+    HeldPool held;
+    w.process_text();
     bool fired = false;
     QTimer::singleShot(20, &w, [&] { fired = true; });
-    QTRY_VERIFY_WITH_TIMEOUT(fired, 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(fired, 30000);
     QVERIFY(w.is_busy());
-    // Switching the category and resizing go on as usual.
+    // Switching the category, resizing and drawing go on as usual.
     show("sorting");
     QCOMPARE(w.shown_category(), std::string("sorting"));
     w.resize(1000, 700);
     settle();
+    QCOMPARE(w.grab().size(), QSize(1000, 700));
     QVERIFY(w.is_busy());
     QVERIFY(!find<QPushButton>(w, "open_btn")->isEnabled());
     w.cancel_task();
@@ -1650,8 +1703,7 @@ class WindowTest : public QObject {
     choose("Sort Lines");
     w.process_text();
     w.wait_until_idle();
-    QTRY_COMPARE(view->summary_text(), QStringLiteral("0 lines changed, 1 added, 1 removed"));
-    w.wait_until_idle();
+    QCOMPARE(view->summary_text(), QStringLiteral("0 lines changed, 1 added, 1 removed"));
     QCOMPARE(output_box(w)->text(), std::string("a\nb"));
   }
 
@@ -1717,21 +1769,15 @@ class WindowTest : public QObject {
 
   void a_comparison_can_be_cancelled() {
     MainWindow& w = open_window();
-    // Lines of a few kinds in two random orders: the search runs up to
-    // its bound, long enough to show as work.
-    std::minstd_rand random(5);
-    std::string input, output;
-    for (int i = 0; i < 400'000; ++i) {
-      input += char('a' + random() % 4);
-      input += '\n';
-      output += char('a' + random() % 4);
-      output += '\n';
-    }
-    set_input(input);
+    const std::string output = "two\none";
+    set_input("one\ntwo");
     output_box(w)->set_text(output);
+    // The comparison stays under way until the pool is let go: long enough
+    // to show as work.
+    HeldPool held;
     QTest::keyClick(&w, Qt::Key_D, Qt::ControlModifier);
     QVERIFY(w.is_busy());
-    QTRY_COMPARE(shown(find<QPushButton>(w, "process_btn")->text()), QStringLiteral("⏹\nCancel"));
+    QTRY_COMPARE_WITH_TIMEOUT(shown(find<QPushButton>(w, "process_btn")->text()), QStringLiteral("⏹\nCancel"), 30000);
     QVERIFY(status().startsWith(QStringLiteral("Comparing…")));
     QTest::keyClick(diff_view(w), Qt::Key_Escape);
     QVERIFY(!w.is_busy());
@@ -1741,7 +1787,8 @@ class WindowTest : public QObject {
     QVERIFY(output_box(w)->isVisible());
     QVERIFY(!find<QPushButton>(w, "diff_btn")->isChecked());
     // The stopped comparison never shows.
-    QTest::qWait(300);
+    held.release();
+    w.wait_until_idle();
     QVERIFY(diff_view(w)->model() == nullptr);
     QCOMPARE(output_box(w)->store().size(), output.size());
   }
@@ -1757,7 +1804,7 @@ class WindowTest : public QObject {
     w.wait_until_idle();
     QCOMPARE(output_box(w)->text(), std::string("THREE\nFOUR"));
     QCOMPARE(status(), QStringLiteral("Operation 'Uppercase' completed successfully"));
-    QTRY_COMPARE(diff_view(w)->summary_text(), QStringLiteral("2 lines changed, 0 added, 0 removed"));
+    QCOMPARE(diff_view(w)->summary_text(), QStringLiteral("2 lines changed, 0 added, 0 removed"));
     // A comparison that follows the texts leaves the status alone.
     QCOMPARE(status(), QStringLiteral("Operation 'Uppercase' completed successfully"));
   }

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "../core/file_test_support.hpp"
 #include "run_cli.hpp"
 
 namespace {
@@ -75,7 +76,8 @@ TEST(CliStreaming, ReadsCutInsideACharacterGiveTheWholeTextOutput) {
   constexpr std::size_t kRead = std::size_t{1} << 20;
   std::string text;
   while (text.size() < 3 * kRead) text += "ab\u00e9\u20ac\U0001F600 x\r\n";
-  const std::string path = std::filesystem::temp_directory_path() / "glyphwise-stream-cut.txt";
+  const gw::test::ScratchDir scratch;
+  const std::string path = scratch / "stream-cut.txt";
   for (std::size_t shift = 0; shift < 4; ++shift) {
     std::string input = std::string(shift, 'q') + text;
     std::ofstream(path, std::ios::binary) << input;
@@ -93,7 +95,6 @@ TEST(CliStreaming, ReadsCutInsideACharacterGiveTheWholeTextOutput) {
       EXPECT_TRUE(streamed.out == reference.out) << "outputs differ";
     }
   }
-  std::filesystem::remove(path);
 }
 
 // Line Count takes the count of line feeds that the UTF-8 check made on its
@@ -106,7 +107,8 @@ TEST(CliStreaming, LineCountsFromTheUtf8CheckAreTheWholeTextCounts) {
   while (mixed.size() < kSize) mixed += "ab\u00e9\u20ac x\r\n\n";
   std::string ascii;
   while (ascii.size() < kSize) ascii += "abc\r\n";
-  const std::string path = std::filesystem::temp_directory_path() / "glyphwise-stream-count.txt";
+  const gw::test::ScratchDir scratch;
+  const std::string path = scratch / "stream-count.txt";
   for (const std::string& text : {mixed, ascii, ascii + "\u00e9\n", mixed + "\r", mixed.substr(0, kSize / 2 + 1)}) {
     for (std::size_t shift = 0; shift < 3; ++shift) {
       const std::string input = std::string(shift, 'q') + text;
@@ -121,11 +123,11 @@ TEST(CliStreaming, LineCountsFromTheUtf8CheckAreTheWholeTextCounts) {
       }
     }
   }
-  std::filesystem::remove(path);
 }
 
 TEST(CliStreaming, LatinOneAfterUtf8IsReadAsTheWholeTextRunReadsIt) {
-  const std::string path = std::filesystem::temp_directory_path() / "glyphwise-stream-latin1.txt";
+  const gw::test::ScratchDir scratch;
+  const std::string path = scratch / "stream-latin1.txt";
   std::string input;
   while (input.size() < (3u << 20)) input += "caf\u00e9 line\n";
   input += "na\xefve\n";
@@ -149,7 +151,6 @@ TEST(CliStreaming, LatinOneAfterUtf8IsReadAsTheWholeTextRunReadsIt) {
   EXPECT_EQ(piped.exit_code, 0);
   EXPECT_EQ(piped.out, file.out);
   EXPECT_EQ(piped.err, file.err);
-  std::filesystem::remove(path);
 }
 
 TEST(CliStreaming, ReverseLinesOfAFileReadFromItsEndIsTheWholeTextOutput) {
@@ -160,7 +161,8 @@ TEST(CliStreaming, ReverseLinesOfAFileReadFromItsEndIsTheWholeTextOutput) {
   big += std::string(1500000, 'L') + "\n\u00e9nd";
   const std::string inputs[] = {"", " \n\t\n", "a", "a\n", "a\r\n", "\n\nb", "a\nb\n\n", "a\r\nb\r\n", "x\r",
                                 "\xe9t\xe9\nb\n", "\u00e9t\u00e9\n\U0001F600\n", big};
-  const std::string path = std::filesystem::temp_directory_path() / "glyphwise-reverse.txt";
+  const gw::test::ScratchDir scratch;
+  const std::string path = scratch / "reverse.txt";
   for (const std::string& input : inputs)
     for (const std::vector<std::string>& flags :
          {std::vector<std::string>{"-v"}, std::vector<std::string>{"-v", "--exact"},
@@ -179,13 +181,13 @@ TEST(CliStreaming, ReverseLinesOfAFileReadFromItsEndIsTheWholeTextOutput) {
         err.replace(at, 14, "'" + path + "'");
       EXPECT_EQ(from_end.err, err);
     }
-  std::filesystem::remove(path);
 }
 
 TEST(CliStreaming, AFileThatShrinksWhileReadIsACleanError) {
   // A log truncated by its rotation while it is read: what was cut is gone,
   // and the run says so rather than end as if the file ended there.
-  const std::string path = std::filesystem::temp_directory_path() / "glyphwise-shrinking.txt";
+  const gw::test::ScratchDir scratch;
+  const std::string path = scratch / "shrinking.txt";
   {
     std::ofstream out(path, std::ios::binary);
     const std::string line(90, 'x');
@@ -197,7 +199,6 @@ TEST(CliStreaming, AFileThatShrinksWhileReadIsACleanError) {
   cli.read_output(std::size_t{1} << 40);
   EXPECT_EQ(cli.exit_code(), 1);
   EXPECT_EQ(cli.errors(), "glyphwise-cli: the input file shrank while it was read\n");
-  std::filesystem::remove(path);
 }
 
 TEST(CliStreaming, AWholeTextOperationRefusesAnInputPastTheMemoryLimit) {
@@ -287,7 +288,8 @@ TEST(CliStreaming, LineByLineStepsGiveTheSameBytesCutAtLineEndsByParallel) {
       input += std::string(words[i % 8]) + std::to_string(i) + words[(i * 7) % 8] + (crlf && i % 5 == 0 ? "\r\n" : "\n");
     return input;
   };
-  const std::string path = std::filesystem::temp_directory_path() / "glyphwise-parallel.txt";
+  const gw::test::ScratchDir scratch;
+  const std::string path = scratch / "parallel.txt";
   struct Case {
     std::vector<std::string> steps;
     bool crlf;
@@ -307,7 +309,6 @@ TEST(CliStreaming, LineByLineStepsGiveTheSameBytesCutAtLineEndsByParallel) {
     EXPECT_EQ(pieces.exit_code, 0) << pieces.err;
     EXPECT_TRUE(pieces.out == one.out) << pieces.out.size() << " bytes, not " << one.out.size();
   }
-  std::filesystem::remove(path);
 }
 
 // Lines of a few megabytes with many equal ones, empty ones, CR LF ends,
@@ -332,7 +333,8 @@ std::string lines_to_sort(bool final_line_end = true) {
 
 TEST(CliStreaming, SortLinesPastTheMemoryLimitMergesRunsToTheWholeTextOrder) {
   const std::string input = lines_to_sort();
-  const std::string path = std::filesystem::temp_directory_path() / "glyphwise-sort.txt";
+  const gw::test::ScratchDir scratch;
+  const std::string path = scratch / "sort.txt";
   std::ofstream(path, std::ios::binary) << input;
   for (const bool reverse : {false, true}) {
     SCOPED_TRACE(reverse);
@@ -344,7 +346,6 @@ TEST(CliStreaming, SortLinesPastTheMemoryLimitMergesRunsToTheWholeTextOrder) {
     const CliRun sorted = run_piped({}, path, std::string("LC_ALL=C sort") + (reverse ? " -r" : ""));
     EXPECT_TRUE(merged.out == sorted.out);
   }
-  std::filesystem::remove(path);
 }
 
 // Every sort past the memory limit gives the whole-text order, ties in input
@@ -387,7 +388,8 @@ TEST(CliStreaming, EverySortPastTheMemoryLimitGivesTheWholeTextOrder) {
 
 TEST(CliStreaming, SortRunsLeaveNoFileAndAFullDiskIsACleanError) {
   const std::string input = lines_to_sort();
-  const std::string folder = std::filesystem::temp_directory_path() / "glyphwise-sort-runs";
+  const gw::test::ScratchDir scratch;
+  const std::string folder = scratch / "sort-runs";
   std::filesystem::create_directories(folder);
   setenv("TMPDIR", folder.c_str(), 1);
   // After success.
@@ -421,7 +423,6 @@ TEST(CliStreaming, SortRunsLeaveNoFileAndAFullDiskIsACleanError) {
   EXPECT_EQ(missing.exit_code, 1);
   EXPECT_NE(missing.err.find("cannot make a temporary file in " + folder + "/missing"), std::string::npos);
   unsetenv("TMPDIR");
-  std::filesystem::remove_all(folder);
 }
 
 }  // namespace
