@@ -90,7 +90,7 @@ const help::Page& command_line_page() {
           "Where earlier versions kept the settings, in the directory the application is started "
           "from. It is used instead only when it is a regular file owned by the user that holds "
           "only this application's settings; otherwise it is left untouched, the usual file is "
-          "used, and the status bar says so."},
+          "used, and the status bar and the console say so."},
          {"$XDG_RUNTIME_DIR/glyphwise/",
           "The folder of the socket through which a second start hands its FILE to the window "
           "open on the same display, one socket for each desktop session and display. It is used "

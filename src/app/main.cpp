@@ -47,6 +47,12 @@ int main(int argc, char** argv) {
   int toolkit_argc = static_cast<int>(toolkit_argv.size());
   toolkit_argv.push_back(nullptr);
   const gw::app::SettingsChoice settings = gw::app::choose_settings(options);
+  // Said in the status bar too, which a long path may not fit.
+  if (settings.passed_over) {
+    std::printf("Glyphwise Tools leaves %s as it is (not a settings file of this user's); the settings are kept in %s\n",
+                settings.passed_over->c_str(), settings.file.empty() ? "memory only" : settings.file.c_str());
+    std::fflush(stdout);
+  }
   std::unique_ptr<gw::app::GlyphwiseToolsApp> app;
   try {
     app = std::make_unique<gw::app::GlyphwiseToolsApp>(toolkit_argc, toolkit_argv.data(), settings.file, nullptr,

@@ -537,6 +537,9 @@ class StartupTest : public QObject {
     const Run r = finish(p);
     QVERIFY2(stored, read_bytes(settings).constData());
     QCOMPARE(r.exit_code, 0);
+    // The console names both files, which a long status line may not fit.
+    QVERIFY2(r.out.contains(QFile::encodeName(here) + " as it is") && r.out.contains(QFile::encodeName(settings)),
+             r.out.constData());
 
     struct stat after {};
     QCOMPARE(::lstat(QFile::encodeName(planted).constData(), &after), 0);
