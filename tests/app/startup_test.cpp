@@ -2,6 +2,7 @@
 // fresh working directory: its console lines, exit status and config.json.
 #include <QDBusConnection>
 #include <QDBusVariant>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -93,16 +94,22 @@ void interrupt(QProcess& p) {
   if (p.state() == QProcess::Running && p.processId() > 0) ::kill(static_cast<pid_t>(p.processId()), SIGINT);
 }
 
+// How long a test waits for what a started window does: long enough for a
+// machine under any load, so that only a window that never does it fails.
+constexpr int kPatienceMs = 30000;
+
 // Waits, while the process runs, until `file` holds `text`.
 bool wait_for_file(QProcess& p, const QString& file, const QByteArray& text) {
-  for (int i = 0; i < 300 && !read_bytes(file).contains(text) && p.state() == QProcess::Running; ++i)
+  const QDeadlineTimer deadline(kPatienceMs);
+  while (!read_bytes(file).contains(text) && p.state() == QProcess::Running && !deadline.hasExpired())
     QTest::qWait(50);
   return read_bytes(file).contains(text);
 }
 
 // Waits until the process has written `text` to standard output.
 bool wait_for_output(QProcess& p, QByteArray& seen, const QByteArray& text) {
-  for (int i = 0; i < 300 && !seen.contains(text); ++i) {
+  const QDeadlineTimer deadline(kPatienceMs);
+  while (!seen.contains(text) && !deadline.hasExpired()) {
     p.waitForReadyRead(100);
     seen += p.readAllStandardOutput();
   }
@@ -414,7 +421,7 @@ class StartupTest : public QObject {
            QStringLiteral("-qwindowgeometry"), QStringLiteral("900x650+10+20"), QStringLiteral("--reverse"),
            QStringLiteral("--config=") + named, QStringLiteral("--new-window"), QStringLiteral("--"),
            QStringLiteral("-reverse")});
-    for (int i = 0; i < 300 && !read_bytes(named).contains("-reverse"); ++i) QTest::qWait(50);
+    wait_for_file(p, named, "-reverse");
     QVERIFY(read_bytes(named).contains(file.toUtf8()));
     QVERIFY(!QFile::exists(settings_in_home(dir.path())));
     ::kill(static_cast<pid_t>(p.processId()), SIGINT);
@@ -654,7 +661,7 @@ class StartupTest : public QObject {
     QProcess p;
     start(p, dir.path(), offscreen(dir.path()), {file});
     const QString config = settings_in_home(dir.path());
-    for (int i = 0; i < 300 && !read_bytes(config).contains("notes.txt"); ++i) QTest::qWait(50);
+    wait_for_file(p, config, "notes.txt");
     QVERIFY(read_bytes(config).contains(file.toUtf8()));
     interrupt(p);
     const Run r = finish(p);
@@ -672,7 +679,7 @@ class StartupTest : public QObject {
     const auto start_and_wait_for = [&](const QString& settings, const QStringList& arguments) {
       QProcess p;
       start(p, dir.path(), offscreen(dir.path()), arguments);
-      for (int i = 0; i < 300 && !read_bytes(settings).contains("notes.txt"); ++i) QTest::qWait(50);
+      wait_for_file(p, settings, "notes.txt");
       interrupt(p);
       finish(p);
       return read_bytes(settings).contains(file.toUtf8());
@@ -699,33 +706,38 @@ class StartupTest : public QObject {
     const QString settings = settings_in_home(dir.path());
     QProcess first;
     start(first, dir.path(), offscreen(dir.path()), {first_file});
-    for (int i = 0; i < 300 && !read_bytes(settings).contains("first.txt"); ++i) QTest::qWait(50);
+    wait_for_file(first, settings, "first.txt");
     QVERIFY(read_bytes(settings).contains("first.txt"));
 
     // Named relative to the second start's working directory.
     const Run second = run_to_end(dir.path(), offscreen(dir.path()), {QStringLiteral("second.txt")});
     QCOMPARE(second.exit_code, 0);
     QCOMPARE(second.out, "Glyphwise Tools is open already: opened " + second_file.toUtf8() + " in its window\n");
-    for (int i = 0; i < 300 && !read_bytes(settings).contains("second.txt"); ++i) QTest::qWait(50);
+    wait_for_file(first, settings, "second.txt");
     QVERIFY(read_bytes(settings).contains(second_file.toUtf8()));
     QCOMPARE(first.state(), QProcess::Running);
 
+    // The separate window opens its file itself, and is still there once
+    // it has.
+    const QString third_file = dir.filePath(QStringLiteral("third.txt"));
+    write_bytes(third_file, "three\n");
     QProcess separate;
-    start(separate, dir.path(), offscreen(dir.path()), {QStringLiteral("--new-window")});
-    QByteArray seen;
-    QVERIFY(wait_for_output(separate, seen, kStarting));
-    QTest::qWait(1000);
+    start(separate, dir.path(), offscreen(dir.path()), {QStringLiteral("--new-window"), third_file});
+    wait_for_file(separate, settings, "third.txt");
+    QVERIFY(read_bytes(settings).contains(third_file.toUtf8()));
     QCOMPARE(separate.state(), QProcess::Running);
 
     for (QProcess* p : {&first, &separate}) {
       interrupt(*p);
-      QCOMPARE(finish(*p).exit_code, 0);
+      const Run r = finish(*p);
+      QCOMPARE(r.exit_code, 0);
+      QCOMPARE(r.out, QByteArray(kStarting) + "\nApplication interrupted by user\n");
     }
     // The window that ended took its socket with it: the next start opens a
     // window again.
     QProcess again;
     start(again, dir.path(), offscreen(dir.path()));
-    seen.clear();
+    QByteArray seen;
     QVERIFY(wait_for_output(again, seen, kStarting));
     interrupt(again);
     QCOMPARE(finish(again).exit_code, 0);
@@ -767,7 +779,7 @@ class StartupTest : public QObject {
         const QString settings = stored.isNull() ? settings_in_home(dir.path()) : here;
         QProcess p;
         start(p, dir.path(), env, {file});
-        for (int i = 0; i < 300 && !read_bytes(settings).contains("notes.txt"); ++i) QTest::qWait(50);
+        wait_for_file(p, settings, "notes.txt");
         interrupt(p);
         finish(p);
         const QByteArray theme = stored.isNull() ? "\"theme\": \"light\"" : "\"theme\": \"dark\"";
@@ -799,9 +811,11 @@ class StartupTest : public QObject {
     start(p, dir.path(), offscreen(dir.path()));
     QByteArray seen;
     QVERIFY(wait_for_output(p, seen, kStarting));
-    // Let the event loop run a while: the console shows nothing more.
-    QTest::qWait(1500);
-    seen += p.readAllStandardOutput();
+    // Another start is answered from the event loop: by then the loop has
+    // run, and the console shows nothing more.
+    const Run other = run_to_end(dir.path(), offscreen(dir.path()));
+    QCOMPARE(other.out, QByteArray("Glyphwise Tools is open already: its window comes to the front\n"));
+    while (p.waitForReadyRead(0)) seen += p.readAllStandardOutput();
     QCOMPARE(p.state(), QProcess::Running);
     QCOMPARE(seen, QByteArray(kStarting));
 
@@ -991,7 +1005,7 @@ class StartupTest : public QObject {
     QVERIFY2(wait_for_output(p, seen, QByteArray(kStarting) + line), seen.constData());
     // It is a window of its own: it opens the file itself.
     const QString settings = settings_in_home(dir.path());
-    for (int i = 0; i < 300 && !read_bytes(settings).contains("tax-return.txt"); ++i) QTest::qWait(50);
+    wait_for_file(p, settings, "tax-return.txt");
     QVERIFY(read_bytes(settings).contains(secret.toUtf8()));
     interrupt(p);
     QCOMPARE(finish(p).exit_code, 0);
@@ -1091,7 +1105,7 @@ class StartupTest : public QObject {
     const QString settings = settings_in_home(dir.path());
     QProcess window;
     start(window, dir.path(), env, {first_file});
-    for (int i = 0; i < 300 && !read_bytes(settings).contains("first.txt"); ++i) QTest::qWait(50);
+    wait_for_file(window, settings, "first.txt");
     QVERIFY(read_bytes(settings).contains("first.txt"));
     const pid_t pid = static_cast<pid_t>(window.processId());
     if (at_descriptor_limit) {
@@ -1134,7 +1148,7 @@ class StartupTest : public QObject {
 
     const Run second = run_to_end(dir.path(), env, {second_file});
     QCOMPARE(second.out, "Glyphwise Tools is open already: opened " + second_file.toUtf8() + " in its window\n");
-    for (int i = 0; i < 300 && !read_bytes(settings).contains("second.txt"); ++i) QTest::qWait(50);
+    wait_for_file(window, settings, "second.txt");
     QVERIFY(read_bytes(settings).contains(second_file.toUtf8()));
     interrupt(window);
     QCOMPARE(finish(window).exit_code, 0);
@@ -1165,7 +1179,7 @@ class StartupTest : public QObject {
     const Run r = run_to_end(dir.path(), env, {own});
     QCOMPARE(r.out, "Glyphwise Tools is open already: opened " + own.toUtf8() + " in its window\n");
     const QString settings = settings_in_home(dir.path());
-    for (int i = 0; i < 300 && !read_bytes(settings).contains("own.txt"); ++i) QTest::qWait(50);
+    wait_for_file(window, settings, "own.txt");
     QVERIFY(read_bytes(settings).contains(own.toUtf8()));
     QVERIFY(!read_bytes(settings).contains("planted.txt"));
     interrupt(window);

@@ -115,7 +115,7 @@ class TextBoxTest : public QObject {
     QApplication::clipboard()->setText(text);
     box.setFocus();
     QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
-    QTRY_VERIFY(!box.is_busy());
+    QTRY_VERIFY_WITH_TIMEOUT(!box.is_busy(), 30000);
     QCoreApplication::processEvents();
     QScrollBar* bar = box.verticalScrollBar();
     if (lines <= 5) {
@@ -213,7 +213,7 @@ class TextBoxTest : public QObject {
     box.paste();
     QVERIFY(box.is_busy());
     QTest::sendKeyEvent(QTest::Click, &box, Qt::Key_unknown, QStringLiteral("q"), Qt::NoModifier);
-    QTRY_VERIFY_WITH_TIMEOUT(!box.is_busy(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!box.is_busy(), 30000);
     QCOMPARE(box.text().size(), text.size() + 2);
     QVERIFY(box.text() == "[" + text + "]");
     QCOMPARE(box.cursor_position(), text.size() + 1);
@@ -226,7 +226,7 @@ class TextBoxTest : public QObject {
     box.set_text(text);
     box.select_all();
     box.copy();
-    QTRY_COMPARE_WITH_TIMEOUT(QApplication::clipboard()->text().size(), gw::app::to_qstring(text).size(), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::clipboard()->text().size(), gw::app::to_qstring(text).size(), 30000);
     QVERIFY(gw::app::from_qstring(QApplication::clipboard()->text()) == text);
   }
 

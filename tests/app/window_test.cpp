@@ -871,7 +871,7 @@ class WindowTest : public QObject {
              QFile::Permissions());
     {
       MainWindow& w = open_window();
-      QTRY_COMPARE(input_box(w)->text(), std::string("token: s3cr\xc3\xa9t\r\n\tend"));
+      QTRY_COMPARE_WITH_TIMEOUT(input_box(w)->text(), std::string("token: s3cr\xc3\xa9t\r\n\tend"), 30000);
       QCOMPARE(output_box(w)->text(), std::string("old result"));
       QCOMPARE(w.operation_var(), std::string("Add Prefix/Suffix"));
       QCOMPARE(entry(w, "prefix_entry")->text(), QStringLiteral("> "));
@@ -911,7 +911,7 @@ class WindowTest : public QObject {
       QCOMPARE(::chown(QFile::encodeName(session).constData(), 4242, 4242), 0);
     }
     MainWindow& w = open_window(R"({"restore_texts": true})");
-    QTRY_COMPARE_WITH_TIMEOUT(status(), QStringLiteral("The texts were not brought back: %1").arg(told.arg(session)), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(status(), QStringLiteral("The texts were not brought back: %1").arg(told.arg(session)), 30000);
     QCOMPARE(input_box(w)->text(), std::string());
     set_input("a secret");
     QVERIFY(w.close());
@@ -1169,7 +1169,7 @@ class WindowTest : public QObject {
     set_input("as it was");
     dialogs_->file_answers = {refused};
     w.open_file();
-    QTRY_VERIFY_WITH_TIMEOUT(!w.is_busy(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!w.is_busy(), 30000);
     QCOMPARE(dialogs_->kinds(), (QStringList{"open", "error"}));
     QCOMPARE(dialogs_->asked[1].title, QStringLiteral("Error"));
     QCOMPARE(dialogs_->asked[1].message, told.arg(refused));

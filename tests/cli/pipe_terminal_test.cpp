@@ -175,8 +175,9 @@ class TerminalCli {
       input_ = -1;
     }
   }
-  // What the terminal has shown, once it shows `text` (at most ten seconds
-  // of waiting for each piece, so that a missing text fails, not hangs).
+  // What the terminal has shown, once it shows `text` (at most thirty
+  // seconds of waiting for each piece, so that a missing text fails, not
+  // hangs).
   const std::string& screen_once_it_shows(std::string_view text) {
     while (shown_.find(text) == std::string::npos && read_more()) {
     }
@@ -197,7 +198,7 @@ class TerminalCli {
  private:
   bool read_more() {
     pollfd p{screen_, POLLIN, 0};
-    if (poll(&p, 1, 10000) != 1) return false;
+    if (poll(&p, 1, 30000) != 1) return false;
     char buffer[4096];
     const ssize_t n = ::read(screen_, buffer, sizeof buffer);
     if (n <= 0) return false;  // EIO: every end of the terminal has closed
@@ -209,14 +210,6 @@ class TerminalCli {
   int screen_ = -1, input_ = -1;
   std::string shown_;
 };
-
-// A run that reads a pipe that gives nothing: its line of progress shows
-// once a second has passed, which tells that a second has passed for a run
-// started before it.
-void wait_a_second_of_progress() {
-  TerminalCli clock({"Uppercase"}, "xterm", false);
-  clock.screen_once_it_shows("glyphwise-cli: 0 B, 0 B/s");
-}
 
 TEST(CliTerminal, TypedLinesShowWithTheirEndsAndNoProgressWhileWaiting) {
   TerminalCli cli({"Uppercase"}, "xterm", true);

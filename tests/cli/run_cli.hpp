@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/inotify.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
@@ -70,6 +71,20 @@ struct TempFile {
   TempFile(const TempFile&) = delete;
   TempFile& operator=(const TempFile&) = delete;
 };
+
+// Waits until `ready()` holds, looking again every millisecond, for what
+// gives no event to wait on (the state of another process). False when
+// that does not come within thirty seconds, so that it fails the test
+// rather than hanging it.
+template <typename Ready>
+bool comes_to_pass(Ready ready) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!ready()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
+}
 
 inline std::string slurp(const std::filesystem::path& p) {
   std::ifstream f(p, std::ios::binary);
@@ -179,14 +194,14 @@ class PipedCli {
     to_ = -1;
   }
   // What comes out until `size` bytes are in or the output ends; waits at
-  // most ten seconds for each read, so that a program that holds its output
-  // fails the test rather than hanging it.
+  // most thirty seconds for each read, so that a program that holds its
+  // output fails the test rather than hanging it.
   std::string read_output(std::size_t size) {
     std::string got;
     char buffer[4096];
     while (got.size() < size) {
       pollfd p{from_, POLLIN, 0};
-      if (poll(&p, 1, 10000) != 1) break;
+      if (poll(&p, 1, 30000) != 1) break;
       const ssize_t n = ::read(from_, buffer, sizeof buffer);
       if (n <= 0) break;
       got.append(buffer, static_cast<std::size_t>(n));
@@ -202,24 +217,50 @@ class PipedCli {
   void interrupt() { kill(pid_, SIGINT); }
   // Waits until the program has read all the input given so far and waits
   // in read() for more: by then it has written all it writes for that
-  // input. False when that does not come within ten seconds.
+  // input.
   bool waits_for_input() {
     const std::string blocked = std::to_string(SYS_read) + " 0x0 ";
-    for (int k = 0; k < 10000; ++k) {
+    return comes_to_pass([&] {
       int unread = -1;
-      if (ioctl(to_, FIONREAD, &unread) == 0 && unread == 0 &&
-          slurp("/proc/" + std::to_string(pid_) + "/syscall").starts_with(blocked))
-        return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      return ioctl(to_, FIONREAD, &unread) == 0 && unread == 0 &&
+             slurp("/proc/" + std::to_string(pid_) + "/syscall").starts_with(blocked);
+    });
+  }
+  // Waits until the program holds a file open in `folder` (one without a
+  // name there counts).
+  bool holds_a_file_in(const std::filesystem::path& folder) {
+    const std::string prefix = folder.string() + "/";
+    const std::filesystem::path fds = "/proc/" + std::to_string(pid_) + "/fd";
+    return comes_to_pass([&] {
+      std::error_code failed;
+      for (const auto& fd : std::filesystem::directory_iterator(fds, failed)) {
+        if (std::filesystem::read_symlink(fd.path(), failed).string().starts_with(prefix)) return true;
+      }
+      return false;
+    });
+  }
+  // Waits, at most thirty seconds for each write, until standard error
+  // holds `text`.
+  bool errors_show(std::string_view text) {
+    // Watched before the first look, so that no write falls between the two.
+    const int watch = inotify_init1(IN_CLOEXEC);
+    if (watch < 0 || inotify_add_watch(watch, err_path_.c_str(), IN_MODIFY) < 0) std::abort();
+    bool shown = false;
+    while (!(shown = errors().find(text) != std::string::npos)) {
+      pollfd p{watch, POLLIN, 0};
+      if (poll(&p, 1, 30000) != 1) break;
+      char events[4096];
+      if (::read(watch, events, sizeof events) <= 0) break;
     }
-    return false;
+    close(watch);
+    return shown;
   }
   // Bytes written to standard output that have not been read yet.
   std::size_t output_waiting() {
     int n = 0;
     return ioctl(from_, FIONREAD, &n) == 0 ? std::size_t(n) : 0;
   }
-  // Standard error, once the program has ended.
+  // Standard error, once the program has ended (or so far).
   std::string errors() const { return slurp(err_path_); }
 
  private:
@@ -227,3 +268,11 @@ class PipedCli {
   pid_t pid_ = -1;
   int to_ = -1, from_ = -1;
 };
+
+// A run of its own whose line of progress, asked for, shows once a second
+// has passed: that tells that a second has passed for a run started before
+// it.
+inline void wait_a_second_of_progress() {
+  PipedCli clock({"--progress", "Uppercase"});
+  EXPECT_TRUE(clock.errors_show("\rglyphwise-cli: 0 B, "));
+}

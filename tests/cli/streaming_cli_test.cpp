@@ -227,7 +227,11 @@ TEST(CliStreaming, ProgressIsClearedAtTheEndAndNeverShownWhenTurnedOff) {
     PipedCli cli({shown ? "--progress" : "--no-progress", "Uppercase"});
     cli.write_input("a\n");
     EXPECT_EQ(cli.read_output(2), "A\n");
-    usleep(1'500'000);
+    if (shown) {
+      EXPECT_TRUE(cli.errors_show("\rglyphwise-cli: 2 B, ")) << cli.errors();
+    } else {
+      wait_a_second_of_progress();
+    }
     cli.write_input("b\n");
     cli.close_input();
     EXPECT_EQ(cli.read_output(SIZE_MAX), "B\n");
@@ -248,7 +252,7 @@ TEST(CliStreaming, ProgressIsClearedBeforeAnError) {
   PipedCli cli({"--progress", "Uppercase"});
   cli.write_input("\u00e9\n");
   EXPECT_EQ(cli.read_output(3), "\u00c9\n");
-  usleep(1'500'000);
+  EXPECT_TRUE(cli.errors_show("\rglyphwise-cli: 3 B, ")) << cli.errors();
   cli.write_input("\xFF\n");
   cli.close_input();
   EXPECT_EQ(cli.exit_code(), 1);
@@ -264,7 +268,7 @@ TEST(CliStreaming, CtrlCTakesTheProgressLineWithIt) {
   PipedCli cli({"--progress", "Uppercase"});
   cli.write_input("a\n");
   EXPECT_EQ(cli.read_output(2), "A\n");
-  usleep(1'500'000);
+  EXPECT_TRUE(cli.errors_show("\rglyphwise-cli: 2 B, ")) << cli.errors();
   cli.interrupt();
   EXPECT_EQ(cli.exit_code(), 128 + SIGINT);
   const std::string err = cli.errors();
@@ -399,7 +403,7 @@ TEST(CliStreaming, SortRunsLeaveNoFileAndAFullDiskIsACleanError) {
   {
     PipedCli cli({"--memory-limit", "64K", "Sort Lines"});
     cli.write_input(input.substr(0, 1u << 20));
-    usleep(200'000);
+    EXPECT_TRUE(cli.holds_a_file_in(folder));  // a run is out
     cli.interrupt();
     EXPECT_EQ(cli.exit_code(), 128 + SIGINT);
   }
