@@ -1177,6 +1177,14 @@ Cancel</source>
         <source>Go to the previous change in the diff</source>
         <translation>الانتقال إلى التغيير السابق في الفروق</translation>
     </message>
+    <message>
+        <source>Recent messages</source>
+        <translation>الرسائل الأخيرة</translation>
+    </message>
+    <message>
+        <source>List the recent status messages, to read them again (also a click on the status)</source>
+        <translation>عرض رسائل الحالة الأخيرة لقراءتها مرة أخرى (أو بالنقر على شريط الحالة)</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::Dialogs</name>
@@ -1785,6 +1793,10 @@ Glyphwise Tools must close. Save your texts first?</source>
         <source>Restore texts on start: the input, the output, the operation and the recipe come back after a restart (kept in a file only you can read)</source>
         <translation>استعادة النصوص عند التشغيل: يعود الإدخال والمخرجات والعملية والوصفة بعد إعادة التشغيل (محفوظة في ملف لا يقرؤه سواك)</translation>
     </message>
+    <message>
+        <source>On start:</source>
+        <translation>عند البدء:</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::Status</name>
@@ -1842,6 +1854,14 @@ Glyphwise Tools must close. Save your texts first?</source>
     <message>
         <source>File format: </source>
         <translation>صيغة الملف: </translation>
+    </message>
+    <message>
+        <source>Dismiss the message</source>
+        <translation>إغلاق الرسالة</translation>
+    </message>
+    <message>
+        <source>No messages yet</source>
+        <translation>لا توجد رسائل بعد</translation>
     </message>
 </context>
 <context>

@@ -1177,6 +1177,14 @@ Abbrechen</translation>
         <source>Go to the previous change in the diff</source>
         <translation>Zur vorigen Änderung im Vergleich springen</translation>
     </message>
+    <message>
+        <source>Recent messages</source>
+        <translation>Letzte Meldungen</translation>
+    </message>
+    <message>
+        <source>List the recent status messages, to read them again (also a click on the status)</source>
+        <translation>Die letzten Statusmeldungen auflisten, um sie noch einmal zu lesen (auch ein Klick auf den Status)</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::Dialogs</name>
@@ -1769,6 +1777,10 @@ Glyphwise Tools muss beendet werden. Vorher Ihre Texte speichern?</translation>
         <source>Restore texts on start: the input, the output, the operation and the recipe come back after a restart (kept in a file only you can read)</source>
         <translation>Texte beim Start wiederherstellen: Eingabe, Ausgabe, Operation und Rezept kommen nach einem Neustart wieder (in einer nur für Sie lesbaren Datei aufbewahrt)</translation>
     </message>
+    <message>
+        <source>On start:</source>
+        <translation>Beim Start:</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::Status</name>
@@ -1826,6 +1838,14 @@ Glyphwise Tools muss beendet werden. Vorher Ihre Texte speichern?</translation>
     <message>
         <source>File format: </source>
         <translation>Dateiformat: </translation>
+    </message>
+    <message>
+        <source>Dismiss the message</source>
+        <translation>Meldung schließen</translation>
+    </message>
+    <message>
+        <source>No messages yet</source>
+        <translation>Noch keine Meldungen</translation>
     </message>
 </context>
 <context>

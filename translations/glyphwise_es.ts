@@ -1177,6 +1177,14 @@ Cancelar</translation>
         <source>Go to the previous change in the diff</source>
         <translation>Ir al cambio anterior</translation>
     </message>
+    <message>
+        <source>Recent messages</source>
+        <translation>Mensajes recientes</translation>
+    </message>
+    <message>
+        <source>List the recent status messages, to read them again (also a click on the status)</source>
+        <translation>Mostrar los mensajes de estado recientes para volver a leerlos (también un clic en el estado)</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::Dialogs</name>
@@ -1769,6 +1777,10 @@ Glyphwise Tools debe cerrarse. ¿Guardar antes sus textos?</translation>
         <source>Restore texts on start: the input, the output, the operation and the recipe come back after a restart (kept in a file only you can read)</source>
         <translation>Restaurar textos al iniciar: la entrada, la salida, la operación y la receta vuelven tras reiniciar (en un archivo que solo usted puede leer)</translation>
     </message>
+    <message>
+        <source>On start:</source>
+        <translation>Al iniciar:</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::Status</name>
@@ -1826,6 +1838,14 @@ Glyphwise Tools debe cerrarse. ¿Guardar antes sus textos?</translation>
     <message>
         <source>File format: </source>
         <translation>Formato del archivo: </translation>
+    </message>
+    <message>
+        <source>Dismiss the message</source>
+        <translation>Descartar el mensaje</translation>
+    </message>
+    <message>
+        <source>No messages yet</source>
+        <translation>Todavía no hay mensajes</translation>
     </message>
 </context>
 <context>

@@ -1177,6 +1177,14 @@ Annuler</translation>
         <source>Go to the previous change in the diff</source>
         <translation>Aller à la modification précédente</translation>
     </message>
+    <message>
+        <source>Recent messages</source>
+        <translation>Messages récents</translation>
+    </message>
+    <message>
+        <source>List the recent status messages, to read them again (also a click on the status)</source>
+        <translation>Lister les messages d’état récents, pour les relire (aussi un clic sur l’état)</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::Dialogs</name>
@@ -1769,6 +1777,10 @@ Glyphwise Tools doit se fermer. Enregistrer vos textes d’abord ?</translation>
         <source>Restore texts on start: the input, the output, the operation and the recipe come back after a restart (kept in a file only you can read)</source>
         <translation>Restaurer les textes au démarrage : l’entrée, la sortie, l’opération et la recette reviennent après un redémarrage (conservées dans un fichier que vous seul pouvez lire)</translation>
     </message>
+    <message>
+        <source>On start:</source>
+        <translation>Au démarrage :</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::Status</name>
@@ -1826,6 +1838,14 @@ Glyphwise Tools doit se fermer. Enregistrer vos textes d’abord ?</translation>
     <message>
         <source>File format: </source>
         <translation>Format du fichier : </translation>
+    </message>
+    <message>
+        <source>Dismiss the message</source>
+        <translation>Fermer le message</translation>
+    </message>
+    <message>
+        <source>No messages yet</source>
+        <translation>Aucun message pour l’instant</translation>
     </message>
 </context>
 <context>

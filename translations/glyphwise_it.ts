@@ -1177,6 +1177,14 @@ Annulla</translation>
         <source>Go to the previous change in the diff</source>
         <translation>Vai alla modifica precedente</translation>
     </message>
+    <message>
+        <source>Recent messages</source>
+        <translation>Messaggi recenti</translation>
+    </message>
+    <message>
+        <source>List the recent status messages, to read them again (also a click on the status)</source>
+        <translation>Elencare i messaggi di stato recenti, per rileggerli (anche un clic sullo stato)</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::Dialogs</name>
@@ -1769,6 +1777,10 @@ Glyphwise Tools deve chiudersi. Salvare prima i testi?</translation>
         <source>Restore texts on start: the input, the output, the operation and the recipe come back after a restart (kept in a file only you can read)</source>
         <translation>Ripristina i testi all’avvio: input, output, operazione e ricetta tornano dopo un riavvio (conservati in un file leggibile solo da te)</translation>
     </message>
+    <message>
+        <source>On start:</source>
+        <translation>All’avvio:</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::Status</name>
@@ -1826,6 +1838,14 @@ Glyphwise Tools deve chiudersi. Salvare prima i testi?</translation>
     <message>
         <source>File format: </source>
         <translation>Formato del file: </translation>
+    </message>
+    <message>
+        <source>Dismiss the message</source>
+        <translation>Chiudi il messaggio</translation>
+    </message>
+    <message>
+        <source>No messages yet</source>
+        <translation>Ancora nessun messaggio</translation>
     </message>
 </context>
 <context>

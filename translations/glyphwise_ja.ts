@@ -1177,6 +1177,14 @@ Cancel</source>
         <source>Go to the previous change in the diff</source>
         <translation>差分の前の変更へ移動します</translation>
     </message>
+    <message>
+        <source>Recent messages</source>
+        <translation>最近のメッセージ</translation>
+    </message>
+    <message>
+        <source>List the recent status messages, to read them again (also a click on the status)</source>
+        <translation>最近のステータスメッセージを一覧にして読み返す（ステータスのクリックでも可）</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::Dialogs</name>
@@ -1765,6 +1773,10 @@ Glyphwise Tools を終了する必要があります。先にテキストを保�
         <source>Restore texts on start: the input, the output, the operation and the recipe come back after a restart (kept in a file only you can read)</source>
         <translation>起動時にテキストを復元: 入力、出力、操作、レシピが再起動後に戻ります (あなただけが読めるファイルに保存)</translation>
     </message>
+    <message>
+        <source>On start:</source>
+        <translation>起動時:</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::Status</name>
@@ -1822,6 +1834,14 @@ Glyphwise Tools を終了する必要があります。先にテキストを保�
     <message>
         <source>File format: </source>
         <translation>ファイル形式: </translation>
+    </message>
+    <message>
+        <source>Dismiss the message</source>
+        <translation>メッセージを閉じる</translation>
+    </message>
+    <message>
+        <source>No messages yet</source>
+        <translation>まだメッセージはありません</translation>
     </message>
 </context>
 <context>

@@ -1177,6 +1177,14 @@ Cancelar</translation>
         <source>Go to the previous change in the diff</source>
         <translation>Ir para a alteração anterior</translation>
     </message>
+    <message>
+        <source>Recent messages</source>
+        <translation>Mensagens recentes</translation>
+    </message>
+    <message>
+        <source>List the recent status messages, to read them again (also a click on the status)</source>
+        <translation>Listar as mensagens de status recentes, para lê-las de novo (também um clique no status)</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::Dialogs</name>
@@ -1769,6 +1777,10 @@ O Glyphwise Tools precisa fechar. Salvar seus textos antes?</translation>
         <source>Restore texts on start: the input, the output, the operation and the recipe come back after a restart (kept in a file only you can read)</source>
         <translation>Restaurar textos ao iniciar: a entrada, a saída, a operação e a receita voltam após reiniciar (guardadas em um arquivo que só você pode ler)</translation>
     </message>
+    <message>
+        <source>On start:</source>
+        <translation>Ao iniciar:</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::Status</name>
@@ -1826,6 +1838,14 @@ O Glyphwise Tools precisa fechar. Salvar seus textos antes?</translation>
     <message>
         <source>File format: </source>
         <translation>Formato do arquivo: </translation>
+    </message>
+    <message>
+        <source>Dismiss the message</source>
+        <translation>Dispensar a mensagem</translation>
+    </message>
+    <message>
+        <source>No messages yet</source>
+        <translation>Nenhuma mensagem ainda</translation>
     </message>
 </context>
 <context>

@@ -1177,6 +1177,14 @@ Cancel</source>
         <source>Go to the previous change in the diff</source>
         <translation>Перейти к предыдущему изменению</translation>
     </message>
+    <message>
+        <source>Recent messages</source>
+        <translation>Последние сообщения</translation>
+    </message>
+    <message>
+        <source>List the recent status messages, to read them again (also a click on the status)</source>
+        <translation>Показать последние сообщения строки состояния, чтобы прочитать их снова (также щелчок по строке состояния)</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::Dialogs</name>
@@ -1773,6 +1781,10 @@ Glyphwise Tools должен закрыться. Сначала сохранит
         <source>Restore texts on start: the input, the output, the operation and the recipe come back after a restart (kept in a file only you can read)</source>
         <translation>Восстанавливать тексты при запуске: ввод, результат, операция и рецепт возвращаются после перезапуска (хранятся в файле, доступном только вам)</translation>
     </message>
+    <message>
+        <source>On start:</source>
+        <translation>При запуске:</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::Status</name>
@@ -1830,6 +1842,14 @@ Glyphwise Tools должен закрыться. Сначала сохранит
     <message>
         <source>File format: </source>
         <translation>Формат файла: </translation>
+    </message>
+    <message>
+        <source>Dismiss the message</source>
+        <translation>Скрыть сообщение</translation>
+    </message>
+    <message>
+        <source>No messages yet</source>
+        <translation>Сообщений пока нет</translation>
     </message>
 </context>
 <context>

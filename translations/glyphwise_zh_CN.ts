@@ -1177,6 +1177,14 @@ Cancel</source>
         <source>Go to the previous change in the diff</source>
         <translation>转到差异中的上一处更改</translation>
     </message>
+    <message>
+        <source>Recent messages</source>
+        <translation>最近的消息</translation>
+    </message>
+    <message>
+        <source>List the recent status messages, to read them again (also a click on the status)</source>
+        <translation>列出最近的状态消息以便再次阅读（也可单击状态栏）</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::Dialogs</name>
@@ -1765,6 +1773,10 @@ Glyphwise Tools 必须关闭。要先保存文本吗？</translation>
         <source>Restore texts on start: the input, the output, the operation and the recipe come back after a restart (kept in a file only you can read)</source>
         <translation>启动时恢复文本：重启后恢复输入、输出、操作和配方（保存在只有你能读取的文件中）</translation>
     </message>
+    <message>
+        <source>On start:</source>
+        <translation>启动时：</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::Status</name>
@@ -1822,6 +1834,14 @@ Glyphwise Tools 必须关闭。要先保存文本吗？</translation>
     <message>
         <source>File format: </source>
         <translation>文件格式：</translation>
+    </message>
+    <message>
+        <source>Dismiss the message</source>
+        <translation>关闭此消息</translation>
+    </message>
+    <message>
+        <source>No messages yet</source>
+        <translation>尚无消息</translation>
     </message>
 </context>
 <context>

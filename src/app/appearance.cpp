@@ -71,6 +71,14 @@ class Style : public QProxyStyle {
     }
   }
 
+  // A disabled text is drawn once, in its own lighter colour: the etched
+  // copy beside it would make it look bolder than the enabled ones.
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* data) const override {
+    if (hint == SH_EtchDisabledText || hint == SH_DitherDisabledText) return 0;
+    return QProxyStyle::styleHint(hint, option, widget, data);
+  }
+
   int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
     if (metric == PM_IndicatorWidth || metric == PM_IndicatorHeight || metric == PM_ExclusiveIndicatorWidth ||
         metric == PM_ExclusiveIndicatorHeight)
@@ -103,16 +111,22 @@ QString style_sheet(AppearanceMode mode) {
            " padding: 3px 8px; }\n"
            "QPushButton:hover { background: %3; border-color: %3; }\n"
            "QPushButton:pressed { background: %4; border-color: %4; }\n"
-           "QPushButton:checked { background: %4; border-color: %4; }\n"
+           // A button that is on looks pressed in, ringed in its text colour,
+           // where a disabled one fades into the frame.
+           "QPushButton:checked { background: %4; border-color: %2; }\n"
            "QPushButton:focus { border-color: %5; }\n"
            "QPushButton:disabled { background: %6; border-color: %6; color: %7; }\n"
            "QToolButton { background: %1; color: %2; border: 2px solid %1; border-radius: 6px; }\n"
            "QToolButton:hover { background: %3; border-color: %3; }\n"
            "QToolButton:pressed { background: %4; border-color: %4; }\n"
            "QToolButton:focus { border-color: %5; }\n"
-           "QToolButton::menu-indicator { image: none; }\n")
+           "QToolButton::menu-indicator { image: none; }\n"
+           "QToolButton#dismiss_btn { background: transparent; color: %8; border-color: transparent;"
+           " padding: 0px 4px; }\n"
+           "QToolButton#dismiss_btn:hover { background: %3; color: %2; border-color: %3; }\n"
+           "QToolButton#dismiss_btn:focus { border-color: %5; }\n")
            .arg(css(c.accent), css(c.on_accent), css(c.accent_hover), css(c.accent_pressed), css(c.focus),
-                css(c.border), css(c.box));
+                css(c.border), css(c.box), css(c.text));
   s += QStringLiteral(
            "QPushButton[category=\"true\"] { background: %1; color: %2; border-color: %1;"
            " text-align: center; }\n"

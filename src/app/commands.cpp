@@ -4,12 +4,16 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStyle>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QPushButton>
 #include <QWidget>
+#include <memory>
 
 #include "app/about.hpp"
 #include "app/qt_text.hpp"
@@ -79,6 +83,9 @@ const std::vector<Command>& command_table() {
       {CommandId::Recipe, QStringLiteral("recipe_btn"), CommandText::tr("🧾 Recipe"), CommandText::tr("Recipe"),
        CommandText::tr("Show or hide the recipe: steps run one after the other"), {keys("Ctrl+R")}},
       {CommandId::Shortcuts, QString(), QString(), CommandText::tr("Keyboard shortcuts"), CommandText::tr("This list"), {QKeySequence(Qt::Key_F1)}},
+      {CommandId::Messages, QString(), QString(), CommandText::tr("Recent messages"),
+       CommandText::tr("List the recent status messages, to read them again (also a click on the status)"),
+       {keys("Ctrl+Shift+M")}},
       {CommandId::Quit, QString(), QString(), CommandText::tr("Close the window"), CommandText::tr("Close the window (asks about unsaved changes)"),
        {QKeySequence::Quit}},
       {CommandId::AddStep, QStringLiteral("add_step_btn"), CommandText::tr("Add step"), QString(),
@@ -138,7 +145,9 @@ std::vector<std::pair<QString, QString>> shortcut_list() {
     if (c.id == CommandId::Category) shown << native(category_keys(1)) + QStringLiteral(" … ") + native(category_keys(9));
     // A label's mnemonic moves the focus to what it names.
     if (c.id == CommandId::InputBox || c.id == CommandId::OutputBox) continue;
-    for (const QKeySequence& k : c.keys) shown << native(k);
+    // A standard key the platform binds to nothing (Quit on some) has no row.
+    for (const QKeySequence& k : c.keys)
+      if (!k.isEmpty()) shown << native(k);
     if (c.id == CommandId::Process || c.id == CommandId::ProcessSelection) shown = QStringList{shown.front()};  // Ctrl+Enter is the same key on most keyboards
     if (shown.isEmpty()) continue;
     QString what = c.tip;
@@ -146,10 +155,15 @@ std::vector<std::pair<QString, QString>> shortcut_list() {
     rows.emplace_back(shown.join(QStringLiteral(" / ")), what);
   }
   const QChar in = mnemonic_of(command(CommandId::InputBox).text), out = mnemonic_of(command(CommandId::OutputBox).text);
-  rows.emplace_back(QStringLiteral("Alt+%1 / Alt+%2").arg(in, out), CommandText::tr("Go to the input box / the output box"));
-  rows.emplace_back(QStringLiteral("Tab / Shift+Tab"), CommandText::tr("Next / previous control, also from a text box"));
-  rows.emplace_back(QStringLiteral("Ctrl+Tab"), CommandText::tr("Type a tab character in a text box"));
-  rows.emplace_back(QStringLiteral("Ctrl+Z / Ctrl+Shift+Z"),
+  const auto alt = [](QChar letter) { return QKeySequence(QStringLiteral("Alt+") + letter); };
+  const auto either = [&](const QKeySequence& a, const QKeySequence& b) {
+    return native(a) + QStringLiteral(" / ") + native(b);
+  };
+  rows.emplace_back(either(alt(in), alt(out)), CommandText::tr("Go to the input box / the output box"));
+  rows.emplace_back(either(QKeySequence(Qt::Key_Tab), QKeySequence(Qt::SHIFT | Qt::Key_Tab)),
+                    CommandText::tr("Next / previous control, also from a text box"));
+  rows.emplace_back(native(QKeySequence(Qt::CTRL | Qt::Key_Tab)), CommandText::tr("Type a tab character in a text box"));
+  rows.emplace_back(either(QKeySequence(QKeySequence::Undo), QKeySequence(QKeySequence::Redo)),
                     CommandText::tr("Undo / redo in a text box, also after Process, Open and Clear"));
   rows.emplace_back(CommandText::tr("Alt + underlined letter"), CommandText::tr("The button, box or option with that letter"));
   return rows;
@@ -197,35 +211,63 @@ void Commands::dress(QAbstractButton* button, CommandId id) {
   button->setToolTip(c.keys.isEmpty() ? c.tip : with_shortcut(c.tip, c.keys.front()));
 }
 
-void show_shortcut_list(QWidget* parent) {
-  QDialog dialog(parent);
-  dialog.setWindowTitle(CommandText::tr("Keyboard shortcuts"));
-  auto* layout = new QVBoxLayout(&dialog);
-  auto* about = new QLabel(about_text(), &dialog);
+QDialog* make_shortcut_list(QWidget* parent) {
+  auto* dialog = new QDialog(parent);
+  dialog->setObjectName(QStringLiteral("shortcut_list"));
+  dialog->setWindowTitle(CommandText::tr("Keyboard shortcuts"));
+  auto* layout = new QVBoxLayout(dialog);
+  auto* about = new QLabel(about_text(), dialog);
   about->setObjectName(QStringLiteral("about_label"));
   about->setWordWrap(true);
   about->setTextInteractionFlags(Qt::TextSelectableByMouse);
   layout->addWidget(about);
   const std::vector<std::pair<QString, QString>> rows = shortcut_list();
-  auto* table = new QTableWidget(static_cast<int>(rows.size()), 2, &dialog);
+  auto* table = new QTableWidget(static_cast<int>(rows.size()), 2, dialog);
   table->setObjectName(QStringLiteral("shortcuts_table"));
   table->setAccessibleName(CommandText::tr("Keyboard shortcuts"));
   table->setHorizontalHeaderLabels({CommandText::tr("Keys"), CommandText::tr("Action")});
   table->verticalHeader()->hide();
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table->setSelectionBehavior(QAbstractItemView::SelectRows);
+  // A list read from top to bottom: what does not fit the width wraps.
+  table->setWordWrap(true);
+  table->setTextElideMode(Qt::ElideNone);
+  table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
     table->setItem(r, 0, new QTableWidgetItem(rows[static_cast<std::size_t>(r)].first));
     table->setItem(r, 1, new QTableWidgetItem(rows[static_cast<std::size_t>(r)].second));
   }
   table->resizeColumnsToContents();
-  table->horizontalHeader()->setStretchLastSection(true);
   layout->addWidget(table);
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
-  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
   layout->addWidget(buttons);
-  dialog.resize(560, 480);
-  dialog.exec();
+
+  // As wide as the longest row, as far as the screen allows; past that the
+  // actions wrap rather than scroll sideways.
+  const QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
+  const QRect room = screen->availableGeometry();
+  const QMargins m = layout->contentsMargins();
+  const int chrome = m.left() + m.right() + 2 * table->frameWidth() +
+                     table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table);
+  const int keys_width = table->columnWidth(0);
+  const int widest = room.width() * 9 / 10 - chrome - keys_width;
+  if (table->columnWidth(1) > widest) table->setColumnWidth(1, std::max(widest, keys_width));
+  table->horizontalHeader()->setStretchLastSection(true);
+  table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  const int width = chrome + keys_width + table->columnWidth(1);
+  const int inner = width - m.left() - m.right();
+  int height = m.top() + m.bottom() + 2 * layout->spacing() + about->heightForWidth(inner) +
+               buttons->sizeHint().height() + table->horizontalHeader()->sizeHint().height() +
+               2 * table->frameWidth();
+  for (int r = 0; r < table->rowCount(); ++r) height += table->rowHeight(r);
+  dialog->resize(width, std::min(height, room.height() * 85 / 100));
+  return dialog;
+}
+
+void show_shortcut_list(QWidget* parent) {
+  const std::unique_ptr<QDialog> dialog(make_shortcut_list(parent));
+  dialog->exec();
 }
 
 }  // namespace gw::app

@@ -15,6 +15,7 @@
 
 class QAbstractButton;
 class QAction;
+class QDialog;
 class QPushButton;
 class QWidget;
 
@@ -43,6 +44,7 @@ enum class CommandId {
   InputBox,
   OutputBox,
   Shortcuts,
+  Messages,
   Quit,
   AddStep,
   ReplaceStep,
@@ -82,7 +84,9 @@ QString window_mnemonics();
 // the keys that work everywhere (Tab, Ctrl+Tab, Undo, Alt + a letter).
 std::vector<std::pair<QString, QString>> shortcut_list();
 
-// The "Keyboard shortcuts" dialog: the list above, with the About text.
+// The "Keyboard shortcuts" dialog: the list above, with the About text,
+// as wide as its rows need where the screen has room.
+QDialog* make_shortcut_list(QWidget* parent);
 void show_shortcut_list(QWidget* parent);
 
 // The commands of one window: an action each, whose keys work anywhere in

@@ -179,7 +179,10 @@ void FileActions::open_path(const QString& path, const QString& note) {
         QString about;
         if (!is_plain(r.form)) about = QStringLiteral(" (%1)").arg(told(r.form));
         if (garbled(r.form)) about += QStringLiteral(". ") + to_qstring(*file_utils::describe_not_utf8(r.form));
-        status_.show_message(tr("Opened: ") + file_name(path) + about + note);
+        // A file read with replacements, or a note to go with it, is worth
+        // reading to the end.
+        status_.show_message(tr("Opened: ") + file_name(path) + about + note,
+                             garbled(r.form) || !note.isEmpty() ? StatusKind::Warning : StatusKind::Info);
         set_modified(false);
       });
 }

@@ -187,14 +187,14 @@ void GlyphwiseToolsApp::listen_for_other_starts(std::unique_ptr<ChannelSocket> s
     w.activateWindow();
     if (file.isEmpty()) return;
     if (w.is_busy()) {
-      w.update_status(MainWindow::tr("%1 was not opened: other work is running").arg(file));
+      w.update_status(MainWindow::tr("%1 was not opened: other work is running").arg(file), StatusKind::Warning);
       return;
     }
     // Under an open question or error box a file would be opened behind
     // what the user is answering, and its own failure would stack another
     // box on top: starts in a row must not pile boxes up.
     if (QApplication::activeModalWidget() != nullptr) {
-      w.update_status(MainWindow::tr("%1 was not opened: a dialog is open").arg(file));
+      w.update_status(MainWindow::tr("%1 was not opened: a dialog is open").arg(file), StatusKind::Warning);
       return;
     }
     w.open_path(file);

@@ -156,7 +156,7 @@ MainWindow::MainWindow(Dialogs& dialogs, std::string config_file)
             output_->document()->preview(output);
             files_->output_made({origin.generation, origin.revision, failed});
             // A result is what the user expects; only a failure is worth a word.
-            if (failed) update_status(cycle_status(status));
+            if (failed) update_status(cycle_status(status), StatusKind::Error);
           });
   connect(live_, &LivePreview::notice, this, [this](const QString& message) {
     if (!message.isEmpty()) update_status(message);
@@ -235,7 +235,7 @@ MainWindow::MainWindow(Dialogs& dialogs, std::string config_file)
     if (ok) {
       close();
     } else {
-      update_status(tr("Not closed: the changes are not saved"));
+      update_status(tr("Not closed: the changes are not saved"), StatusKind::Warning);
     }
   });
   connect(tasks_, &TaskController::started, this, [this] { show_busy(true); });
@@ -244,20 +244,21 @@ MainWindow::MainWindow(Dialogs& dialogs, std::string config_file)
     // A save that closing waited for was cancelled: the window stays.
     if (close_after_save_) {
       close_after_save_ = false;
-      update_status(tr("Not closed: the changes are not saved"));
+      update_status(tr("Not closed: the changes are not saved"), StatusKind::Warning);
     }
   });
   connect(tasks_, &TaskController::progressed, this,
           [this] { status_->show_work(tasks_->label(), tasks_->progress()); });
   connect(tasks_, &TaskController::unshown, this,
-          [this] { update_status(tr("Error: not enough memory to show the result")); });
+          [this] { update_status(tr("Error: not enough memory to show the result"), StatusKind::Error); });
 
   // Settings problems reach the person at the window, not only a console
   // they may never see; a failure joins the status of the action that wrote.
   config_->set_save_error_handler([this](const std::string& failure) {
     status_->add_note(tr("Settings not saved: ") + to_qstring(to_external_utf8(failure)));
   });
-  if (const auto& notice = config_->load_notice()) update_status(to_qstring(to_external_utf8(*notice)));
+  if (const auto& notice = config_->load_notice())
+    update_status(to_qstring(to_external_utf8(*notice)), StatusKind::Warning);
 
   show_category("basic");
   update_title();
@@ -309,6 +310,7 @@ void MainWindow::bind_commands() {
   bind(CommandId::FindOperation, &MainWindow::open_palette);
   bind(CommandId::Recipe, &MainWindow::toggle_recipe_area);
   bind(CommandId::Shortcuts, &MainWindow::show_shortcuts);
+  commands_->bind(CommandId::Messages, [this] { status_->show_history(); });
   commands_->bind(CommandId::RunRecipe, [this] { run_recipe(); });
   commands_->bind(CommandId::Live, [this] { live_switch_->toggle(); });
   commands_->bind(CommandId::Diff, [this] { set_diff_shown(!diff_shown()); });
@@ -330,7 +332,7 @@ void MainWindow::bind_commands() {
     } catch (const RecipeError& e) {
       std::string why = e.what();
       if (why.starts_with("step 1: ")) why.erase(0, 8);
-      update_status(tr("Not taken into the recipe: ") + to_qstring(why));
+      update_status(tr("Not taken into the recipe: ") + to_qstring(why), StatusKind::Warning);
       return std::nullopt;
     }
     return step;
@@ -653,7 +655,7 @@ void MainWindow::run_on_input(const QString& label, Scope scope, std::function<O
         if (!part.whole && !shown.outcome.failed)
           status += tr(" on the selection (%1 characters); the rest of the input is unchanged")
                         .arg(shown.selected_characters);
-        update_status(status);
+        update_status(status, shown.outcome.failed ? StatusKind::Error : StatusKind::Info);
       });
 }
 
@@ -702,7 +704,7 @@ void MainWindow::show_busy(bool busy) {
 
 // ---------------------------------------------------------------- status bar
 
-void MainWindow::update_status(const QString& message) { status_->show_message(message); }
+void MainWindow::update_status(const QString& message, StatusKind kind) { status_->show_message(message, kind); }
 
 void MainWindow::set_status_timer(StatusBar::Timer timer) { status_->set_timer(std::move(timer)); }
 
@@ -711,8 +713,10 @@ void MainWindow::on_text_change() { status_->show_stats(input_->store().counts()
 void MainWindow::update_title() {
   const QString title = tr("Glyphwise Tools - Professional Text Processing");
   const std::optional<QString>& file = files_->current_file();
-  // "[*]" is where Qt shows the modified mark.
-  setWindowTitle(file ? QFileInfo(*file).fileName() + QStringLiteral("[*] - ") + title : title + QStringLiteral("[*]"));
+  // "[*]" is where Qt shows the modified mark: after the file's name, or
+  // after the title set off by a space when no file is open.
+  setWindowTitle(file ? QFileInfo(*file).fileName() + QStringLiteral("[*] - ") + title
+                      : title + (files_->modified() ? QStringLiteral(" [*]") : QStringLiteral("[*]")));
   setWindowModified(files_->modified());
 }
 
@@ -939,7 +943,7 @@ bool MainWindow::on_closing() {
       if (files_->save()) {
         close_after_save_ = true;
       } else {
-        update_status(tr("Not closed: the changes are not saved"));
+        update_status(tr("Not closed: the changes are not saved"), StatusKind::Warning);
       }
       return false;
     }
@@ -973,7 +977,7 @@ void MainWindow::restore_session() {
   if (read.not_regular || read.other_owner) {
     const QString why =
         read.not_regular ? not_a_file(shown_path, *read.not_regular) : tr("%1 belongs to another user.").arg(shown_path);
-    update_status(tr("The texts were not brought back: %1").arg(why));
+    update_status(tr("The texts were not brought back: %1").arg(why), StatusKind::Warning);
     return;
   }
   const std::optional<Session>& session = read.session;

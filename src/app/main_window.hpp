@@ -95,7 +95,7 @@ class MainWindow : public QWidget {
   void wait_until_idle();
 
   // --- Status bar
-  void update_status(const QString& message);
+  void update_status(const QString& message, StatusKind kind = StatusKind::Info);
   void on_text_change();
   void set_status_timer(StatusBar::Timer timer);
 

@@ -49,6 +49,7 @@ std::vector<ContrastPair> contrast_pairs(AppearanceMode mode) {
       {"button text", c.on_accent, c.accent, kText},
       {"button text, hovered", c.on_accent, c.accent_hover, kText},
       {"button text, pressed", c.on_accent, c.accent_pressed, kText},
+      {"ring of a button that is on, on its fill", c.on_accent, c.accent_pressed, kOther},
       {"category text", c.category_text, c.category_fill, kText},
       {"shown category text", c.category_text, c.shown_fill, kText},
       {"box and entry edge on an inner frame", c.border, c.inner_frame, kOther},

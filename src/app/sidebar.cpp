@@ -68,6 +68,11 @@ Sidebar::Sidebar(bool dark, QWidget* parent) : QFrame(parent) {
   theme_switch_->setChecked(dark);
   connect(theme_switch_, &ToggleSwitch::toggled, this, [this] { emit theme_toggled(); });
   stack(rows, theme_switch_, 0, 0, 5, false);
+  // Its own heading: "Theme:" heads the appearance alone.
+  auto* restore_label = new QLabel(tr("On start:"), settings);
+  restore_label->setObjectName(QStringLiteral("restore_label"));
+  stack(rows, restore_label, 0, 5, 5, false);
+  restore_label_ = restore_label;
   restore_switch_ = new ToggleSwitch(tr("Restore Texts"), settings);
   restore_switch_->setObjectName(QStringLiteral("restore_switch"));
   restore_switch_->setAccessibleName(tr("Restore texts on start"));
@@ -103,6 +108,7 @@ void Sidebar::set_compact(bool compact) {
   setFixedWidth(compact ? 64 : 280);
   logo_->setVisible(!compact);
   theme_label_->setVisible(!compact);
+  restore_label_->setVisible(!compact);
   theme_switch_->setText(compact ? QString() : tr("Dark Mode"));
   theme_switch_->setToolTip(compact ? tr("Dark Mode") : QString());
   restore_switch_->setText(compact ? QString() : tr("Restore Texts"));

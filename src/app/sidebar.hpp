@@ -45,6 +45,7 @@ class Sidebar : public QFrame {
   ToggleSwitch* restore_switch_;
   QWidget* logo_;
   QWidget* theme_label_;
+  QWidget* restore_label_ = nullptr;
   QList<QLayout*> rows_;  // each button's row, whose side margins narrow too
   bool compact_ = false;
 };
