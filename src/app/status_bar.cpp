@@ -253,6 +253,7 @@ void StatusBar::show_work(const QString& label, std::optional<double> done) {
   }
   progress_bar_->show();
   status_label_->setText(text);
+  status_label_->setToolTip(QString());
 }
 
 void StatusBar::end_work() {

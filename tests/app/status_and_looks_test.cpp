@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -274,6 +275,18 @@ class StatusAndLooksTest : public QObject {
     w.findChild<QDialog*>(QStringLiteral("message_history"))->close();
     QTRY_VERIFY_WITH_TIMEOUT(w.findChild<QDialog*>(QStringLiteral("message_history")) == nullptr, 30000);
 
+    // The palette offers the same command.
+    QTest::keyClick(&w, Qt::Key_K, Qt::ControlModifier);
+    settle();
+    find<QLineEdit>(w, "palette_field")->setText(QStringLiteral("recent messages"));
+    auto* offered = find<QListWidget>(w, "palette_list");
+    QVERIFY(offered->count() > 0);
+    QVERIFY2(offered->item(0)->text().contains(QStringLiteral("Recent messages")), qPrintable(offered->item(0)->text()));
+    QTest::keyClick(find<QLineEdit>(w, "palette_field"), Qt::Key_Return);
+    QVERIFY(wait_for_dialog(w, "message_history") != nullptr);
+    w.findChild<QDialog*>(QStringLiteral("message_history"))->close();
+    QTRY_VERIFY_WITH_TIMEOUT(w.findChild<QDialog*>(QStringLiteral("message_history")) == nullptr, 30000);
+
     int ran = 0;
     bar()->show_message(QStringLiteral("Error at line 3, column 7"), StatusKind::Error, [&] { ++ran; });
     QTest::mouseClick(status_label(), Qt::LeftButton);
@@ -358,8 +371,7 @@ class StatusAndLooksTest : public QObject {
     const int keys_need = static_cast<const QAbstractItemView*>(table)->sizeHintForColumn(0);
     QVERIFY2(table->columnWidth(0) >= keys_need,
              qPrintable(QStringLiteral("%1 < %2").arg(table->columnWidth(0)).arg(keys_need)));
-    QVERIFY(dialog->screen()->availableGeometry().contains(dialog->frameGeometry().adjusted(0, 0, -1, -1)) ||
-            dialog->width() <= dialog->screen()->availableGeometry().width());
+    QVERIFY(dialog->width() <= dialog->screen()->availableGeometry().width());
     // Each action is shown whole in its row, on as many lines as it takes.
     const QFontMetrics fm(table->font());
     for (int r = 0; r < table->rowCount(); ++r) {
