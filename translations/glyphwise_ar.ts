@@ -1863,6 +1863,14 @@ Glyphwise Tools must close. Save your texts first?</source>
         <source>No messages yet</source>
         <translation>لا توجد رسائل بعد</translation>
     </message>
+    <message>
+        <source>Warning: %1</source>
+        <translation>تحذير: %1</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>خطأ: %1</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::TextBox</name>

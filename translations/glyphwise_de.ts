@@ -1847,6 +1847,14 @@ Glyphwise Tools muss beendet werden. Vorher Ihre Texte speichern?</translation>
         <source>No messages yet</source>
         <translation>Noch keine Meldungen</translation>
     </message>
+    <message>
+        <source>Warning: %1</source>
+        <translation>Warnung: %1</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Fehler: %1</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::TextBox</name>

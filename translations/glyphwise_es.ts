@@ -1847,6 +1847,14 @@ Glyphwise Tools debe cerrarse. ¿Guardar antes sus textos?</translation>
         <source>No messages yet</source>
         <translation>Todavía no hay mensajes</translation>
     </message>
+    <message>
+        <source>Warning: %1</source>
+        <translation>Advertencia: %1</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Error: %1</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::TextBox</name>

@@ -1847,6 +1847,14 @@ Glyphwise Tools doit se fermer. Enregistrer vos textes d’abord ?</translation>
         <source>No messages yet</source>
         <translation>Aucun message pour l’instant</translation>
     </message>
+    <message>
+        <source>Warning: %1</source>
+        <translation>Avertissement : %1</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Erreur : %1</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::TextBox</name>

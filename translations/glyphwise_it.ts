@@ -1847,6 +1847,14 @@ Glyphwise Tools deve chiudersi. Salvare prima i testi?</translation>
         <source>No messages yet</source>
         <translation>Ancora nessun messaggio</translation>
     </message>
+    <message>
+        <source>Warning: %1</source>
+        <translation>Avviso: %1</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Errore: %1</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::TextBox</name>

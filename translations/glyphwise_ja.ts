@@ -1843,6 +1843,14 @@ Glyphwise Tools を終了する必要があります。先にテキストを保�
         <source>No messages yet</source>
         <translation>まだメッセージはありません</translation>
     </message>
+    <message>
+        <source>Warning: %1</source>
+        <translation>警告: %1</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>エラー: %1</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::TextBox</name>

@@ -1847,6 +1847,14 @@ O Glyphwise Tools precisa fechar. Salvar seus textos antes?</translation>
         <source>No messages yet</source>
         <translation>Nenhuma mensagem ainda</translation>
     </message>
+    <message>
+        <source>Warning: %1</source>
+        <translation>Aviso: %1</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Erro: %1</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::TextBox</name>

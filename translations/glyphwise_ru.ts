@@ -1851,6 +1851,14 @@ Glyphwise Tools должен закрыться. Сначала сохранит
         <source>No messages yet</source>
         <translation>Сообщений пока нет</translation>
     </message>
+    <message>
+        <source>Warning: %1</source>
+        <translation>Предупреждение: %1</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Ошибка: %1</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::TextBox</name>

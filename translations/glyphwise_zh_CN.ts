@@ -1843,6 +1843,14 @@ Glyphwise Tools 必须关闭。要先保存文本吗？</translation>
         <source>No messages yet</source>
         <translation>尚无消息</translation>
     </message>
+    <message>
+        <source>Warning: %1</source>
+        <translation>警告：%1</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>错误：%1</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::TextBox</name>

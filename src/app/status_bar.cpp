@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProgressBar>
@@ -221,12 +222,22 @@ void StatusBar::show_history() {
   list->setTextElideMode(Qt::ElideNone);
   list->setResizeMode(QListView::Adjust);
   list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  list->setSpacing(3);
   const QIcon warning = style()->standardIcon(QStyle::SP_MessageBoxWarning);
   const QIcon error = style()->standardIcon(QStyle::SP_MessageBoxCritical);
   for (auto it = history_.rbegin(); it != history_.rend(); ++it) {
-    auto* item = new QListWidgetItem(it->at.toString(QStringLiteral("HH:mm:ss")) + QStringLiteral("  ") + it->text, list);
-    if (it->kind == StatusKind::Warning) item->setIcon(warning);
-    if (it->kind == StatusKind::Error) item->setIcon(error);
+    // The message alone, as Ctrl+C copies it; when it came, on hovering.
+    auto* item = new QListWidgetItem(it->text, list);
+    item->setToolTip(QLocale().toString(it->at, QLocale::LongFormat));
+    // The icon tells a warning or an error; a screen reader says so.
+    if (it->kind == StatusKind::Warning) {
+      item->setIcon(warning);
+      item->setData(Qt::AccessibleTextRole, tr("Warning: %1").arg(it->text));
+    }
+    if (it->kind == StatusKind::Error) {
+      item->setIcon(error);
+      item->setData(Qt::AccessibleTextRole, tr("Error: %1").arg(it->text));
+    }
   }
   if (history_.empty()) new QListWidgetItem(tr("No messages yet"), list);
   list->setCurrentRow(0);

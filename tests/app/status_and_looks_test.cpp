@@ -4,6 +4,7 @@
 // button and a disabled menu entry, in both modes.
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QFile>
 #include <QHeaderView>
@@ -264,9 +265,14 @@ class StatusAndLooksTest : public QObject {
     QVERIFY(list != nullptr);
     const QStringList listed = items(list->findChild<QListWidget*>(QStringLiteral("message_list")));
     QCOMPARE(listed.size(), 3);
-    QVERIFY(listed[0].endsWith(QStringLiteral("  third")));
-    QVERIFY(listed[1].endsWith(QStringLiteral("  ") + long_one));
-    QVERIFY(listed[2].endsWith(QStringLiteral("  first")));
+    QCOMPARE(listed, (QStringList{QStringLiteral("third"), long_one, QStringLiteral("first")}));
+    QCOMPARE(list->findChild<QListWidget*>(QStringLiteral("message_list"))->item(1)->data(Qt::AccessibleTextRole).toString(),
+             QStringLiteral("Warning: ") + long_one);
+    // A message is copied whole.
+    auto* message_list = list->findChild<QListWidget*>(QStringLiteral("message_list"));
+    message_list->setCurrentRow(1);
+    QTest::keyClick(message_list, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), long_one);
     list->close();
     QTRY_VERIFY_WITH_TIMEOUT(w.findChild<QDialog*>(QStringLiteral("message_history")) == nullptr, 30000);
 
