@@ -1352,43 +1352,43 @@ class WindowTest : public QObject {
   void files_keep_or_tell_their_form_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("opened");  // the status after Open
-    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("label");  // the form opened, when Save writes another
     QTest::addColumn<QByteArray>("saved");  // by Save, in UTF-8 with LF
     QTest::addColumn<QString>("save_status");
     QTest::addColumn<bool>("asks_to_keep");  // Save As offers the file's own form
     const QString stray = QStringLiteral(
         "Read as Latin-1: byte 0xFF on line 1 (offset 6) is not UTF-8; the file's UTF-8 characters show as two or "
         "more characters each");
-    QTest::newRow("LF") << QByteArray("a\nb\n") << QStringLiteral("Opened: f.txt") << QStringLiteral("UTF-8 · LF")
+    QTest::newRow("LF") << QByteArray("a\nb\n") << QStringLiteral("Opened: f.txt") << QString()
                         << QByteArray("a\nb\n") << QStringLiteral("Saved: f.txt") << false;
     QTest::newRow("CR LF") << QByteArray("a\r\nb\r\n") << QStringLiteral("Opened: f.txt (UTF-8 · CR LF)")
-                           << QStringLiteral("UTF-8 · CR LF → UTF-8 · LF") << QByteArray("a\nb\n")
+                           << QStringLiteral("UTF-8 · CR LF →") << QByteArray("a\nb\n")
                            << QStringLiteral("Saved: f.txt as UTF-8 · LF; opened as UTF-8 · CR LF") << true;
     QTest::newRow("CR") << QByteArray("a\rb\r") << QStringLiteral("Opened: f.txt (UTF-8 · CR)")
-                        << QStringLiteral("UTF-8 · CR → UTF-8 · LF") << QByteArray("a\nb\n")
+                        << QStringLiteral("UTF-8 · CR →") << QByteArray("a\nb\n")
                         << QStringLiteral("Saved: f.txt as UTF-8 · LF; opened as UTF-8 · CR") << true;
     QTest::newRow("mixed") << QByteArray("a\r\nb\nc\r\n") << QStringLiteral("Opened: f.txt (UTF-8 · mixed line ends)")
-                           << QStringLiteral("UTF-8 · mixed line ends → UTF-8 · LF") << QByteArray("a\nb\nc\n")
+                           << QStringLiteral("UTF-8 · mixed line ends →") << QByteArray("a\nb\nc\n")
                            << QStringLiteral("Saved: f.txt as UTF-8 · LF; opened as UTF-8 · CR LF") << true;
     QTest::newRow("Latin-1") << QByteArray("caf\xE9\n") << QStringLiteral("Opened: f.txt (Latin-1 · LF)")
-                             << QStringLiteral("Latin-1 · LF → UTF-8 · LF") << QByteArray("caf\xC3\xA9\n")
+                             << QStringLiteral("Latin-1 · LF →") << QByteArray("caf\xC3\xA9\n")
                              << QStringLiteral("Saved: f.txt as UTF-8 · LF; opened as Latin-1 · LF") << true;
     QTest::newRow("UTF-8 with BOM") << QByteArray("\xEF\xBB\xBFhi\n") << QStringLiteral("Opened: f.txt (UTF-8 with BOM · LF)")
-                                    << QStringLiteral("UTF-8 · LF") << QByteArray("\xEF\xBB\xBFhi\n")
+                                    << QString() << QByteArray("\xEF\xBB\xBFhi\n")
                                     << QStringLiteral("Saved: f.txt") << false;
     QTest::newRow("UTF-16 LE") << QByteArray("\xFF\xFEh\0i\0\r\0\n\0", 10)
                                << QStringLiteral("Opened: f.txt (UTF-16 LE with BOM · CR LF)")
-                               << QStringLiteral("UTF-16 LE with BOM · CR LF → UTF-8 · LF") << QByteArray("hi\n")
+                               << QStringLiteral("UTF-16 LE with BOM · CR LF →") << QByteArray("hi\n")
                                << QStringLiteral("Saved: f.txt as UTF-8 · LF; opened as UTF-16 LE with BOM · CR LF")
                                << true;
     QTest::newRow("UTF-16 BE") << QByteArray("\xFE\xFF\0h\0i\0\n", 8)
                                << QStringLiteral("Opened: f.txt (UTF-16 BE with BOM · LF)")
-                               << QStringLiteral("UTF-16 BE with BOM · LF → UTF-8 · LF") << QByteArray("hi\n")
+                               << QStringLiteral("UTF-16 BE with BOM · LF →") << QByteArray("hi\n")
                                << QStringLiteral("Saved: f.txt as UTF-8 · LF; opened as UTF-16 BE with BOM · LF")
                                << true;
     QTest::newRow("UTF-8 with a stray byte")
         << QByteArray("caf\xC3\xA9 \xFF\n") << QStringLiteral("Opened: f.txt (Latin-1 · LF). ") + stray
-        << QStringLiteral("⚠ Latin-1 · LF → UTF-8 · LF") << QByteArray("caf\xC3\x83\xC2\xA9 \xC3\xBF\n")
+        << QStringLiteral("⚠ Latin-1 · LF →") << QByteArray("caf\xC3\x83\xC2\xA9 \xC3\xBF\n")
         << QStringLiteral("Saved: f.txt as UTF-8 · LF; opened as Latin-1 · LF") << true;
   }
 
@@ -1407,6 +1407,9 @@ class WindowTest : public QObject {
     w.wait_until_idle();
     QCOMPARE(status(), opened);
     QCOMPARE(find<QLabel>(w, "form_label")->text(), label);
+    // What Save writes stands on the buttons beside it.
+    QCOMPARE(find<QToolButton>(w, "encoding_btn")->text(), QStringLiteral("UTF-8"));
+    QCOMPARE(find<QToolButton>(w, "line_end_btn")->text(), QStringLiteral("LF"));
     const bool garbled = label.startsWith(QStringLiteral("⚠"));
     if (garbled) QVERIFY(find<QLabel>(w, "form_label")->toolTip().contains(QStringLiteral("Read as Latin-1: byte 0xFF on line 1")));
 

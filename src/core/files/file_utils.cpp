@@ -1477,8 +1477,6 @@ Result write_text_file(std::string_view filepath, std::string_view content, cons
 
 // ---------------------------------------------------------------- forms
 
-namespace {
-
 std::string_view line_end_name(LineEnd end) {
   switch (end) {
     case LineEnd::Lf: return "LF";
@@ -1488,12 +1486,13 @@ std::string_view line_end_name(LineEnd end) {
   return {};
 }
 
-// "UTF-8 with BOM", "Latin-1", ...
 std::string encoding_with_bom(FileEncoding encoding, bool bom) {
   std::string name(encoding_name(encoding));
   if (bom && encoding != FileEncoding::Latin1 && encoding != FileEncoding::Windows1252) name += " with BOM";
   return name;
 }
+
+namespace {
 
 constexpr std::string_view kDot = " \u00B7 ";
 

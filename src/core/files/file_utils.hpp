@@ -98,6 +98,11 @@ struct TextForm {
   std::uint64_t replaced = 0;
 };
 
+// "UTF-8", "UTF-8 with BOM", "UTF-16 LE with BOM", "Latin-1", "Windows-1252"
+// (which have no mark to have).
+std::string encoding_with_bom(FileEncoding encoding, bool bom);
+// "LF", "CR LF", "CR"
+std::string_view line_end_name(LineEnd end);
 // "LF", "CR LF", "CR" or "mixed"; nothing when the file had no line end.
 std::optional<std::string_view> line_end_style(const TextForm& form);
 // The most frequent line end; ties go to LF, then CR LF. LF when none.
