@@ -1280,11 +1280,13 @@ Result read_text(std::string_view filepath, std::string_view encoding, TextForm&
 }
 
 // UTF-8 with one U+FFFD for each maximal ill-formed subpart, the runs of
-// well-formed bytes between them copied whole.
-std::string utf8_replacing_bad(std::string_view bytes, std::uint64_t& replaced, Progress progress) {
+// well-formed bytes between them copied whole; those before `from`, a
+// character boundary, are known to be UTF-8.
+std::string utf8_replacing_bad(std::string_view bytes, std::size_t from, std::uint64_t& replaced, Progress progress) {
   std::string out;
   out.reserve(bytes.size() + bytes.size() / 16);
-  for (std::size_t i = 0; i < bytes.size();) {
+  out.append(bytes.substr(0, from));
+  for (std::size_t i = from; i < bytes.size();) {
     progress.at(i);
     const std::size_t bad = std::min(first_ill_formed_utf8(bytes, i), bytes.size());
     out.append(bytes.substr(i, bad - i));
@@ -1309,13 +1311,14 @@ std::optional<std::string> decode_exactly(std::string&& bytes, const Decoding& d
   TextForm found;
   found.encoding = decoding.encoding;
   std::optional<std::string> text;
+  std::size_t good = 0;  // UTF-8: the bytes before this are
   switch (decoding.encoding) {
     case FileEncoding::Utf8:
       found.bom = bytes.starts_with(kUtf8Bom);
-      if (is_utf8_in_pieces(bytes, progress)) {
+      if (LineEndCounter unused; (good = failing_utf8_piece(bytes, progress, unused)) == std::string_view::npos) {
         text = std::move(bytes);
       } else if (decoding.replace_bad) {
-        text = utf8_replacing_bad(bytes, found.replaced, progress);
+        text = utf8_replacing_bad(bytes, good, found.replaced, progress);
       } else {
         why = describe(*first_non_utf8_byte(bytes)) + " is not UTF-8";
       }
