@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QToolButton>
 #include <QWidget>
+#include <utility>
 
 #include "app/commands.hpp"
 #include "app/file_actions.hpp"
@@ -142,6 +143,9 @@ void FileForms::follow_file() {
   const bool bom = form.bom && has_bom(form.encoding);
   encoding_btn_->setText(encoding_text(form.encoding, bom));
   line_end_btn_->setText(to_qstring(file_utils::line_end_name(form.line_end)));
+  // A screen reader says what the button does and what it shows.
+  for (auto [button, id] : {std::pair{encoding_btn_, CommandId::SaveEncoding}, std::pair{line_end_btn_, CommandId::LineEnds}})
+    button->setAccessibleName(spoken_name(command(id)) + QStringLiteral(", ") + button->text());
   for (const SavedEncoding& e : kSavedEncodings)
     if (QAction* a = encoding_menu_->findChild<QAction*>(QStringLiteral("save_") + QLatin1String(e.key)))
       a->setChecked(e.encoding == form.encoding && e.bom == bom);

@@ -1650,6 +1650,25 @@ class WindowTest : public QObject {
     QCOMPARE(read_bytes(file), fixture("sample.utf8.txt"));
   }
 
+  // Reopening replaces edits as Open does: one step that Undo takes back.
+  void reopening_after_edits_is_undone_in_one_step() {
+    MainWindow& w = open_window();
+    const QString file = path(QStringLiteral("f.txt"));
+    write_bytes(file, fixture("sample.cp1252.crlf.txt"));
+    dialogs_->file_answers = {file};
+    w.open_file();
+    w.wait_until_idle();
+    type(input_box(w), QStringLiteral("typed"));
+    const std::string edited = input_box(w)->text();
+    form_choice(w, "reopen_menu", QStringLiteral("reopen_windows1252"))->trigger();
+    w.wait_until_idle();
+    QCOMPARE(q(input_box(w)->text()), sample_text());
+    QVERIFY(!w.text_modified());
+    input_box(w)->undo();
+    QCOMPARE(input_box(w)->text(), edited);
+    QCOMPARE(find<QToolButton>(w, "encoding_btn")->accessibleName(), QStringLiteral("Save with Encoding, Windows-1252"));
+  }
+
   // Bad bytes read as U+FFFD are gone: writing the text over their file
   // says so first, once.
   void replacing_bad_bytes_is_told_before_they_are_written_over() {
