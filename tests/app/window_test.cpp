@@ -1724,9 +1724,15 @@ class WindowTest : public QObject {
     w.wait_until_idle();
     QVERIFY(reopen->isEnabled());
     QVERIFY(find<QToolButton>(w, "encoding_btn")->isVisible());
-    reopen->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(find<QMenu>(w, "reopen_menu")->isVisible(), 30000);
-    find<QMenu>(w, "reopen_menu")->close();
+    // Their keys work from the input box too.
+    const std::pair<Qt::Key, const char*> keyed[] = {
+        {Qt::Key_R, "reopen_menu"}, {Qt::Key_E, "save_encoding_menu"}, {Qt::Key_L, "line_end_menu"}};
+    for (const auto& [key, menu] : keyed) {
+      input_box(w)->setFocus();
+      QTest::keyClick(input_box(w), key, Qt::ControlModifier | Qt::ShiftModifier);
+      QTRY_VERIFY_WITH_TIMEOUT(find<QMenu>(w, menu)->isVisible(), 30000);
+      find<QMenu>(w, menu)->close();
+    }
     QVERIFY(w.findChild<gw::app::CommandPalette*>() != nullptr);
     w.clear_text();
     QVERIFY(!reopen->isEnabled());
