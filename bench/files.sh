@@ -3,7 +3,8 @@
 # UTF-8 with LF and with CR LF line ends, UTF-8 with one stray byte at the
 # end and a genuine Latin-1 file (both read as Latin-1), and UTF-16 LE with a
 # byte-order mark. Each against
-# cat, the cost of the bytes alone.
+# cat, the cost of the bytes alone. Then the same files read again in one
+# encoding, as Reopen with Encoding reads them.
 # usage: bench/files.sh [path/to/read_text_bench]   (builds a Release one when absent)
 source "$(dirname "$0")/lib.sh"
 
@@ -33,4 +34,12 @@ for name in corpus-100mb corpus-crlf corpus-stray corpus-latin1 corpus-utf16; do
   measure "$input" cat
   printf '%-22s %9.3f %9.3f %9.3f %9d  %s\n' "$name" "$median" "$least" "$MEDIAN" \
     "$(du -m --apparent-size "$input" | cut -f1)" "$form"
+done
+
+printf '\n%-22s %-16s %9s %9s  %s\n' file reopened_as median_s min_s form
+for pair in corpus-100mb:utf-8 corpus-stray:utf-8-replacing corpus-latin1:windows-1252 corpus-latin1:latin-1 \
+            corpus-utf16:utf-16le; do
+  name=${pair%%:*} encoding=${pair#*:}
+  read -r median least _ form < <("$BENCH" "$OUT/$name.txt" "$RUNS" "$encoding")
+  printf '%-22s %-16s %9.3f %9.3f  %s\n' "$name" "$encoding" "$median" "$least" "$form"
 done

@@ -1185,6 +1185,30 @@ Cancel</source>
         <source>List the recent status messages, to read them again (also a click on the status)</source>
         <translation>عرض رسائل الحالة الأخيرة لقراءتها مرة أخرى (أو بالنقر على شريط الحالة)</translation>
     </message>
+    <message>
+        <source>Reopen with Encoding</source>
+        <translation>إعادة الفتح بترميز</translation>
+    </message>
+    <message>
+        <source>Read the current file again in the encoding you choose, in place of the input</source>
+        <translation>قراءة الملف الحالي من جديد بالترميز الذي تختاره، بدلًا من المدخلات</translation>
+    </message>
+    <message>
+        <source>Save with Encoding</source>
+        <translation>الحفظ بترميز</translation>
+    </message>
+    <message>
+        <source>Choose the encoding Save writes the current file in</source>
+        <translation>اختيار الترميز الذي يكتب به الحفظ الملف الحالي</translation>
+    </message>
+    <message>
+        <source>Line ends</source>
+        <translation>نهايات الأسطر</translation>
+    </message>
+    <message>
+        <source>Choose the line ends Save writes: LF, CR LF or CR</source>
+        <translation>اختيار نهايات الأسطر التي يكتبها الحفظ: LF أو CR LF أو CR</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::Dialogs</name>
@@ -1485,6 +1509,29 @@ Glyphwise Tools must close. Save your texts first?</source>
     <message>
         <source>%1 is not a regular file.</source>
         <translation>%1 ليس ملفًا عاديًا.</translation>
+    </message>
+    <message>
+        <source>; bad bytes shown as U+FFFD: %1</source>
+        <translation>؛ البايتات غير الصالحة معروضة كـ U+FFFD: %1</translation>
+    </message>
+    <message>
+        <source>Reopened: </source>
+        <translation>أُعيد فتحه: </translation>
+    </message>
+    <message>
+        <source>%1 was read with %2 bad byte sequences shown as U+FFFD. Saving writes U+FFFD in their place: the original bytes are lost. Write %1 anyway?</source>
+        <translation>قُرئ %1 مع %2 من تسلسلات البايتات غير الصالحة معروضة كـ U+FFFD. يكتب الحفظ U+FFFD مكانها: تضيع البايتات الأصلية. هل تكتب %1 على أي حال؟</translation>
+    </message>
+    <message>
+        <source>%1 bad byte sequences were read as U+FFFD: Save can&apos;t give them back.</source>
+        <translation>قُرئت %1 من تسلسلات البايتات غير الصالحة كـ U+FFFD: لا يستطيع الحفظ إعادتها.</translation>
+    </message>
+</context>
+<context>
+    <name>gw::app::FileForms</name>
+    <message>
+        <source>UTF-8, bad bytes shown as U+FFFD</source>
+        <translation>UTF-8، البايتات غير الصالحة كـ U+FFFD</translation>
     </message>
 </context>
 <context>

@@ -1185,6 +1185,30 @@ Abbrechen</translation>
         <source>List the recent status messages, to read them again (also a click on the status)</source>
         <translation>Die letzten Statusmeldungen auflisten, um sie noch einmal zu lesen (auch ein Klick auf den Status)</translation>
     </message>
+    <message>
+        <source>Reopen with Encoding</source>
+        <translation>Mit Kodierung erneut öffnen</translation>
+    </message>
+    <message>
+        <source>Read the current file again in the encoding you choose, in place of the input</source>
+        <translation>Die aktuelle Datei in der gewählten Kodierung neu einlesen, anstelle der Eingabe</translation>
+    </message>
+    <message>
+        <source>Save with Encoding</source>
+        <translation>Mit Kodierung speichern</translation>
+    </message>
+    <message>
+        <source>Choose the encoding Save writes the current file in</source>
+        <translation>Die Kodierung wählen, in der Speichern die aktuelle Datei schreibt</translation>
+    </message>
+    <message>
+        <source>Line ends</source>
+        <translation>Zeilenenden</translation>
+    </message>
+    <message>
+        <source>Choose the line ends Save writes: LF, CR LF or CR</source>
+        <translation>Die Zeilenenden wählen, die Speichern schreibt: LF, CR LF oder CR</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::Dialogs</name>
@@ -1469,6 +1493,29 @@ Glyphwise Tools muss beendet werden. Vorher Ihre Texte speichern?</translation>
     <message>
         <source>%1 is not a regular file.</source>
         <translation>%1 ist keine reguläre Datei.</translation>
+    </message>
+    <message>
+        <source>; bad bytes shown as U+FFFD: %1</source>
+        <translation>; ungültige Bytes als U+FFFD gezeigt: %1</translation>
+    </message>
+    <message>
+        <source>Reopened: </source>
+        <translation>Erneut geöffnet: </translation>
+    </message>
+    <message>
+        <source>%1 was read with %2 bad byte sequences shown as U+FFFD. Saving writes U+FFFD in their place: the original bytes are lost. Write %1 anyway?</source>
+        <translation>%1 wurde gelesen, wobei %2 ungültige Bytefolgen als U+FFFD gezeigt werden. Speichern schreibt U+FFFD an ihre Stelle: Die ursprünglichen Bytes gehen verloren. %1 trotzdem schreiben?</translation>
+    </message>
+    <message>
+        <source>%1 bad byte sequences were read as U+FFFD: Save can&apos;t give them back.</source>
+        <translation>%1 ungültige Bytefolgen wurden als U+FFFD gelesen: Speichern kann sie nicht zurückgeben.</translation>
+    </message>
+</context>
+<context>
+    <name>gw::app::FileForms</name>
+    <message>
+        <source>UTF-8, bad bytes shown as U+FFFD</source>
+        <translation>UTF-8, ungültige Bytes als U+FFFD</translation>
     </message>
 </context>
 <context>

@@ -1185,6 +1185,30 @@ Cancelar</translation>
         <source>List the recent status messages, to read them again (also a click on the status)</source>
         <translation>Mostrar los mensajes de estado recientes para volver a leerlos (también un clic en el estado)</translation>
     </message>
+    <message>
+        <source>Reopen with Encoding</source>
+        <translation>Reabrir con codificación</translation>
+    </message>
+    <message>
+        <source>Read the current file again in the encoding you choose, in place of the input</source>
+        <translation>Volver a leer el archivo actual en la codificación elegida, en lugar de la entrada</translation>
+    </message>
+    <message>
+        <source>Save with Encoding</source>
+        <translation>Guardar con codificación</translation>
+    </message>
+    <message>
+        <source>Choose the encoding Save writes the current file in</source>
+        <translation>Elegir la codificación en la que Guardar escribe el archivo actual</translation>
+    </message>
+    <message>
+        <source>Line ends</source>
+        <translation>Finales de línea</translation>
+    </message>
+    <message>
+        <source>Choose the line ends Save writes: LF, CR LF or CR</source>
+        <translation>Elegir los finales de línea que escribe Guardar: LF, CR LF o CR</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::Dialogs</name>
@@ -1469,6 +1493,29 @@ Glyphwise Tools debe cerrarse. ¿Guardar antes sus textos?</translation>
     <message>
         <source>%1 is not a regular file.</source>
         <translation>%1 no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>; bad bytes shown as U+FFFD: %1</source>
+        <translation>; bytes no válidos mostrados como U+FFFD: %1</translation>
+    </message>
+    <message>
+        <source>Reopened: </source>
+        <translation>Reabierto: </translation>
+    </message>
+    <message>
+        <source>%1 was read with %2 bad byte sequences shown as U+FFFD. Saving writes U+FFFD in their place: the original bytes are lost. Write %1 anyway?</source>
+        <translation>%1 se leyó con %2 secuencias de bytes no válidas mostradas como U+FFFD. Guardar escribe U+FFFD en su lugar: los bytes originales se pierden. ¿Escribir %1 de todos modos?</translation>
+    </message>
+    <message>
+        <source>%1 bad byte sequences were read as U+FFFD: Save can&apos;t give them back.</source>
+        <translation>%1 secuencias de bytes no válidas se leyeron como U+FFFD: Guardar no puede devolverlas.</translation>
+    </message>
+</context>
+<context>
+    <name>gw::app::FileForms</name>
+    <message>
+        <source>UTF-8, bad bytes shown as U+FFFD</source>
+        <translation>UTF-8, bytes no válidos como U+FFFD</translation>
     </message>
 </context>
 <context>

@@ -1185,6 +1185,30 @@ Annuler</translation>
         <source>List the recent status messages, to read them again (also a click on the status)</source>
         <translation>Lister les messages d’état récents, pour les relire (aussi un clic sur l’état)</translation>
     </message>
+    <message>
+        <source>Reopen with Encoding</source>
+        <translation>Rouvrir avec l’encodage</translation>
+    </message>
+    <message>
+        <source>Read the current file again in the encoding you choose, in place of the input</source>
+        <translation>Relire le fichier actuel dans l’encodage choisi, à la place de l’entrée</translation>
+    </message>
+    <message>
+        <source>Save with Encoding</source>
+        <translation>Enregistrer avec l’encodage</translation>
+    </message>
+    <message>
+        <source>Choose the encoding Save writes the current file in</source>
+        <translation>Choisir l’encodage dans lequel Enregistrer écrit le fichier actuel</translation>
+    </message>
+    <message>
+        <source>Line ends</source>
+        <translation>Fins de ligne</translation>
+    </message>
+    <message>
+        <source>Choose the line ends Save writes: LF, CR LF or CR</source>
+        <translation>Choisir les fins de ligne qu’écrit Enregistrer : LF, CR LF ou CR</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::Dialogs</name>
@@ -1469,6 +1493,29 @@ Glyphwise Tools doit se fermer. Enregistrer vos textes d’abord ?</translation>
     <message>
         <source>%1 is not a regular file.</source>
         <translation>%1 n’est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>; bad bytes shown as U+FFFD: %1</source>
+        <translation> ; octets invalides affichés comme U+FFFD : %1</translation>
+    </message>
+    <message>
+        <source>Reopened: </source>
+        <translation>Rouvert : </translation>
+    </message>
+    <message>
+        <source>%1 was read with %2 bad byte sequences shown as U+FFFD. Saving writes U+FFFD in their place: the original bytes are lost. Write %1 anyway?</source>
+        <translation>%1 a été lu avec %2 séquences d’octets invalides affichées comme U+FFFD. L’enregistrement écrit U+FFFD à leur place : les octets d’origine sont perdus. Écrire %1 quand même ?</translation>
+    </message>
+    <message>
+        <source>%1 bad byte sequences were read as U+FFFD: Save can&apos;t give them back.</source>
+        <translation>%1 séquences d’octets invalides ont été lues comme U+FFFD : Enregistrer ne peut pas les rendre.</translation>
+    </message>
+</context>
+<context>
+    <name>gw::app::FileForms</name>
+    <message>
+        <source>UTF-8, bad bytes shown as U+FFFD</source>
+        <translation>UTF-8, octets invalides affichés comme U+FFFD</translation>
     </message>
 </context>
 <context>

@@ -1185,6 +1185,30 @@ Annulla</translation>
         <source>List the recent status messages, to read them again (also a click on the status)</source>
         <translation>Elencare i messaggi di stato recenti, per rileggerli (anche un clic sullo stato)</translation>
     </message>
+    <message>
+        <source>Reopen with Encoding</source>
+        <translation>Riapri con codifica</translation>
+    </message>
+    <message>
+        <source>Read the current file again in the encoding you choose, in place of the input</source>
+        <translation>Rileggi il file corrente nella codifica scelta, al posto dell’input</translation>
+    </message>
+    <message>
+        <source>Save with Encoding</source>
+        <translation>Salva con codifica</translation>
+    </message>
+    <message>
+        <source>Choose the encoding Save writes the current file in</source>
+        <translation>Scegli la codifica in cui Salva scrive il file corrente</translation>
+    </message>
+    <message>
+        <source>Line ends</source>
+        <translation>Fine riga</translation>
+    </message>
+    <message>
+        <source>Choose the line ends Save writes: LF, CR LF or CR</source>
+        <translation>Scegli i fine riga che Salva scrive: LF, CR LF o CR</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::Dialogs</name>
@@ -1469,6 +1493,29 @@ Glyphwise Tools deve chiudersi. Salvare prima i testi?</translation>
     <message>
         <source>%1 is not a regular file.</source>
         <translation>%1 non è un file normale.</translation>
+    </message>
+    <message>
+        <source>; bad bytes shown as U+FFFD: %1</source>
+        <translation>; byte non validi mostrati come U+FFFD: %1</translation>
+    </message>
+    <message>
+        <source>Reopened: </source>
+        <translation>Riaperto: </translation>
+    </message>
+    <message>
+        <source>%1 was read with %2 bad byte sequences shown as U+FFFD. Saving writes U+FFFD in their place: the original bytes are lost. Write %1 anyway?</source>
+        <translation>%1 è stato letto con %2 sequenze di byte non valide mostrate come U+FFFD. Salvare scrive U+FFFD al loro posto: i byte originali vanno persi. Scrivere %1 comunque?</translation>
+    </message>
+    <message>
+        <source>%1 bad byte sequences were read as U+FFFD: Save can&apos;t give them back.</source>
+        <translation>%1 sequenze di byte non valide sono state lette come U+FFFD: Salva non può restituirle.</translation>
+    </message>
+</context>
+<context>
+    <name>gw::app::FileForms</name>
+    <message>
+        <source>UTF-8, bad bytes shown as U+FFFD</source>
+        <translation>UTF-8, byte non validi come U+FFFD</translation>
     </message>
 </context>
 <context>

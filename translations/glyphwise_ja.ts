@@ -1185,6 +1185,30 @@ Cancel</source>
         <source>List the recent status messages, to read them again (also a click on the status)</source>
         <translation>最近のステータスメッセージを一覧にして読み返す（ステータスのクリックでも可）</translation>
     </message>
+    <message>
+        <source>Reopen with Encoding</source>
+        <translation>エンコーディングを指定して開き直す</translation>
+    </message>
+    <message>
+        <source>Read the current file again in the encoding you choose, in place of the input</source>
+        <translation>現在のファイルを選んだエンコーディングで読み直し、入力を置き換えます</translation>
+    </message>
+    <message>
+        <source>Save with Encoding</source>
+        <translation>エンコーディングを指定して保存</translation>
+    </message>
+    <message>
+        <source>Choose the encoding Save writes the current file in</source>
+        <translation>保存が現在のファイルを書き込むエンコーディングを選びます</translation>
+    </message>
+    <message>
+        <source>Line ends</source>
+        <translation>改行コード</translation>
+    </message>
+    <message>
+        <source>Choose the line ends Save writes: LF, CR LF or CR</source>
+        <translation>保存が書き込む改行コードを選びます: LF、CR LF、CR</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::Dialogs</name>
@@ -1465,6 +1489,29 @@ Glyphwise Tools を終了する必要があります。先にテキストを保�
     <message>
         <source>%1 is not a regular file.</source>
         <translation>%1 は通常のファイルではありません。</translation>
+    </message>
+    <message>
+        <source>; bad bytes shown as U+FFFD: %1</source>
+        <translation>。不正なバイトを U+FFFD で表示: %1</translation>
+    </message>
+    <message>
+        <source>Reopened: </source>
+        <translation>開き直しました: </translation>
+    </message>
+    <message>
+        <source>%1 was read with %2 bad byte sequences shown as U+FFFD. Saving writes U+FFFD in their place: the original bytes are lost. Write %1 anyway?</source>
+        <translation>%1 は不正なバイト列 %2 個を U+FFFD として読み込みました。保存するとその位置に U+FFFD が書き込まれ、元のバイトは失われます。それでも %1 に書き込みますか?</translation>
+    </message>
+    <message>
+        <source>%1 bad byte sequences were read as U+FFFD: Save can&apos;t give them back.</source>
+        <translation>不正なバイト列 %1 個を U+FFFD として読み込みました: 保存しても元には戻せません。</translation>
+    </message>
+</context>
+<context>
+    <name>gw::app::FileForms</name>
+    <message>
+        <source>UTF-8, bad bytes shown as U+FFFD</source>
+        <translation>UTF-8 (不正なバイトを U+FFFD で表示)</translation>
     </message>
 </context>
 <context>

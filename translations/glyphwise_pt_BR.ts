@@ -1185,6 +1185,30 @@ Cancelar</translation>
         <source>List the recent status messages, to read them again (also a click on the status)</source>
         <translation>Listar as mensagens de status recentes, para lê-las de novo (também um clique no status)</translation>
     </message>
+    <message>
+        <source>Reopen with Encoding</source>
+        <translation>Reabrir com codificação</translation>
+    </message>
+    <message>
+        <source>Read the current file again in the encoding you choose, in place of the input</source>
+        <translation>Ler o arquivo atual de novo na codificação escolhida, no lugar da entrada</translation>
+    </message>
+    <message>
+        <source>Save with Encoding</source>
+        <translation>Salvar com codificação</translation>
+    </message>
+    <message>
+        <source>Choose the encoding Save writes the current file in</source>
+        <translation>Escolher a codificação em que Salvar grava o arquivo atual</translation>
+    </message>
+    <message>
+        <source>Line ends</source>
+        <translation>Finais de linha</translation>
+    </message>
+    <message>
+        <source>Choose the line ends Save writes: LF, CR LF or CR</source>
+        <translation>Escolher os finais de linha que Salvar grava: LF, CR LF ou CR</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::Dialogs</name>
@@ -1469,6 +1493,29 @@ O Glyphwise Tools precisa fechar. Salvar seus textos antes?</translation>
     <message>
         <source>%1 is not a regular file.</source>
         <translation>%1 não é um arquivo comum.</translation>
+    </message>
+    <message>
+        <source>; bad bytes shown as U+FFFD: %1</source>
+        <translation>; bytes inválidos mostrados como U+FFFD: %1</translation>
+    </message>
+    <message>
+        <source>Reopened: </source>
+        <translation>Reaberto: </translation>
+    </message>
+    <message>
+        <source>%1 was read with %2 bad byte sequences shown as U+FFFD. Saving writes U+FFFD in their place: the original bytes are lost. Write %1 anyway?</source>
+        <translation>%1 foi lido com %2 sequências de bytes inválidas mostradas como U+FFFD. Salvar grava U+FFFD no lugar delas: os bytes originais se perdem. Gravar %1 mesmo assim?</translation>
+    </message>
+    <message>
+        <source>%1 bad byte sequences were read as U+FFFD: Save can&apos;t give them back.</source>
+        <translation>%1 sequências de bytes inválidas foram lidas como U+FFFD: Salvar não pode devolvê-las.</translation>
+    </message>
+</context>
+<context>
+    <name>gw::app::FileForms</name>
+    <message>
+        <source>UTF-8, bad bytes shown as U+FFFD</source>
+        <translation>UTF-8, bytes inválidos como U+FFFD</translation>
     </message>
 </context>
 <context>

@@ -1185,6 +1185,30 @@ Cancel</source>
         <source>List the recent status messages, to read them again (also a click on the status)</source>
         <translation>Показать последние сообщения строки состояния, чтобы прочитать их снова (также щелчок по строке состояния)</translation>
     </message>
+    <message>
+        <source>Reopen with Encoding</source>
+        <translation>Открыть заново в кодировке</translation>
+    </message>
+    <message>
+        <source>Read the current file again in the encoding you choose, in place of the input</source>
+        <translation>Перечитать текущий файл в выбранной кодировке вместо входного текста</translation>
+    </message>
+    <message>
+        <source>Save with Encoding</source>
+        <translation>Сохранить в кодировке</translation>
+    </message>
+    <message>
+        <source>Choose the encoding Save writes the current file in</source>
+        <translation>Выбрать кодировку, в которой «Сохранить» записывает текущий файл</translation>
+    </message>
+    <message>
+        <source>Line ends</source>
+        <translation>Концы строк</translation>
+    </message>
+    <message>
+        <source>Choose the line ends Save writes: LF, CR LF or CR</source>
+        <translation>Выбрать концы строк, которые записывает «Сохранить»: LF, CR LF или CR</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::Dialogs</name>
@@ -1473,6 +1497,29 @@ Glyphwise Tools должен закрыться. Сначала сохранит
     <message>
         <source>%1 is not a regular file.</source>
         <translation>%1 — не обычный файл.</translation>
+    </message>
+    <message>
+        <source>; bad bytes shown as U+FFFD: %1</source>
+        <translation>; неверные байты показаны как U+FFFD: %1</translation>
+    </message>
+    <message>
+        <source>Reopened: </source>
+        <translation>Открыт заново: </translation>
+    </message>
+    <message>
+        <source>%1 was read with %2 bad byte sequences shown as U+FFFD. Saving writes U+FFFD in their place: the original bytes are lost. Write %1 anyway?</source>
+        <translation>%1 прочитан, и %2 неверных последовательностей байтов показаны как U+FFFD. При сохранении на их место запишется U+FFFD: исходные байты будут потеряны. Всё равно записать %1?</translation>
+    </message>
+    <message>
+        <source>%1 bad byte sequences were read as U+FFFD: Save can&apos;t give them back.</source>
+        <translation>Неверных последовательностей байтов, прочитанных как U+FFFD: %1. Сохранение не вернёт их.</translation>
+    </message>
+</context>
+<context>
+    <name>gw::app::FileForms</name>
+    <message>
+        <source>UTF-8, bad bytes shown as U+FFFD</source>
+        <translation>UTF-8, неверные байты как U+FFFD</translation>
     </message>
 </context>
 <context>

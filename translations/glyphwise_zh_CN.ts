@@ -1185,6 +1185,30 @@ Cancel</source>
         <source>List the recent status messages, to read them again (also a click on the status)</source>
         <translation>列出最近的状态消息以便再次阅读（也可单击状态栏）</translation>
     </message>
+    <message>
+        <source>Reopen with Encoding</source>
+        <translation>以指定编码重新打开</translation>
+    </message>
+    <message>
+        <source>Read the current file again in the encoding you choose, in place of the input</source>
+        <translation>以所选编码重新读取当前文件，替换输入内容</translation>
+    </message>
+    <message>
+        <source>Save with Encoding</source>
+        <translation>以指定编码保存</translation>
+    </message>
+    <message>
+        <source>Choose the encoding Save writes the current file in</source>
+        <translation>选择“保存”写入当前文件时使用的编码</translation>
+    </message>
+    <message>
+        <source>Line ends</source>
+        <translation>换行符</translation>
+    </message>
+    <message>
+        <source>Choose the line ends Save writes: LF, CR LF or CR</source>
+        <translation>选择“保存”写入的换行符：LF、CR LF 或 CR</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::Dialogs</name>
@@ -1465,6 +1489,29 @@ Glyphwise Tools 必须关闭。要先保存文本吗？</translation>
     <message>
         <source>%1 is not a regular file.</source>
         <translation>%1 不是普通文件。</translation>
+    </message>
+    <message>
+        <source>; bad bytes shown as U+FFFD: %1</source>
+        <translation>；无效字节显示为 U+FFFD：%1</translation>
+    </message>
+    <message>
+        <source>Reopened: </source>
+        <translation>已重新打开：</translation>
+    </message>
+    <message>
+        <source>%1 was read with %2 bad byte sequences shown as U+FFFD. Saving writes U+FFFD in their place: the original bytes are lost. Write %1 anyway?</source>
+        <translation>读取 %1 时有 %2 个无效字节序列显示为 U+FFFD。保存会在其位置写入 U+FFFD：原始字节将丢失。仍要写入 %1 吗？</translation>
+    </message>
+    <message>
+        <source>%1 bad byte sequences were read as U+FFFD: Save can&apos;t give them back.</source>
+        <translation>%1 个无效字节序列被读作 U+FFFD：保存无法还原它们。</translation>
+    </message>
+</context>
+<context>
+    <name>gw::app::FileForms</name>
+    <message>
+        <source>UTF-8, bad bytes shown as U+FFFD</source>
+        <translation>UTF-8，无效字节显示为 U+FFFD</translation>
     </message>
 </context>
 <context>

@@ -146,14 +146,24 @@ bool FileActions::may_replace_input() {
   return answer == 0;
 }
 
-void FileActions::open_path(const QString& path, const QString& note) {
+void FileActions::reopen(const file_utils::Decoding& decoding) {
+  if (in_.path()) open_path(*in_.path(), QString(), decoding);
+}
+
+void FileActions::set_save_form(const file_utils::WriteForm& form) {
+  in_.set_save_form(form);
+  emit changed();
+}
+
+void FileActions::open_path(const QString& path, const QString& note, std::optional<file_utils::Decoding> decoding) {
   if (tasks_.busy() || !may_replace_input()) return;
   const std::string file = file_system_path(path);
   tasks_.start<OpenResult>(
       TaskController::Kind::Open, tr("Opening %1").arg(file_name(path)),
-      [file](Job&) {
+      [file, decoding](Job&) {
         OpenResult r;
-        file_utils::Result read = file_utils::read_text_file(file, r.form);
+        file_utils::Result read =
+            decoding ? file_utils::read_text_file(file, *decoding, r.form) : file_utils::read_text_file(file, r.form);
         if (read.not_regular) {
           r.error = not_a_file(QFile::decodeName(QByteArray::fromStdString(file)), *read.not_regular);
         } else if (!read.success) {
@@ -163,7 +173,7 @@ void FileActions::open_path(const QString& path, const QString& note) {
         }
         return r;
       },
-      [this, path, note](OpenResult r) {
+      [this, path, note, decoding](OpenResult r) {
         if (r.error) {
           dialogs_.show_error(window_, tr("Error"), *r.error);
           return;
@@ -174,15 +184,18 @@ void FileActions::open_path(const QString& path, const QString& note) {
         const QString absolute = QFileInfo(path).absoluteFilePath();
         in_.set_path(absolute);
         in_.set_opened_form(r.form);
-        in_.set_save_form({});
+        // The encoding the user chose is the file's: Save keeps it.
+        in_.set_save_form(decoding ? file_utils::keep_form(r.form) : file_utils::WriteForm{});
         config_.add_recent_file(from_qstring(absolute));
         QString about;
         if (!is_plain(r.form)) about = QStringLiteral(" (%1)").arg(told(r.form));
         if (garbled(r.form)) about += QStringLiteral(". ") + to_qstring(*file_utils::describe_not_utf8(r.form));
+        if (r.form.replaced > 0) about += tr("; bad bytes shown as U+FFFD: %1").arg(r.form.replaced);
         // A file read with replacements, or a note to go with it, is worth
         // reading to the end.
-        status_.show_message(tr("Opened: ") + file_name(path) + about + note,
-                             garbled(r.form) || !note.isEmpty() ? StatusKind::Warning : StatusKind::Info);
+        status_.show_message((decoding ? tr("Reopened: ") : tr("Opened: ")) + file_name(path) + about + note,
+                             garbled(r.form) || r.form.replaced > 0 || !note.isEmpty() ? StatusKind::Warning
+                                                                                        : StatusKind::Info);
         set_modified(false);
       });
 }
@@ -242,6 +255,15 @@ bool FileActions::confirm_write(const QString& path, const file_utils::WriteForm
                           "the file's own form.)")
                .arg(to_qstring(*file_utils::describe_not_utf8(*in_.opened_form())), name)))
     return false;
+  // Bad bytes read as U+FFFD are gone from the text: writing it over the
+  // file they came from loses them for good.
+  const bool over_opened = in_.path() == QFileInfo(path).absoluteFilePath();
+  if (over_opened && in_.opened_form() && in_.opened_form()->replaced > 0 &&
+      !ask(tr("%1 was read with %2 bad byte sequences shown as U+FFFD. Saving writes U+FFFD in their place: "
+              "the original bytes are lost. Write %1 anyway?")
+               .arg(name)
+               .arg(in_.opened_form()->replaced)))
+    return false;
   if (!QFileInfo::exists(path)) return true;
   // A mode without write permission stops neither root nor a rename in
   // one's own folder, yet it says the file is to stay as it is.
@@ -275,6 +297,12 @@ bool FileActions::start_write(const QString& path, const file_utils::WriteForm& 
           dialogs_.show_error(window_, tr("Error"), external(written.text));
           emit this->written(false);
           return;
+        }
+        if (in_.opened_form() && in_.opened_form()->replaced > 0 && in_.path() == QFileInfo(path).absoluteFilePath()) {
+          // The file holds what the text shows now; the question was asked.
+          file_utils::TextForm now = *in_.opened_form();
+          now.replaced = 0;
+          in_.set_opened_form(now);
         }
         if (save_as) {
           const QString absolute = QFileInfo(path).absoluteFilePath();
@@ -326,13 +354,18 @@ std::pair<QString, QString> FileActions::form_shown() const {
   const QString opened = told(*in_.opened_form());
   const QString saved = told(in_.save_form());
   const bool same = same_bytes(in_.save_form(), file_utils::keep_form(*in_.opened_form()));
-  QString text = same ? saved : QStringLiteral("%1 → %2").arg(opened, saved);
+  // What Save writes shows on the buttons beside this.
+  QString text = same ? QString() : QStringLiteral("%1 →").arg(opened);
   QString tip = same ? tr("%1 is stored as %2, and Save keeps it so.").arg(file_name(*in_.path()), saved)
                      : tr("%1 was opened as %2; Save writes %3. Save As can keep the file's own form.")
                            .arg(file_name(*in_.path()), opened, saved);
   if (garbled(*in_.opened_form())) {
     text = QStringLiteral("⚠ ") + text;
     tip += QLatin1Char('\n') + to_qstring(*file_utils::describe_not_utf8(*in_.opened_form()));
+  }
+  if (const std::uint64_t replaced = in_.opened_form()->replaced) {
+    text = QStringLiteral("⚠ U+FFFD ") + text;
+    tip += QLatin1Char('\n') + tr("%1 bad byte sequences were read as U+FFFD: Save can't give them back.").arg(replaced);
   }
   return {text, tip};
 }

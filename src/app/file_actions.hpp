@@ -39,8 +39,12 @@ class FileActions : public QObject {
   // --- Open: replaces the input as one step Undo takes back.
   void open_file();
   // Reads `path` into the input box, as Open File does after its dialog;
-  // `note` follows "Opened: NAME" in the status.
-  void open_path(const QString& path, const QString& note = QString());
+  // `note` follows "Opened: NAME" in the status. With `decoding`, in that
+  // encoding alone, which Save then keeps.
+  void open_path(const QString& path, const QString& note = QString(),
+                 std::optional<file_utils::Decoding> decoding = std::nullopt);
+  // Reads the current file again in `decoding`, in place of the input.
+  void reopen(const file_utils::Decoding& decoding);
 
   // --- Save and Save As write the output box. False when nothing was
   // started (a dialog or a question was turned down, or work runs); the
@@ -70,6 +74,9 @@ class FileActions : public QObject {
   // The current file's form: a short text and what it means (empty without
   // a file).
   std::pair<QString, QString> form_shown() const;
+  // The form Save writes the current file in, which the user may change.
+  const file_utils::WriteForm& save_form() const { return in_.save_form(); }
+  void set_save_form(const file_utils::WriteForm& form);
 
  signals:
   // The current file, its form or the modified flag changed.

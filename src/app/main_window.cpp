@@ -40,6 +40,7 @@
 #include "app/dialogs.hpp"
 #include "app/diff_view.hpp"
 #include "app/file_actions.hpp"
+#include "app/file_forms.hpp"
 #include "app/geometry.hpp"
 #include "app/live_preview.hpp"
 #include "app/options_area.hpp"
@@ -120,6 +121,7 @@ MainWindow::MainWindow(Dialogs& dialogs, std::string config_file)
   output_ = new TextBox(this);
   files_ = new FileActions(this, dialogs_, *config_, *tasks_, *status_, *input_, *output_);
   bind_commands();
+  new FileForms(*files_, *commands_, *status_, this);
 
   main_frame_ = new QFrame(this);
   main_frame_->setObjectName(QStringLiteral("main_frame"));

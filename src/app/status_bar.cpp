@@ -288,4 +288,9 @@ void StatusBar::show_form(const QString& text, const QString& explained) {
                                                      : tr("File format: ") + explained);
 }
 
+void StatusBar::add_form_controls(QWidget* controls) {
+  auto* row = static_cast<QHBoxLayout*>(layout());
+  row->insertWidget(row->indexOf(form_label_) + 1, controls, 0, Qt::AlignRight);
+}
+
 }  // namespace gw::app

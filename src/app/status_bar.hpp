@@ -75,6 +75,8 @@ class StatusBar : public QFrame {
   void show_stats(const TextCounts& counts);
   // The current file's form: a short text, and what it means.
   void show_form(const QString& text, const QString& explained);
+  // Puts controls of the current file's form right after it.
+  void add_form_controls(QWidget* controls);
 
  private:
   void show_line(const QString& text);

@@ -290,7 +290,7 @@ class WindowTest : public QObject {
   void builds_the_window_as_laid_out() {
     MainWindow& w = open_window();
     QCOMPARE(w.windowTitle(), QStringLiteral("Glyphwise Tools - Professional Text Processing[*]"));
-    QVERIFY(!w.isWindowModified());
+    QVERIFY(!w.text_modified());
     QCOMPARE(w.size(), QSize(1200, 800));
     QCOMPARE(w.minimumSize(), QSize(800, 600));
     QCOMPARE(find<QFrame>(w, "sidebar")->width(), 280);
@@ -876,7 +876,7 @@ class WindowTest : public QObject {
       QCOMPARE(w.operation_var(), std::string("Add Prefix/Suffix"));
       QCOMPARE(entry(w, "prefix_entry")->text(), QStringLiteral("> "));
       QCOMPARE(find<QListWidget>(w, "recipe_list")->count(), 1);
-      QVERIFY(!w.isWindowModified());
+      QVERIFY(!w.text_modified());
       // Off: the kept file goes at once, and closing keeps nothing.
       QTest::mouseClick(find<gw::app::ToggleSwitch>(w, "restore_switch"), Qt::LeftButton);
       QVERIFY(!QFile::exists(session));
@@ -1352,43 +1352,43 @@ class WindowTest : public QObject {
   void files_keep_or_tell_their_form_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("opened");  // the status after Open
-    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("label");  // the form opened, when Save writes another
     QTest::addColumn<QByteArray>("saved");  // by Save, in UTF-8 with LF
     QTest::addColumn<QString>("save_status");
     QTest::addColumn<bool>("asks_to_keep");  // Save As offers the file's own form
     const QString stray = QStringLiteral(
         "Read as Latin-1: byte 0xFF on line 1 (offset 6) is not UTF-8; the file's UTF-8 characters show as two or "
         "more characters each");
-    QTest::newRow("LF") << QByteArray("a\nb\n") << QStringLiteral("Opened: f.txt") << QStringLiteral("UTF-8 · LF")
+    QTest::newRow("LF") << QByteArray("a\nb\n") << QStringLiteral("Opened: f.txt") << QString()
                         << QByteArray("a\nb\n") << QStringLiteral("Saved: f.txt") << false;
     QTest::newRow("CR LF") << QByteArray("a\r\nb\r\n") << QStringLiteral("Opened: f.txt (UTF-8 · CR LF)")
-                           << QStringLiteral("UTF-8 · CR LF → UTF-8 · LF") << QByteArray("a\nb\n")
+                           << QStringLiteral("UTF-8 · CR LF →") << QByteArray("a\nb\n")
                            << QStringLiteral("Saved: f.txt as UTF-8 · LF; opened as UTF-8 · CR LF") << true;
     QTest::newRow("CR") << QByteArray("a\rb\r") << QStringLiteral("Opened: f.txt (UTF-8 · CR)")
-                        << QStringLiteral("UTF-8 · CR → UTF-8 · LF") << QByteArray("a\nb\n")
+                        << QStringLiteral("UTF-8 · CR →") << QByteArray("a\nb\n")
                         << QStringLiteral("Saved: f.txt as UTF-8 · LF; opened as UTF-8 · CR") << true;
     QTest::newRow("mixed") << QByteArray("a\r\nb\nc\r\n") << QStringLiteral("Opened: f.txt (UTF-8 · mixed line ends)")
-                           << QStringLiteral("UTF-8 · mixed line ends → UTF-8 · LF") << QByteArray("a\nb\nc\n")
+                           << QStringLiteral("UTF-8 · mixed line ends →") << QByteArray("a\nb\nc\n")
                            << QStringLiteral("Saved: f.txt as UTF-8 · LF; opened as UTF-8 · CR LF") << true;
     QTest::newRow("Latin-1") << QByteArray("caf\xE9\n") << QStringLiteral("Opened: f.txt (Latin-1 · LF)")
-                             << QStringLiteral("Latin-1 · LF → UTF-8 · LF") << QByteArray("caf\xC3\xA9\n")
+                             << QStringLiteral("Latin-1 · LF →") << QByteArray("caf\xC3\xA9\n")
                              << QStringLiteral("Saved: f.txt as UTF-8 · LF; opened as Latin-1 · LF") << true;
     QTest::newRow("UTF-8 with BOM") << QByteArray("\xEF\xBB\xBFhi\n") << QStringLiteral("Opened: f.txt (UTF-8 with BOM · LF)")
-                                    << QStringLiteral("UTF-8 · LF") << QByteArray("\xEF\xBB\xBFhi\n")
+                                    << QString() << QByteArray("\xEF\xBB\xBFhi\n")
                                     << QStringLiteral("Saved: f.txt") << false;
     QTest::newRow("UTF-16 LE") << QByteArray("\xFF\xFEh\0i\0\r\0\n\0", 10)
                                << QStringLiteral("Opened: f.txt (UTF-16 LE with BOM · CR LF)")
-                               << QStringLiteral("UTF-16 LE with BOM · CR LF → UTF-8 · LF") << QByteArray("hi\n")
+                               << QStringLiteral("UTF-16 LE with BOM · CR LF →") << QByteArray("hi\n")
                                << QStringLiteral("Saved: f.txt as UTF-8 · LF; opened as UTF-16 LE with BOM · CR LF")
                                << true;
     QTest::newRow("UTF-16 BE") << QByteArray("\xFE\xFF\0h\0i\0\n", 8)
                                << QStringLiteral("Opened: f.txt (UTF-16 BE with BOM · LF)")
-                               << QStringLiteral("UTF-16 BE with BOM · LF → UTF-8 · LF") << QByteArray("hi\n")
+                               << QStringLiteral("UTF-16 BE with BOM · LF →") << QByteArray("hi\n")
                                << QStringLiteral("Saved: f.txt as UTF-8 · LF; opened as UTF-16 BE with BOM · LF")
                                << true;
     QTest::newRow("UTF-8 with a stray byte")
         << QByteArray("caf\xC3\xA9 \xFF\n") << QStringLiteral("Opened: f.txt (Latin-1 · LF). ") + stray
-        << QStringLiteral("⚠ Latin-1 · LF → UTF-8 · LF") << QByteArray("caf\xC3\x83\xC2\xA9 \xC3\xBF\n")
+        << QStringLiteral("⚠ Latin-1 · LF →") << QByteArray("caf\xC3\x83\xC2\xA9 \xC3\xBF\n")
         << QStringLiteral("Saved: f.txt as UTF-8 · LF; opened as Latin-1 · LF") << true;
   }
 
@@ -1407,6 +1407,9 @@ class WindowTest : public QObject {
     w.wait_until_idle();
     QCOMPARE(status(), opened);
     QCOMPARE(find<QLabel>(w, "form_label")->text(), label);
+    // What Save writes stands on the buttons beside it.
+    QCOMPARE(find<QToolButton>(w, "encoding_btn")->text(), QStringLiteral("UTF-8"));
+    QCOMPARE(find<QToolButton>(w, "line_end_btn")->text(), QStringLiteral("LF"));
     const bool garbled = label.startsWith(QStringLiteral("⚠"));
     if (garbled) QVERIFY(find<QLabel>(w, "form_label")->toolTip().contains(QStringLiteral("Read as Latin-1: byte 0xFF on line 1")));
 
@@ -1461,6 +1464,279 @@ class WindowTest : public QObject {
     QCOMPARE(dialogs_->asked[3].message,
              QStringLiteral("Error writing file: line 1 holds U+20AC (\u20AC), which Latin-1 can't hold"));
     QCOMPARE(read_bytes(file), QByteArray("caf\xE9\n"));
+  }
+
+  // ------------------------------------------------------------ encodings
+
+  // A fixture made by iconv (tests/data/encodings).
+  static QByteArray fixture(const char* name) {
+    return read_bytes(QStringLiteral(GLYPHWISE_ENCODINGS_DIR "/") + QLatin1String(name));
+  }
+  static QString sample_text() { return QStringLiteral("Café – “naïve” €5\nSecond line ™\n"); }
+
+  // An entry of one of the status bar's form menus, by its name.
+  static QAction* form_choice(const QWidget& w, const char* menu, const QString& name) {
+    QMenu* m = find<QMenu>(w, menu);
+    QAction* a = m ? m->findChild<QAction*>(name) : nullptr;
+    if (a == nullptr) qWarning("no entry %s in %s", qPrintable(name), menu);
+    return a;
+  }
+  static QString encoding_shown(const QWidget& w) { return find<QToolButton>(w, "encoding_btn")->text(); }
+  static QString line_end_shown(const QWidget& w) { return find<QToolButton>(w, "line_end_btn")->text(); }
+
+  // Opens `file` as Open File does, then reads it again in the encoding of
+  // the reopen menu's entry `key`.
+  void open_then_reopen(MainWindow& w, const QString& file, const QString& key) {
+    dialogs_->file_answers = {file};
+    w.open_file();
+    w.wait_until_idle();
+    form_choice(w, "reopen_menu", QStringLiteral("reopen_") + key)->trigger();
+    w.wait_until_idle();
+  }
+
+  void reopening_reads_the_file_in_that_encoding_and_save_gives_it_back_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("encoding");  // the buttons, after the reopening
+    QTest::addColumn<QString>("line_end");
+    QTest::addColumn<QString>("reopened");  // the status
+    const QString latin1_text = QStringLiteral("Café naïve\nSecond line\n");
+    QTest::newRow("UTF-8") << fixture("sample.utf8.txt") << "utf8" << sample_text() << "UTF-8" << "LF"
+                           << "Reopened: f.txt";
+    QTest::newRow("UTF-8 with BOM, CR LF")
+        << fixture("sample.utf8-bom.crlf.txt") << "utf8" << QStringLiteral("\uFEFF") + sample_text()
+        << "UTF-8 with BOM" << "CR LF" << "Reopened: f.txt (UTF-8 with BOM · CR LF)";
+    QTest::newRow("Windows-1252, CR LF") << fixture("sample.cp1252.crlf.txt") << "windows1252" << sample_text()
+                                         << "Windows-1252" << "CR LF" << "Reopened: f.txt (Windows-1252 · CR LF)";
+    QTest::newRow("Latin-1, CR") << fixture("sample.latin1.cr.txt") << "latin1" << latin1_text << "Latin-1" << "CR"
+                                 << "Reopened: f.txt (Latin-1 · CR)";
+    QTest::newRow("UTF-16 LE without a mark") << fixture("sample.utf16le.txt") << "utf16le" << sample_text()
+                                              << "UTF-16 LE" << "LF" << "Reopened: f.txt (UTF-16 LE · LF)";
+    QTest::newRow("UTF-16 BE with its mark") << fixture("sample.utf16be-bom.txt") << "utf16be" << sample_text()
+                                             << "UTF-16 BE with BOM" << "LF"
+                                             << "Reopened: f.txt (UTF-16 BE with BOM · LF)";
+  }
+
+  // Reopening replaces the input with the file in the chosen encoding, and
+  // that encoding is the file's from then on: Save writes the same bytes.
+  void reopening_reads_the_file_in_that_encoding_and_save_gives_it_back() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, key);
+    QFETCH(QString, text);
+    QFETCH(QString, encoding);
+    QFETCH(QString, line_end);
+    QFETCH(QString, reopened);
+    QVERIFY(!bytes.isEmpty());
+    MainWindow& w = open_window();
+    const QString file = path(QStringLiteral("f.txt"));
+    write_bytes(file, bytes);
+    output_box(w)->set_text("kept");
+    open_then_reopen(w, file, key);
+    QCOMPARE(dialogs_->kinds(), QStringList{"open"});
+    QCOMPARE(q(input_box(w)->text()), text);
+    QCOMPARE(q(output_box(w)->text()), QStringLiteral("kept"));
+    QCOMPARE(status(), reopened);
+    QCOMPARE(encoding_shown(w), encoding);
+    QCOMPARE(line_end_shown(w), line_end);
+    QVERIFY(!w.text_modified());
+
+    write_bytes(file, "changed meanwhile");
+    output_box(w)->set_store(input_box(w)->store());
+    w.save_file();
+    w.wait_until_idle();
+    QCOMPARE(dialogs_->kinds(), QStringList{"open"});
+    QCOMPARE(read_bytes(file), bytes);
+    QCOMPARE(status(), QStringLiteral("Saved: f.txt"));
+  }
+
+  // Bytes that are not valid in the encoding chosen refuse the file: the
+  // input, its edits and the file's form stay as they were.
+  void a_refused_reopening_keeps_the_input_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("odd length") << QByteArray("h\0i", 3) << "utf16le" << "3 bytes, an odd number, can't be UTF-16 LE";
+    QTest::newRow("lone surrogate") << QByteArray("\0a\xD8\0", 4) << "utf16be"
+                                    << "the UTF-16 BE unit 0xD800 on line 1 (offset 2) is half a surrogate pair "
+                                       "without its other half";
+    QTest::newRow("not UTF-8") << QByteArray("caf\xE9\n") << "utf8" << "byte 0xE9 on line 1 (offset 3) is not UTF-8";
+  }
+
+  void a_refused_reopening_keeps_the_input() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, key);
+    QFETCH(QString, why);
+    MainWindow& w = open_window();
+    const QString file = path(QStringLiteral("f.txt"));
+    write_bytes(file, bytes);
+    dialogs_->file_answers = {file};
+    w.open_file();
+    w.wait_until_idle();
+    type(input_box(w), QStringLiteral("typed"));
+    const std::string before = input_box(w)->text();
+    const QString shown_before = encoding_shown(w);
+    form_choice(w, "reopen_menu", QStringLiteral("reopen_") + key)->trigger();
+    w.wait_until_idle();
+    QCOMPARE(dialogs_->kinds(), (QStringList{"open", "error"}));
+    QCOMPARE(dialogs_->asked[1].title, QStringLiteral("Error"));
+    QCOMPARE(dialogs_->asked[1].message, QStringLiteral("Error reading file: ") + file + QStringLiteral(": ") + why);
+    QCOMPARE(input_box(w)->text(), before);
+    QVERIFY(w.text_modified());
+    QCOMPARE(encoding_shown(w), shown_before);
+  }
+
+  void save_writes_the_form_the_status_bar_shows_data() {
+    QTest::addColumn<QString>("encoding_key");
+    QTest::addColumn<QString>("line_end_key");
+    QTest::addColumn<QString>("encoding");
+    QTest::addColumn<QString>("line_end");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("Windows-1252, CR LF") << "windows1252" << "crlf" << "Windows-1252" << "CR LF"
+                                         << fixture("sample.cp1252.crlf.txt");
+    QTest::newRow("UTF-16 LE without a mark") << "utf16le" << "lf" << "UTF-16 LE" << "LF" << fixture("sample.utf16le.txt");
+    QTest::newRow("UTF-16 BE with a mark") << "utf16be_bom" << "lf" << "UTF-16 BE with BOM" << "LF"
+                                           << fixture("sample.utf16be-bom.txt");
+    QTest::newRow("UTF-8 with a mark, CR LF") << "utf8_bom" << "crlf" << "UTF-8 with BOM" << "CR LF"
+                                              << fixture("sample.utf8-bom.crlf.txt");
+  }
+
+  // The encoding and line ends chosen on the status bar are what Save
+  // writes, with no Save As.
+  void save_writes_the_form_the_status_bar_shows() {
+    QFETCH(QString, encoding_key);
+    QFETCH(QString, line_end_key);
+    QFETCH(QString, encoding);
+    QFETCH(QString, line_end);
+    QFETCH(QByteArray, bytes);
+    MainWindow& w = open_window();
+    const QString file = path(QStringLiteral("f.txt"));
+    write_bytes(file, fixture("sample.utf8.txt"));
+    dialogs_->file_answers = {file};
+    w.open_file();
+    w.wait_until_idle();
+    QCOMPARE(encoding_shown(w), QStringLiteral("UTF-8"));
+    QCOMPARE(line_end_shown(w), QStringLiteral("LF"));
+    form_choice(w, "save_encoding_menu", QStringLiteral("save_") + encoding_key)->trigger();
+    form_choice(w, "line_end_menu", QStringLiteral("line_end_") + line_end_key)->trigger();
+    QCOMPARE(encoding_shown(w), encoding);
+    QCOMPARE(line_end_shown(w), line_end);
+    QVERIFY(form_choice(w, "save_encoding_menu", QStringLiteral("save_") + encoding_key)->isChecked());
+    QVERIFY(!form_choice(w, "save_encoding_menu", QStringLiteral("save_latin1"))->isChecked());
+    QVERIFY(form_choice(w, "line_end_menu", QStringLiteral("line_end_") + line_end_key)->isChecked());
+    output_box(w)->set_text(sample_text().toStdString());
+    w.save_file();
+    w.wait_until_idle();
+    QCOMPARE(dialogs_->kinds(), QStringList{"open"});
+    QCOMPARE(read_bytes(file), bytes);
+  }
+
+  // A character the chosen encoding can't hold refuses the save and leaves
+  // the file alone.
+  void save_in_a_narrower_encoding_refuses_what_it_cannot_hold() {
+    MainWindow& w = open_window();
+    const QString file = path(QStringLiteral("f.txt"));
+    write_bytes(file, fixture("sample.utf8.txt"));
+    dialogs_->file_answers = {file};
+    w.open_file();
+    w.wait_until_idle();
+    form_choice(w, "save_encoding_menu", QStringLiteral("save_latin1"))->trigger();
+    output_box(w)->set_store(input_box(w)->store());
+    w.save_file();
+    w.wait_until_idle();
+    QCOMPARE(dialogs_->kinds(), (QStringList{"open", "error"}));
+    QCOMPARE(dialogs_->asked[1].message,
+             QStringLiteral("Error writing file: line 1 holds U+2013 (–), which Latin-1 can't hold"));
+    QCOMPARE(read_bytes(file), fixture("sample.utf8.txt"));
+  }
+
+  // Reopening replaces edits as Open does: one step that Undo takes back.
+  void reopening_after_edits_is_undone_in_one_step() {
+    MainWindow& w = open_window();
+    const QString file = path(QStringLiteral("f.txt"));
+    write_bytes(file, fixture("sample.cp1252.crlf.txt"));
+    dialogs_->file_answers = {file};
+    w.open_file();
+    w.wait_until_idle();
+    type(input_box(w), QStringLiteral("typed"));
+    const std::string edited = input_box(w)->text();
+    form_choice(w, "reopen_menu", QStringLiteral("reopen_windows1252"))->trigger();
+    w.wait_until_idle();
+    QCOMPARE(q(input_box(w)->text()), sample_text());
+    QVERIFY(!w.text_modified());
+    input_box(w)->undo();
+    QCOMPARE(input_box(w)->text(), edited);
+    QCOMPARE(find<QToolButton>(w, "encoding_btn")->accessibleName(), QStringLiteral("Save with Encoding, Windows-1252"));
+  }
+
+  // Bad bytes read as U+FFFD are gone: writing the text over their file
+  // says so first, once.
+  void replacing_bad_bytes_is_told_before_they_are_written_over() {
+    MainWindow& w = open_window();
+    const QString file = path(QStringLiteral("f.txt"));
+    const QByteArray bytes("ok \xFF\xC3 end\n");
+    write_bytes(file, bytes);
+    open_then_reopen(w, file, QStringLiteral("utf8_replacing"));
+    QCOMPARE(q(input_box(w)->text()), QStringLiteral("ok \uFFFD\uFFFD end\n"));
+    QCOMPARE(status(), QStringLiteral("Reopened: f.txt; bad bytes shown as U+FFFD: 2"));
+    QVERIFY(find<QLabel>(w, "form_label")->text().startsWith(QStringLiteral("⚠ U+FFFD")));
+    QVERIFY(find<QLabel>(w, "form_label")->toolTip().contains(QStringLiteral("2 bad byte sequences were read as U+FFFD")));
+    output_box(w)->set_store(input_box(w)->store());
+    dialogs_->choices = {1};
+    w.save_file();
+    w.wait_until_idle();
+    QCOMPARE(dialogs_->kinds(), (QStringList{"open", "ask"}));
+    QVERIFY(dialogs_->asked[1].message.contains(QStringLiteral("the original bytes are lost")));
+    QCOMPARE(read_bytes(file), bytes);
+    dialogs_->choices = {0};
+    w.save_file();
+    w.wait_until_idle();
+    QCOMPARE(read_bytes(file), QByteArray("ok \xEF\xBF\xBD\xEF\xBF\xBD end\n"));
+    // The file holds what the text shows now: nothing more to lose.
+    w.save_file();
+    w.wait_until_idle();
+    QCOMPARE(dialogs_->kinds(), (QStringList{"open", "ask", "ask"}));
+    QVERIFY(!find<QLabel>(w, "form_label")->text().contains(QStringLiteral("U+FFFD")));
+  }
+
+  // The three commands are in the palette and the F1 list, and work only
+  // for a current file, as the buttons show only with one.
+  void the_form_commands_follow_the_current_file() {
+    MainWindow& w = open_window();
+    QStringList tips;
+    for (const auto& [keys, what] : gw::app::shortcut_list()) tips << keys + QStringLiteral(" ") + what;
+    QVERIFY(tips.join(QLatin1Char('\n')).contains(QStringLiteral("Ctrl+Shift+R Read the current file again")));
+    const auto action = [&](const char* text) -> QAction* {
+      for (QAction* a : w.actions())
+        if (a->text() == QLatin1String(text)) return a;
+      qWarning("no action %s", text);
+      return nullptr;
+    };
+    QAction* reopen = action("Reopen with Encoding");
+    QVERIFY(reopen && action("Save with Encoding") && action("Line ends"));
+    QVERIFY(!reopen->isEnabled());
+    QVERIFY(!find<QToolButton>(w, "encoding_btn")->isVisible());
+    QVERIFY(!form_choice(w, "reopen_menu", QStringLiteral("reopen_latin1"))->isEnabled());
+    const QString file = path(QStringLiteral("f.txt"));
+    write_bytes(file, "x\n");
+    dialogs_->file_answers = {file};
+    w.open_file();
+    w.wait_until_idle();
+    QVERIFY(reopen->isEnabled());
+    QVERIFY(find<QToolButton>(w, "encoding_btn")->isVisible());
+    // Their keys work from the input box too.
+    const std::pair<Qt::Key, const char*> keyed[] = {
+        {Qt::Key_R, "reopen_menu"}, {Qt::Key_E, "save_encoding_menu"}, {Qt::Key_L, "line_end_menu"}};
+    for (const auto& [key, menu] : keyed) {
+      input_box(w)->setFocus();
+      QTest::keyClick(input_box(w), key, Qt::ControlModifier | Qt::ShiftModifier);
+      QTRY_VERIFY_WITH_TIMEOUT(find<QMenu>(w, menu)->isVisible(), 30000);
+      find<QMenu>(w, menu)->close();
+    }
+    QVERIFY(w.findChild<gw::app::CommandPalette*>() != nullptr);
+    w.clear_text();
+    QVERIFY(!reopen->isEnabled());
+    QVERIFY(!find<QToolButton>(w, "encoding_btn")->isVisible());
   }
 
   void a_failed_write_keeps_the_state() {

@@ -56,7 +56,7 @@ constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
 // ---------------------------------------------------------------- encodings
 
-enum class Codec { Utf8, Latin1, Ascii, Other };
+enum class Codec { Utf8, Latin1, Windows1252, Ascii, Other };
 
 // Encoding names are matched without regard to case, "-" and "_".
 std::string normalize_encoding(std::string_view name) {
@@ -74,6 +74,7 @@ Codec codec_of(std::string_view name) {
   if (n == "latin1" || n == "latin" || n == "l1" || n == "iso88591" || n == "88591" ||
       n == "cp819" || n == "iso8859" || n == "8859" || n == "isoir100")
     return Codec::Latin1;
+  if (n == "windows1252" || n == "cp1252") return Codec::Windows1252;
   if (n == "ascii" || n == "usascii" || n == "646") return Codec::Ascii;
   return Codec::Other;
 }
@@ -131,6 +132,35 @@ std::string latin1_to_text(std::string_view bytes, Progress progress) {
   for (std::size_t i = 0; i < bytes.size(); i += kPiece) {
     progress.at(i);
     for (char c : bytes.substr(i, kPiece)) append_utf8(out, static_cast<unsigned char>(c));
+  }
+  return out;
+}
+
+// Windows-1252's bytes 0x80 to 0x9F; the others are Latin-1's. The five it
+// leaves undefined are the C1 controls of their number.
+constexpr char16_t kWindows1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+constexpr char32_t windows1252_char(unsigned char byte) {
+  return byte >= 0x80 && byte < 0xA0 ? kWindows1252High[byte - 0x80] : byte;
+}
+
+// The byte that holds `cp` in Windows-1252, or nothing.
+std::optional<unsigned char> windows1252_byte(char32_t cp) {
+  if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<unsigned char>(cp);
+  for (unsigned i = 0; i < 32; ++i)
+    if (kWindows1252High[i] == cp) return static_cast<unsigned char>(0x80 + i);
+  return std::nullopt;
+}
+
+std::string windows1252_to_text(std::string_view bytes, Progress progress) {
+  std::string out;
+  out.reserve(bytes.size() + bytes.size() / 8);
+  for (std::size_t i = 0; i < bytes.size(); i += kPiece) {
+    progress.at(i);
+    for (char c : bytes.substr(i, kPiece)) append_utf8(out, windows1252_char(static_cast<unsigned char>(c)));
   }
   return out;
 }
@@ -244,12 +274,18 @@ bool is_utf8_in_pieces(std::string_view bytes, Progress progress) {
   return failing_utf8_piece(bytes, progress, unused) == std::string_view::npos;
 }
 
-// The length of the well-formed UTF-8 sequence that starts at byte `i`
-// (1 for ASCII), or 0 when none starts there.
-std::size_t utf8_sequence_length(std::string_view s, std::size_t i) {
+// The bytes from `i` on that begin a UTF-8 sequence: how many of them fit
+// one (at least 1: a byte that starts none is a misfit of its own, the
+// maximal ill-formed subpart), and whether they make it whole.
+struct Utf8Start {
+  std::size_t fitting;
+  bool whole;
+};
+
+Utf8Start utf8_start(std::string_view s, std::size_t i) {
   const auto at = [&](std::size_t k) { return static_cast<unsigned char>(s[i + k]); };
   const unsigned char lead = at(0);
-  if (lead < 0x80) return 1;
+  if (lead < 0x80) return {1, true};
   std::size_t length;
   unsigned char low = 0x80, high = 0xBF;  // the bounds of the second byte
   if (lead >= 0xC2 && lead <= 0xDF) {
@@ -263,12 +299,20 @@ std::size_t utf8_sequence_length(std::string_view s, std::size_t i) {
     if (lead == 0xF0) low = 0x90;
     if (lead == 0xF4) high = 0x8F;
   } else {
-    return 0;
+    return {1, false};
   }
-  if (s.size() - i < length || at(1) < low || at(1) > high) return 0;
+  const std::size_t there = s.size() - i;
+  if (there < 2 || at(1) < low || at(1) > high) return {1, false};
   for (std::size_t k = 2; k < length; ++k)
-    if ((at(k) & 0xC0u) != 0x80u) return 0;
-  return length;
+    if (k >= there || (at(k) & 0xC0u) != 0x80u) return {k, false};
+  return {length, true};
+}
+
+// The length of the well-formed UTF-8 sequence that starts at byte `i`
+// (1 for ASCII), or 0 when none starts there.
+std::size_t utf8_sequence_length(std::string_view s, std::size_t i) {
+  const Utf8Start start = utf8_start(s, i);
+  return start.whole ? start.fitting : 0;
 }
 
 // The start of the first ill-formed sequence at or after `from`, a
@@ -322,6 +366,8 @@ std::optional<std::string> decode_strict(std::string&& bytes, std::string_view e
       return std::nullopt;
     case Codec::Latin1:
       return latin1_to_text(bytes, progress);
+    case Codec::Windows1252:
+      return windows1252_to_text(bytes, progress);
     case Codec::Ascii:
       for (std::size_t i = 0; i < bytes.size(); i += kPiece) {
         progress.at(i);
@@ -468,6 +514,7 @@ std::string_view encoding_name(FileEncoding encoding) {
     case FileEncoding::Latin1: return "Latin-1";
     case FileEncoding::Utf16Le: return "UTF-16 LE";
     case FileEncoding::Utf16Be: return "UTF-16 BE";
+    case FileEncoding::Windows1252: return "Windows-1252";
   }
   return {};
 }
@@ -516,17 +563,22 @@ std::string encode_in_form(std::string_view text, const WriteForm& form) {
       append_with_line_ends(out, text, form.line_end);
       return out;
     }
-    case FileEncoding::Latin1: {
+    case FileEncoding::Latin1:
+    case FileEncoding::Windows1252: {
+      const bool latin1 = form.encoding == FileEncoding::Latin1;
       out.reserve(text.size());
       for (std::size_t i = 0; i < text.size();) {
         pass.at(i);
         const std::size_t at = i;
         const char32_t cp = next_code_point(text, i);
-        if (cp > 0xFF) throw cant_hold(text, at, encoding_name(form.encoding));
+        const std::optional<unsigned char> byte =
+            latin1 ? (cp <= 0xFF ? std::optional<unsigned char>(static_cast<unsigned char>(cp)) : std::nullopt)
+                   : windows1252_byte(cp);
+        if (!byte) throw cant_hold(text, at, encoding_name(form.encoding));
         if (cp == '\n')
           out.append(line_end);
         else
-          out.push_back(static_cast<char>(cp));
+          out.push_back(static_cast<char>(*byte));
       }
       return out;
     }
@@ -593,15 +645,12 @@ void translate_line_ends(std::string& s, const TextForm& form) {
   s.resize(w);
 }
 
-// UTF-16 after its byte-order mark (which the text does not keep), when the
-// bytes start with one and their count after it is even; nothing otherwise.
+// The UTF-16 code units of `bytes` from `from` on, an even count of bytes.
 // Pairs of surrogates make one character; a lone one stays, in the text's
-// generalized form.
-std::optional<std::string> decode_utf16_after_bom(std::string_view bytes, TextForm& form,
-                                                  Progress progress) {
-  if (bytes.size() < 2 || bytes.size() % 2 != 0) return std::nullopt;
-  const bool little = bytes.starts_with("\xFF\xFE");
-  if (!little && !bytes.starts_with("\xFE\xFF")) return std::nullopt;
+// generalized form, unless `lone_at` is given: the decoding then stops,
+// with the offset of that unit there.
+std::string utf16_to_text(std::string_view bytes, std::size_t from, bool little, Progress progress,
+                          std::size_t* lone_at = nullptr) {
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
   const auto unit = [&](std::size_t i) -> char32_t {
     return little ? p[i] | (p[i + 1] << 8) : (p[i] << 8) | p[i + 1];
@@ -610,15 +659,29 @@ std::optional<std::string> decode_utf16_after_bom(std::string_view bytes, TextFo
   const auto is_low = [](char32_t u) { return u >= 0xDC00 && u <= 0xDFFF; };
   std::string out;
   out.reserve(bytes.size());
-  for (std::size_t i = 2; i < bytes.size(); i += 2) {
+  for (std::size_t i = from; i < bytes.size(); i += 2) {
     progress.at(i);
     char32_t u = unit(i);
     if (is_high(u) && i + 2 < bytes.size() && is_low(unit(i + 2))) {
       u = 0x10000 + ((u - 0xD800) << 10) + (unit(i + 2) - 0xDC00);
       i += 2;
+    } else if (lone_at && (is_high(u) || is_low(u))) {
+      *lone_at = i;
+      return out;
     }
     append_utf8(out, u);
   }
+  return out;
+}
+
+// UTF-16 after its byte-order mark (which the text does not keep), when the
+// bytes start with one and their count after it is even; nothing otherwise.
+std::optional<std::string> decode_utf16_after_bom(std::string_view bytes, TextForm& form,
+                                                  Progress progress) {
+  if (bytes.size() < 2 || bytes.size() % 2 != 0) return std::nullopt;
+  const bool little = bytes.starts_with("\xFF\xFE");
+  if (!little && !bytes.starts_with("\xFE\xFF")) return std::nullopt;
+  std::string out = utf16_to_text(bytes, 2, little, progress);
   form.encoding = little ? FileEncoding::Utf16Le : FileEncoding::Utf16Be;
   form.bom = true;
   return out;
@@ -1169,6 +1232,7 @@ std::optional<std::string> decode(std::string_view bytes, std::string_view encod
   if (codec != Codec::Utf8) {
     text = decode_strict(std::string(bytes), encoding, decoding);
     if (text && codec == Codec::Latin1) form.encoding = FileEncoding::Latin1;
+    if (text && codec == Codec::Windows1252) form.encoding = FileEncoding::Windows1252;
   }
   // Neither byte of a UTF-16 byte-order mark is ever UTF-8: trying UTF-16
   // first spares a file of it a check that fails at its first byte.
@@ -1215,7 +1279,108 @@ Result read_text(std::string_view filepath, std::string_view encoding, TextForm&
   return {true, std::move(text)};
 }
 
+// UTF-8 with one U+FFFD for each maximal ill-formed subpart, the runs of
+// well-formed bytes between them copied whole; those before `from`, a
+// character boundary, are known to be UTF-8.
+std::string utf8_replacing_bad(std::string_view bytes, std::size_t from, std::uint64_t& replaced, Progress progress) {
+  std::string out;
+  out.reserve(bytes.size() + bytes.size() / 16);
+  out.append(bytes.substr(0, from));
+  for (std::size_t i = from; i < bytes.size();) {
+    progress.at(i);
+    const std::size_t bad = std::min(first_ill_formed_utf8(bytes, i), bytes.size());
+    out.append(bytes.substr(i, bad - i));
+    if (bad == bytes.size()) break;
+    out.append("\xEF\xBF\xBD");
+    ++replaced;
+    i = bad + utf8_start(bytes, bad).fitting;
+  }
+  return out;
+}
+
+std::string hex_byte(unsigned value, int digits) {
+  char text[8];
+  std::snprintf(text, sizeof text, "0x%0*X", digits, value);
+  return text;
+}
+
+// `bytes` decoded with exactly `decoding` (line ends as they stand), or
+// nothing with where they break in `why`.
+std::optional<std::string> decode_exactly(std::string&& bytes, const Decoding& decoding, TextForm& form,
+                                          std::string& why, Progress progress) {
+  TextForm found;
+  found.encoding = decoding.encoding;
+  std::optional<std::string> text;
+  std::size_t good = 0;  // UTF-8: the bytes before this are
+  switch (decoding.encoding) {
+    case FileEncoding::Utf8:
+      found.bom = bytes.starts_with(kUtf8Bom);
+      if (LineEndCounter unused; (good = failing_utf8_piece(bytes, progress, unused)) == std::string_view::npos) {
+        text = std::move(bytes);
+      } else if (decoding.replace_bad) {
+        text = utf8_replacing_bad(bytes, good, found.replaced, progress);
+      } else {
+        why = describe(*first_non_utf8_byte(bytes)) + " is not UTF-8";
+      }
+      break;
+    case FileEncoding::Latin1:
+      text = latin1_to_text(bytes, progress);
+      break;
+    case FileEncoding::Windows1252:
+      text = windows1252_to_text(bytes, progress);
+      break;
+    case FileEncoding::Utf16Le:
+    case FileEncoding::Utf16Be: {
+      const bool little = decoding.encoding == FileEncoding::Utf16Le;
+      const std::string name(encoding_name(decoding.encoding));
+      if (bytes.size() % 2 != 0) {
+        why = std::to_string(bytes.size()) + " bytes, an odd number, can't be " + name;
+        break;
+      }
+      found.bom = bytes.starts_with(little ? "\xFF\xFE" : "\xFE\xFF");
+      std::size_t lone = std::string_view::npos;
+      std::string decoded = utf16_to_text(bytes, found.bom ? 2 : 0, little, progress, &lone);
+      if (lone != std::string_view::npos) {
+        const auto* p = reinterpret_cast<const unsigned char*>(bytes.data() + lone);
+        const unsigned unit = little ? p[0] | (p[1] << 8) : (p[0] << 8) | p[1];
+        why = "the " + name + " unit " + hex_byte(unit, 4) + " on line " + std::to_string(line_at(decoded, decoded.size())) +
+              " (offset " + std::to_string(lone) + ") is half a surrogate pair without its other half";
+        break;
+      }
+      text = std::move(decoded);
+      break;
+    }
+  }
+  if (!text) return std::nullopt;
+  note_line_ends(count_line_ends(*text), found);
+  form = found;
+  return text;
+}
+
 }  // namespace
+
+Result read_text_file(std::string_view filepath, const Decoding& decoding, TextForm& form) {
+  check_stop();
+  const std::string path(filepath);
+  std::string bytes;
+  std::optional<Pass> pass;
+  if (auto failure = read_regular(path, {}, bytes, pass, 2))
+    return {false, "Error reading file: " + failure->reason, failure->not_regular};
+  const std::size_t size = bytes.size();
+  TextForm found;
+  std::string why;
+  std::optional<std::string> text = decode_exactly(std::move(bytes), decoding, found, why, Progress{*pass, size});
+  if (!text) return {false, "Error reading file: " + path + ": " + why};
+  translate_line_ends(*text, found);
+  form = found;
+  return {true, std::move(*text)};
+}
+
+std::optional<std::string> decode_text(std::string_view bytes, const Decoding& decoding, TextForm& form,
+                                       std::string& why) {
+  Pass pass = Pass::quiet();
+  return decode_exactly(std::string(bytes), decoding, form, why, Progress{pass, 0});
+}
 
 std::string_view describe(NotRegular kind) {
   switch (kind) {
@@ -1295,6 +1460,8 @@ Result write_text_file(std::string_view filepath, std::string_view content,
       return write_text_file(filepath, content, WriteForm{FileEncoding::Utf8, false, kPlatformLineEnd});
     case Codec::Latin1:
       return write_text_file(filepath, content, WriteForm{FileEncoding::Latin1, false, kPlatformLineEnd});
+    case Codec::Windows1252:
+      return write_text_file(filepath, content, WriteForm{FileEncoding::Windows1252, false, kPlatformLineEnd});
     case Codec::Ascii:
     case Codec::Other:
       break;
@@ -1313,8 +1480,6 @@ Result write_text_file(std::string_view filepath, std::string_view content, cons
 
 // ---------------------------------------------------------------- forms
 
-namespace {
-
 std::string_view line_end_name(LineEnd end) {
   switch (end) {
     case LineEnd::Lf: return "LF";
@@ -1324,12 +1489,13 @@ std::string_view line_end_name(LineEnd end) {
   return {};
 }
 
-// "UTF-8 with BOM", "Latin-1", ...
 std::string encoding_with_bom(FileEncoding encoding, bool bom) {
   std::string name(encoding_name(encoding));
-  if (bom && encoding != FileEncoding::Latin1) name += " with BOM";
+  if (bom && encoding != FileEncoding::Latin1 && encoding != FileEncoding::Windows1252) name += " with BOM";
   return name;
 }
+
+namespace {
 
 constexpr std::string_view kDot = " \u00B7 ";
 

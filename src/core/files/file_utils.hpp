@@ -61,7 +61,10 @@ std::optional<WholeFileFailure> read_whole_file(const std::string& path, std::st
 
 // ---------------------------------------------------------------- forms
 
-enum class FileEncoding { Utf8, Latin1, Utf16Le, Utf16Be };
+// Windows-1252 reads and writes its five undefined bytes (0x81, 0x8D, 0x8F,
+// 0x90, 0x9D) as the C1 controls of the same number, as browsers read
+// them: every byte comes back as itself.
+enum class FileEncoding { Utf8, Latin1, Utf16Le, Utf16Be, Windows1252 };
 enum class LineEnd { Lf, CrLf, Cr };
 
 #ifdef _WIN32
@@ -90,8 +93,16 @@ struct TextForm {
   // With not_utf8: whether the file also held well-formed multi-byte UTF-8
   // sequences, each of which Latin-1 turned into two or more characters.
   bool has_utf8_sequences = false;
+  // Read as UTF-8 with each ill-formed sequence shown as U+FFFD: how many
+  // were replaced. Writing the text back can't give those bytes again.
+  std::uint64_t replaced = 0;
 };
 
+// "UTF-8", "UTF-8 with BOM", "UTF-16 LE with BOM", "Latin-1", "Windows-1252"
+// (which have no mark to have).
+std::string encoding_with_bom(FileEncoding encoding, bool bom);
+// "LF", "CR LF", "CR"
+std::string_view line_end_name(LineEnd end);
 // "LF", "CR LF", "CR" or "mixed"; nothing when the file had no line end.
 std::optional<std::string_view> line_end_style(const TextForm& form);
 // The most frequent line end; ties go to LF, then CR LF. LF when none.
@@ -136,6 +147,30 @@ Result read_text_file(std::string_view filepath, std::string_view encoding = "ut
 // The same with the default encoding, telling in `form` what the file was
 // (left as it was on failure).
 Result read_text_file(std::string_view filepath, TextForm& form);
+
+// One encoding to read bytes in, with nothing else tried: for the reader
+// who knows better than the guess.
+struct Decoding {
+  FileEncoding encoding = FileEncoding::Utf8;
+  // UTF-8 only: each ill-formed sequence (each maximal subpart of one)
+  // becomes U+FFFD instead of refusing the bytes.
+  bool replace_bad = false;
+};
+
+// Reads the whole file decoded with exactly `decoding`, telling in `form`
+// what it was. A UTF-8 byte-order mark stays in the text (U+FEFF); a
+// UTF-16 one matching the byte order is taken off, the other stays as the
+// character it reads as. Bytes not valid in the encoding (UTF-8 ill-formed;
+// UTF-16 of an odd length or with a lone surrogate) refuse the file:
+// (false, "Error reading file: PATH: " and where they break). CR LF and a
+// lone CR become LF. Progress and stops as read_text_file.
+Result read_text_file(std::string_view filepath, const Decoding& decoding, TextForm& form);
+
+// Bytes in memory decoded as that read decodes a file's, their line ends
+// kept and counted in `form`; nothing, with where they break in `why`,
+// when they are not valid in the encoding.
+std::optional<std::string> decode_text(std::string_view bytes, const Decoding& decoding, TextForm& form,
+                                       std::string& why);
 
 // Bytes already in memory (read from a pipe, say) decoded as
 // read_text_file decodes a file's, with `form` telling what they were; the
