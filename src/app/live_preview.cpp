@@ -2,6 +2,7 @@
 
 #include "core/operations/catalogue.hpp"
 #include "core/operations/cycle.hpp"
+#include "core/text/text.hpp"
 
 namespace gw::app {
 
@@ -98,9 +99,12 @@ void LivePreview::run() {
         Shown shown;
         CycleResult c;
         {
-          const TextStore::Flat whole(request.input);
-          c = run_cycle(request.operation, request.values, whole.text(), &job);
+          const TextStore::Flat flat(request.input);
+          std::string_view lines = flat.text();
+          lines.remove_suffix(request.line_end.size());
+          c = run_cycle(request.operation, request.values, lines, &job);
         }
+        if (!c.failed && !c.cancelled) c.output.append(line_end_given_back(c.output, request.line_end));
         shown.cancelled = c.cancelled;
         shown.failed = c.failed;
         shown.status = std::move(c.status);

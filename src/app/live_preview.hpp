@@ -36,6 +36,9 @@ class LivePreview : public QObject {
     OptionValues values;
     TextStore input;
     TextDocument::Origin origin;
+    // The line end kept apart from the input's lines and given back to the
+    // result, as Process does for an opened file.
+    std::string_view line_end;
   };
   // The texts from this size on are not followed as they are typed.
   static constexpr std::size_t kSizeLimit = std::size_t{8} << 20;

@@ -144,8 +144,10 @@ MainWindow::MainWindow(Dialogs& dialogs, std::string config_file)
 
   live_ = new LivePreview(
       [this] {
-        return LivePreview::Request{options_->operation(), options_->values(), input_->store(),
-                                    {input_->document()->generation(), input_->document()->revision(), false}};
+        const TextStore& input = input_->store();
+        return LivePreview::Request{options_->operation(), options_->values(), input,
+                                    {input_->document()->generation(), input_->document()->revision(), false},
+                                    input_->document()->is_file_text() ? final_line_end(input) : ""};
       },
       this);
   connect(input_, &TextBox::contents_changed, live_, &LivePreview::changed);
@@ -614,32 +616,42 @@ void MainWindow::run_on_input(const QString& label, Scope scope, std::function<O
     std::size_t selected_characters = 0;
   };
   const TextDocument::Origin origin{input_->document()->generation(), input_->document()->revision(), false};
+  // An opened file's lines reach the operation as the command line hands
+  // them over, without an empty line after the last; typed text as typed.
+  const std::string_view file_line_end = input_->document()->is_file_text() ? final_line_end(input) : "";
   tasks_->start<Shown>(
       TaskController::Kind::Process, label,
-      [input, part, run, run_in_pieces](Job& job) {
+      [input, part, file_line_end, run, run_in_pieces](Job& job) {
         Shown shown;
-        if (part.whole && run_in_pieces) {
-          shown.outcome = run_in_pieces(input, job);
+        if (part.whole) {
+          if (run_in_pieces && !input.contiguous()) {
+            // Cutting the line end off counts the last piece again, one
+            // that an edit made; an opened file in one piece is not cut.
+            shown.outcome = run_in_pieces(input.sub(0, input.size() - file_line_end.size()), job);
+          } else {
+            const TextStore::Flat flat(input);
+            std::string_view lines = flat.text();
+            lines.remove_suffix(file_line_end.size());
+            shown.outcome = run(lines, job);
+          }
+          std::string& result = shown.outcome.output;
+          if (!shown.outcome.failed && !shown.outcome.cancelled) result.append(line_end_given_back(result, file_line_end));
         } else {
           // The flat copy goes before the output's pieces are made.
           const TextStore::Flat flat(input);
           const std::string_view whole = flat.text();
-          if (part.whole) {
-            shown.outcome = run(whole, job);
-          } else {
-            // Selected lines keep their last line end: the operation sees
-            // them as it would see a file, and the text after the selection
-            // stays on its own line.
-            std::string_view selected = whole.substr(part.start, part.end - part.start);
-            shown.selected_characters = count_code_points(selected);
-            const std::string_view line_end = take_final_line_end(selected);
-            shown.outcome = run(selected, job);
-            if (!shown.outcome.failed && !shown.outcome.cancelled) {
-              std::string& result = shown.outcome.output;
-              if (!result.empty()) result.append(line_end);
-              result.insert(0, whole.substr(0, part.start));
-              result.append(whole.substr(part.end));
-            }
+          // Selected lines keep their last line end: the operation sees
+          // them as it would see a file, and the text after the selection
+          // stays on its own line.
+          std::string_view selected = whole.substr(part.start, part.end - part.start);
+          shown.selected_characters = count_code_points(selected);
+          const std::string_view line_end = take_final_line_end(selected);
+          shown.outcome = run(selected, job);
+          if (!shown.outcome.failed && !shown.outcome.cancelled) {
+            std::string& result = shown.outcome.output;
+            result.append(line_end_given_back(result, line_end));
+            result.insert(0, whole.substr(0, part.start));
+            result.append(whole.substr(part.end));
           }
         }
         if (!shown.outcome.cancelled) shown.output = TextStore(std::move(shown.outcome.output));

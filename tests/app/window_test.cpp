@@ -612,6 +612,82 @@ class WindowTest : public QObject {
     QCOMPARE(output_box(w)->text(), std::string("b\n  a"));
   }
 
+  // An opened file's final line end closes its last line, as the command
+  // line takes it: the window's output, saved, is the command line's bytes
+  // for the same file. CR LF files are saved in their own form.
+  void a_file_gives_the_command_lines_bytes_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QByteArray>("output");
+    QTest::newRow("reverse, final LF") << QByteArray("one\ntwo\n") << "Reverse Lines" << QByteArray("two\none\n");
+    QTest::newRow("reverse, no final LF") << QByteArray("one\ntwo") << "Reverse Lines" << QByteArray("two\none");
+    QTest::newRow("reverse, an empty last line") << QByteArray("one\ntwo\n\n") << "Reverse Lines"
+                                                 << QByteArray("\ntwo\none\n");
+    QTest::newRow("sort") << QByteArray("b\nc\na\n") << "Sort Lines" << QByteArray("a\nb\nc\n");
+    QTest::newRow("numbers") << QByteArray("one\ntwo\n") << "Add Line Numbers" << QByteArray("  1. one\n  2. two\n");
+    QTest::newRow("duplicates") << QByteArray("x\ny\nx\n") << "Remove Duplicate Lines" << QByteArray("x\ny\n");
+    QTest::newRow("shuffled, one line") << QByteArray("only\n") << "Randomize Lines" << QByteArray("only\n");
+    QTest::newRow("only a line end") << QByteArray("\n") << "Reverse Lines" << QByteArray();
+    QTest::newRow("CR LF, numbers") << QByteArray("one\r\ntwo\r\n") << "Add Line Numbers"
+                                    << QByteArray("  1. one\r\n  2. two\r\n");
+    QTest::newRow("CR LF, sort") << QByteArray("a\r\nb\r\n") << "Sort Lines" << QByteArray("a\r\nb\r\n");
+    QTest::newRow("CR LF, case") << QByteArray("one\r\ntwo\r\n") << "Uppercase" << QByteArray("ONE\r\nTWO\r\n");
+  }
+
+  void a_file_gives_the_command_lines_bytes() {
+    QFETCH(QByteArray, file);
+    QFETCH(QString, operation);
+    QFETCH(QByteArray, output);
+    const QString input_file = path(QStringLiteral("input.txt"));
+    write_bytes(input_file, file);
+    QProcess cli;
+    cli.start(QStringLiteral(GLYPHWISE_CLI), {operation, QStringLiteral("-i"), input_file});
+    QVERIFY(cli.waitForFinished(30000));
+    QCOMPARE(cli.exitCode(), 0);
+    QCOMPARE(cli.readAllStandardOutput(), output);
+
+    MainWindow& w = open_window();
+    w.go_to_operation(operation.toStdString());
+    w.open_path(input_file);
+    w.wait_until_idle();
+    w.process_text();
+    w.wait_until_idle();
+    if (output.isEmpty()) {
+      QCOMPARE(output_box(w)->text(), std::string());
+      QCOMPARE(status(), QStringLiteral("No input text to process"));
+      return;
+    }
+    const QString saved = path(QStringLiteral("saved.txt"));
+    dialogs_->file_answers = {saved};
+    if (file.contains("\r\n")) dialogs_->choices = {1};  // keep the file's own form
+    w.save_file_as();
+    w.wait_until_idle();
+    QCOMPARE(read_bytes(saved), output);
+
+    // Live preview hands the file over the same way.
+    output_box(w)->clear();
+    QTest::mouseClick(find<gw::app::ToggleSwitch>(w, "live_switch"), Qt::LeftButton);
+    w.wait_until_idle();
+    if (operation != QStringLiteral("Randomize Lines"))
+      QCOMPARE(QByteArray::fromStdString(output_box(w)->text()), QByteArray(output).replace("\r\n", "\n"));
+  }
+
+  // Typed text is the operation's as typed: a final line feed typed at the
+  // end starts an empty last line, whatever a file would do.
+  void typed_text_keeps_its_final_line_feed() {
+    MainWindow& w = open_window();
+    const QString input_file = path(QStringLiteral("input.txt"));
+    write_bytes(input_file, "one\ntwo\n");
+    w.open_path(input_file);
+    w.wait_until_idle();
+    w.clear_text();
+    choose("Reverse Lines");
+    type(input_box(w), QStringLiteral("one\ntwo\n"));
+    w.process_text();
+    w.wait_until_idle();
+    QCOMPARE(output_box(w)->text(), std::string("\ntwo\none"));
+  }
+
   void refusals_and_failures() {
     MainWindow& w = open_window();
     const gw::Operation* minify = gw::find_operation("JSON Minify");
