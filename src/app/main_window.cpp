@@ -28,6 +28,7 @@
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
@@ -484,6 +485,16 @@ QFrame* MainWindow::build_text_area() {
   for (CommandId id : {CommandId::Process, CommandId::ProcessSelection, CommandId::RunRecipe, CommandId::RunRecipeOnSelection})
     process_menu->addAction(commands_->action(id));
   process_menu_btn_->setMenu(process_menu);
+  // The menu offers what can run now; a key or the palette that asks for
+  // the rest is told why not.
+  const auto offer_runs = [this](bool shown) {
+    const bool selected = !shown || input_->has_selection();
+    commands_->set_enabled(CommandId::ProcessSelection, selected);
+    commands_->set_enabled(CommandId::RunRecipeOnSelection,
+                           selected && (!shown || std::ranges::any_of(recipe_->recipe().steps, &RecipeStep::enabled)));
+  };
+  connect(process_menu, &QMenu::aboutToShow, this, [offer_runs] { offer_runs(true); });
+  connect(process_menu, &QMenu::aboutToHide, this, [offer_runs] { offer_runs(false); });
   // The Live switch stands under Process.
   live_switch_ = new ToggleSwitch(command(CommandId::Live).text, frame);
   Commands::dress(live_switch_, CommandId::Live);
@@ -588,6 +599,12 @@ void MainWindow::process_text(Scope scope) {
 void MainWindow::run_recipe(Scope scope) { run_steps(recipe_->recipe(), scope); }
 
 void MainWindow::run_steps(const Recipe& recipe, Scope scope) {
+  // A missing selection is told first, by run_on_input.
+  const bool nothing_selected = scope == Scope::Selection && !input_->has_selection();
+  if (!nothing_selected && std::ranges::none_of(recipe.steps, &RecipeStep::enabled)) {
+    update_status(tr("The recipe has no ticked step to run: add a step, or tick one"));
+    return;
+  }
   run_on_input(tr("Running the recipe"), scope, [recipe](std::string_view text, Job& job) {
     RecipeResult r = gw::run_recipe(recipe, text, &job);
     return Outcome{std::move(r.output), std::move(r.status), r.failed, r.cancelled};
@@ -606,10 +623,13 @@ void MainWindow::run_on_input(const QString& label, Scope scope, std::function<O
     std::size_t start = 0, end = 0;
     bool whole = true;
   };
+  if (scope == Scope::Selection && !input_->has_selection()) {
+    update_status(tr("Nothing is selected in the input: select the text to run on first"));
+    return;
+  }
   const TextStore input = input_->store();
   Part part{0, input.size(), true};
-  if (scope == Scope::Selection && input_->has_selection())
-    part = {input_->selection_start(), input_->selection_end(), false};
+  if (scope == Scope::Selection) part = {input_->selection_start(), input_->selection_end(), false};
   struct Shown {
     TextStore output;
     Outcome outcome;

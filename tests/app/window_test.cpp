@@ -188,6 +188,9 @@ class HeldPool {
   bool released_ = false;
 };
 
+// The runs that need something to run on: a selection, a ticked step.
+enum class Run { ProcessSelection, RecipeOnSelection, Recipe };
+
 // What a window holds when it is closed, for the table of closing cases.
 enum CloseSetup { Plain, Typed, Opened, OpenedEdited, OpenedThenBlocked, OpenedEmptyOutput, StaleOutput, RefusedOutput };
 
@@ -800,7 +803,6 @@ class WindowTest : public QObject {
       std::string output;
     };
     const Case cases[] = {
-        {"Uppercase", "abc def", 3, 3, "ABC DEF"},  // no selection: the whole input
         {"Uppercase", "abc def", 7, 4, "abc DEF"},
         {"Uppercase", "ab\r\ncd\r\nef", 1, 5, "aB\r\nCd\r\nef"},   // across a CR LF
         {"Uppercase", "ab\r\ncd\r\nef", 4, 7, "ab\r\nCD\r\nef"},   // ending between CR and LF
@@ -854,6 +856,67 @@ class WindowTest : public QObject {
     on_selection->trigger();
     w.wait_until_idle();
     QCOMPARE(output_box(w)->text(), std::string("A\nB\nq"));
+  }
+
+  // A run that needs a selection or a ticked step is not offered without
+  // one, and asked for by a key or the palette it says why instead of
+  // running on something else.
+  void a_run_with_nothing_to_run_on_says_so_data() {
+    QTest::addColumn<int>("run");
+    QTest::addColumn<bool>("selected");
+    QTest::addColumn<int>("steps");  // 0: none, 1: one not ticked, 2: one ticked
+    QTest::addColumn<QString>("refusal");  // empty: it runs
+    const QString no_selection = QStringLiteral("Nothing is selected in the input: select the text to run on first");
+    const QString no_step = QStringLiteral("The recipe has no ticked step to run: add a step, or tick one");
+    const int process = int(Run::ProcessSelection), on_selection = int(Run::RecipeOnSelection), recipe = int(Run::Recipe);
+    QTest::newRow("process selection, none") << process << false << 0 << no_selection;
+    QTest::newRow("process selection") << process << true << 0 << QString();
+    QTest::newRow("recipe on selection, empty, none selected") << on_selection << false << 0 << no_selection;
+    QTest::newRow("recipe on selection, empty") << on_selection << true << 0 << no_step;
+    QTest::newRow("recipe on selection, nothing ticked") << on_selection << true << 1 << no_step;
+    QTest::newRow("recipe on selection, none selected") << on_selection << false << 2 << no_selection;
+    QTest::newRow("recipe on selection") << on_selection << true << 2 << QString();
+    QTest::newRow("recipe, empty") << recipe << false << 0 << no_step;
+    QTest::newRow("recipe, nothing ticked") << recipe << false << 1 << no_step;
+  }
+
+  void a_run_with_nothing_to_run_on_says_so() {
+    QFETCH(int, run);
+    QFETCH(bool, selected);
+    QFETCH(int, steps);
+    QFETCH(QString, refusal);
+    MainWindow& w = open_window();
+    w.go_to_operation("Uppercase");
+    if (steps > 0) {
+      click(w, "add_step_btn");
+      if (steps == 1) find<QListWidget>(w, "recipe_list")->item(0)->setCheckState(Qt::Unchecked);
+    }
+    set_input("ab\ncd");
+    if (selected) input_box(w)->set_cursor_position(1, true);
+    output_box(w)->set_text("before");
+    auto* menu = find<QMenu>(w, "process_menu");
+    const QString wanted = run == int(Run::ProcessSelection) ? QStringLiteral("Process selection")
+                                                             : QStringLiteral("Run recipe on the selection");
+    QAction* action = nullptr;
+    for (QAction* a : menu->actions())
+      if (a->text() == wanted) action = a;
+    QVERIFY(action);
+    emit menu->aboutToShow();
+    if (run != int(Run::Recipe)) QCOMPARE(action->isEnabled(), refusal.isEmpty());
+    emit menu->aboutToHide();
+    QVERIFY(action->isEnabled());  // its key and the palette still reach it
+    if (run == int(Run::Recipe)) {
+      w.run_recipe();
+    } else {
+      action->trigger();
+    }
+    w.wait_until_idle();
+    if (refusal.isEmpty()) {
+      QCOMPARE(output_box(w)->text(), std::string("aB\nCD"));
+    } else {
+      QCOMPARE(status(), refusal);
+      QCOMPARE(output_box(w)->text(), std::string("before"));
+    }
   }
 
   // Live preview: the output follows the input, the operation and its
