@@ -225,7 +225,12 @@ MainWindow::MainWindow(Dialogs& dialogs, std::string config_file)
   // copying is not.
   connect(input_, &TextBox::edited, this, [this] { files_->set_modified(true); });
   connect(input_, &TextBox::busy_changed, this, [this](bool busy) {
-    if (busy) status_->show_work(tr("Pasting"), std::nullopt);
+    if (busy) {
+      status_->show_work(tr("Pasting"), std::nullopt);
+    } else if (!tasks_->busy() && !compare_shown_) {
+      // The paste has landed; work that runs goes on showing its own.
+      status_->end_work();
+    }
   });
   connect(files_, &FileActions::changed, this, [this] {
     update_title();

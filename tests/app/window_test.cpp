@@ -1169,6 +1169,25 @@ class WindowTest : public QObject {
     QCOMPARE(find<QLabel>(w, "stats_label")->text(), QString());
   }
 
+  // A paste too big to take at once shows as work until it has landed,
+  // and no longer.
+  void a_big_paste_shows_as_work_until_it_lands() {
+    MainWindow& w = open_window();
+    const QString text(TextBox::kBackgroundChars + 10, QLatin1Char('p'));
+    QGuiApplication::clipboard()->setText(text);
+    QSignalSpy busy(input_box(w), &TextBox::busy_changed);
+    input_box(w)->setFocus();
+    QTest::keySequence(input_box(w), QKeySequence::Paste);
+    QCOMPARE(status(), QStringLiteral("Pasting…"));
+    QVERIFY(find<QWidget>(w, "progress_bar")->isVisible());
+    QTRY_COMPARE_WITH_TIMEOUT(busy.count(), 2, 30000);
+    QCOMPARE(input_box(w)->store().size(), std::size_t(text.size()));
+    QCOMPARE(status(), QStringLiteral("Ready"));
+    QVERIFY(!find<QWidget>(w, "progress_bar")->isVisible());
+    type(input_box(w), QStringLiteral("x"));
+    QCOMPARE(status(), QStringLiteral("Ready"));
+  }
+
   // Only a change of the input's text is unsaved work: moving, selecting,
   // copying, choosing operations or the theme never asks on closing.
   void only_edits_mark_the_input_modified_data() {
