@@ -2385,6 +2385,31 @@ class WindowTest : public QObject {
     QCOMPARE(output_box(w)->text(), std::string("  0. b\n  1. a"));
   }
 
+  // Showing the recipe leaves the operation chosen as it is; selecting a
+  // step shows that step's.
+  void showing_the_recipe_keeps_the_chosen_operation() {
+    MainWindow& w = open_window();
+    const QString file = path(QStringLiteral("steps.json"));
+    write_bytes(file, R"({"recipe": 1, "steps": [{"operation": "Uppercase"}, {"operation": "Sort Lines"}]})");
+    w.go_to_operation("Reverse Lines");
+    w.open_recipe_file(file);  // shows the recipe
+    settle();
+    auto* list = find<QListWidget>(w, "recipe_list");
+    QVERIFY(list->isVisible());
+    QCOMPARE(w.operation_var(), std::string("Reverse Lines"));
+    w.toggle_recipe_area();
+    QVERIFY(!list->isVisible());
+    w.go_to_operation("Trim Lines");
+    QTest::keyClick(&w, Qt::Key_R, Qt::ControlModifier);
+    settle();
+    QVERIFY(list->isVisible());
+    QVERIFY(list->hasFocus());
+    QCOMPARE(w.shown_category(), std::string("cleaning"));
+    QCOMPARE(w.operation_var(), std::string("Trim Lines"));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+    QCOMPARE(w.operation_var(), std::string("Uppercase"));
+  }
+
   void a_recipe_that_cant_be_used_keeps_the_current_one() {
     MainWindow& w = open_window();
     choose("Reverse Lines");
