@@ -1,5 +1,6 @@
 #include "app/live_preview.hpp"
 
+#include "app/translation.hpp"
 #include "core/operations/catalogue.hpp"
 #include "core/operations/cycle.hpp"
 #include "core/text/text.hpp"
@@ -35,6 +36,12 @@ bool LivePreview::follows_typing(const Operation& op) {
   return op.name != "Randomize Lines" && (category == nullptr || category->key != "generators");
 }
 
+QString LivePreview::waits_for_process(std::string_view operation) {
+  const Operation* op = find_operation(operation);
+  if (op == nullptr || follows_typing(*op)) return QString();
+  return tr("Live preview does not run '%1': press Process to run it").arg(operation_title(operation));
+}
+
 void LivePreview::set_enabled(bool enabled) {
   enabled_ = enabled;
   if (enabled) {
@@ -68,7 +75,12 @@ void LivePreview::run() {
   if (!enabled_) return;
   Request request = request_();
   const Operation* op = find_operation(request.operation);
-  if (op == nullptr || !follows_typing(*op)) return;
+  if (op == nullptr) return;
+  if (!follows_typing(*op)) {
+    // Typing changes nothing in the output: say why, and what does.
+    emit notice(waits_for_process(request.operation));
+    return;
+  }
   const std::size_t size = request.input.size();
   if (paused_ && request.operation != slow_operation_) slow_size_ = 0;
   const bool too_big = size >= kSizeLimit;

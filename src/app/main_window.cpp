@@ -509,8 +509,9 @@ QFrame* MainWindow::build_text_area() {
   connect(live_switch_, &ToggleSwitch::toggled, this, [this](bool on) {
     config_->set(ConfigManager::kLivePreview, json::Value(on));
     live_->set_enabled(on);
-    update_status(on ? tr("Live preview on: the output follows the input")
-                     : tr("Live preview off"));
+    const QString waits = LivePreview::waits_for_process(options_->operation());
+    update_status(!on ? tr("Live preview off")
+                      : waits.isEmpty() ? tr("Live preview on: the output follows the input") : waits);
   });
   auto* process_column = new QWidget(frame);
   auto* process_layout = new QVBoxLayout(process_column);

@@ -966,6 +966,33 @@ class WindowTest : public QObject {
     QCOMPARE(results, 1);
   }
 
+  // Live says so when the chosen operation waits for Process, whether live
+  // is switched on, the operation chosen or the input typed.
+  void live_says_what_waits_for_process_data() {
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<int>("step");  // 0: switched on, 1: chosen while on, 2: typed while on
+    QTest::newRow("random string, typed") << "Random String" << 2;
+    QTest::newRow("lorem ipsum, switched on") << "Lorem Ipsum" << 0;
+    QTest::newRow("randomize lines, chosen") << "Randomize Lines" << 1;
+    QTest::newRow("number sequence, typed") << "Number Sequence" << 2;
+  }
+
+  void live_says_what_waits_for_process() {
+    QFETCH(QString, operation);
+    QFETCH(int, step);
+    MainWindow& w = open_window();
+    set_input("a\nb");
+    if (step != 1) w.go_to_operation(operation.toStdString());
+    QTest::mouseClick(find<gw::app::ToggleSwitch>(w, "live_switch"), Qt::LeftButton);
+    w.wait_until_idle();
+    const std::string before = output_box(w)->text();
+    if (step == 1) w.go_to_operation(operation.toStdString());
+    if (step == 2) type(input_box(w), QStringLiteral("c"));
+    w.wait_until_idle();
+    QCOMPARE(status(), QStringLiteral("Live preview does not run '%1': press Process to run it").arg(operation));
+    QCOMPARE(output_box(w)->text(), before);
+  }
+
   // Random operations and generators wait for Process; a text past the
   // size live follows pauses it, and a small one brings it back.
   void live_waits_for_random_operations_and_pauses_for_big_texts() {
