@@ -1552,6 +1552,10 @@ Glyphwise Tools must close. Save your texts first?</source>
         <source>Live</source>
         <translation>مباشر</translation>
     </message>
+    <message>
+        <source>Live preview does not run &apos;%1&apos;: press Process to run it</source>
+        <translation>المعاينة المباشرة لا تشغّل «%1»: اضغط «معالجة» لتشغيلها</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::MainWindow</name>
@@ -1718,6 +1722,14 @@ Glyphwise Tools must close. Save your texts first?</source>
     <message>
         <source>%1 It was left untouched; the settings are kept in %2.</source>
         <translation>%1 تُرك الملف دون تغيير؛ تُحفظ الإعدادات في %2.</translation>
+    </message>
+    <message>
+        <source>The recipe has no ticked step to run: add a step, or tick one</source>
+        <translation>لا توجد في الوصفة خطوة مؤشَّرة للتشغيل: أضف خطوة أو أشِّر على واحدة</translation>
+    </message>
+    <message>
+        <source>Nothing is selected in the input: select the text to run on first</source>
+        <translation>لا شيء محدد في الإدخال: حدِّد أولاً النص المراد معالجته</translation>
     </message>
 </context>
 <context>

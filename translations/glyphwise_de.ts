@@ -1536,6 +1536,10 @@ Glyphwise Tools muss beendet werden. Vorher Ihre Texte speichern?</translation>
         <source>Live</source>
         <translation>Live</translation>
     </message>
+    <message>
+        <source>Live preview does not run &apos;%1&apos;: press Process to run it</source>
+        <translation>Die Live-Vorschau führt „%1“ nicht aus: Verarbeiten drücken, um es auszuführen</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::MainWindow</name>
@@ -1702,6 +1706,14 @@ Glyphwise Tools muss beendet werden. Vorher Ihre Texte speichern?</translation>
     <message>
         <source>%1 It was left untouched; the settings are kept in %2.</source>
         <translation>%1 Die Datei blieb unverändert; die Einstellungen werden in %2 gespeichert.</translation>
+    </message>
+    <message>
+        <source>The recipe has no ticked step to run: add a step, or tick one</source>
+        <translation>Das Rezept hat keinen angehakten Schritt: einen Schritt hinzufügen oder einen anhaken</translation>
+    </message>
+    <message>
+        <source>Nothing is selected in the input: select the text to run on first</source>
+        <translation>In der Eingabe ist nichts ausgewählt: zuerst den zu verarbeitenden Text auswählen</translation>
     </message>
 </context>
 <context>

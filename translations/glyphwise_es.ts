@@ -1536,6 +1536,10 @@ Glyphwise Tools debe cerrarse. ¿Guardar antes sus textos?</translation>
         <source>Live</source>
         <translation>En vivo</translation>
     </message>
+    <message>
+        <source>Live preview does not run &apos;%1&apos;: press Process to run it</source>
+        <translation>La vista previa en vivo no ejecuta «%1»: pulse Procesar para ejecutarla</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::MainWindow</name>
@@ -1702,6 +1706,14 @@ Glyphwise Tools debe cerrarse. ¿Guardar antes sus textos?</translation>
     <message>
         <source>%1 It was left untouched; the settings are kept in %2.</source>
         <translation>%1 El archivo no se modificó; los ajustes se guardan en %2.</translation>
+    </message>
+    <message>
+        <source>The recipe has no ticked step to run: add a step, or tick one</source>
+        <translation>La receta no tiene ningún paso marcado: añada un paso o marque uno</translation>
+    </message>
+    <message>
+        <source>Nothing is selected in the input: select the text to run on first</source>
+        <translation>No hay nada seleccionado en la entrada: seleccione primero el texto que quiere procesar</translation>
     </message>
 </context>
 <context>

@@ -1536,6 +1536,10 @@ Glyphwise Tools doit se fermer. Enregistrer vos textes d’abord ?</translation>
         <source>Live</source>
         <translation>Direct</translation>
     </message>
+    <message>
+        <source>Live preview does not run &apos;%1&apos;: press Process to run it</source>
+        <translation>L’aperçu en direct n’exécute pas « %1 » : appuyez sur Traiter pour l’exécuter</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::MainWindow</name>
@@ -1702,6 +1706,14 @@ Glyphwise Tools doit se fermer. Enregistrer vos textes d’abord ?</translation>
     <message>
         <source>%1 It was left untouched; the settings are kept in %2.</source>
         <translation>%1 Le fichier n’a pas été modifié ; les réglages sont conservés dans %2.</translation>
+    </message>
+    <message>
+        <source>The recipe has no ticked step to run: add a step, or tick one</source>
+        <translation>La recette n’a aucune étape cochée à exécuter : ajoutez une étape ou cochez-en une</translation>
+    </message>
+    <message>
+        <source>Nothing is selected in the input: select the text to run on first</source>
+        <translation>Rien n’est sélectionné dans l’entrée : sélectionnez d’abord le texte à traiter</translation>
     </message>
 </context>
 <context>

@@ -1536,6 +1536,10 @@ Glyphwise Tools deve chiudersi. Salvare prima i testi?</translation>
         <source>Live</source>
         <translation>Dal vivo</translation>
     </message>
+    <message>
+        <source>Live preview does not run &apos;%1&apos;: press Process to run it</source>
+        <translation>L’anteprima dal vivo non esegue «%1»: premi Elabora per eseguirla</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::MainWindow</name>
@@ -1702,6 +1706,14 @@ Glyphwise Tools deve chiudersi. Salvare prima i testi?</translation>
     <message>
         <source>%1 It was left untouched; the settings are kept in %2.</source>
         <translation>%1 Il file non è stato toccato; le impostazioni sono conservate in %2.</translation>
+    </message>
+    <message>
+        <source>The recipe has no ticked step to run: add a step, or tick one</source>
+        <translation>La ricetta non ha passi spuntati da eseguire: aggiungi un passo o spuntane uno</translation>
+    </message>
+    <message>
+        <source>Nothing is selected in the input: select the text to run on first</source>
+        <translation>Nell’input non è selezionato nulla: seleziona prima il testo da elaborare</translation>
     </message>
 </context>
 <context>

@@ -1532,6 +1532,10 @@ Glyphwise Tools を終了する必要があります。先にテキストを保�
         <source>Live</source>
         <translation>ライブ</translation>
     </message>
+    <message>
+        <source>Live preview does not run &apos;%1&apos;: press Process to run it</source>
+        <translation>ライブプレビューでは「%1」は実行されません — 実行を押してください</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::MainWindow</name>
@@ -1698,6 +1702,14 @@ Glyphwise Tools を終了する必要があります。先にテキストを保�
     <message>
         <source>%1 It was left untouched; the settings are kept in %2.</source>
         <translation>%1 このファイルには手を付けていません。設定は %2 に保存されます。</translation>
+    </message>
+    <message>
+        <source>The recipe has no ticked step to run: add a step, or tick one</source>
+        <translation>レシピにチェックしたステップがありません。ステップを追加するか、チェックを入れてください</translation>
+    </message>
+    <message>
+        <source>Nothing is selected in the input: select the text to run on first</source>
+        <translation>入力で何も選択されていません。先に処理するテキストを選択してください</translation>
     </message>
 </context>
 <context>

@@ -1536,6 +1536,10 @@ O Glyphwise Tools precisa fechar. Salvar seus textos antes?</translation>
         <source>Live</source>
         <translation>Ao vivo</translation>
     </message>
+    <message>
+        <source>Live preview does not run &apos;%1&apos;: press Process to run it</source>
+        <translation>A prévia ao vivo não executa “%1”: pressione Processar para executá-la</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::MainWindow</name>
@@ -1702,6 +1706,14 @@ O Glyphwise Tools precisa fechar. Salvar seus textos antes?</translation>
     <message>
         <source>%1 It was left untouched; the settings are kept in %2.</source>
         <translation>%1 O arquivo não foi alterado; as configurações ficam em %2.</translation>
+    </message>
+    <message>
+        <source>The recipe has no ticked step to run: add a step, or tick one</source>
+        <translation>A receita não tem nenhum passo marcado: adicione um passo ou marque um</translation>
+    </message>
+    <message>
+        <source>Nothing is selected in the input: select the text to run on first</source>
+        <translation>Nada está selecionado na entrada: selecione primeiro o texto a processar</translation>
     </message>
 </context>
 <context>

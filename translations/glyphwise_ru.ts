@@ -1540,6 +1540,10 @@ Glyphwise Tools должен закрыться. Сначала сохранит
         <source>Live</source>
         <translation>Живой</translation>
     </message>
+    <message>
+        <source>Live preview does not run &apos;%1&apos;: press Process to run it</source>
+        <translation>Живой просмотр не выполняет «%1»: нажмите «Обработать», чтобы выполнить</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::MainWindow</name>
@@ -1706,6 +1710,14 @@ Glyphwise Tools должен закрыться. Сначала сохранит
     <message>
         <source>%1 It was left untouched; the settings are kept in %2.</source>
         <translation>%1 Файл не изменён; настройки хранятся в %2.</translation>
+    </message>
+    <message>
+        <source>The recipe has no ticked step to run: add a step, or tick one</source>
+        <translation>В рецепте нет отмеченных шагов: добавьте шаг или отметьте один</translation>
+    </message>
+    <message>
+        <source>Nothing is selected in the input: select the text to run on first</source>
+        <translation>Во вводе ничего не выделено: сначала выделите текст для обработки</translation>
     </message>
 </context>
 <context>

@@ -1532,6 +1532,10 @@ Glyphwise Tools 必须关闭。要先保存文本吗？</translation>
         <source>Live</source>
         <translation>实时</translation>
     </message>
+    <message>
+        <source>Live preview does not run &apos;%1&apos;: press Process to run it</source>
+        <translation>实时预览不运行“%1”：请按“处理”来运行</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::MainWindow</name>
@@ -1698,6 +1702,14 @@ Glyphwise Tools 必须关闭。要先保存文本吗？</translation>
     <message>
         <source>%1 It was left untouched; the settings are kept in %2.</source>
         <translation>%1 该文件未被改动；设置保存在 %2 中。</translation>
+    </message>
+    <message>
+        <source>The recipe has no ticked step to run: add a step, or tick one</source>
+        <translation>配方中没有勾选的步骤可运行：请添加一个步骤，或勾选一个</translation>
+    </message>
+    <message>
+        <source>Nothing is selected in the input: select the text to run on first</source>
+        <translation>输入中未选中任何内容：请先选中要处理的文本</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,9 @@
 #include "app/live_preview.hpp"
 
+#include "app/translation.hpp"
 #include "core/operations/catalogue.hpp"
 #include "core/operations/cycle.hpp"
+#include "core/text/text.hpp"
 
 namespace gw::app {
 
@@ -32,6 +34,12 @@ LivePreview::LivePreview(std::function<Request()> request, QObject* parent)
 bool LivePreview::follows_typing(const Operation& op) {
   const Category* category = category_of(op.name);
   return op.name != "Randomize Lines" && (category == nullptr || category->key != "generators");
+}
+
+QString LivePreview::waits_for_process(std::string_view operation) {
+  const Operation* op = find_operation(operation);
+  if (op == nullptr || follows_typing(*op)) return QString();
+  return tr("Live preview does not run '%1': press Process to run it").arg(operation_title(operation));
 }
 
 void LivePreview::set_enabled(bool enabled) {
@@ -67,7 +75,12 @@ void LivePreview::run() {
   if (!enabled_) return;
   Request request = request_();
   const Operation* op = find_operation(request.operation);
-  if (op == nullptr || !follows_typing(*op)) return;
+  if (op == nullptr) return;
+  if (!follows_typing(*op)) {
+    // Typing changes nothing in the output: say why, and what does.
+    emit notice(waits_for_process(request.operation));
+    return;
+  }
   const std::size_t size = request.input.size();
   if (paused_ && request.operation != slow_operation_) slow_size_ = 0;
   const bool too_big = size >= kSizeLimit;
@@ -98,9 +111,12 @@ void LivePreview::run() {
         Shown shown;
         CycleResult c;
         {
-          const TextStore::Flat whole(request.input);
-          c = run_cycle(request.operation, request.values, whole.text(), &job);
+          const TextStore::Flat flat(request.input);
+          std::string_view lines = flat.text();
+          lines.remove_suffix(request.line_end.size());
+          c = run_cycle(request.operation, request.values, lines, &job);
         }
+        if (!c.failed && !c.cancelled) c.output.append(line_end_given_back(c.output, request.line_end));
         shown.cancelled = c.cancelled;
         shown.failed = c.failed;
         shown.status = std::move(c.status);

@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "app/task_controller.hpp"
 #include "app/text_document.hpp"
@@ -36,6 +37,9 @@ class LivePreview : public QObject {
     OptionValues values;
     TextStore input;
     TextDocument::Origin origin;
+    // The line end kept apart from the input's lines and given back to the
+    // result, as Process does for an opened file.
+    std::string_view line_end;
   };
   // The texts from this size on are not followed as they are typed.
   static constexpr std::size_t kSizeLimit = std::size_t{8} << 20;
@@ -63,6 +67,9 @@ class LivePreview : public QObject {
   // Whether typing re-runs `op`: not when its output is random or comes from
   // its options alone (the generators, Randomize Lines).
   static bool follows_typing(const Operation& op);
+  // What the status bar says of an operation that live does not run: that
+  // Process does. Empty for one it runs.
+  static QString waits_for_process(std::string_view operation);
 
  signals:
   // A preview's result, for the output box: its text and whether it is a

@@ -28,6 +28,7 @@
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
@@ -146,8 +147,10 @@ MainWindow::MainWindow(Dialogs& dialogs, std::string config_file)
 
   live_ = new LivePreview(
       [this] {
-        return LivePreview::Request{options_->operation(), options_->values(), input_->store(),
-                                    {input_->document()->generation(), input_->document()->revision(), false}};
+        const TextStore& input = input_->store();
+        return LivePreview::Request{options_->operation(), options_->values(), input,
+                                    {input_->document()->generation(), input_->document()->revision(), false},
+                                    input_->document()->is_file_text() ? final_line_end(input) : ""};
       },
       this);
   connect(input_, &TextBox::contents_changed, live_, &LivePreview::changed);
@@ -224,7 +227,12 @@ MainWindow::MainWindow(Dialogs& dialogs, std::string config_file)
   // copying is not.
   connect(input_, &TextBox::edited, this, [this] { files_->set_modified(true); });
   connect(input_, &TextBox::busy_changed, this, [this](bool busy) {
-    if (busy) status_->show_work(tr("Pasting"), std::nullopt);
+    if (busy) {
+      status_->show_work(tr("Pasting"), std::nullopt);
+    } else if (!tasks_->busy() && !compare_shown_) {
+      // The paste has landed; work that runs goes on showing its own.
+      status_->end_work();
+    }
   });
   connect(files_, &FileActions::changed, this, [this] {
     update_title();
@@ -486,6 +494,16 @@ QFrame* MainWindow::build_text_area() {
   for (CommandId id : {CommandId::Process, CommandId::ProcessSelection, CommandId::RunRecipe, CommandId::RunRecipeOnSelection})
     process_menu->addAction(commands_->action(id));
   process_menu_btn_->setMenu(process_menu);
+  // The menu offers what can run now; a key or the palette that asks for
+  // the rest is told why not.
+  const auto offer_runs = [this](bool shown) {
+    const bool selected = !shown || input_->has_selection();
+    commands_->set_enabled(CommandId::ProcessSelection, selected);
+    commands_->set_enabled(CommandId::RunRecipeOnSelection,
+                           selected && (!shown || std::ranges::any_of(recipe_->recipe().steps, &RecipeStep::enabled)));
+  };
+  connect(process_menu, &QMenu::aboutToShow, this, [offer_runs] { offer_runs(true); });
+  connect(process_menu, &QMenu::aboutToHide, this, [offer_runs] { offer_runs(false); });
   // The Live switch stands under Process.
   live_switch_ = new ToggleSwitch(command(CommandId::Live).text, frame);
   Commands::dress(live_switch_, CommandId::Live);
@@ -495,8 +513,9 @@ QFrame* MainWindow::build_text_area() {
   connect(live_switch_, &ToggleSwitch::toggled, this, [this](bool on) {
     config_->set(ConfigManager::kLivePreview, json::Value(on));
     live_->set_enabled(on);
-    update_status(on ? tr("Live preview on: the output follows the input")
-                     : tr("Live preview off"));
+    const QString waits = LivePreview::waits_for_process(options_->operation());
+    update_status(!on ? tr("Live preview off")
+                      : waits.isEmpty() ? tr("Live preview on: the output follows the input") : waits);
   });
   auto* process_column = new QWidget(frame);
   auto* process_layout = new QVBoxLayout(process_column);
@@ -590,6 +609,12 @@ void MainWindow::process_text(Scope scope) {
 void MainWindow::run_recipe(Scope scope) { run_steps(recipe_->recipe(), scope); }
 
 void MainWindow::run_steps(const Recipe& recipe, Scope scope) {
+  // A missing selection is told first, by run_on_input.
+  const bool nothing_selected = scope == Scope::Selection && !input_->has_selection();
+  if (!nothing_selected && std::ranges::none_of(recipe.steps, &RecipeStep::enabled)) {
+    update_status(tr("The recipe has no ticked step to run: add a step, or tick one"));
+    return;
+  }
   run_on_input(tr("Running the recipe"), scope, [recipe](std::string_view text, Job& job) {
     RecipeResult r = gw::run_recipe(recipe, text, &job);
     return Outcome{std::move(r.output), std::move(r.status), r.failed, r.cancelled};
@@ -608,42 +633,55 @@ void MainWindow::run_on_input(const QString& label, Scope scope, std::function<O
     std::size_t start = 0, end = 0;
     bool whole = true;
   };
+  if (scope == Scope::Selection && !input_->has_selection()) {
+    update_status(tr("Nothing is selected in the input: select the text to run on first"));
+    return;
+  }
   const TextStore input = input_->store();
   Part part{0, input.size(), true};
-  if (scope == Scope::Selection && input_->has_selection())
-    part = {input_->selection_start(), input_->selection_end(), false};
+  if (scope == Scope::Selection) part = {input_->selection_start(), input_->selection_end(), false};
   struct Shown {
     TextStore output;
     Outcome outcome;
     std::size_t selected_characters = 0;
   };
   const TextDocument::Origin origin{input_->document()->generation(), input_->document()->revision(), false};
+  // An opened file's lines reach the operation as the command line hands
+  // them over, without an empty line after the last; typed text as typed.
+  const std::string_view file_line_end = input_->document()->is_file_text() ? final_line_end(input) : "";
   tasks_->start<Shown>(
       TaskController::Kind::Process, label,
-      [input, part, run, run_in_pieces](Job& job) {
+      [input, part, file_line_end, run, run_in_pieces](Job& job) {
         Shown shown;
-        if (part.whole && run_in_pieces) {
-          shown.outcome = run_in_pieces(input, job);
+        if (part.whole) {
+          if (run_in_pieces && !input.contiguous()) {
+            // Cutting the line end off counts the last piece again, one
+            // that an edit made; an opened file in one piece is not cut.
+            shown.outcome = run_in_pieces(input.sub(0, input.size() - file_line_end.size()), job);
+          } else {
+            const TextStore::Flat flat(input);
+            std::string_view lines = flat.text();
+            lines.remove_suffix(file_line_end.size());
+            shown.outcome = run(lines, job);
+          }
+          std::string& result = shown.outcome.output;
+          if (!shown.outcome.failed && !shown.outcome.cancelled) result.append(line_end_given_back(result, file_line_end));
         } else {
           // The flat copy goes before the output's pieces are made.
           const TextStore::Flat flat(input);
           const std::string_view whole = flat.text();
-          if (part.whole) {
-            shown.outcome = run(whole, job);
-          } else {
-            // Selected lines keep their last line end: the operation sees
-            // them as it would see a file, and the text after the selection
-            // stays on its own line.
-            std::string_view selected = whole.substr(part.start, part.end - part.start);
-            shown.selected_characters = count_code_points(selected);
-            const std::string_view line_end = take_final_line_end(selected);
-            shown.outcome = run(selected, job);
-            if (!shown.outcome.failed && !shown.outcome.cancelled) {
-              std::string& result = shown.outcome.output;
-              if (!result.empty()) result.append(line_end);
-              result.insert(0, whole.substr(0, part.start));
-              result.append(whole.substr(part.end));
-            }
+          // Selected lines keep their last line end: the operation sees
+          // them as it would see a file, and the text after the selection
+          // stays on its own line.
+          std::string_view selected = whole.substr(part.start, part.end - part.start);
+          shown.selected_characters = count_code_points(selected);
+          const std::string_view line_end = take_final_line_end(selected);
+          shown.outcome = run(selected, job);
+          if (!shown.outcome.failed && !shown.outcome.cancelled) {
+            std::string& result = shown.outcome.output;
+            result.append(line_end_given_back(result, line_end));
+            result.insert(0, whole.substr(0, part.start));
+            result.append(whole.substr(part.end));
           }
         }
         if (!shown.outcome.cancelled) shown.output = TextStore(std::move(shown.outcome.output));

@@ -93,12 +93,21 @@ RecipeEditor::RecipeEditor(Commands& commands, Dialogs& dialogs, QWidget* parent
   list_->setDragDropMode(QAbstractItemView::InternalMove);
   list_->setDefaultDropAction(Qt::MoveAction);
   column->addWidget(list_, 1);
-  connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
-    update_commands();
+  connect(list_, &QListWidget::currentRowChanged, this, [this] { update_commands(); });
+  // A step shows its operation when the user selects or clicks it, not
+  // when the list makes its first row current as it takes the focus
+  // (showing the recipe).
+  const auto show_step = [this](QListWidgetItem* item) {
+    const int row = list_->row(item);
     if (row < 0 || static_cast<std::size_t>(row) >= recipe_.steps.size()) return;
     emit step_selected(recipe_.steps[static_cast<std::size_t>(row)]);
     list_->setFocus();
+  };
+  connect(list_, &QListWidget::itemSelectionChanged, this, [this, show_step] {
+    const QList<QListWidgetItem*> selected = list_->selectedItems();
+    if (selected.size() == 1) show_step(selected.front());
   });
+  connect(list_, &QListWidget::itemClicked, this, show_step);
   connect(list_, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
     const int row = list_->row(item);
     if (row >= 0 && static_cast<std::size_t>(row) < recipe_.steps.size())

@@ -96,6 +96,9 @@ class TextDocument : public QObject {
   const std::optional<QString>& path() const { return path_; }
   void set_path(std::optional<QString> path) { path_ = std::move(path); }
   const std::optional<file_utils::TextForm>& opened_form() const { return opened_form_; }
+  // A text opened from a file, which ends as files do: its final line end
+  // closes its last line rather than starting an empty one after it.
+  bool is_file_text() const { return opened_form_.has_value(); }
   void set_opened_form(std::optional<file_utils::TextForm> form) { opened_form_ = std::move(form); }
   const file_utils::WriteForm& save_form() const { return save_form_; }
   void set_save_form(const file_utils::WriteForm& form) { save_form_ = form; }

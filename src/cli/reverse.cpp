@@ -135,8 +135,8 @@ std::optional<RecipeResult> reverse_lines_from_end(Source& source, Encoding enco
   if (!exact) {
     char last[2] = {};
     const std::size_t n = source.read_at(size >= 2 ? size - 2 : 0, last, size >= 2 ? 2 : 1);
-    const std::string_view tail(last, n);
-    line_end = tail.ends_with("\r\n") ? "\r\n" : tail.ends_with('\n') ? "\n" : "";
+    std::string_view tail(last, n);
+    line_end = take_final_line_end(tail);
     end -= line_end.size();
   }
 

@@ -326,11 +326,11 @@ RecipeResult filter_whole(const Request& request, const Recipe& recipe, bool as_
     std::string kept;
     kept.reserve(result.output.size() + line_end.size());
     for_each_external_run(result.output, [&kept](std::string_view run) { kept.append(run); });
-    if (!result.output.empty()) kept.append(line_end);
+    kept.append(line_end_given_back(result.output, line_end));
     write_diff(out, bytes->view(), kept, request.input_path);
   } else {
     out.write_text(result.output);
-    if (!result.output.empty()) out.write(line_end);
+    out.write(line_end_given_back(result.output, line_end));
   }
   return result;
 }

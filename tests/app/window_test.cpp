@@ -188,6 +188,9 @@ class HeldPool {
   bool released_ = false;
 };
 
+// The runs that need something to run on: a selection, a ticked step.
+enum class Run { ProcessSelection, RecipeOnSelection, Recipe };
+
 // What a window holds when it is closed, for the table of closing cases.
 enum CloseSetup { Plain, Typed, Opened, OpenedEdited, OpenedThenBlocked, OpenedEmptyOutput, StaleOutput, RefusedOutput };
 
@@ -612,6 +615,82 @@ class WindowTest : public QObject {
     QCOMPARE(output_box(w)->text(), std::string("b\n  a"));
   }
 
+  // An opened file's final line end closes its last line, as the command
+  // line takes it: the window's output, saved, is the command line's bytes
+  // for the same file. CR LF files are saved in their own form.
+  void a_file_gives_the_command_lines_bytes_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QByteArray>("output");
+    QTest::newRow("reverse, final LF") << QByteArray("one\ntwo\n") << "Reverse Lines" << QByteArray("two\none\n");
+    QTest::newRow("reverse, no final LF") << QByteArray("one\ntwo") << "Reverse Lines" << QByteArray("two\none");
+    QTest::newRow("reverse, an empty last line") << QByteArray("one\ntwo\n\n") << "Reverse Lines"
+                                                 << QByteArray("\ntwo\none\n");
+    QTest::newRow("sort") << QByteArray("b\nc\na\n") << "Sort Lines" << QByteArray("a\nb\nc\n");
+    QTest::newRow("numbers") << QByteArray("one\ntwo\n") << "Add Line Numbers" << QByteArray("  1. one\n  2. two\n");
+    QTest::newRow("duplicates") << QByteArray("x\ny\nx\n") << "Remove Duplicate Lines" << QByteArray("x\ny\n");
+    QTest::newRow("shuffled, one line") << QByteArray("only\n") << "Randomize Lines" << QByteArray("only\n");
+    QTest::newRow("only a line end") << QByteArray("\n") << "Reverse Lines" << QByteArray();
+    QTest::newRow("CR LF, numbers") << QByteArray("one\r\ntwo\r\n") << "Add Line Numbers"
+                                    << QByteArray("  1. one\r\n  2. two\r\n");
+    QTest::newRow("CR LF, sort") << QByteArray("a\r\nb\r\n") << "Sort Lines" << QByteArray("a\r\nb\r\n");
+    QTest::newRow("CR LF, case") << QByteArray("one\r\ntwo\r\n") << "Uppercase" << QByteArray("ONE\r\nTWO\r\n");
+  }
+
+  void a_file_gives_the_command_lines_bytes() {
+    QFETCH(QByteArray, file);
+    QFETCH(QString, operation);
+    QFETCH(QByteArray, output);
+    const QString input_file = path(QStringLiteral("input.txt"));
+    write_bytes(input_file, file);
+    QProcess cli;
+    cli.start(QStringLiteral(GLYPHWISE_CLI), {operation, QStringLiteral("-i"), input_file});
+    QVERIFY(cli.waitForFinished(30000));
+    QCOMPARE(cli.exitCode(), 0);
+    QCOMPARE(cli.readAllStandardOutput(), output);
+
+    MainWindow& w = open_window();
+    w.go_to_operation(operation.toStdString());
+    w.open_path(input_file);
+    w.wait_until_idle();
+    w.process_text();
+    w.wait_until_idle();
+    if (output.isEmpty()) {
+      QCOMPARE(output_box(w)->text(), std::string());
+      QCOMPARE(status(), QStringLiteral("No input text to process"));
+      return;
+    }
+    const QString saved = path(QStringLiteral("saved.txt"));
+    dialogs_->file_answers = {saved};
+    if (file.contains("\r\n")) dialogs_->choices = {1};  // keep the file's own form
+    w.save_file_as();
+    w.wait_until_idle();
+    QCOMPARE(read_bytes(saved), output);
+
+    // Live preview hands the file over the same way.
+    output_box(w)->clear();
+    QTest::mouseClick(find<gw::app::ToggleSwitch>(w, "live_switch"), Qt::LeftButton);
+    w.wait_until_idle();
+    if (operation != QStringLiteral("Randomize Lines"))
+      QCOMPARE(QByteArray::fromStdString(output_box(w)->text()), QByteArray(output).replace("\r\n", "\n"));
+  }
+
+  // Typed text is the operation's as typed: a final line feed typed at the
+  // end starts an empty last line, whatever a file would do.
+  void typed_text_keeps_its_final_line_feed() {
+    MainWindow& w = open_window();
+    const QString input_file = path(QStringLiteral("input.txt"));
+    write_bytes(input_file, "one\ntwo\n");
+    w.open_path(input_file);
+    w.wait_until_idle();
+    w.clear_text();
+    choose("Reverse Lines");
+    type(input_box(w), QStringLiteral("one\ntwo\n"));
+    w.process_text();
+    w.wait_until_idle();
+    QCOMPARE(output_box(w)->text(), std::string("\ntwo\none"));
+  }
+
   void refusals_and_failures() {
     MainWindow& w = open_window();
     const gw::Operation* minify = gw::find_operation("JSON Minify");
@@ -724,7 +803,6 @@ class WindowTest : public QObject {
       std::string output;
     };
     const Case cases[] = {
-        {"Uppercase", "abc def", 3, 3, "ABC DEF"},  // no selection: the whole input
         {"Uppercase", "abc def", 7, 4, "abc DEF"},
         {"Uppercase", "ab\r\ncd\r\nef", 1, 5, "aB\r\nCd\r\nef"},   // across a CR LF
         {"Uppercase", "ab\r\ncd\r\nef", 4, 7, "ab\r\nCD\r\nef"},   // ending between CR and LF
@@ -780,6 +858,67 @@ class WindowTest : public QObject {
     QCOMPARE(output_box(w)->text(), std::string("A\nB\nq"));
   }
 
+  // A run that needs a selection or a ticked step is not offered without
+  // one, and asked for by a key or the palette it says why instead of
+  // running on something else.
+  void a_run_with_nothing_to_run_on_says_so_data() {
+    QTest::addColumn<int>("run");
+    QTest::addColumn<bool>("selected");
+    QTest::addColumn<int>("steps");  // 0: none, 1: one not ticked, 2: one ticked
+    QTest::addColumn<QString>("refusal");  // empty: it runs
+    const QString no_selection = QStringLiteral("Nothing is selected in the input: select the text to run on first");
+    const QString no_step = QStringLiteral("The recipe has no ticked step to run: add a step, or tick one");
+    const int process = int(Run::ProcessSelection), on_selection = int(Run::RecipeOnSelection), recipe = int(Run::Recipe);
+    QTest::newRow("process selection, none") << process << false << 0 << no_selection;
+    QTest::newRow("process selection") << process << true << 0 << QString();
+    QTest::newRow("recipe on selection, empty, none selected") << on_selection << false << 0 << no_selection;
+    QTest::newRow("recipe on selection, empty") << on_selection << true << 0 << no_step;
+    QTest::newRow("recipe on selection, nothing ticked") << on_selection << true << 1 << no_step;
+    QTest::newRow("recipe on selection, none selected") << on_selection << false << 2 << no_selection;
+    QTest::newRow("recipe on selection") << on_selection << true << 2 << QString();
+    QTest::newRow("recipe, empty") << recipe << false << 0 << no_step;
+    QTest::newRow("recipe, nothing ticked") << recipe << false << 1 << no_step;
+  }
+
+  void a_run_with_nothing_to_run_on_says_so() {
+    QFETCH(int, run);
+    QFETCH(bool, selected);
+    QFETCH(int, steps);
+    QFETCH(QString, refusal);
+    MainWindow& w = open_window();
+    w.go_to_operation("Uppercase");
+    if (steps > 0) {
+      click(w, "add_step_btn");
+      if (steps == 1) find<QListWidget>(w, "recipe_list")->item(0)->setCheckState(Qt::Unchecked);
+    }
+    set_input("ab\ncd");
+    if (selected) input_box(w)->set_cursor_position(1, true);
+    output_box(w)->set_text("before");
+    auto* menu = find<QMenu>(w, "process_menu");
+    const QString wanted = run == int(Run::ProcessSelection) ? QStringLiteral("Process selection")
+                                                             : QStringLiteral("Run recipe on the selection");
+    QAction* action = nullptr;
+    for (QAction* a : menu->actions())
+      if (a->text() == wanted) action = a;
+    QVERIFY(action);
+    emit menu->aboutToShow();
+    if (run != int(Run::Recipe)) QCOMPARE(action->isEnabled(), refusal.isEmpty());
+    emit menu->aboutToHide();
+    QVERIFY(action->isEnabled());  // its key and the palette still reach it
+    if (run == int(Run::Recipe)) {
+      w.run_recipe();
+    } else {
+      action->trigger();
+    }
+    w.wait_until_idle();
+    if (refusal.isEmpty()) {
+      QCOMPARE(output_box(w)->text(), std::string("aB\nCD"));
+    } else {
+      QCOMPARE(status(), refusal);
+      QCOMPARE(output_box(w)->text(), std::string("before"));
+    }
+  }
+
   // Live preview: the output follows the input, the operation and its
   // options a moment after the last change.
   void live_preview_follows_the_input() {
@@ -825,6 +964,33 @@ class WindowTest : public QObject {
     w.wait_until_idle();
     QCOMPARE(output_box(w)->text(), std::string("x\ny\nz"));
     QCOMPARE(results, 1);
+  }
+
+  // Live says so when the chosen operation waits for Process, whether live
+  // is switched on, the operation chosen or the input typed.
+  void live_says_what_waits_for_process_data() {
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<int>("step");  // 0: switched on, 1: chosen while on, 2: typed while on
+    QTest::newRow("random string, typed") << "Random String" << 2;
+    QTest::newRow("lorem ipsum, switched on") << "Lorem Ipsum" << 0;
+    QTest::newRow("randomize lines, chosen") << "Randomize Lines" << 1;
+    QTest::newRow("number sequence, typed") << "Number Sequence" << 2;
+  }
+
+  void live_says_what_waits_for_process() {
+    QFETCH(QString, operation);
+    QFETCH(int, step);
+    MainWindow& w = open_window();
+    set_input("a\nb");
+    if (step != 1) w.go_to_operation(operation.toStdString());
+    QTest::mouseClick(find<gw::app::ToggleSwitch>(w, "live_switch"), Qt::LeftButton);
+    w.wait_until_idle();
+    const std::string before = output_box(w)->text();
+    if (step == 1) w.go_to_operation(operation.toStdString());
+    if (step == 2) type(input_box(w), QStringLiteral("c"));
+    w.wait_until_idle();
+    QCOMPARE(status(), QStringLiteral("Live preview does not run '%1': press Process to run it").arg(operation));
+    QCOMPARE(output_box(w)->text(), before);
   }
 
   // Random operations and generators wait for Process; a text past the
@@ -1028,6 +1194,25 @@ class WindowTest : public QObject {
     type(output_box(w), QStringLiteral("typed into the output"));
     QVERIFY(!w.text_modified());
     QCOMPARE(find<QLabel>(w, "stats_label")->text(), QString());
+  }
+
+  // A paste too big to take at once shows as work until it has landed,
+  // and no longer.
+  void a_big_paste_shows_as_work_until_it_lands() {
+    MainWindow& w = open_window();
+    const QString text(TextBox::kBackgroundChars + 10, QLatin1Char('p'));
+    QGuiApplication::clipboard()->setText(text);
+    QSignalSpy busy(input_box(w), &TextBox::busy_changed);
+    input_box(w)->setFocus();
+    QTest::keySequence(input_box(w), QKeySequence::Paste);
+    QCOMPARE(status(), QStringLiteral("Pasting…"));
+    QVERIFY(find<QWidget>(w, "progress_bar")->isVisible());
+    QTRY_COMPARE_WITH_TIMEOUT(busy.count(), 2, 30000);
+    QCOMPARE(input_box(w)->store().size(), std::size_t(text.size()));
+    QCOMPARE(status(), QStringLiteral("Ready"));
+    QVERIFY(!find<QWidget>(w, "progress_bar")->isVisible());
+    type(input_box(w), QStringLiteral("x"));
+    QCOMPARE(status(), QStringLiteral("Ready"));
   }
 
   // Only a change of the input's text is unsaved work: moving, selecting,
@@ -2501,6 +2686,31 @@ class WindowTest : public QObject {
     click(w, "run_recipe_btn");
     w.wait_until_idle();
     QCOMPARE(output_box(w)->text(), std::string("  0. b\n  1. a"));
+  }
+
+  // Showing the recipe leaves the operation chosen as it is; selecting a
+  // step shows that step's.
+  void showing_the_recipe_keeps_the_chosen_operation() {
+    MainWindow& w = open_window();
+    const QString file = path(QStringLiteral("steps.json"));
+    write_bytes(file, R"({"recipe": 1, "steps": [{"operation": "Uppercase"}, {"operation": "Sort Lines"}]})");
+    w.go_to_operation("Reverse Lines");
+    w.open_recipe_file(file);  // shows the recipe
+    settle();
+    auto* list = find<QListWidget>(w, "recipe_list");
+    QVERIFY(list->isVisible());
+    QCOMPARE(w.operation_var(), std::string("Reverse Lines"));
+    w.toggle_recipe_area();
+    QVERIFY(!list->isVisible());
+    w.go_to_operation("Trim Lines");
+    QTest::keyClick(&w, Qt::Key_R, Qt::ControlModifier);
+    settle();
+    QVERIFY(list->isVisible());
+    QVERIFY(list->hasFocus());
+    QCOMPARE(w.shown_category(), std::string("cleaning"));
+    QCOMPARE(w.operation_var(), std::string("Trim Lines"));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+    QCOMPARE(w.operation_var(), std::string("Uppercase"));
   }
 
   void a_recipe_that_cant_be_used_keeps_the_current_one() {

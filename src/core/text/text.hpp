@@ -136,6 +136,12 @@ inline std::string_view take_final_line_end(std::string_view& text) {
   return end;
 }
 
+// The line end that take_final_line_end took off, as the result gets it
+// back: a result that is empty stays empty.
+inline std::string_view line_end_given_back(std::string_view result, std::string_view line_end) {
+  return result.empty() ? std::string_view() : line_end;
+}
+
 // Cuts at every LF: n LFs give n+1 lines; the empty text is one empty line.
 std::vector<std::string_view> split_lines(std::string_view s);
 

@@ -273,4 +273,10 @@ void TextStore::merge_small_pieces(std::size_t first, std::size_t last) {
   }
 }
 
+std::string_view final_line_end(const TextStore& text) {
+  const std::string tail = text.text(text.size() - std::min<std::size_t>(text.size(), 2), text.size());
+  std::string_view lines = tail;
+  return take_final_line_end(lines);
+}
+
 }  // namespace gw

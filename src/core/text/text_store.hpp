@@ -120,4 +120,8 @@ class TextStore {
   TextCounts counts_;
 };
 
+// The line end (LF or CR LF) that ends the text, as take_final_line_end
+// finds it; empty when there is none.
+std::string_view final_line_end(const TextStore& text);
+
 }  // namespace gw
