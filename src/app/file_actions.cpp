@@ -111,6 +111,7 @@ FileActions::FileActions(QWidget* window, Dialogs& dialogs, ConfigManager& confi
       in_(*input.document()),
       out_(*output.document()) {
   connect(&in_, &TextDocument::modified_changed, this, &FileActions::changed);
+  connect(&in_, &TextDocument::file_state_changed, this, &FileActions::changed);
 }
 
 const std::optional<QString>& FileActions::current_file() const { return in_.path(); }
@@ -134,20 +135,25 @@ void FileActions::open_file() {
   if (path && !path->isEmpty()) open_path(*path);
 }
 
-bool FileActions::may_replace_input() {
+bool FileActions::may_replace_input(const QString& path) {
+  if (!in_.is_modified()) return true;
+  // Every way a file comes into the input box (Open File, a recent file, a
+  // drop, another start) asks here; Return keeps the edits.
   const std::size_t held = input_.store().size();
-  if (!in_.is_modified() || held <= TextBox::kUndoLimit) return true;
-  // Replacing a smaller text is one step that Undo takes back.
-  const std::optional<int> answer = dialogs_.ask(
-      window_, tr("Unsaved Changes"),
-      tr("Replace %1 MB of edited input? A text this big can't be brought back with Undo.")
-          .arg(static_cast<double>(held) / (1 << 20), 0, 'f', 1),
-      {tr("&Replace"), tr("&Keep It")}, 1);
+  const QString undo = held <= TextBox::kUndoLimit
+                           ? tr("Undo (Ctrl+Z) brings them back.")
+                           : tr("A text of %1 MB is too big to be brought back with Undo.")
+                                 .arg(static_cast<double>(held) / (1 << 20), 0, 'f', 1);
+  const std::optional<int> answer =
+      dialogs_.ask(window_, tr("Unsaved Changes"),
+                   tr("The input box holds edits that are not saved. Replace them with %1? %2")
+                       .arg(file_name(path), undo),
+                   {tr("&Replace"), tr("&Keep It")}, 1);
   return answer == 0;
 }
 
 void FileActions::open_path(const QString& path, const QString& note) {
-  if (tasks_.busy() || !may_replace_input()) return;
+  if (tasks_.busy() || !may_replace_input(path)) return;
   const std::string file = file_system_path(path);
   tasks_.start<OpenResult>(
       TaskController::Kind::Open, tr("Opening %1").arg(file_name(path)),
@@ -169,18 +175,15 @@ void FileActions::open_path(const QString& path, const QString& note) {
           return;
         }
         const bool big = input_.store().size() >= kBigText;
-        in_.start_over(std::move(r.text), {input_.cursor_position(), input_.anchor_position()});
-        if (big) release_free_memory();
         const QString absolute = QFileInfo(path).absoluteFilePath();
-        in_.set_path(absolute);
-        in_.set_opened_form(r.form);
-        in_.set_save_form({});
+        in_.start_over(std::move(r.text), {input_.cursor_position(), input_.anchor_position()},
+                       {absolute, r.form, {}, false});
+        if (big) release_free_memory();
         config_.add_recent_file(from_qstring(absolute));
         QString about;
         if (!is_plain(r.form)) about = QStringLiteral(" (%1)").arg(told(r.form));
         if (garbled(r.form)) about += QStringLiteral(". ") + to_qstring(*file_utils::describe_not_utf8(r.form));
         status_.show_message(tr("Opened: ") + file_name(path) + about + note);
-        set_modified(false);
       });
 }
 
@@ -305,14 +308,10 @@ void FileActions::clear() {
     if (answer != 0) return;
   }
   const bool big = input_.store().size() + output_.store().size() >= kBigText;
-  in_.start_over(TextStore(), {input_.cursor_position(), input_.anchor_position()});
+  in_.start_over(TextStore(), {input_.cursor_position(), input_.anchor_position()}, {});
   out_.start_over(TextStore(), {output_.cursor_position(), output_.anchor_position()});
   if (big) release_free_memory();
-  in_.set_path(std::nullopt);
-  in_.set_opened_form(std::nullopt);
-  in_.set_save_form({});
   out_.set_origin(std::nullopt);
-  set_modified(false);
   status_.show_message(tr("Text cleared"));
 }
 

@@ -36,7 +36,8 @@ class FileActions : public QObject {
   FileActions(QWidget* window, Dialogs& dialogs, ConfigManager& config, TaskController& tasks, StatusBar& status,
               TextBox& input, TextBox& output);
 
-  // --- Open: replaces the input as one step Undo takes back.
+  // --- Open: replaces the input as one step Undo takes back, with the
+  // file state; edits not saved are replaced only after a question.
   void open_file();
   // Reads `path` into the input box, as Open File does after its dialog;
   // `note` follows "Opened: NAME" in the status.
@@ -78,7 +79,7 @@ class FileActions : public QObject {
   void written(bool ok);
 
  private:
-  bool may_replace_input();
+  bool may_replace_input(const QString& path);
   bool start_write(const QString& path, const file_utils::WriteForm& form, bool save_as);
   bool confirm_write(const QString& path, const file_utils::WriteForm& form);
   file_utils::WriteForm as_written(file_utils::WriteForm form) const;

@@ -1116,6 +1116,7 @@ class WindowTest : public QObject {
     type(input_box(w), QStringLiteral("typed"));
     QVERIFY(w.text_modified());
     dialogs_->file_answers = {file};
+    dialogs_->choices = {0};  // replace the typed text
     w.open_file();
     window_->wait_until_idle();
     QCOMPARE(input_box(w)->text(), std::string("first\nsecond\u00A0\u2028third\u2029 \xF0\x9F\x98\x80\n"));
@@ -1130,7 +1131,105 @@ class WindowTest : public QObject {
     QCOMPARE(find<QLabel>(w, "stats_label")->text(), QStringLiteral("Lines: 3 | Words: 4 | Characters: 23"));
     // Closing right away asks nothing.
     QVERIFY(w.close());
-    QVERIFY(dialogs_->kinds() == QStringList{QStringLiteral("open")});
+    QCOMPARE(dialogs_->kinds(), (QStringList{"open", "ask"}));
+  }
+
+  // Undo of an opened file brings back the text with the file it was in,
+  // its form and its modified mark, and Redo the opened file's: Save after
+  // Undo never writes into the file that Undo took away. Every way a file
+  // comes in asks first when it would replace unsaved edits.
+  void undoing_an_open_brings_back_the_file_state_data() {
+    QTest::addColumn<QString>("how");  // "dialog", "drop", "handed over"
+    QTest::addColumn<bool>("from_a_file");  // the draft was typed into a.txt, opened as Latin-1 with CR LF
+    for (const char* how : {"dialog", "drop", "handed over"}) {
+      QTest::addRow("%s, typed without a file", how) << QString::fromLatin1(how) << false;
+      QTest::addRow("%s, typed into a file", how) << QString::fromLatin1(how) << true;
+    }
+  }
+
+  void undoing_an_open_brings_back_the_file_state() {
+    QFETCH(QString, how);
+    QFETCH(bool, from_a_file);
+    MainWindow& w = open_window();
+    const QString a = path(QStringLiteral("a.txt")), b = path(QStringLiteral("b.txt"));
+    write_bytes(a, "caf\xE9\r\n");
+    write_bytes(b, "on disk");
+    if (from_a_file) {
+      dialogs_->file_answers = {a};
+      w.open_file();
+      w.wait_until_idle();
+    }
+    type(input_box(w), QStringLiteral("draft text"));
+    const std::string draft = input_box(w)->text();
+    const QString form_before = find<QLabel>(w, "form_label")->text();
+    const QString title_before = w.windowTitle();
+    QCOMPARE(form_before.isEmpty(), !from_a_file);
+
+    dialogs_->asked.clear();
+    const auto open_b = [&] {
+      if (how == QLatin1String("dialog")) {
+        dialogs_->file_answers = {b};
+        w.open_file();
+      } else if (how == QLatin1String("drop")) {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(b)});
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&w, &enter);
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&w, &drop);
+      } else {
+        w.open_path(b);  // what the window does with a file another start hands it
+      }
+      w.wait_until_idle();
+    };
+    // Asked first; "Keep It" (and Return) keeps the edits and the file.
+    dialogs_->choices = {1};
+    open_b();
+    const QStringList asked_before = how == QLatin1String("dialog") ? QStringList{"open", "ask"} : QStringList{"ask"};
+    QCOMPARE(dialogs_->kinds(), asked_before);
+    const ScriptedDialogs::Asked& question = dialogs_->asked.back();
+    QCOMPARE(question.title, QStringLiteral("Unsaved Changes"));
+    QVERIFY2(question.message.contains(QStringLiteral("b.txt")), qPrintable(question.message));
+    QCOMPARE(question.answers, (QStringList{QStringLiteral("&Replace"), QStringLiteral("&Keep It")}));
+    QCOMPARE(question.default_answer, 1);
+    QCOMPARE(input_box(w)->text(), draft);
+    QVERIFY(w.text_modified());
+
+    dialogs_->asked.clear();
+    dialogs_->choices = {0};
+    open_b();
+    QCOMPARE(input_box(w)->text(), std::string("on disk"));
+    QCOMPARE(w.current_file(), std::optional<QString>(b));
+    QVERIFY(!w.text_modified());
+
+    QTest::keyClick(input_box(w), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(input_box(w)->text(), draft);
+    QCOMPARE(w.current_file(), from_a_file ? std::optional<QString>(a) : std::nullopt);
+    QVERIFY(w.text_modified());
+    QCOMPARE(find<QLabel>(w, "form_label")->text(), form_before);
+    QCOMPARE(w.windowTitle(), title_before);
+    QVERIFY(w.isWindowModified());
+
+    // A result of the draft goes where the draft belongs, never into b.txt.
+    show("format");
+    choose("Uppercase");
+    w.process_text();
+    w.wait_until_idle();
+    dialogs_->asked.clear();
+    dialogs_->file_answers = {std::nullopt};
+    QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
+    w.wait_until_idle();
+    QCOMPARE(dialogs_->kinds(), from_a_file ? QStringList{} : QStringList{"save"});
+    QCOMPARE(read_bytes(b), QByteArray("on disk"));
+    if (from_a_file) QCOMPARE(read_bytes(a), QByteArray("DRAFT TEXTCAF\xC3\x89\n"));
+
+    // Redo brings the opened file back as it was opened.
+    QTest::keyClick(input_box(w), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(input_box(w)->text(), std::string("on disk"));
+    QCOMPARE(w.current_file(), std::optional<QString>(b));
+    QVERIFY(!w.text_modified());
+    QCOMPARE(find<QLabel>(w, "form_label")->text(), QStringLiteral("UTF-8 · LF"));
+    QVERIFY(w.windowTitle().startsWith(QStringLiteral("b.txt")));
   }
 
   void open_file_that_cannot_be_read() {
@@ -2062,11 +2161,13 @@ class WindowTest : public QObject {
     QCOMPARE(stored("recent_files").as_array().front().as_string(), first.toStdString());
     delete data;
 
-    // Edited input is replaced as Open replaces it: Undo brings it back.
+    // Edited input is replaced as Open replaces it, once the question is
+    // answered: Undo brings it back.
     type(input_box(w), QStringLiteral("!"));
+    dialogs_->choices = {0};
     w.open_dropped({second});
     w.wait_until_idle();
-    QCOMPARE(dialogs_->kinds(), QStringList{});
+    QCOMPARE(dialogs_->kinds(), QStringList{"ask"});
     QCOMPARE(input_box(w)->text(), std::string("other"));
     input_box(w)->undo();
     QCOMPARE(input_box(w)->text(), std::string("!caf\u00E9 latin-1\n"));
