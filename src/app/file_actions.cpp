@@ -217,10 +217,9 @@ bool FileActions::save_as() {
   return start_write(*path, form, true);
 }
 
-file_utils::WriteForm FileActions::as_written(file_utils::WriteForm form) const {
+file_utils::WriteForm FileActions::as_written(file_utils::WriteForm form, const TextStore& text) {
   // A UTF-8 text that starts with U+FEFF is written with its mark.
-  const TextStore& output = output_.store();
-  if (form.encoding == file_utils::FileEncoding::Utf8 && output.size() >= 3 && output.text(0, 3) == "\xEF\xBB\xBF")
+  if (form.encoding == file_utils::FileEncoding::Utf8 && text.size() >= 3 && text.text(0, 3) == "\xEF\xBB\xBF")
     form.bom = true;
   return form;
 }
@@ -261,35 +260,74 @@ bool FileActions::confirm_write(const QString& path, const file_utils::WriteForm
 
 bool FileActions::start_write(const QString& path, const file_utils::WriteForm& form, bool save_as) {
   if (!confirm_write(path, form)) return false;
+  const file_utils::WriteForm written_form = as_written(form, output_.store());
+  write_in_background(path, output_.store(), form, [this, path, save_as, form, written_form] {
+    if (save_as) {
+      const QString absolute = QFileInfo(path).absoluteFilePath();
+      in_.set_path(absolute);
+      in_.set_save_form(form);
+      config_.add_recent_file(from_qstring(absolute));
+    }
+    QString about;
+    if (in_.opened_form() && !same_bytes(written_form, file_utils::keep_form(*in_.opened_form())))
+      about = tr(" as %1; opened as %2").arg(told(written_form), told(file_utils::keep_form(*in_.opened_form())));
+    status_.show_message(tr("Saved: ") + file_name(path) + about);
+  });
+  return true;
+}
+
+void FileActions::write_in_background(const QString& path, const TextStore& text, const file_utils::WriteForm& form,
+                                      std::function<void()> done) {
   const std::string file = file_system_path(path);
-  const TextStore output = output_.store();
-  const file_utils::WriteForm written_form = as_written(form);
   tasks_.start<file_utils::Result>(
       TaskController::Kind::Save, tr("Saving %1").arg(file_name(path)),
-      [file, output, form](Job&) {
-        const TextStore::Flat whole(output);
+      [file, text, form](Job&) {
+        const TextStore::Flat whole(text);
         return file_utils::write_text_file(file, whole.text(), form);
       },
-      [this, path, save_as, form, written_form](file_utils::Result written) {
+      [this, done = std::move(done)](file_utils::Result written) {
         if (!written.success) {
           dialogs_.show_error(window_, tr("Error"), external(written.text));
           emit this->written(false);
           return;
         }
-        if (save_as) {
-          const QString absolute = QFileInfo(path).absoluteFilePath();
-          in_.set_path(absolute);
-          in_.set_save_form(form);
-          config_.add_recent_file(from_qstring(absolute));
-        }
-        QString about;
-        if (in_.opened_form() && !same_bytes(written_form, file_utils::keep_form(*in_.opened_form())))
-          about = tr(" as %1; opened as %2").arg(told(written_form), told(file_utils::keep_form(*in_.opened_form())));
-        status_.show_message(tr("Saved: ") + file_name(path) + about);
+        done();
         set_modified(false);
         emit this->written(true);
       });
+}
+
+bool FileActions::save_input() {
+  if (tasks_.busy()) return false;
+  const std::optional<QString> path =
+      dialogs_.save_filename(window_, tr("Save Input Text"), save_filters(), QStringLiteral(".txt"));
+  if (!path || path->isEmpty()) return false;
+  // The input goes to a file of its own: the current file stays the one
+  // Save writes the output into.
+  write_in_background(*path, input_.store(), {},
+                      [this, path = *path] { status_.show_message(tr("Input saved: ") + file_name(path)); });
   return true;
+}
+
+FileActions::Closing FileActions::ask_before_closing() {
+  if (!in_.is_modified()) return Closing::Close;
+  const std::optional<QString>& file = in_.path();
+  const QString output = file ? tr("Save Output writes the output box into %1; the edits of the input are not kept.")
+                                    .arg(file_name(*file))
+                              : tr("Save Output… writes the output box to a file you choose; the edits of the input "
+                                   "are not kept.");
+  const std::optional<int> choice = dialogs_.ask(
+      window_, tr("Unsaved Changes"),
+      tr("The input box holds edits that are not saved.") + QStringLiteral("\n\n") +
+          tr("Save Input… writes the input to a file of its own.") + QLatin1Char(' ') + output + QLatin1Char(' ') +
+          tr("Discard closes the window, and the edits are lost."),
+      {tr("Save &Input…"), file ? tr("Save &Output") : tr("Save &Output…"), tr("&Discard"), tr("&Cancel")}, 0);
+  if (choice == 2) return Closing::Close;
+  if (choice == 0 || choice == 1) {
+    if (choice == 0 ? save_input() : save()) return Closing::AfterWrite;
+    status_.show_message(tr("Not closed: the changes are not saved"));
+  }
+  return Closing::Stay;
 }
 
 // ---------------------------------------------------------------- clear

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "app/dialogs.hpp"
@@ -49,6 +50,16 @@ class FileActions : public QObject {
   bool save();
   bool save_as();
 
+  // Writes the input box to a file of its own, chosen in a dialog; false
+  // when nothing was started. The write's end comes with written().
+  bool save_input();
+
+  // What closing comes to once unsaved edits of the input were asked about:
+  // close now, stay open, or close when the write that was started ends
+  // well (written()).
+  enum class Closing { Close, Stay, AfterWrite };
+  Closing ask_before_closing();
+
   // Empties both boxes and forgets the current file.
   void clear();
 
@@ -82,7 +93,11 @@ class FileActions : public QObject {
   bool may_replace_input(const QString& path);
   bool start_write(const QString& path, const file_utils::WriteForm& form, bool save_as);
   bool confirm_write(const QString& path, const file_utils::WriteForm& form);
-  file_utils::WriteForm as_written(file_utils::WriteForm form) const;
+  static file_utils::WriteForm as_written(file_utils::WriteForm form, const TextStore& text);
+  // Writes `text` to `path` beside the window; `done` follows a write that
+  // is on disk. Either end is told by written().
+  void write_in_background(const QString& path, const TextStore& text, const file_utils::WriteForm& form,
+                           std::function<void()> done);
 
   QWidget* window_;
   Dialogs& dialogs_;

@@ -929,20 +929,12 @@ bool MainWindow::on_closing() {
     }
     cancel_task();
   }
-  if (files_->modified()) {
-    const Dialogs::Answer answer = dialogs_.ask_yes_no_cancel(
-        this, tr("Unsaved Changes"), tr("You have unsaved changes. Do you want to save before closing?"));
-    if (answer == Dialogs::Answer::Cancel) return false;
-    if (answer == Dialogs::Answer::Yes) {
-      // The window closes when the text is on disk; a save that is called
-      // off or fails keeps it open with everything in it.
-      if (files_->save()) {
-        close_after_save_ = true;
-      } else {
-        update_status(tr("Not closed: the changes are not saved"));
-      }
-      return false;
-    }
+  switch (files_->ask_before_closing()) {
+    case FileActions::Closing::Close: break;
+    case FileActions::Closing::Stay: return false;
+    // The window closes when the text is on disk; a save that is called
+    // off or fails keeps it open with everything in it.
+    case FileActions::Closing::AfterWrite: close_after_save_ = true; return false;
   }
   config_->set("window_size", format_geometry(size(), pos()));
   if (sidebar_->restore_switch()->isChecked()) keep_session();

@@ -188,6 +188,9 @@ class HeldPool {
   bool released_ = false;
 };
 
+// The answers of the question about unsaved edits on closing, and Esc.
+constexpr int kCloseSaveInput = 0, kCloseSaveOutput = 1, kCloseDiscard = 2, kCloseCancel = 3, kEsc = -2;
+
 // What a window holds when it is closed, for the table of closing cases.
 enum CloseSetup { Plain, Typed, Opened, OpenedEdited, OpenedThenBlocked, OpenedEmptyOutput, StaleOutput, RefusedOutput };
 
@@ -1074,13 +1077,11 @@ class WindowTest : public QObject {
     }
     QCOMPARE(w.text_modified(), modified);
     QCOMPARE(w.isWindowModified(), modified);
-    if (modified) dialogs_->question_answers = {Dialogs::Answer::Cancel};
+    if (modified) dialogs_->choices = {kCloseCancel};
     QCOMPARE(w.close(), !modified);
     if (modified) {
-      QCOMPARE(dialogs_->kinds(), QStringList{QStringLiteral("question")});
+      QCOMPARE(dialogs_->kinds(), QStringList{QStringLiteral("ask")});
       QCOMPARE(dialogs_->asked[0].title, QStringLiteral("Unsaved Changes"));
-      QCOMPARE(dialogs_->asked[0].message,
-               QStringLiteral("You have unsaved changes. Do you want to save before closing?"));
     } else {
       QCOMPARE(dialogs_->kinds(), QStringList{});
     }
@@ -2402,39 +2403,56 @@ class WindowTest : public QObject {
   // "Yes" asks for is not done (its dialog or a question is turned down, or
   // the write fails), the window stays open with everything in it.
 
+  // Closing with unsaved edits of the input asks what to write: the input
+  // to a file of its own, the output into the current file, or nothing.
   void closing_data() {
     QTest::addColumn<int>("setup");
-    QTest::addColumn<int>("answer");  // to "You have unsaved changes", -1: none asked
+    QTest::addColumn<int>("answer");  // to the question about the edits: a button, kEsc, -1: none asked
     QTest::addColumn<int>("choice");  // to the question before writing, -1: none asked
+    QTest::addColumn<QString>("save_to");  // the name given in a save dialog, if one comes; empty: cancelled
     QTest::addColumn<bool>("closes");
     QTest::addColumn<QStringList>("asked");
     QTest::addColumn<QByteArray>("file");  // doc.txt afterwards
-    const int yes = int(Dialogs::Answer::Yes), no = int(Dialogs::Answer::No), cancel = int(Dialogs::Answer::Cancel);
-    QTest::newRow("unmodified") << int(Plain) << -1 << -1 << true << QStringList{} << QByteArray();
-    QTest::newRow("opened, pressed Down") << int(Opened) << -1 << -1 << true << QStringList{} << QByteArray("on disk");
-    QTest::newRow("cancel") << int(OpenedEdited) << cancel << -1 << false << QStringList{"question"}
+    const int input = kCloseSaveInput, output = kCloseSaveOutput, discard = kCloseDiscard, cancel = kCloseCancel;
+    const QString none;
+    QTest::newRow("unmodified") << int(Plain) << -1 << -1 << none << true << QStringList{} << QByteArray();
+    QTest::newRow("opened, pressed Down") << int(Opened) << -1 << -1 << none << true << QStringList{}
+                                          << QByteArray("on disk");
+    QTest::newRow("cancel") << int(OpenedEdited) << cancel << -1 << none << false << QStringList{"ask"}
                             << QByteArray("on disk");
-    QTest::newRow("no") << int(OpenedEdited) << no << -1 << true << QStringList{"question"} << QByteArray("on disk");
-    QTest::newRow("yes with a file") << int(OpenedEdited) << yes << -1 << true << QStringList{"question"}
-                                     << QByteArray("the output");
-    QTest::newRow("yes, save as cancelled") << int(Typed) << yes << -1 << false << QStringList{"question", "save"}
-                                            << QByteArray();
-    QTest::newRow("yes, the write fails") << int(OpenedThenBlocked) << yes << -1 << false
-                                          << QStringList{"question", "error"} << QByteArray();
-    QTest::newRow("yes, empty output kept out") << int(OpenedEmptyOutput) << yes << 1 << false
-                                                << QStringList{"question", "ask"} << QByteArray("on disk");
-    QTest::newRow("yes, empty output written") << int(OpenedEmptyOutput) << yes << 0 << true
-                                               << QStringList{"question", "ask"} << QByteArray("");
-    QTest::newRow("yes, stale output kept out") << int(StaleOutput) << yes << 1 << false
-                                                << QStringList{"question", "ask"} << QByteArray("on disk");
-    QTest::newRow("yes, refused output kept out") << int(RefusedOutput) << yes << -1 << false
-                                                  << QStringList{"question", "ask"} << QByteArray("on disk");
+    QTest::newRow("esc") << int(OpenedEdited) << kEsc << -1 << none << false << QStringList{"ask"}
+                         << QByteArray("on disk");
+    QTest::newRow("discard") << int(OpenedEdited) << discard << -1 << none << true << QStringList{"ask"}
+                             << QByteArray("on disk");
+    QTest::newRow("input saved") << int(OpenedEdited) << input << -1 << QStringLiteral("kept.txt") << true
+                                 << QStringList{"ask", "save"} << QByteArray("on disk");
+    QTest::newRow("input saved, typed without a file") << int(Typed) << input << -1 << QStringLiteral("kept.txt")
+                                                       << true << QStringList{"ask", "save"} << QByteArray();
+    QTest::newRow("input, dialog cancelled") << int(OpenedEdited) << input << -1 << none << false
+                                             << QStringList{"ask", "save"} << QByteArray("on disk");
+    QTest::newRow("input, the write fails") << int(OpenedEdited) << input << -1 << QStringLiteral("blocked/kept.txt")
+                                            << false << QStringList{"ask", "save", "error"} << QByteArray("on disk");
+    QTest::newRow("output with a file") << int(OpenedEdited) << output << -1 << none << true << QStringList{"ask"}
+                                        << QByteArray("the output");
+    QTest::newRow("output, save as cancelled") << int(Typed) << output << -1 << none << false
+                                               << QStringList{"ask", "save"} << QByteArray();
+    QTest::newRow("output, the write fails") << int(OpenedThenBlocked) << output << -1 << none << false
+                                             << QStringList{"ask", "error"} << QByteArray();
+    QTest::newRow("output, empty output kept out") << int(OpenedEmptyOutput) << output << 1 << none << false
+                                                   << QStringList{"ask", "ask"} << QByteArray("on disk");
+    QTest::newRow("output, empty output written") << int(OpenedEmptyOutput) << output << 0 << none << true
+                                                  << QStringList{"ask", "ask"} << QByteArray("");
+    QTest::newRow("output, stale output kept out") << int(StaleOutput) << output << 1 << none << false
+                                                   << QStringList{"ask", "ask"} << QByteArray("on disk");
+    QTest::newRow("output, refused output kept out") << int(RefusedOutput) << output << -1 << none << false
+                                                     << QStringList{"ask", "ask"} << QByteArray("on disk");
   }
 
   void closing() {
     QFETCH(int, setup);
     QFETCH(int, answer);
     QFETCH(int, choice);
+    QFETCH(QString, save_to);
     QFETCH(bool, closes);
     QFETCH(QStringList, asked);
     QFETCH(QByteArray, file);
@@ -2446,6 +2464,7 @@ class WindowTest : public QObject {
       window_->wait_until_idle();
     };
     if (setup != Plain && setup != Typed) write_bytes(doc, "on disk");
+    QVERIFY(QDir().mkpath(path(QStringLiteral("blocked/kept.txt"))));  // a folder in the way: a write there fails
     switch (setup) {
       case Plain: break;
       case Typed:
@@ -2458,9 +2477,15 @@ class WindowTest : public QObject {
         break;
       case OpenedEdited:
       case OpenedThenBlocked:
+        // As a person works: a file opened, processed, and then the input
+        // edited.
         open(doc);
+        show("format");
+        choose("Uppercase");
+        w.process_text();
+        w.wait_until_idle();
         output_box(w)->set_text("the output");
-        type(input_box(w), QStringLiteral("x"));
+        type(input_box(w), QStringLiteral("work "));
         if (setup == OpenedThenBlocked) {
           QVERIFY(QFile::remove(doc));
           QVERIFY(QDir().mkdir(doc));  // a folder where the file was: the write fails
@@ -2494,8 +2519,9 @@ class WindowTest : public QObject {
         break;
     }
     dialogs_->asked.clear();
-    if (answer >= 0) dialogs_->question_answers.push_back(Dialogs::Answer(answer));
-    dialogs_->file_answers.push_back(std::nullopt);  // for a Save As dialog, if one comes
+    if (answer != -1) dialogs_->choices.push_back(answer == kEsc ? std::nullopt : std::optional<int>(answer));
+    // For a save dialog, if one comes.
+    dialogs_->file_answers.push_back(save_to.isEmpty() ? std::nullopt : std::optional<QString>(path(save_to)));
     if (choice >= 0) dialogs_->choices.push_back(choice);
     if (setup == RefusedOutput) dialogs_->choices.push_back(std::nullopt);  // Esc
 
@@ -2506,8 +2532,30 @@ class WindowTest : public QObject {
     w.wait_until_idle();
     QCOMPARE(w.isVisible(), !closes);
     QCOMPARE(dialogs_->kinds(), asked);
-    for (const auto& a : dialogs_->asked)
-      if (a.kind == QLatin1String("ask")) {
+    if (answer != -1) {
+      // The question says what each answer writes, and Return writes
+      // nothing over anything.
+      const ScriptedDialogs::Asked& edits = dialogs_->asked.front();
+      const bool with_file = setup != Typed;
+      QCOMPARE(edits.title, QStringLiteral("Unsaved Changes"));
+      QCOMPARE(edits.answers, (QStringList{QStringLiteral("Save &Input…"),
+                                           with_file ? QStringLiteral("Save &Output") : QStringLiteral("Save &Output…"),
+                                           QStringLiteral("&Discard"), QStringLiteral("&Cancel")}));
+      QCOMPARE(edits.default_answer, kCloseSaveInput);
+      QCOMPARE(edits.message,
+               QStringLiteral("The input box holds edits that are not saved.\n\nSave Input… writes the input to a "
+                              "file of its own. ") +
+                   (with_file ? QStringLiteral("Save Output writes the output box into doc.txt; the edits of the "
+                                               "input are not kept.")
+                              : QStringLiteral("Save Output… writes the output box to a file you choose; the edits "
+                                               "of the input are not kept.")) +
+                   QStringLiteral(" Discard closes the window, and the edits are lost."));
+      if (asked.size() > 1 && asked[1] == QLatin1String("save"))
+        QCOMPARE(dialogs_->asked[1].title,
+                 answer == kCloseSaveInput ? QStringLiteral("Save Input Text") : QStringLiteral("Save Text File"));
+    }
+    for (std::size_t i = 1; i < dialogs_->asked.size(); ++i)
+      if (const auto& a = dialogs_->asked[i]; a.kind == QLatin1String("ask")) {
         QVERIFY2(a.message.contains(QStringLiteral("doc.txt")), qPrintable(a.message));
         QCOMPARE(a.default_answer, 1);  // Return keeps the file
       }
@@ -2519,6 +2567,9 @@ class WindowTest : public QObject {
       QCOMPARE(output_box(w)->text(), output_before);
       QVERIFY(w.text_modified());
     }
+    // The input went to its own file, as typed; the current file kept what
+    // it had.
+    if (answer == kCloseSaveInput && closes) QCOMPARE(read_bytes(path(save_to)), QByteArray::fromStdString(input_before));
     if (setup != Plain && setup != Typed && setup != OpenedThenBlocked) QCOMPARE(read_bytes(doc), file);
   }
 
@@ -2532,11 +2583,11 @@ class WindowTest : public QObject {
       w.close();
       second = w.on_closing();
     };
-    dialogs_->question_answers = {Dialogs::Answer::Cancel};
+    dialogs_->choices = {kCloseCancel};
     QVERIFY(!w.close());
     QCOMPARE(second, std::optional<bool>(false));
     QVERIFY(w.isVisible());
-    QCOMPARE(dialogs_->kinds(), QStringList{QStringLiteral("question")});
+    QCOMPARE(dialogs_->kinds(), QStringList{QStringLiteral("ask")});
   }
 
   void closing_stores_the_geometry_the_window_has() {
