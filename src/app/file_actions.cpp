@@ -210,8 +210,8 @@ bool FileActions::save_as() {
         window_, tr("Save As"),
         tr("%1 was opened as %2. Save %3 as %4, or keep %2?")
             .arg(file_name(in_.path().value_or(*path)), kept, file_name(*path), plain),
-        {tr("Save as &%1").arg(plain), tr("&Keep %1").arg(kept)}, 0);
-    if (!choice) return false;
+        {tr("Save as &%1").arg(plain), tr("&Keep %1").arg(kept), tr("&Cancel")}, 0);
+    if (!choice || *choice == 2) return false;
     if (*choice == 1) form = file_utils::keep_form(*in_.opened_form());
   }
   return start_write(*path, form, true);
@@ -237,7 +237,7 @@ bool FileActions::confirm_write(const QString& path, const file_utils::WriteForm
   // A file whose UTF-8 broke was read as Latin-1: in UTF-8 its characters
   // would be written as they now show, two or more for each.
   if (in_.opened_form() && garbled(*in_.opened_form()) && form.encoding == file_utils::FileEncoding::Utf8 &&
-      !ask(tr("%1 Saving writes them as they show now. Write %2 as UTF-8 anyway? (Save As can keep "
+      !ask(tr("%1. Saving writes them as they show now. Write %2 as UTF-8 anyway? (Save As can keep "
                           "the file's own form.)")
                .arg(to_qstring(*file_utils::describe_not_utf8(*in_.opened_form())), name)))
     return false;

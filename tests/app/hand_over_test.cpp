@@ -95,22 +95,24 @@ class HandOverTest : public QObject {
     const QByteArray root = dir.path().toUtf8();
     write_bytes(dir.filePath(QStringLiteral("hostname")), "secret-host\n");
 
-    // Each request, and whether the window takes it.
+    // Each request, and what the window answers while the error box is
+    // open: nothing to what is not a request, and a file is not taken.
     struct Request {
       QByteArray message;
-      bool taken;
+      QByteArray answer;
     };
+    const QByteArray refused = "not opened: a dialog is open\n";
     const auto open = [](const QByteArray& path) { return "{\"open\": \"" + path + "\"}\n"; };
     const std::vector<Request> requests = {
-        {open("notes.txt"), false},
-        {open(root + "/hostname\\u0000.txt"), false},
-        {open(root + "/\\ud800.txt"), false},
-        {"{\"open\": 12}\n", false},
-        {"[\"open\"]\n", false},
-        {"open please\n", false},
-        {QByteArray(70 * 1024, 'a'), false},
-        {open(root + "/missing.txt"), true},
-        {"{}\n", true},
+        {open("notes.txt"), ""},
+        {open(root + "/hostname\\u0000.txt"), ""},
+        {open(root + "/\\ud800.txt"), ""},
+        {"{\"open\": 12}\n", ""},
+        {"[\"open\"]\n", ""},
+        {"open please\n", ""},
+        {QByteArray(70 * 1024, 'a'), ""},
+        {open(root + "/missing.txt"), refused},
+        {"{}\n", "ok\n"},
     };
 
     Arguments args;
@@ -153,7 +155,7 @@ class HandOverTest : public QObject {
     QCOMPARE(answers.front(), QByteArray("ok\n"));
     for (std::size_t i = 0; i < 299; ++i) {
       const Request& sent = requests[i % requests.size()];
-      QVERIFY2(answers[i + 1] == (sent.taken ? "ok\n" : ""), sent.message.left(80).constData());
+      QVERIFY2(answers[i + 1] == sent.answer, sent.message.left(80).constData());
     }
     // Neither part of a path with a NUL nor anything else was opened.
     const std::string input = app.root->findChild<gw::app::TextBox*>(QStringLiteral("input_text"))->text();

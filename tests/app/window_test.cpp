@@ -55,6 +55,7 @@
 #include "core/text/text_counts.hpp"
 #include "scripted_dialogs.hpp"
 #include "../refusal_cases.hpp"
+#include "../core/file_test_support.hpp"
 
 using gw::app::Dialogs;
 using gw::app::MainWindow;
@@ -1529,7 +1530,7 @@ class WindowTest : public QObject {
     w.wait_until_idle();
     QCOMPARE(dialogs_->kinds(), asks_to_keep ? (QStringList{"save", "ask"}) : QStringList{"save"});
     if (asks_to_keep) {
-      QCOMPARE(dialogs_->asked[1].answers.size(), qsizetype(2));
+      QCOMPARE(dialogs_->asked[1].answers.size(), qsizetype(3));
       QVERIFY(dialogs_->asked[1].answers[0].startsWith(QStringLiteral("Save as &UTF-8 · LF")));
       QCOMPARE(dialogs_->asked[1].default_answer, 0);
     }
@@ -1561,6 +1562,90 @@ class WindowTest : public QObject {
     QCOMPARE(dialogs_->asked[3].message,
              QStringLiteral("Error writing file: line 1 holds U+20AC (\u20AC), which Latin-1 can't hold"));
     QCOMPARE(read_bytes(file), QByteArray("caf\xE9\n"));
+  }
+
+  // What Save and Save As say: whole sentences, the file being saved by
+  // name whatever failed, and a way out of every question.
+  void saving_says_what_it_means_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QStringList>("asked");
+    QTest::addColumn<QString>("said");  // the message of the last box, %1 the folder of the test
+    const QString latin1 = QStringLiteral("Latin-1 · CR LF");
+    QTest::newRow("a stray byte") << "stray byte" << QStringList{"open", "ask"}
+                                  << QStringLiteral(
+                                         "Read as Latin-1: byte 0xFF on line 1 (offset 6) is not UTF-8; the file's "
+                                         "UTF-8 characters show as two or more characters each. Saving writes them "
+                                         "as they show now. Write f.txt as UTF-8 anyway? (Save As can keep the file's "
+                                         "own form.)");
+    QTest::newRow("the form question cancelled") << "form cancelled" << QStringList{"open", "save", "ask"}
+                                                 << QStringLiteral("f.txt was opened as %1. Save kept.txt as UTF-8 · "
+                                                                   "LF, or keep %1?")
+                                                        .arg(latin1);
+    QTest::newRow("the form question, Esc") << "form esc" << QStringList{"open", "save", "ask"}
+                                            << QStringLiteral("f.txt was opened as %1. Save kept.txt as UTF-8 · LF, "
+                                                              "or keep %1?")
+                                                   .arg(latin1);
+    QTest::newRow("a read-only folder") << "read-only folder" << QStringList{"save", "error"}
+                                        << QStringLiteral("Error writing file: %1/ro/new.txt: no file can be made in "
+                                                          "the folder %1/ro: Permission denied");
+    QTest::newRow("a folder that can't be made") << "no folder" << QStringList{"save", "error"}
+                                                 << QStringLiteral("Error writing file: %1/plain/new.txt: the folder "
+                                                                   "%1/plain can't be made: Not a directory");
+  }
+
+  void saving_says_what_it_means() {
+    QFETCH(QString, action);
+    QFETCH(QStringList, asked);
+    QFETCH(QString, said);
+    MainWindow& w = open_window();
+    const QString file = path(QStringLiteral("f.txt")), kept = path(QStringLiteral("kept.txt"));
+    output_box(w)->set_text("result");
+    std::optional<gw::test::Unprivileged> user;
+    if (action.startsWith(QLatin1String("form")) || action == QLatin1String("stray byte")) {
+      write_bytes(file, action == QLatin1String("stray byte") ? QByteArray("caf\xC3\xA9 \xFF") : QByteArray("caf\xE9\r\n"));
+      dialogs_->file_answers = {file};
+      w.open_file();
+      w.wait_until_idle();
+      output_box(w)->set_text("result");
+    }
+    if (action == QLatin1String("stray byte")) {
+      dialogs_->choices = {1};
+      w.save_file();
+    } else if (action.startsWith(QLatin1String("form"))) {
+      dialogs_->file_answers = {kept};
+      dialogs_->choices = {action == QLatin1String("form cancelled") ? std::optional<int>(2) : std::nullopt};
+      w.save_file_as();
+    } else {
+      if (action == QLatin1String("read-only folder")) {
+        QVERIFY(QDir().mkdir(path(QStringLiteral("ro"))));
+        QVERIFY(QFile::setPermissions(dir_->path(), QFile::permissions(dir_->path()) | QFileDevice::ExeOther));
+        QVERIFY(QFile::setPermissions(path(QStringLiteral("ro")), QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                                                      QFileDevice::ReadOther | QFileDevice::ExeOther));
+        user.emplace();
+        if (!user->active()) QSKIP("can't drop privileges");
+      } else {
+        write_bytes(path(QStringLiteral("plain")), "a file, not a folder");
+      }
+      dialogs_->file_answers = {path(action == QLatin1String("read-only folder") ? QStringLiteral("ro/new.txt")
+                                                                              : QStringLiteral("plain/new.txt"))};
+      w.save_file_as();
+    }
+    w.wait_until_idle();
+    user.reset();
+    QCOMPARE(dialogs_->kinds(), asked);
+    QCOMPARE(dialogs_->asked.back().message, said.contains(QLatin1String("%1")) ? said.arg(dir_->path()) : said);
+    if (action.startsWith(QLatin1String("form"))) {
+      QCOMPARE(dialogs_->asked.back().answers,
+               (QStringList{QStringLiteral("Save as &UTF-8 · LF"), QStringLiteral("&Keep Latin-1 · CR LF"),
+                            QStringLiteral("&Cancel")}));
+    }
+    // Nothing was written, and the state is as it was.
+    QVERIFY(!QFile::exists(kept));
+    if (action == QLatin1String("stray byte")) QCOMPARE(read_bytes(file), QByteArray("caf\xC3\xA9 \xFF"));
+    QCOMPARE(w.current_file(), action.startsWith(QLatin1String("form")) || action == QLatin1String("stray byte")
+                                   ? std::optional<QString>(file)
+                                   : std::nullopt);
+    QVERIFY(!status().startsWith(QStringLiteral("Saved")));
   }
 
   void a_failed_write_keeps_the_state() {
