@@ -20,6 +20,7 @@
 #include "app/single_instance.hpp"
 #include "app/status_bar.hpp"
 #include "app/text_box.hpp"
+#include "scripted_dialogs.hpp"
 
 namespace {
 
@@ -162,6 +163,48 @@ class HandOverTest : public QObject {
     QVERIFY(input.find("secret-host") == std::string::npos);
     QFile config(dir.filePath(QStringLiteral("config.json")));
     QVERIFY(!config.open(QIODevice::ReadOnly) || !config.readAll().contains("hostname"));
+  }
+
+  // A file another start hands over replaces unsaved edits only after the
+  // question, and Undo brings the edits back with no file: a later Save
+  // can't write them into the file that was handed over.
+  void a_file_handed_over_is_undone_with_its_file_state() {
+    QTemporaryDir dir;
+    qputenv("XDG_RUNTIME_DIR", dir.path().toLocal8Bit());
+    qputenv("DISPLAY", ":82");
+    qunsetenv("WAYLAND_DISPLAY");
+    const QString handed = dir.filePath(QStringLiteral("b.txt"));
+    write_bytes(handed, "on disk");
+
+    Arguments args;
+    auto scripted = std::make_unique<gw::app::test::ScriptedDialogs>();
+    gw::app::test::ScriptedDialogs& dialogs = *scripted;
+    dialogs.choices = {0};  // replace the edits
+    gw::app::GlyphwiseToolsApp app(args.argc, args.argv, dir.filePath(QStringLiteral("config.json")).toStdString(),
+                                   std::move(scripted));
+    gw::app::Claim channel = gw::app::claim_channel(std::nullopt);
+    QVERIFY2(channel.socket, channel.problem.c_str());
+    app.listen_for_other_starts(std::move(channel.socket));
+    gw::app::MainWindow& w = *app.root;
+    w.show();
+    auto* input = w.findChild<gw::app::TextBox*>(QStringLiteral("input_text"));
+    QTest::keyClicks(input, QStringLiteral("draft text"));
+    QVERIFY(w.text_modified());
+
+    const QByteArray socket_path = dir.path().toUtf8() + "/glyphwise/x11-:82";
+    std::future<QByteArray> answer = std::async(std::launch::async, [&] {
+      return send_to(socket_path, "{\"open\": \"" + handed.toUtf8() + "\"}\n");
+    });
+    QTRY_COMPARE_WITH_TIMEOUT(input->text(), std::string("on disk"), 30000);
+    QCOMPARE(answer.get(), QByteArray("ok\n"));
+    QCOMPARE(dialogs.kinds(), QStringList{QStringLiteral("ask")});
+    QVERIFY(dialogs.asked[0].message.contains(QStringLiteral("b.txt")));
+    QCOMPARE(w.current_file(), std::optional<QString>(handed));
+
+    QTest::keyClick(input, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(input->text(), std::string("draft text"));
+    QCOMPARE(w.current_file(), std::nullopt);
+    QVERIFY(w.text_modified());
   }
 };
 

@@ -2124,7 +2124,12 @@ class WindowTest : public QObject {
   void undo_brings_back_what_clear_and_process_replaced() {
     MainWindow& w = open_window();
     choose("Reverse Lines");
-    set_input("one\ntwo");
+    const QString doc = path(QStringLiteral("doc.txt"));
+    write_bytes(doc, "one\ntwo");
+    dialogs_->file_answers = {doc};
+    w.open_file();
+    w.wait_until_idle();
+    dialogs_->asked.clear();
     output_box(w)->set_text("earlier output");
     w.process_text();
     w.wait_until_idle();
@@ -2134,8 +2139,12 @@ class WindowTest : public QObject {
 
     w.clear_text();
     QCOMPARE(input_box(w)->text(), std::string());
+    QVERIFY(!w.current_file().has_value());
+    // The file comes back with its text, as it was: unmodified.
     QTest::keyClick(input_box(w), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(input_box(w)->text(), std::string("one\ntwo"));
+    QCOMPARE(w.current_file(), std::optional<QString>(doc));
+    QVERIFY(!w.text_modified());
     QVERIFY(dialogs_->asked.empty());
   }
 
