@@ -318,8 +318,9 @@ FileActions::Closing FileActions::ask_before_closing() {
                                    "are not kept.");
   const std::optional<int> choice = dialogs_.ask(
       window_, tr("Unsaved Changes"),
+      // One line for each answer.
       tr("The input box holds edits that are not saved.") + QStringLiteral("\n\n") +
-          tr("Save Input… writes the input to a file of its own.") + QLatin1Char(' ') + output + QLatin1Char(' ') +
+          tr("Save Input… writes the input to a file of its own.") + QLatin1Char('\n') + output + QLatin1Char('\n') +
           tr("Discard closes the window, and the edits are lost."),
       {tr("Save &Input…"), file ? tr("Save &Output") : tr("Save &Output…"), tr("&Discard"), tr("&Cancel")}, 0);
   if (choice == 2) return Closing::Close;

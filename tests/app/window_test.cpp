@@ -2638,12 +2638,12 @@ class WindowTest : public QObject {
       QCOMPARE(edits.default_answer, kCloseSaveInput);
       QCOMPARE(edits.message,
                QStringLiteral("The input box holds edits that are not saved.\n\nSave Input… writes the input to a "
-                              "file of its own. ") +
+                              "file of its own.\n") +
                    (with_file ? QStringLiteral("Save Output writes the output box into doc.txt; the edits of the "
                                                "input are not kept.")
                               : QStringLiteral("Save Output… writes the output box to a file you choose; the edits "
                                                "of the input are not kept.")) +
-                   QStringLiteral(" Discard closes the window, and the edits are lost."));
+                   QStringLiteral("\nDiscard closes the window, and the edits are lost."));
       if (asked.size() > 1 && asked[1] == QLatin1String("save"))
         QCOMPARE(dialogs_->asked[1].title,
                  answer == kCloseSaveInput ? QStringLiteral("Save Input Text") : QStringLiteral("Save Text File"));
