@@ -337,6 +337,9 @@ Claim claim_channel(const std::optional<std::string>& file) {
   auto found = find_place();
   if (auto* problem = std::get_if<std::string>(&found)) return {false, nullptr, std::move(*problem)};
   Place& place = std::get<Place>(found);
+  // Looked at before a connection is open: a slow file system keeps no
+  // window waiting.
+  const std::optional<std::string> unopenable = file ? unreadable(*file) : std::nullopt;
   // A window that closes its connection without an answer is ending: the
   // second look finds its socket gone or stale.
   for (int look = 0; look < 2; ++look) {
@@ -357,8 +360,7 @@ Claim claim_channel(const std::optional<std::string>& file) {
     // The line would carry another name in its place.
     if (file && !is_valid_utf8(*file))
       return {false, nullptr, "the open window can't take " + *file + ": the name is not UTF-8"};
-    if (file)
-      if (auto why = unreadable(*file)) return {false, nullptr, {}, std::move(*why)};
+    if (unopenable) return {false, nullptr, {}, *unopenable};
     std::string refusal;
     switch (hand_over(knocked.connection.get(), file, refusal)) {
       case Reply::Ok:

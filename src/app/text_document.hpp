@@ -113,6 +113,7 @@ class TextDocument : public QObject {
   const std::optional<QString>& path() const { return file_.path; }
   void set_path(std::optional<QString> path) { file_.path = std::move(path); }
   const std::optional<file_utils::TextForm>& opened_form() const { return file_.opened_form; }
+  void set_opened_form(std::optional<file_utils::TextForm> form) { file_.opened_form = std::move(form); }
   const file_utils::WriteForm& save_form() const { return file_.save_form; }
   void set_save_form(const file_utils::WriteForm& form) { file_.save_form = form; }
   bool is_modified() const { return file_.modified; }
