@@ -859,7 +859,9 @@ void MainWindow::dropEvent(QDropEvent* event) {
     return;
   }
   event->acceptProposedAction();
-  open_dropped(files);
+  // Once the drop has ended: the question before edits are replaced must
+  // not keep the program the files came from waiting for it.
+  QMetaObject::invokeMethod(this, [this, files] { open_dropped(files); }, Qt::QueuedConnection);
 }
 
 void MainWindow::show_shortcuts() { show_shortcut_list(this); }

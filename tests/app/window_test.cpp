@@ -1179,6 +1179,7 @@ class WindowTest : public QObject {
         QCoreApplication::sendEvent(&w, &enter);
         QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(&w, &drop);
+        QCoreApplication::sendPostedEvents(&w);  // the file is taken once the drop has ended
       } else {
         w.open_path(b);  // what the window does with a file another start hands it
       }
@@ -2249,6 +2250,7 @@ class WindowTest : public QObject {
     QVERIFY(enter.isAccepted());
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&w, &drop);
+    QCoreApplication::sendPostedEvents(&w);  // the file is taken once the drop has ended
     w.wait_until_idle();
     QCOMPARE(input_box(w)->text(), std::string("caf\u00E9 latin-1\n"));
     QCOMPARE(w.current_file(), std::optional<QString>(first));
