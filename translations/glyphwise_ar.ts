@@ -1339,10 +1339,6 @@ Cancel</source>
         <translation>تغييرات غير محفوظة</translation>
     </message>
     <message>
-        <source>Replace %1 MB of edited input? A text this big can&apos;t be brought back with Undo.</source>
-        <translation>هل تريد استبدال %1 ميغابايت من المدخلات المعدّلة؟ لا يمكن استعادة نص بهذا الحجم بالتراجع.</translation>
-    </message>
-    <message>
         <source>&amp;Replace</source>
         <translation>&amp;استبدال</translation>
     </message>
@@ -1397,10 +1393,6 @@ Cancel</source>
     <message>
         <source>The output box holds the message of an operation that failed. Write it into %1?</source>
         <translation>يحوي مربع المخرجات رسالة عملية فشلت. هل تريد كتابتها في %1؟</translation>
-    </message>
-    <message>
-        <source>%1 Saving writes them as they show now. Write %2 as UTF-8 anyway? (Save As can keep the file&apos;s own form.)</source>
-        <translation>%1 الحفظ يكتبها كما تظهر الآن. هل تريد كتابة %2 بترميز UTF-8 على أي حال؟ (يمكن لـ«حفظ باسم» الإبقاء على صيغة الملف الأصلية.)</translation>
     </message>
     <message>
         <source>The output box is empty. Replace the contents of %1 with it?</source>
@@ -1525,6 +1517,58 @@ Glyphwise Tools must close. Save your texts first?</source>
     <message>
         <source>%1 bad byte sequences were read as U+FFFD: Save can&apos;t give them back.</source>
         <translation>قُرئت %1 من تسلسلات البايتات غير الصالحة كـ U+FFFD: لا يستطيع الحفظ إعادتها.</translation>
+    </message>
+    <message>
+        <source>Undo (Ctrl+Z) brings them back.</source>
+        <translation>التراجع (Ctrl+Z) يعيدها.</translation>
+    </message>
+    <message>
+        <source>A text of %1 MB is too big to be brought back with Undo.</source>
+        <translation>نص بحجم %1 ميغابايت أكبر من أن يُستعاد بالتراجع.</translation>
+    </message>
+    <message>
+        <source>The input box holds edits that are not saved. Replace them with %1? %2</source>
+        <translation>في مربع الإدخال تعديلات غير محفوظة. هل تريد استبدالها بـ %1؟ %2</translation>
+    </message>
+    <message>
+        <source>%1. Saving writes them as they show now. Write %2 as UTF-8 anyway? (Save As can keep the file&apos;s own form.)</source>
+        <translation>%1. الحفظ يكتبها كما تظهر الآن. هل تريد كتابة %2 بترميز UTF-8 على أي حال؟ (يمكن لـ«حفظ باسم» الإبقاء على صيغة الملف الأصلية.)</translation>
+    </message>
+    <message>
+        <source>Input saved: </source>
+        <translation>حُفظ الإدخال: </translation>
+    </message>
+    <message>
+        <source>Save Output writes the output box into %1; the edits of the input are not kept.</source>
+        <translation>«حفظ المخرجات» يكتب مربع المخرجات في %1؛ ولا تُحفظ تعديلات الإدخال.</translation>
+    </message>
+    <message>
+        <source>Save Output… writes the output box to a file you choose; the edits of the input are not kept.</source>
+        <translation>«حفظ المخرجات…» يكتب مربع المخرجات في ملف تختاره؛ ولا تُحفظ تعديلات الإدخال.</translation>
+    </message>
+    <message>
+        <source>The input box holds edits that are not saved.</source>
+        <translation>في مربع الإدخال تعديلات غير محفوظة.</translation>
+    </message>
+    <message>
+        <source>Save Input… writes the input to a file of its own.</source>
+        <translation>«حفظ الإدخال…» يكتب الإدخال في ملف خاص به.</translation>
+    </message>
+    <message>
+        <source>Discard closes the window, and the edits are lost.</source>
+        <translation>«تجاهل» يغلق النافذة، وتضيع التعديلات.</translation>
+    </message>
+    <message>
+        <source>Save &amp;Output</source>
+        <translation>حفظ المخر&amp;جات</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;تجاهل</translation>
+    </message>
+    <message>
+        <source>Not closed: the changes are not saved</source>
+        <translation>لم تُغلق: التغييرات غير محفوظة</translation>
     </message>
 </context>
 <context>
@@ -1666,14 +1710,6 @@ Glyphwise Tools must close. Save your texts first?</source>
     <message>
         <source>Closing once the save is done</source>
         <translation>سيُغلق بعد انتهاء الحفظ</translation>
-    </message>
-    <message>
-        <source>Unsaved Changes</source>
-        <translation>تغييرات غير محفوظة</translation>
-    </message>
-    <message>
-        <source>You have unsaved changes. Do you want to save before closing?</source>
-        <translation>لديك تغييرات غير محفوظة. هل تريد الحفظ قبل الإغلاق؟</translation>
     </message>
     <message>
         <source>No change after this one</source>

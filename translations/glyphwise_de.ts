@@ -1323,10 +1323,6 @@ Abbrechen</translation>
         <translation>Ungespeicherte Änderungen</translation>
     </message>
     <message>
-        <source>Replace %1 MB of edited input? A text this big can&apos;t be brought back with Undo.</source>
-        <translation>%1 MB bearbeitete Eingabe ersetzen? Ein so großer Text lässt sich nicht mit Rückgängig wiederherstellen.</translation>
-    </message>
-    <message>
         <source>&amp;Replace</source>
         <translation>&amp;Ersetzen</translation>
     </message>
@@ -1381,10 +1377,6 @@ Abbrechen</translation>
     <message>
         <source>The output box holds the message of an operation that failed. Write it into %1?</source>
         <translation>Das Ausgabefeld enthält die Meldung einer fehlgeschlagenen Operation. Trotzdem in %1 schreiben?</translation>
-    </message>
-    <message>
-        <source>%1 Saving writes them as they show now. Write %2 as UTF-8 anyway? (Save As can keep the file&apos;s own form.)</source>
-        <translation>%1 Beim Speichern werden sie so geschrieben, wie sie jetzt angezeigt werden. %2 trotzdem als UTF-8 schreiben? (Speichern unter kann das Format der Datei beibehalten.)</translation>
     </message>
     <message>
         <source>The output box is empty. Replace the contents of %1 with it?</source>
@@ -1509,6 +1501,58 @@ Glyphwise Tools muss beendet werden. Vorher Ihre Texte speichern?</translation>
     <message>
         <source>%1 bad byte sequences were read as U+FFFD: Save can&apos;t give them back.</source>
         <translation>%1 ungültige Bytefolgen wurden als U+FFFD gelesen: Speichern kann sie nicht zurückgeben.</translation>
+    </message>
+    <message>
+        <source>Undo (Ctrl+Z) brings them back.</source>
+        <translation>Rückgängig (Strg+Z) holt sie zurück.</translation>
+    </message>
+    <message>
+        <source>A text of %1 MB is too big to be brought back with Undo.</source>
+        <translation>Ein Text von %1 MB ist zu groß, um mit Rückgängig zurückgeholt zu werden.</translation>
+    </message>
+    <message>
+        <source>The input box holds edits that are not saved. Replace them with %1? %2</source>
+        <translation>Das Eingabefeld enthält ungespeicherte Änderungen. Durch %1 ersetzen? %2</translation>
+    </message>
+    <message>
+        <source>%1. Saving writes them as they show now. Write %2 as UTF-8 anyway? (Save As can keep the file&apos;s own form.)</source>
+        <translation>%1. Beim Speichern werden sie so geschrieben, wie sie jetzt angezeigt werden. %2 trotzdem als UTF-8 schreiben? (Speichern unter kann das Format der Datei beibehalten.)</translation>
+    </message>
+    <message>
+        <source>Input saved: </source>
+        <translation>Eingabe gespeichert: </translation>
+    </message>
+    <message>
+        <source>Save Output writes the output box into %1; the edits of the input are not kept.</source>
+        <translation>„Ausgabe speichern“ schreibt das Ausgabefeld in %1; die Änderungen der Eingabe bleiben nicht erhalten.</translation>
+    </message>
+    <message>
+        <source>Save Output… writes the output box to a file you choose; the edits of the input are not kept.</source>
+        <translation>„Ausgabe speichern…“ schreibt das Ausgabefeld in eine Datei Ihrer Wahl; die Änderungen der Eingabe bleiben nicht erhalten.</translation>
+    </message>
+    <message>
+        <source>The input box holds edits that are not saved.</source>
+        <translation>Das Eingabefeld enthält ungespeicherte Änderungen.</translation>
+    </message>
+    <message>
+        <source>Save Input… writes the input to a file of its own.</source>
+        <translation>„Eingabe speichern…“ schreibt die Eingabe in eine eigene Datei.</translation>
+    </message>
+    <message>
+        <source>Discard closes the window, and the edits are lost.</source>
+        <translation>„Verwerfen“ schließt das Fenster, und die Änderungen gehen verloren.</translation>
+    </message>
+    <message>
+        <source>Save &amp;Output</source>
+        <translation>&amp;Ausgabe speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Verwerfen</translation>
+    </message>
+    <message>
+        <source>Not closed: the changes are not saved</source>
+        <translation>Nicht geschlossen: die Änderungen sind nicht gespeichert</translation>
     </message>
 </context>
 <context>
@@ -1650,14 +1694,6 @@ Glyphwise Tools muss beendet werden. Vorher Ihre Texte speichern?</translation>
     <message>
         <source>Closing once the save is done</source>
         <translation>Wird nach dem Speichern geschlossen</translation>
-    </message>
-    <message>
-        <source>Unsaved Changes</source>
-        <translation>Ungespeicherte Änderungen</translation>
-    </message>
-    <message>
-        <source>You have unsaved changes. Do you want to save before closing?</source>
-        <translation>Es gibt ungespeicherte Änderungen. Vor dem Schließen speichern?</translation>
     </message>
     <message>
         <source>No change after this one</source>

@@ -1323,10 +1323,6 @@ Cancelar</translation>
         <translation>Cambios sin guardar</translation>
     </message>
     <message>
-        <source>Replace %1 MB of edited input? A text this big can&apos;t be brought back with Undo.</source>
-        <translation>¿Reemplazar %1 MB de entrada editada? Un texto tan grande no se puede recuperar con Deshacer.</translation>
-    </message>
-    <message>
         <source>&amp;Replace</source>
         <translation>&amp;Reemplazar</translation>
     </message>
@@ -1381,10 +1377,6 @@ Cancelar</translation>
     <message>
         <source>The output box holds the message of an operation that failed. Write it into %1?</source>
         <translation>El cuadro de salida contiene el mensaje de una operación que falló. ¿Escribirlo en %1?</translation>
-    </message>
-    <message>
-        <source>%1 Saving writes them as they show now. Write %2 as UTF-8 anyway? (Save As can keep the file&apos;s own form.)</source>
-        <translation>%1 Al guardar se escriben tal como se ven ahora. ¿Escribir %2 como UTF-8 de todos modos? (Guardar como puede conservar la forma del archivo.)</translation>
     </message>
     <message>
         <source>The output box is empty. Replace the contents of %1 with it?</source>
@@ -1509,6 +1501,58 @@ Glyphwise Tools debe cerrarse. ¿Guardar antes sus textos?</translation>
     <message>
         <source>%1 bad byte sequences were read as U+FFFD: Save can&apos;t give them back.</source>
         <translation>%1 secuencias de bytes no válidas se leyeron como U+FFFD: Guardar no puede devolverlas.</translation>
+    </message>
+    <message>
+        <source>Undo (Ctrl+Z) brings them back.</source>
+        <translation>Deshacer (Ctrl+Z) los recupera.</translation>
+    </message>
+    <message>
+        <source>A text of %1 MB is too big to be brought back with Undo.</source>
+        <translation>Un texto de %1 MB es demasiado grande para recuperarlo con Deshacer.</translation>
+    </message>
+    <message>
+        <source>The input box holds edits that are not saved. Replace them with %1? %2</source>
+        <translation>El cuadro de entrada tiene cambios sin guardar. ¿Reemplazarlos por %1? %2</translation>
+    </message>
+    <message>
+        <source>%1. Saving writes them as they show now. Write %2 as UTF-8 anyway? (Save As can keep the file&apos;s own form.)</source>
+        <translation>%1. Al guardar se escriben tal como se ven ahora. ¿Escribir %2 como UTF-8 de todos modos? (Guardar como puede conservar la forma del archivo.)</translation>
+    </message>
+    <message>
+        <source>Input saved: </source>
+        <translation>Entrada guardada: </translation>
+    </message>
+    <message>
+        <source>Save Output writes the output box into %1; the edits of the input are not kept.</source>
+        <translation>«Guardar salida» escribe el cuadro de salida en %1; los cambios de la entrada no se conservan.</translation>
+    </message>
+    <message>
+        <source>Save Output… writes the output box to a file you choose; the edits of the input are not kept.</source>
+        <translation>«Guardar salida…» escribe el cuadro de salida en un archivo que usted elija; los cambios de la entrada no se conservan.</translation>
+    </message>
+    <message>
+        <source>The input box holds edits that are not saved.</source>
+        <translation>El cuadro de entrada tiene cambios sin guardar.</translation>
+    </message>
+    <message>
+        <source>Save Input… writes the input to a file of its own.</source>
+        <translation>«Guardar entrada…» escribe la entrada en un archivo propio.</translation>
+    </message>
+    <message>
+        <source>Discard closes the window, and the edits are lost.</source>
+        <translation>«Descartar» cierra la ventana y los cambios se pierden.</translation>
+    </message>
+    <message>
+        <source>Save &amp;Output</source>
+        <translation>Guardar &amp;salida</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Descartar</translation>
+    </message>
+    <message>
+        <source>Not closed: the changes are not saved</source>
+        <translation>No se cerró: los cambios no están guardados</translation>
     </message>
 </context>
 <context>
@@ -1650,14 +1694,6 @@ Glyphwise Tools debe cerrarse. ¿Guardar antes sus textos?</translation>
     <message>
         <source>Closing once the save is done</source>
         <translation>Se cerrará al terminar de guardar</translation>
-    </message>
-    <message>
-        <source>Unsaved Changes</source>
-        <translation>Cambios sin guardar</translation>
-    </message>
-    <message>
-        <source>You have unsaved changes. Do you want to save before closing?</source>
-        <translation>Tiene cambios sin guardar. ¿Desea guardar antes de cerrar?</translation>
     </message>
     <message>
         <source>No change after this one</source>

@@ -1323,10 +1323,6 @@ Annuler</translation>
         <translation>Modifications non enregistrées</translation>
     </message>
     <message>
-        <source>Replace %1 MB of edited input? A text this big can&apos;t be brought back with Undo.</source>
-        <translation>Remplacer %1 Mo d’entrée modifiée ? Un texte de cette taille ne peut pas être restauré par Annuler.</translation>
-    </message>
-    <message>
         <source>&amp;Replace</source>
         <translation>&amp;Remplacer</translation>
     </message>
@@ -1381,10 +1377,6 @@ Annuler</translation>
     <message>
         <source>The output box holds the message of an operation that failed. Write it into %1?</source>
         <translation>La zone de sortie contient le message d’une opération qui a échoué. L’écrire dans %1 ?</translation>
-    </message>
-    <message>
-        <source>%1 Saving writes them as they show now. Write %2 as UTF-8 anyway? (Save As can keep the file&apos;s own form.)</source>
-        <translation>%1 L’enregistrement les écrit tels qu’ils s’affichent. Écrire %2 en UTF-8 quand même ? (Enregistrer sous peut garder la forme du fichier.)</translation>
     </message>
     <message>
         <source>The output box is empty. Replace the contents of %1 with it?</source>
@@ -1509,6 +1501,58 @@ Glyphwise Tools doit se fermer. Enregistrer vos textes d’abord ?</translation>
     <message>
         <source>%1 bad byte sequences were read as U+FFFD: Save can&apos;t give them back.</source>
         <translation>%1 séquences d’octets invalides ont été lues comme U+FFFD : Enregistrer ne peut pas les rendre.</translation>
+    </message>
+    <message>
+        <source>Undo (Ctrl+Z) brings them back.</source>
+        <translation>Annuler (Ctrl+Z) les rétablit.</translation>
+    </message>
+    <message>
+        <source>A text of %1 MB is too big to be brought back with Undo.</source>
+        <translation>Un texte de %1 Mo est trop grand pour être rétabli par Annuler.</translation>
+    </message>
+    <message>
+        <source>The input box holds edits that are not saved. Replace them with %1? %2</source>
+        <translation>La zone d’entrée contient des modifications non enregistrées. Les remplacer par %1 ? %2</translation>
+    </message>
+    <message>
+        <source>%1. Saving writes them as they show now. Write %2 as UTF-8 anyway? (Save As can keep the file&apos;s own form.)</source>
+        <translation>%1. L’enregistrement les écrit tels qu’ils s’affichent. Écrire %2 en UTF-8 quand même ? (Enregistrer sous peut garder la forme du fichier.)</translation>
+    </message>
+    <message>
+        <source>Input saved: </source>
+        <translation>Entrée enregistrée : </translation>
+    </message>
+    <message>
+        <source>Save Output writes the output box into %1; the edits of the input are not kept.</source>
+        <translation>« Enregistrer la sortie » écrit la zone de sortie dans %1 ; les modifications de l’entrée ne sont pas gardées.</translation>
+    </message>
+    <message>
+        <source>Save Output… writes the output box to a file you choose; the edits of the input are not kept.</source>
+        <translation>« Enregistrer la sortie… » écrit la zone de sortie dans un fichier de votre choix ; les modifications de l’entrée ne sont pas gardées.</translation>
+    </message>
+    <message>
+        <source>The input box holds edits that are not saved.</source>
+        <translation>La zone d’entrée contient des modifications non enregistrées.</translation>
+    </message>
+    <message>
+        <source>Save Input… writes the input to a file of its own.</source>
+        <translation>« Enregistrer l’entrée… » écrit l’entrée dans un fichier à part.</translation>
+    </message>
+    <message>
+        <source>Discard closes the window, and the edits are lost.</source>
+        <translation>« Ignorer » ferme la fenêtre, et les modifications sont perdues.</translation>
+    </message>
+    <message>
+        <source>Save &amp;Output</source>
+        <translation>Enregistrer la &amp;sortie</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Ignorer</translation>
+    </message>
+    <message>
+        <source>Not closed: the changes are not saved</source>
+        <translation>Non fermé : les modifications ne sont pas enregistrées</translation>
     </message>
 </context>
 <context>
@@ -1650,14 +1694,6 @@ Glyphwise Tools doit se fermer. Enregistrer vos textes d’abord ?</translation>
     <message>
         <source>Closing once the save is done</source>
         <translation>Fermeture après l’enregistrement</translation>
-    </message>
-    <message>
-        <source>Unsaved Changes</source>
-        <translation>Modifications non enregistrées</translation>
-    </message>
-    <message>
-        <source>You have unsaved changes. Do you want to save before closing?</source>
-        <translation>Vous avez des modifications non enregistrées. Voulez-vous enregistrer avant de fermer ?</translation>
     </message>
     <message>
         <source>No change after this one</source>

@@ -1323,10 +1323,6 @@ Annulla</translation>
         <translation>Modifiche non salvate</translation>
     </message>
     <message>
-        <source>Replace %1 MB of edited input? A text this big can&apos;t be brought back with Undo.</source>
-        <translation>Sostituire %1 MB di input modificato? Un testo così grande non si può recuperare con Annulla.</translation>
-    </message>
-    <message>
         <source>&amp;Replace</source>
         <translation>&amp;Sostituisci</translation>
     </message>
@@ -1381,10 +1377,6 @@ Annulla</translation>
     <message>
         <source>The output box holds the message of an operation that failed. Write it into %1?</source>
         <translation>Il riquadro di output contiene il messaggio di un’operazione non riuscita. Scriverlo in %1?</translation>
-    </message>
-    <message>
-        <source>%1 Saving writes them as they show now. Write %2 as UTF-8 anyway? (Save As can keep the file&apos;s own form.)</source>
-        <translation>%1 Il salvataggio li scrive come appaiono ora. Scrivere comunque %2 in UTF-8? (Salva con nome può mantenere la forma del file.)</translation>
     </message>
     <message>
         <source>The output box is empty. Replace the contents of %1 with it?</source>
@@ -1509,6 +1501,58 @@ Glyphwise Tools deve chiudersi. Salvare prima i testi?</translation>
     <message>
         <source>%1 bad byte sequences were read as U+FFFD: Save can&apos;t give them back.</source>
         <translation>%1 sequenze di byte non valide sono state lette come U+FFFD: Salva non può restituirle.</translation>
+    </message>
+    <message>
+        <source>Undo (Ctrl+Z) brings them back.</source>
+        <translation>Annulla (Ctrl+Z) le riporta indietro.</translation>
+    </message>
+    <message>
+        <source>A text of %1 MB is too big to be brought back with Undo.</source>
+        <translation>Un testo di %1 MB è troppo grande per essere recuperato con Annulla.</translation>
+    </message>
+    <message>
+        <source>The input box holds edits that are not saved. Replace them with %1? %2</source>
+        <translation>Il riquadro di input contiene modifiche non salvate. Sostituirle con %1? %2</translation>
+    </message>
+    <message>
+        <source>%1. Saving writes them as they show now. Write %2 as UTF-8 anyway? (Save As can keep the file&apos;s own form.)</source>
+        <translation>%1. Il salvataggio li scrive come appaiono ora. Scrivere comunque %2 in UTF-8? (Salva con nome può mantenere la forma del file.)</translation>
+    </message>
+    <message>
+        <source>Input saved: </source>
+        <translation>Input salvato: </translation>
+    </message>
+    <message>
+        <source>Save Output writes the output box into %1; the edits of the input are not kept.</source>
+        <translation>«Salva output» scrive il riquadro di output in %1; le modifiche dell’input non vengono conservate.</translation>
+    </message>
+    <message>
+        <source>Save Output… writes the output box to a file you choose; the edits of the input are not kept.</source>
+        <translation>«Salva output…» scrive il riquadro di output in un file a scelta; le modifiche dell’input non vengono conservate.</translation>
+    </message>
+    <message>
+        <source>The input box holds edits that are not saved.</source>
+        <translation>Il riquadro di input contiene modifiche non salvate.</translation>
+    </message>
+    <message>
+        <source>Save Input… writes the input to a file of its own.</source>
+        <translation>«Salva input…» scrive l’input in un file a sé.</translation>
+    </message>
+    <message>
+        <source>Discard closes the window, and the edits are lost.</source>
+        <translation>«Scarta» chiude la finestra e le modifiche vanno perse.</translation>
+    </message>
+    <message>
+        <source>Save &amp;Output</source>
+        <translation>Salva &amp;output</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Scarta</translation>
+    </message>
+    <message>
+        <source>Not closed: the changes are not saved</source>
+        <translation>Non chiuso: le modifiche non sono salvate</translation>
     </message>
 </context>
 <context>
@@ -1650,14 +1694,6 @@ Glyphwise Tools deve chiudersi. Salvare prima i testi?</translation>
     <message>
         <source>Closing once the save is done</source>
         <translation>Chiusura al termine del salvataggio</translation>
-    </message>
-    <message>
-        <source>Unsaved Changes</source>
-        <translation>Modifiche non salvate</translation>
-    </message>
-    <message>
-        <source>You have unsaved changes. Do you want to save before closing?</source>
-        <translation>Ci sono modifiche non salvate. Salvare prima di chiudere?</translation>
     </message>
     <message>
         <source>No change after this one</source>

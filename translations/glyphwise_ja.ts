@@ -1319,10 +1319,6 @@ Cancel</source>
         <translation>未保存の変更</translation>
     </message>
     <message>
-        <source>Replace %1 MB of edited input? A text this big can&apos;t be brought back with Undo.</source>
-        <translation>編集した %1 MB の入力を置き換えますか? これほど大きなテキストは元に戻せません。</translation>
-    </message>
-    <message>
         <source>&amp;Replace</source>
         <translation>置き換える(&amp;R)</translation>
     </message>
@@ -1377,10 +1373,6 @@ Cancel</source>
     <message>
         <source>The output box holds the message of an operation that failed. Write it into %1?</source>
         <translation>出力欄には失敗した操作のメッセージが入っています。%1 に書き込みますか?</translation>
-    </message>
-    <message>
-        <source>%1 Saving writes them as they show now. Write %2 as UTF-8 anyway? (Save As can keep the file&apos;s own form.)</source>
-        <translation>%1 保存すると現在の表示どおりに書き込まれます。それでも %2 を UTF-8 で書き込みますか? (名前を付けて保存では元の形式を保てます。)</translation>
     </message>
     <message>
         <source>The output box is empty. Replace the contents of %1 with it?</source>
@@ -1505,6 +1497,58 @@ Glyphwise Tools を終了する必要があります。先にテキストを保�
     <message>
         <source>%1 bad byte sequences were read as U+FFFD: Save can&apos;t give them back.</source>
         <translation>不正なバイト列 %1 個を U+FFFD として読み込みました: 保存しても元には戻せません。</translation>
+    </message>
+    <message>
+        <source>Undo (Ctrl+Z) brings them back.</source>
+        <translation>元に戻す (Ctrl+Z) で取り戻せます。</translation>
+    </message>
+    <message>
+        <source>A text of %1 MB is too big to be brought back with Undo.</source>
+        <translation>%1 MB のテキストは大きすぎて元に戻せません。</translation>
+    </message>
+    <message>
+        <source>The input box holds edits that are not saved. Replace them with %1? %2</source>
+        <translation>入力欄に保存されていない編集があります。%1 で置き換えますか? %2</translation>
+    </message>
+    <message>
+        <source>%1. Saving writes them as they show now. Write %2 as UTF-8 anyway? (Save As can keep the file&apos;s own form.)</source>
+        <translation>%1。保存すると現在の表示どおりに書き込まれます。それでも %2 を UTF-8 で書き込みますか? (名前を付けて保存では元の形式を保てます。)</translation>
+    </message>
+    <message>
+        <source>Input saved: </source>
+        <translation>入力を保存しました: </translation>
+    </message>
+    <message>
+        <source>Save Output writes the output box into %1; the edits of the input are not kept.</source>
+        <translation>「出力を保存」は出力欄を %1 に書き込みます。入力の編集は残りません。</translation>
+    </message>
+    <message>
+        <source>Save Output… writes the output box to a file you choose; the edits of the input are not kept.</source>
+        <translation>「出力を保存…」は出力欄を選んだファイルに書き込みます。入力の編集は残りません。</translation>
+    </message>
+    <message>
+        <source>The input box holds edits that are not saved.</source>
+        <translation>入力欄に保存されていない編集があります。</translation>
+    </message>
+    <message>
+        <source>Save Input… writes the input to a file of its own.</source>
+        <translation>「入力を保存…」は入力を別のファイルに書き込みます。</translation>
+    </message>
+    <message>
+        <source>Discard closes the window, and the edits are lost.</source>
+        <translation>「破棄」はウィンドウを閉じ、編集は失われます。</translation>
+    </message>
+    <message>
+        <source>Save &amp;Output</source>
+        <translation>出力を保存(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>破棄(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Not closed: the changes are not saved</source>
+        <translation>閉じませんでした: 変更が保存されていません</translation>
     </message>
 </context>
 <context>
@@ -1646,14 +1690,6 @@ Glyphwise Tools を終了する必要があります。先にテキストを保�
     <message>
         <source>Closing once the save is done</source>
         <translation>保存が終わると閉じます</translation>
-    </message>
-    <message>
-        <source>Unsaved Changes</source>
-        <translation>未保存の変更</translation>
-    </message>
-    <message>
-        <source>You have unsaved changes. Do you want to save before closing?</source>
-        <translation>未保存の変更があります。閉じる前に保存しますか?</translation>
     </message>
     <message>
         <source>No change after this one</source>

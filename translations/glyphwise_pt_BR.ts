@@ -1323,10 +1323,6 @@ Cancelar</translation>
         <translation>Alterações não salvas</translation>
     </message>
     <message>
-        <source>Replace %1 MB of edited input? A text this big can&apos;t be brought back with Undo.</source>
-        <translation>Substituir %1 MB de entrada editada? Um texto tão grande não pode ser recuperado com Desfazer.</translation>
-    </message>
-    <message>
         <source>&amp;Replace</source>
         <translation>&amp;Substituir</translation>
     </message>
@@ -1381,10 +1377,6 @@ Cancelar</translation>
     <message>
         <source>The output box holds the message of an operation that failed. Write it into %1?</source>
         <translation>A caixa de saída contém a mensagem de uma operação que falhou. Gravá-la em %1?</translation>
-    </message>
-    <message>
-        <source>%1 Saving writes them as they show now. Write %2 as UTF-8 anyway? (Save As can keep the file&apos;s own form.)</source>
-        <translation>%1 Salvar os grava como aparecem agora. Gravar %2 em UTF-8 mesmo assim? (Salvar como pode manter a forma do arquivo.)</translation>
     </message>
     <message>
         <source>The output box is empty. Replace the contents of %1 with it?</source>
@@ -1509,6 +1501,58 @@ O Glyphwise Tools precisa fechar. Salvar seus textos antes?</translation>
     <message>
         <source>%1 bad byte sequences were read as U+FFFD: Save can&apos;t give them back.</source>
         <translation>%1 sequências de bytes inválidas foram lidas como U+FFFD: Salvar não pode devolvê-las.</translation>
+    </message>
+    <message>
+        <source>Undo (Ctrl+Z) brings them back.</source>
+        <translation>Desfazer (Ctrl+Z) as traz de volta.</translation>
+    </message>
+    <message>
+        <source>A text of %1 MB is too big to be brought back with Undo.</source>
+        <translation>Um texto de %1 MB é grande demais para ser recuperado com Desfazer.</translation>
+    </message>
+    <message>
+        <source>The input box holds edits that are not saved. Replace them with %1? %2</source>
+        <translation>A caixa de entrada tem alterações não salvas. Substituí-las por %1? %2</translation>
+    </message>
+    <message>
+        <source>%1. Saving writes them as they show now. Write %2 as UTF-8 anyway? (Save As can keep the file&apos;s own form.)</source>
+        <translation>%1. Salvar os grava como aparecem agora. Gravar %2 em UTF-8 mesmo assim? (Salvar como pode manter a forma do arquivo.)</translation>
+    </message>
+    <message>
+        <source>Input saved: </source>
+        <translation>Entrada salva: </translation>
+    </message>
+    <message>
+        <source>Save Output writes the output box into %1; the edits of the input are not kept.</source>
+        <translation>“Salvar saída” grava a caixa de saída em %1; as alterações da entrada não são mantidas.</translation>
+    </message>
+    <message>
+        <source>Save Output… writes the output box to a file you choose; the edits of the input are not kept.</source>
+        <translation>“Salvar saída…” grava a caixa de saída em um arquivo à sua escolha; as alterações da entrada não são mantidas.</translation>
+    </message>
+    <message>
+        <source>The input box holds edits that are not saved.</source>
+        <translation>A caixa de entrada tem alterações não salvas.</translation>
+    </message>
+    <message>
+        <source>Save Input… writes the input to a file of its own.</source>
+        <translation>“Salvar entrada…” grava a entrada em um arquivo próprio.</translation>
+    </message>
+    <message>
+        <source>Discard closes the window, and the edits are lost.</source>
+        <translation>“Descartar” fecha a janela, e as alterações são perdidas.</translation>
+    </message>
+    <message>
+        <source>Save &amp;Output</source>
+        <translation>Salvar &amp;saída</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Descartar</translation>
+    </message>
+    <message>
+        <source>Not closed: the changes are not saved</source>
+        <translation>Não fechado: as alterações não estão salvas</translation>
     </message>
 </context>
 <context>
@@ -1650,14 +1694,6 @@ O Glyphwise Tools precisa fechar. Salvar seus textos antes?</translation>
     <message>
         <source>Closing once the save is done</source>
         <translation>Fechando quando terminar de salvar</translation>
-    </message>
-    <message>
-        <source>Unsaved Changes</source>
-        <translation>Alterações não salvas</translation>
-    </message>
-    <message>
-        <source>You have unsaved changes. Do you want to save before closing?</source>
-        <translation>Há alterações não salvas. Deseja salvar antes de fechar?</translation>
     </message>
     <message>
         <source>No change after this one</source>

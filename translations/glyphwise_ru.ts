@@ -1327,10 +1327,6 @@ Cancel</source>
         <translation>Несохранённые изменения</translation>
     </message>
     <message>
-        <source>Replace %1 MB of edited input? A text this big can&apos;t be brought back with Undo.</source>
-        <translation>Заменить %1 МБ изменённого текста? Такой большой текст нельзя вернуть отменой.</translation>
-    </message>
-    <message>
         <source>&amp;Replace</source>
         <translation>&amp;Заменить</translation>
     </message>
@@ -1385,10 +1381,6 @@ Cancel</source>
     <message>
         <source>The output box holds the message of an operation that failed. Write it into %1?</source>
         <translation>В поле вывода — сообщение о неудачной операции. Записать его в %1?</translation>
-    </message>
-    <message>
-        <source>%1 Saving writes them as they show now. Write %2 as UTF-8 anyway? (Save As can keep the file&apos;s own form.)</source>
-        <translation>%1 При сохранении они запишутся так, как показаны сейчас. Всё равно записать %2 в UTF-8? («Сохранить как» может сохранить исходную форму файла.)</translation>
     </message>
     <message>
         <source>The output box is empty. Replace the contents of %1 with it?</source>
@@ -1513,6 +1505,58 @@ Glyphwise Tools должен закрыться. Сначала сохранит
     <message>
         <source>%1 bad byte sequences were read as U+FFFD: Save can&apos;t give them back.</source>
         <translation>Неверных последовательностей байтов, прочитанных как U+FFFD: %1. Сохранение не вернёт их.</translation>
+    </message>
+    <message>
+        <source>Undo (Ctrl+Z) brings them back.</source>
+        <translation>Отмена (Ctrl+Z) вернёт их.</translation>
+    </message>
+    <message>
+        <source>A text of %1 MB is too big to be brought back with Undo.</source>
+        <translation>Текст размером %1 МБ слишком велик, чтобы вернуть его отменой.</translation>
+    </message>
+    <message>
+        <source>The input box holds edits that are not saved. Replace them with %1? %2</source>
+        <translation>В поле ввода есть несохранённые изменения. Заменить их файлом %1? %2</translation>
+    </message>
+    <message>
+        <source>%1. Saving writes them as they show now. Write %2 as UTF-8 anyway? (Save As can keep the file&apos;s own form.)</source>
+        <translation>%1. При сохранении они запишутся так, как показаны сейчас. Всё равно записать %2 в UTF-8? («Сохранить как» может сохранить исходную форму файла.)</translation>
+    </message>
+    <message>
+        <source>Input saved: </source>
+        <translation>Ввод сохранён: </translation>
+    </message>
+    <message>
+        <source>Save Output writes the output box into %1; the edits of the input are not kept.</source>
+        <translation>«Сохранить результат» записывает поле результата в %1; изменения ввода не сохраняются.</translation>
+    </message>
+    <message>
+        <source>Save Output… writes the output box to a file you choose; the edits of the input are not kept.</source>
+        <translation>«Сохранить результат…» записывает поле результата в выбранный вами файл; изменения ввода не сохраняются.</translation>
+    </message>
+    <message>
+        <source>The input box holds edits that are not saved.</source>
+        <translation>В поле ввода есть несохранённые изменения.</translation>
+    </message>
+    <message>
+        <source>Save Input… writes the input to a file of its own.</source>
+        <translation>«Сохранить ввод…» записывает ввод в отдельный файл.</translation>
+    </message>
+    <message>
+        <source>Discard closes the window, and the edits are lost.</source>
+        <translation>«Не сохранять» закрывает окно, и изменения теряются.</translation>
+    </message>
+    <message>
+        <source>Save &amp;Output</source>
+        <translation>Сохранить &amp;результат</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Не сохранять</translation>
+    </message>
+    <message>
+        <source>Not closed: the changes are not saved</source>
+        <translation>Не закрыто: изменения не сохранены</translation>
     </message>
 </context>
 <context>
@@ -1654,14 +1698,6 @@ Glyphwise Tools должен закрыться. Сначала сохранит
     <message>
         <source>Closing once the save is done</source>
         <translation>Окно закроется после сохранения</translation>
-    </message>
-    <message>
-        <source>Unsaved Changes</source>
-        <translation>Несохранённые изменения</translation>
-    </message>
-    <message>
-        <source>You have unsaved changes. Do you want to save before closing?</source>
-        <translation>Есть несохранённые изменения. Сохранить перед закрытием?</translation>
     </message>
     <message>
         <source>No change after this one</source>

@@ -1319,10 +1319,6 @@ Cancel</source>
         <translation>未保存的更改</translation>
     </message>
     <message>
-        <source>Replace %1 MB of edited input? A text this big can&apos;t be brought back with Undo.</source>
-        <translation>替换 %1 MB 已编辑的输入？这么大的文本无法通过撤销恢复。</translation>
-    </message>
-    <message>
         <source>&amp;Replace</source>
         <translation>替换(&amp;R)</translation>
     </message>
@@ -1377,10 +1373,6 @@ Cancel</source>
     <message>
         <source>The output box holds the message of an operation that failed. Write it into %1?</source>
         <translation>输出框中是失败操作的消息。要写入 %1 吗？</translation>
-    </message>
-    <message>
-        <source>%1 Saving writes them as they show now. Write %2 as UTF-8 anyway? (Save As can keep the file&apos;s own form.)</source>
-        <translation>%1 保存时将按当前显示写入。仍以 UTF-8 写入 %2 吗？（另存为可保留文件原有格式。）</translation>
     </message>
     <message>
         <source>The output box is empty. Replace the contents of %1 with it?</source>
@@ -1505,6 +1497,58 @@ Glyphwise Tools 必须关闭。要先保存文本吗？</translation>
     <message>
         <source>%1 bad byte sequences were read as U+FFFD: Save can&apos;t give them back.</source>
         <translation>%1 个无效字节序列被读作 U+FFFD：保存无法还原它们。</translation>
+    </message>
+    <message>
+        <source>Undo (Ctrl+Z) brings them back.</source>
+        <translation>撤销 (Ctrl+Z) 可以恢复它们。</translation>
+    </message>
+    <message>
+        <source>A text of %1 MB is too big to be brought back with Undo.</source>
+        <translation>%1 MB 的文本太大，无法通过撤销恢复。</translation>
+    </message>
+    <message>
+        <source>The input box holds edits that are not saved. Replace them with %1? %2</source>
+        <translation>输入框中有未保存的编辑。用 %1 替换它们吗？%2</translation>
+    </message>
+    <message>
+        <source>%1. Saving writes them as they show now. Write %2 as UTF-8 anyway? (Save As can keep the file&apos;s own form.)</source>
+        <translation>%1。保存时将按当前显示写入。仍以 UTF-8 写入 %2 吗？（另存为可保留文件原有格式。）</translation>
+    </message>
+    <message>
+        <source>Input saved: </source>
+        <translation>输入已保存：</translation>
+    </message>
+    <message>
+        <source>Save Output writes the output box into %1; the edits of the input are not kept.</source>
+        <translation>“保存输出”将输出框写入 %1；输入的编辑不会保留。</translation>
+    </message>
+    <message>
+        <source>Save Output… writes the output box to a file you choose; the edits of the input are not kept.</source>
+        <translation>“保存输出…”将输出框写入您选择的文件；输入的编辑不会保留。</translation>
+    </message>
+    <message>
+        <source>The input box holds edits that are not saved.</source>
+        <translation>输入框中有未保存的编辑。</translation>
+    </message>
+    <message>
+        <source>Save Input… writes the input to a file of its own.</source>
+        <translation>“保存输入…”将输入写入单独的文件。</translation>
+    </message>
+    <message>
+        <source>Discard closes the window, and the edits are lost.</source>
+        <translation>“放弃”关闭窗口，编辑将丢失。</translation>
+    </message>
+    <message>
+        <source>Save &amp;Output</source>
+        <translation>保存输出(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>放弃(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Not closed: the changes are not saved</source>
+        <translation>未关闭：更改尚未保存</translation>
     </message>
 </context>
 <context>
@@ -1646,14 +1690,6 @@ Glyphwise Tools 必须关闭。要先保存文本吗？</translation>
     <message>
         <source>Closing once the save is done</source>
         <translation>保存完成后关闭</translation>
-    </message>
-    <message>
-        <source>Unsaved Changes</source>
-        <translation>未保存的更改</translation>
-    </message>
-    <message>
-        <source>You have unsaved changes. Do you want to save before closing?</source>
-        <translation>有未保存的更改。关闭前要保存吗？</translation>
     </message>
     <message>
         <source>No change after this one</source>

@@ -57,7 +57,8 @@ const help::Page& command_line_page() {
       {{"Exit status",
         "0 when the window was closed, and when a window already open took FILE; 1 when the "
         "application could not start (no display, or a settings file that cannot be read or is "
-        "not a regular file); 2 for a usage error."},
+        "not a regular file), and when a window already open could not take FILE (it cannot be "
+        "read, or a dialog is open or other work runs in that window); 2 for a usage error."},
        {"Environment",
         "",
         false,

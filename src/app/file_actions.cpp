@@ -111,6 +111,7 @@ FileActions::FileActions(QWidget* window, Dialogs& dialogs, ConfigManager& confi
       in_(*input.document()),
       out_(*output.document()) {
   connect(&in_, &TextDocument::modified_changed, this, &FileActions::changed);
+  connect(&in_, &TextDocument::file_state_changed, this, &FileActions::changed);
 }
 
 const std::optional<QString>& FileActions::current_file() const { return in_.path(); }
@@ -134,15 +135,21 @@ void FileActions::open_file() {
   if (path && !path->isEmpty()) open_path(*path);
 }
 
-bool FileActions::may_replace_input() {
+bool FileActions::may_replace_input(const QString& path, Arrival arrival) {
+  if (!in_.is_modified()) return true;
   const std::size_t held = input_.store().size();
-  if (!in_.is_modified() || held <= TextBox::kUndoLimit) return true;
-  // Replacing a smaller text is one step that Undo takes back.
-  const std::optional<int> answer = dialogs_.ask(
-      window_, tr("Unsaved Changes"),
-      tr("Replace %1 MB of edited input? A text this big can't be brought back with Undo.")
-          .arg(static_cast<double>(held) / (1 << 20), 0, 'f', 1),
-      {tr("&Replace"), tr("&Keep It")}, 1);
+  // A file chosen here replaces the input as one step Undo takes back; a
+  // drop or another start's file may come in the middle of typing.
+  if (arrival == Arrival::Chosen && held <= TextBox::kUndoLimit) return true;
+  const QString undo = held <= TextBox::kUndoLimit
+                           ? tr("Undo (Ctrl+Z) brings them back.")
+                           : tr("A text of %1 MB is too big to be brought back with Undo.")
+                                 .arg(static_cast<double>(held) / (1 << 20), 0, 'f', 1);
+  const std::optional<int> answer =
+      dialogs_.ask(window_, tr("Unsaved Changes"),
+                   tr("The input box holds edits that are not saved. Replace them with %1? %2")
+                       .arg(file_name(path), undo),
+                   {tr("&Replace"), tr("&Keep It")}, 1);
   return answer == 0;
 }
 
@@ -155,8 +162,9 @@ void FileActions::set_save_form(const file_utils::WriteForm& form) {
   emit changed();
 }
 
-void FileActions::open_path(const QString& path, const QString& note, std::optional<file_utils::Decoding> decoding) {
-  if (tasks_.busy() || !may_replace_input()) return;
+void FileActions::open_path(const QString& path, const QString& note, std::optional<file_utils::Decoding> decoding,
+                            Arrival arrival) {
+  if (tasks_.busy() || !may_replace_input(path, arrival)) return;
   const std::string file = file_system_path(path);
   tasks_.start<OpenResult>(
       TaskController::Kind::Open, tr("Opening %1").arg(file_name(path)),
@@ -179,13 +187,10 @@ void FileActions::open_path(const QString& path, const QString& note, std::optio
           return;
         }
         const bool big = input_.store().size() >= kBigText;
-        in_.start_over(std::move(r.text), {input_.cursor_position(), input_.anchor_position()});
-        if (big) release_free_memory();
         const QString absolute = QFileInfo(path).absoluteFilePath();
-        in_.set_path(absolute);
-        in_.set_opened_form(r.form);
-        // The encoding the user chose is the file's: Save keeps it.
-        in_.set_save_form(decoding ? file_utils::keep_form(r.form) : file_utils::WriteForm{});
+        in_.start_over(std::move(r.text), {input_.cursor_position(), input_.anchor_position()},
+                       {absolute, r.form, decoding ? file_utils::keep_form(r.form) : file_utils::WriteForm{}, false});
+        if (big) release_free_memory();
         config_.add_recent_file(from_qstring(absolute));
         QString about;
         if (!is_plain(r.form)) about = QStringLiteral(" (%1)").arg(told(r.form));
@@ -196,7 +201,6 @@ void FileActions::open_path(const QString& path, const QString& note, std::optio
         status_.show_message((decoding ? tr("Reopened: ") : tr("Opened: ")) + file_name(path) + about + note,
                              garbled(r.form) || r.form.replaced > 0 || !note.isEmpty() ? StatusKind::Warning
                                                                                         : StatusKind::Info);
-        set_modified(false);
       });
 }
 
@@ -223,17 +227,16 @@ bool FileActions::save_as() {
         window_, tr("Save As"),
         tr("%1 was opened as %2. Save %3 as %4, or keep %2?")
             .arg(file_name(in_.path().value_or(*path)), kept, file_name(*path), plain),
-        {tr("Save as &%1").arg(plain), tr("&Keep %1").arg(kept)}, 0);
-    if (!choice) return false;
+        {tr("Save as &%1").arg(plain), tr("&Keep %1").arg(kept), tr("&Cancel")}, 0);
+    if (!choice || *choice == 2) return false;
     if (*choice == 1) form = file_utils::keep_form(*in_.opened_form());
   }
   return start_write(*path, form, true);
 }
 
-file_utils::WriteForm FileActions::as_written(file_utils::WriteForm form) const {
+file_utils::WriteForm FileActions::as_written(file_utils::WriteForm form, const TextStore& text) {
   // A UTF-8 text that starts with U+FEFF is written with its mark.
-  const TextStore& output = output_.store();
-  if (form.encoding == file_utils::FileEncoding::Utf8 && output.size() >= 3 && output.text(0, 3) == "\xEF\xBB\xBF")
+  if (form.encoding == file_utils::FileEncoding::Utf8 && text.size() >= 3 && text.text(0, 3) == "\xEF\xBB\xBF")
     form.bom = true;
   return form;
 }
@@ -251,7 +254,7 @@ bool FileActions::confirm_write(const QString& path, const file_utils::WriteForm
   // A file whose UTF-8 broke was read as Latin-1: in UTF-8 its characters
   // would be written as they now show, two or more for each.
   if (in_.opened_form() && garbled(*in_.opened_form()) && form.encoding == file_utils::FileEncoding::Utf8 &&
-      !ask(tr("%1 Saving writes them as they show now. Write %2 as UTF-8 anyway? (Save As can keep "
+      !ask(tr("%1. Saving writes them as they show now. Write %2 as UTF-8 anyway? (Save As can keep "
                           "the file's own form.)")
                .arg(to_qstring(*file_utils::describe_not_utf8(*in_.opened_form())), name)))
     return false;
@@ -283,41 +286,81 @@ bool FileActions::confirm_write(const QString& path, const file_utils::WriteForm
 
 bool FileActions::start_write(const QString& path, const file_utils::WriteForm& form, bool save_as) {
   if (!confirm_write(path, form)) return false;
+  const file_utils::WriteForm written_form = as_written(form, output_.store());
+  write_in_background(path, output_.store(), form, [this, path, save_as, form, written_form] {
+    if (in_.opened_form() && in_.opened_form()->replaced > 0 && in_.path() == QFileInfo(path).absoluteFilePath()) {
+      // The file holds what the text shows now; the question was asked.
+      file_utils::TextForm now = *in_.opened_form();
+      now.replaced = 0;
+      in_.set_opened_form(now);
+    }
+    if (save_as) {
+      const QString absolute = QFileInfo(path).absoluteFilePath();
+      in_.set_path(absolute);
+      in_.set_save_form(form);
+      config_.add_recent_file(from_qstring(absolute));
+    }
+    QString about;
+    if (in_.opened_form() && !same_bytes(written_form, file_utils::keep_form(*in_.opened_form())))
+      about = tr(" as %1; opened as %2").arg(told(written_form), told(file_utils::keep_form(*in_.opened_form())));
+    status_.show_message(tr("Saved: ") + file_name(path) + about);
+  });
+  return true;
+}
+
+void FileActions::write_in_background(const QString& path, const TextStore& text, const file_utils::WriteForm& form,
+                                      std::function<void()> done) {
   const std::string file = file_system_path(path);
-  const TextStore output = output_.store();
-  const file_utils::WriteForm written_form = as_written(form);
   tasks_.start<file_utils::Result>(
       TaskController::Kind::Save, tr("Saving %1").arg(file_name(path)),
-      [file, output, form](Job&) {
-        const TextStore::Flat whole(output);
+      [file, text, form](Job&) {
+        const TextStore::Flat whole(text);
         return file_utils::write_text_file(file, whole.text(), form);
       },
-      [this, path, save_as, form, written_form](file_utils::Result written) {
+      [this, done = std::move(done)](file_utils::Result written) {
         if (!written.success) {
           dialogs_.show_error(window_, tr("Error"), external(written.text));
           emit this->written(false);
           return;
         }
-        if (in_.opened_form() && in_.opened_form()->replaced > 0 && in_.path() == QFileInfo(path).absoluteFilePath()) {
-          // The file holds what the text shows now; the question was asked.
-          file_utils::TextForm now = *in_.opened_form();
-          now.replaced = 0;
-          in_.set_opened_form(now);
-        }
-        if (save_as) {
-          const QString absolute = QFileInfo(path).absoluteFilePath();
-          in_.set_path(absolute);
-          in_.set_save_form(form);
-          config_.add_recent_file(from_qstring(absolute));
-        }
-        QString about;
-        if (in_.opened_form() && !same_bytes(written_form, file_utils::keep_form(*in_.opened_form())))
-          about = tr(" as %1; opened as %2").arg(told(written_form), told(file_utils::keep_form(*in_.opened_form())));
-        status_.show_message(tr("Saved: ") + file_name(path) + about);
+        done();
         set_modified(false);
         emit this->written(true);
       });
+}
+
+bool FileActions::save_input() {
+  if (tasks_.busy()) return false;
+  const std::optional<QString> path =
+      dialogs_.save_filename(window_, tr("Save Input Text"), save_filters(), QStringLiteral(".txt"));
+  if (!path || path->isEmpty()) return false;
+  // The input goes to a file of its own: the current file stays the one
+  // Save writes the output into.
+  write_in_background(*path, input_.store(), {},
+                      [this, path = *path] { status_.show_message(tr("Input saved: ") + file_name(path)); });
   return true;
+}
+
+FileActions::Closing FileActions::ask_before_closing() {
+  if (!in_.is_modified()) return Closing::Close;
+  const std::optional<QString>& file = in_.path();
+  const QString output = file ? tr("Save Output writes the output box into %1; the edits of the input are not kept.")
+                                    .arg(file_name(*file))
+                              : tr("Save Output… writes the output box to a file you choose; the edits of the input "
+                                   "are not kept.");
+  const std::optional<int> choice = dialogs_.ask(
+      window_, tr("Unsaved Changes"),
+      // One line for each answer.
+      tr("The input box holds edits that are not saved.") + QStringLiteral("\n\n") +
+          tr("Save Input… writes the input to a file of its own.") + QLatin1Char('\n') + output + QLatin1Char('\n') +
+          tr("Discard closes the window, and the edits are lost."),
+      {tr("Save &Input…"), file ? tr("Save &Output") : tr("Save &Output…"), tr("&Discard"), tr("&Cancel")}, 0);
+  if (choice == 2) return Closing::Close;
+  if (choice == 0 || choice == 1) {
+    if (choice == 0 ? save_input() : save()) return Closing::AfterWrite;
+    status_.show_message(tr("Not closed: the changes are not saved"), StatusKind::Warning);
+  }
+  return Closing::Stay;
 }
 
 // ---------------------------------------------------------------- clear
@@ -336,14 +379,10 @@ void FileActions::clear() {
     if (answer != 0) return;
   }
   const bool big = input_.store().size() + output_.store().size() >= kBigText;
-  in_.start_over(TextStore(), {input_.cursor_position(), input_.anchor_position()});
+  in_.start_over(TextStore(), {input_.cursor_position(), input_.anchor_position()}, {});
   out_.start_over(TextStore(), {output_.cursor_position(), output_.anchor_position()});
   if (big) release_free_memory();
-  in_.set_path(std::nullopt);
-  in_.set_opened_form(std::nullopt);
-  in_.set_save_form({});
   out_.set_origin(std::nullopt);
-  set_modified(false);
   status_.show_message(tr("Text cleared"));
 }
 

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "app/dialogs.hpp"
@@ -36,13 +37,17 @@ class FileActions : public QObject {
   FileActions(QWidget* window, Dialogs& dialogs, ConfigManager& config, TaskController& tasks, StatusBar& status,
               TextBox& input, TextBox& output);
 
-  // --- Open: replaces the input as one step Undo takes back.
+  // --- Open: replaces the input as one step Undo takes back, with the
+  // file state. Edits not saved are asked about when Undo could not bring
+  // them back, and always when the file comes from outside (a drop,
+  // another start) rather than from the user's choice here.
+  enum class Arrival { Chosen, FromOutside };
   void open_file();
   // Reads `path` into the input box, as Open File does after its dialog;
   // `note` follows "Opened: NAME" in the status. With `decoding`, in that
   // encoding alone, which Save then keeps.
   void open_path(const QString& path, const QString& note = QString(),
-                 std::optional<file_utils::Decoding> decoding = std::nullopt);
+                 std::optional<file_utils::Decoding> decoding = std::nullopt, Arrival arrival = Arrival::Chosen);
   // Reads the current file again in `decoding`, in place of the input.
   void reopen(const file_utils::Decoding& decoding);
 
@@ -51,6 +56,16 @@ class FileActions : public QObject {
   // write's end comes with written().
   bool save();
   bool save_as();
+
+  // Writes the input box to a file of its own, chosen in a dialog; false
+  // when nothing was started. The write's end comes with written().
+  bool save_input();
+
+  // What closing comes to once unsaved edits of the input were asked about:
+  // close now, stay open, or close when the write that was started ends
+  // well (written()).
+  enum class Closing { Close, Stay, AfterWrite };
+  Closing ask_before_closing();
 
   // Empties both boxes and forgets the current file.
   void clear();
@@ -85,10 +100,14 @@ class FileActions : public QObject {
   void written(bool ok);
 
  private:
-  bool may_replace_input();
+  bool may_replace_input(const QString& path, Arrival arrival);
   bool start_write(const QString& path, const file_utils::WriteForm& form, bool save_as);
   bool confirm_write(const QString& path, const file_utils::WriteForm& form);
-  file_utils::WriteForm as_written(file_utils::WriteForm form) const;
+  static file_utils::WriteForm as_written(file_utils::WriteForm form, const TextStore& text);
+  // Writes `text` to `path` beside the window; `done` follows a write that
+  // is on disk. Either end is told by written().
+  void write_in_background(const QString& path, const TextStore& text, const file_utils::WriteForm& form,
+                           std::function<void()> done);
 
   QWidget* window_;
   Dialogs& dialogs_;

@@ -179,25 +179,33 @@ GlyphwiseToolsApp::~GlyphwiseToolsApp() {
 
 void GlyphwiseToolsApp::listen_for_other_starts(std::unique_ptr<ChannelSocket> socket) {
   instance = std::make_unique<InstanceServer>(std::move(socket));
-  QObject::connect(instance.get(), &InstanceServer::requested, root.get(), [this](const QString& file) {
+  // The start that handed the file over is told when the window can't take
+  // it, and says so itself; the window's status says it too.
+  const auto refusal = [this](const QString& file) -> std::optional<std::string> {
     MainWindow& w = *root;
-    w.setWindowState(w.windowState() & ~Qt::WindowMinimized);
-    w.show();
-    w.raise();
-    w.activateWindow();
-    if (file.isEmpty()) return;
     if (w.is_busy()) {
       w.update_status(MainWindow::tr("%1 was not opened: other work is running").arg(file), StatusKind::Warning);
-      return;
+      return "other work is running";
     }
     // Under an open question or error box a file would be opened behind
     // what the user is answering, and its own failure would stack another
     // box on top: starts in a row must not pile boxes up.
     if (QApplication::activeModalWidget() != nullptr) {
       w.update_status(MainWindow::tr("%1 was not opened: a dialog is open").arg(file), StatusKind::Warning);
-      return;
+      return "a dialog is open";
     }
-    w.open_path(file);
+    return std::nullopt;
+  };
+  instance->set_refusal(refusal);
+  QObject::connect(instance.get(), &InstanceServer::requested, root.get(), [this, refusal](const QString& file) {
+    MainWindow& w = *root;
+    w.setWindowState(w.windowState() & ~Qt::WindowMinimized);
+    w.show();
+    w.raise();
+    w.activateWindow();
+    // Asked again: work may have started since the answer.
+    if (file.isEmpty() || refusal(file)) return;
+    w.open_handed_over(file);
   });
 }
 

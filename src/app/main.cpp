@@ -31,8 +31,12 @@ int main(int argc, char** argv) {
     channel = gw::app::claim_channel(file);
     if (channel.handed_over) {
       std::printf("Glyphwise Tools is open already: %s\n",
-                  file ? ("opened " + *file + " in its window").c_str() : "its window comes to the front");
+                  file ? ("its window opens " + *file).c_str() : "its window comes to the front");
       return 0;
+    }
+    if (!channel.refused.empty()) {
+      std::fprintf(stderr, "Glyphwise Tools is open already: %s\n", channel.refused.c_str());
+      return 1;
     }
   }
   gw::app::install_process_handlers();

@@ -764,6 +764,10 @@ void MainWindow::update_title() {
 
 void MainWindow::open_file() { files_->open_file(); }
 void MainWindow::open_path(const QString& path, const QString& note) { files_->open_path(path, note); }
+
+void MainWindow::open_handed_over(const QString& path) {
+  files_->open_path(path, QString(), std::nullopt, FileActions::Arrival::FromOutside);
+}
 void MainWindow::save_file() { files_->save(); }
 void MainWindow::save_file_as() { files_->save_as(); }
 void MainWindow::clear_text() { files_->clear(); }
@@ -885,7 +889,8 @@ void MainWindow::open_dropped(const QStringList& paths) {
   if (paths.isEmpty() || tasks_->busy()) return;
   files_->open_path(paths.front(), paths.size() > 1 ? tr(" (%1 more dropped; only the first is opened)")
                                                           .arg(paths.size() - 1)
-                                                    : QString());
+                                                    : QString(),
+                     std::nullopt, FileActions::Arrival::FromOutside);
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
@@ -903,7 +908,9 @@ void MainWindow::dropEvent(QDropEvent* event) {
     return;
   }
   event->acceptProposedAction();
-  open_dropped(files);
+  // Once the drop has ended: the question before edits are replaced must
+  // not keep the program the files came from waiting for it.
+  QMetaObject::invokeMethod(this, [this, files] { open_dropped(files); }, Qt::QueuedConnection);
 }
 
 void MainWindow::show_shortcuts() { show_shortcut_list(this); }
@@ -973,20 +980,12 @@ bool MainWindow::on_closing() {
     }
     cancel_task();
   }
-  if (files_->modified()) {
-    const Dialogs::Answer answer = dialogs_.ask_yes_no_cancel(
-        this, tr("Unsaved Changes"), tr("You have unsaved changes. Do you want to save before closing?"));
-    if (answer == Dialogs::Answer::Cancel) return false;
-    if (answer == Dialogs::Answer::Yes) {
-      // The window closes when the text is on disk; a save that is called
-      // off or fails keeps it open with everything in it.
-      if (files_->save()) {
-        close_after_save_ = true;
-      } else {
-        update_status(tr("Not closed: the changes are not saved"), StatusKind::Warning);
-      }
-      return false;
-    }
+  switch (files_->ask_before_closing()) {
+    case FileActions::Closing::Close: break;
+    case FileActions::Closing::Stay: return false;
+    // The window closes when the text is on disk; a save that is called
+    // off or fails keeps it open with everything in it.
+    case FileActions::Closing::AfterWrite: close_after_save_ = true; return false;
   }
   config_->set("window_size", format_geometry(size(), pos()));
   if (sidebar_->restore_switch()->isChecked()) keep_session();

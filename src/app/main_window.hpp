@@ -104,6 +104,8 @@ class MainWindow : public QWidget {
   // Reads `path` into the input box, as Open File does after its dialog;
   // `note` follows "Opened: NAME" in the status.
   void open_path(const QString& path, const QString& note = QString());
+  // A file another start hands over: unsaved edits are asked about first.
+  void open_handed_over(const QString& path);
   void save_file();
   void save_file_as();
   void clear_text();

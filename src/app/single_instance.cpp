@@ -241,9 +241,24 @@ Knock knock(const Place& place) {
   return {Knock::Found::Window, std::move(fd)};
 }
 
-enum class Reply { Ok, Closed, Silent };
+// What the window said of the file it was handed.
+constexpr std::string_view kRefusal = "not opened: ";
 
-Reply hand_over(int fd, const std::optional<std::string>& file) {
+// Why `file` can't be opened as the window would open it, or nothing: a
+// start that knows the window would fail does not hand it over.
+std::optional<std::string> unreadable(const std::string& file) {
+  struct stat st {};
+  if (::stat(file.c_str(), &st) != 0) return file + " can't be read: " + error_text(errno);
+  if (S_ISDIR(st.st_mode)) return file + " is a folder, not a file";
+  if (!S_ISREG(st.st_mode)) return file + " is not a regular file";
+  const Fd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+  if (!fd) return file + " can't be read: " + error_text(errno);
+  return std::nullopt;
+}
+
+enum class Reply { Ok, Refused, Closed, Silent };
+
+Reply hand_over(int fd, const std::optional<std::string>& file, std::string& refusal) {
   json::Object message;
   if (file) message.set("open", *file);
   const std::string line = json::write(json::Value(std::move(message)), json::kCompact) + "\n";
@@ -254,15 +269,20 @@ Reply hand_over(int fd, const std::optional<std::string>& file) {
     done += static_cast<std::size_t>(n);
   }
   std::string answer;
-  while (answer.find('\n') == std::string::npos && answer.size() < 64) {
-    char buffer[64];
+  while (answer.find('\n') == std::string::npos && answer.size() < 1024) {
+    char buffer[256];
     const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0 && errno == EAGAIN) return Reply::Silent;
     if (n <= 0) break;
     answer.append(buffer, static_cast<std::size_t>(n));
   }
-  return answer == "ok\n" ? Reply::Ok : Reply::Closed;
+  if (answer == "ok\n") return Reply::Ok;
+  if (answer.starts_with(kRefusal) && answer.ends_with('\n')) {
+    refusal = answer.substr(kRefusal.size(), answer.size() - kRefusal.size() - 1);
+    return Reply::Refused;
+  }
+  return Reply::Closed;
 }
 
 std::variant<std::unique_ptr<ChannelSocket>, std::string> listen_at(Place& place) {
@@ -317,6 +337,9 @@ Claim claim_channel(const std::optional<std::string>& file) {
   auto found = find_place();
   if (auto* problem = std::get_if<std::string>(&found)) return {false, nullptr, std::move(*problem)};
   Place& place = std::get<Place>(found);
+  // Looked at before a connection is open: a slow file system keeps no
+  // window waiting.
+  const std::optional<std::string> unopenable = file ? unreadable(*file) : std::nullopt;
   // A window that closes its connection without an answer is ending: the
   // second look finds its socket gone or stale.
   for (int look = 0; look < 2; ++look) {
@@ -337,9 +360,13 @@ Claim claim_channel(const std::optional<std::string>& file) {
     // The line would carry another name in its place.
     if (file && !is_valid_utf8(*file))
       return {false, nullptr, "the open window can't take " + *file + ": the name is not UTF-8"};
-    switch (hand_over(knocked.connection.get(), file)) {
+    if (unopenable) return {false, nullptr, {}, *unopenable};
+    std::string refusal;
+    switch (hand_over(knocked.connection.get(), file, refusal)) {
       case Reply::Ok:
         return {true, nullptr, {}};
+      case Reply::Refused:
+        return {false, nullptr, {}, file.value_or(std::string()) + " was not opened: " + refusal};
       case Reply::Silent:
         return {false, nullptr, "the window listening at " + place.socket + " did not answer"};
       case Reply::Closed:
@@ -457,8 +484,13 @@ bool InstanceServer::read_from(Connection* c) {
 }
 
 void InstanceServer::answer(Connection* c, std::size_t line_end) {
-  const std::optional<QString> file = requested_file(std::string_view(c->received).substr(0, line_end));
-  if (file) ::send(c->fd, "ok\n", 3, MSG_NOSIGNAL | MSG_DONTWAIT);
+  std::optional<QString> file = requested_file(std::string_view(c->received).substr(0, line_end));
+  if (file) {
+    const std::optional<std::string> refused = file->isEmpty() || !refuses_ ? std::nullopt : refuses_(*file);
+    const std::string reply = refused ? std::string(kRefusal) + *refused + "\n" : std::string("ok\n");
+    ::send(c->fd, reply.data(), reply.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+    if (refused) file.reset();
+  }
   drop(c);
   // After this round of accepting: what the window does with the file may
   // run an event loop of its own.

@@ -14,7 +14,9 @@
 // way.
 //
 // A start sends one line, {"open": "/absolute/path"} or {} to bring the
-// window forward, and the window answers "ok".
+// window forward, and the window answers "ok", or "not opened: REASON"
+// when it can't take the file now. A start checks first that its file can
+// be read: a window is not sent what it would only refuse.
 #pragma once
 
 #include <sys/types.h>
@@ -22,6 +24,7 @@
 #include <QObject>
 #include <QString>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -56,6 +59,9 @@ struct Claim {
   // Why this start can neither hand over nor listen, for the console: it
   // opens a window of its own.
   std::string problem;
+  // Why the open window did not take the file ("… can't be read: …", "a
+  // dialog is open"): this start has failed.
+  std::string refused = {};
 };
 
 // Hands `file` (absolute; none: only bring the window forward) to the
@@ -73,6 +79,12 @@ class InstanceServer : public QObject {
   explicit InstanceServer(std::unique_ptr<ChannelSocket> socket, QObject* parent = nullptr);
   ~InstanceServer() override;
 
+  // Asked for each file before the answer goes back: why the window can't
+  // take `file` now, or nothing when it can.
+  void set_refusal(std::function<std::optional<std::string>(const QString& file)> refuses) {
+    refuses_ = std::move(refuses);
+  }
+
  signals:
   // Another start asked to open `file`, an absolute path (empty: only to
   // come forward).
@@ -88,6 +100,7 @@ class InstanceServer : public QObject {
   void drop(Connection* connection);
 
   std::unique_ptr<ChannelSocket> socket_;
+  std::function<std::optional<std::string>(const QString& file)> refuses_;
   QSocketNotifier* listening_;
   std::deque<std::unique_ptr<Connection>> connections_;  // oldest first
   // Kept open to be closed when no descriptor is left, so that a

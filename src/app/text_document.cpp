@@ -37,9 +37,26 @@ void TextDocument::set_store(TextStore store, Selection before) {
   replace(0, store_.size(), std::move(store), Kind::Program, before);
 }
 
-void TextDocument::start_over(TextStore store, Selection before) {
-  ++generation_;
+void TextDocument::start_over(TextStore store, Selection before, const FileState& after) {
+  const Over was{generation_, file_};
+  const Over becomes{++generations_given_, after};
+  const std::uint64_t recorded = steps_recorded_;
   set_store(std::move(store), before);
+  // No step is recorded for a text too big to keep.
+  if (steps_recorded_ != recorded) undo_.back().over = std::pair{was, becomes};
+  take_over(becomes);
+}
+
+void TextDocument::start_over(TextStore store, Selection before) {
+  start_over(std::move(store), before, file_);
+}
+
+void TextDocument::take_over(const Over& over) {
+  generation_ = over.generation;
+  const bool was_modified = file_.modified;
+  file_ = over.file;
+  if (was_modified != file_.modified) emit modified_changed(file_.modified);
+  emit file_state_changed();
 }
 
 void TextDocument::preview(TextStore store) {
@@ -61,6 +78,7 @@ void TextDocument::apply(std::size_t at, TextStore removed, TextStore inserted, 
 
 void TextDocument::record(Step step) {
   undo_.push_back(std::move(step));
+  ++steps_recorded_;
   redo_.clear();
   typing_open_ = false;
   // Keep the history's own memory bounded: what only the history holds
@@ -90,8 +108,12 @@ std::optional<TextDocument::Selection> TextDocument::undo() {
   // The selection of a view that has since shown a shorter text.
   if (selection.cursor > store_.size() || selection.anchor > store_.size())
     selection.cursor = selection.anchor = step.at + step.removed.size();
+  const std::optional<std::pair<Over, Over>> over = step.over;
   redo_.push_back(std::move(step));
   emit edited();
+  // After edited(), which marks the text modified: the state put back says
+  // whether it is.
+  if (over) take_over(over->first);
   return selection;
 }
 
@@ -103,14 +125,16 @@ std::optional<TextDocument::Selection> TextDocument::redo() {
   typing_open_ = false;
   apply(step.at, step.removed, step.inserted, Kind::User);
   const std::size_t after = step.at + step.inserted.size();
+  const std::optional<std::pair<Over, Over>> over = step.over;
   undo_.push_back(std::move(step));
   emit edited();
+  if (over) take_over(over->second);
   return Selection{after, after};
 }
 
 void TextDocument::set_modified(bool modified) {
-  if (modified_ == modified) return;
-  modified_ = modified;
+  if (file_.modified == modified) return;
+  file_.modified = modified;
   emit modified_changed(modified);
 }
 

@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/files/file_utils.hpp"
@@ -55,6 +56,18 @@ class TextDocument : public QObject {
     bool failed = false;
   };
 
+  // What the window keeps about the text besides the text itself. Undo of
+  // an Open or a Clear brings it back together with the text, Redo the
+  // state the step made: Save must not write into a file whose text Undo
+  // took away. (No member initializers, as for Selection: `{}` is none,
+  // unmodified.)
+  struct FileState {
+    std::optional<QString> path;
+    std::optional<file_utils::TextForm> opened_form;
+    file_utils::WriteForm save_form;
+    bool modified;
+  };
+
   // The biggest text a change may replace and still be undone, and at the
   // same time the most replaced text the history holds; the oldest steps
   // go first.
@@ -76,7 +89,10 @@ class TextDocument : public QObject {
   // Replaces the whole text, as the program does.
   void set_store(TextStore store, Selection before = {});
   // As set_store, for a text that is not a version of this one (Open,
-  // Clear): the generation moves on. Undo still brings the old text back.
+  // Clear): the generation moves on and the file state becomes `after`.
+  // Undo brings the old text back with its generation and file state.
+  void start_over(TextStore store, Selection before, const FileState& after);
+  // As start_over, keeping the file state (a text that has none of its own).
   void start_over(TextStore store, Selection before = {});
   // As set_store, for a result that follows the input as it is typed:
   // previews in a row make one undo step, which brings back the text from
@@ -93,16 +109,17 @@ class TextDocument : public QObject {
   void end_typing_step() { typing_open_ = false; }
 
   // --- What the window keeps about the text.
-  const std::optional<QString>& path() const { return path_; }
-  void set_path(std::optional<QString> path) { path_ = std::move(path); }
-  const std::optional<file_utils::TextForm>& opened_form() const { return opened_form_; }
+  const FileState& file_state() const { return file_; }
+  const std::optional<QString>& path() const { return file_.path; }
+  void set_path(std::optional<QString> path) { file_.path = std::move(path); }
+  const std::optional<file_utils::TextForm>& opened_form() const { return file_.opened_form; }
   // A text opened from a file, which ends as files do: its final line end
   // closes its last line rather than starting an empty one after it.
-  bool is_file_text() const { return opened_form_.has_value(); }
-  void set_opened_form(std::optional<file_utils::TextForm> form) { opened_form_ = std::move(form); }
-  const file_utils::WriteForm& save_form() const { return save_form_; }
-  void set_save_form(const file_utils::WriteForm& form) { save_form_ = form; }
-  bool is_modified() const { return modified_; }
+  bool is_file_text() const { return file_.opened_form.has_value(); }
+  void set_opened_form(std::optional<file_utils::TextForm> form) { file_.opened_form = std::move(form); }
+  const file_utils::WriteForm& save_form() const { return file_.save_form; }
+  void set_save_form(const file_utils::WriteForm& form) { file_.save_form = form; }
+  bool is_modified() const { return file_.modified; }
   void set_modified(bool modified);
   const std::optional<Origin>& origin() const { return origin_; }
   void set_origin(std::optional<Origin> origin) { origin_ = origin; }
@@ -114,32 +131,44 @@ class TextDocument : public QObject {
   // Undo, Redo.
   void edited();
   void modified_changed(bool modified);
+  // The file state was put back or replaced as a whole (Open, Clear, and
+  // their Undo and Redo).
+  void file_state_changed();
 
  private:
+  // A step that started the document over keeps what it replaced and
+  // what it brought, so that Undo and Redo can swap them.
+  struct Over {
+    std::uint64_t generation;
+    FileState file;
+  };
   struct Step {
     std::size_t at = 0;
     TextStore removed;
     TextStore inserted;
     Selection before;
     bool typing = false;
+    std::optional<std::pair<Over, Over>> over = {};  // before, after
   };
   bool preview_open_ = false;  // the last undo step takes the next preview
 
   void apply(std::size_t at, TextStore removed, TextStore inserted, Kind kind);
   void record(Step step);
   void clear_history();
+  void take_over(const Over& over);
 
   TextStore store_;
   std::uint64_t revision_ = 0;
   std::uint64_t generation_ = 0;
+  // Generations are never given twice, so that one put back by Undo
+  // can't match that of a later Open.
+  std::uint64_t generations_given_ = 0;
   std::vector<Step> undo_;
   std::vector<Step> redo_;
+  std::uint64_t steps_recorded_ = 0;
   bool typing_open_ = false;  // the last undo step may take more typed text
 
-  std::optional<QString> path_;
-  std::optional<file_utils::TextForm> opened_form_;
-  file_utils::WriteForm save_form_;
-  bool modified_ = false;
+  FileState file_{};
   std::optional<Origin> origin_;
 };
 

@@ -20,6 +20,7 @@
 #include "app/single_instance.hpp"
 #include "app/status_bar.hpp"
 #include "app/text_box.hpp"
+#include "scripted_dialogs.hpp"
 
 namespace {
 
@@ -95,22 +96,24 @@ class HandOverTest : public QObject {
     const QByteArray root = dir.path().toUtf8();
     write_bytes(dir.filePath(QStringLiteral("hostname")), "secret-host\n");
 
-    // Each request, and whether the window takes it.
+    // Each request, and what the window answers while the error box is
+    // open: nothing to what is not a request, and a file is not taken.
     struct Request {
       QByteArray message;
-      bool taken;
+      QByteArray answer;
     };
+    const QByteArray refused = "not opened: a dialog is open\n";
     const auto open = [](const QByteArray& path) { return "{\"open\": \"" + path + "\"}\n"; };
     const std::vector<Request> requests = {
-        {open("notes.txt"), false},
-        {open(root + "/hostname\\u0000.txt"), false},
-        {open(root + "/\\ud800.txt"), false},
-        {"{\"open\": 12}\n", false},
-        {"[\"open\"]\n", false},
-        {"open please\n", false},
-        {QByteArray(70 * 1024, 'a'), false},
-        {open(root + "/missing.txt"), true},
-        {"{}\n", true},
+        {open("notes.txt"), ""},
+        {open(root + "/hostname\\u0000.txt"), ""},
+        {open(root + "/\\ud800.txt"), ""},
+        {"{\"open\": 12}\n", ""},
+        {"[\"open\"]\n", ""},
+        {"open please\n", ""},
+        {QByteArray(70 * 1024, 'a'), ""},
+        {open(root + "/missing.txt"), refused},
+        {"{}\n", "ok\n"},
     };
 
     Arguments args;
@@ -153,13 +156,55 @@ class HandOverTest : public QObject {
     QCOMPARE(answers.front(), QByteArray("ok\n"));
     for (std::size_t i = 0; i < 299; ++i) {
       const Request& sent = requests[i % requests.size()];
-      QVERIFY2(answers[i + 1] == (sent.taken ? "ok\n" : ""), sent.message.left(80).constData());
+      QVERIFY2(answers[i + 1] == sent.answer, sent.message.left(80).constData());
     }
     // Neither part of a path with a NUL nor anything else was opened.
     const std::string input = app.root->findChild<gw::app::TextBox*>(QStringLiteral("input_text"))->text();
     QVERIFY(input.find("secret-host") == std::string::npos);
     QFile config(dir.filePath(QStringLiteral("config.json")));
     QVERIFY(!config.open(QIODevice::ReadOnly) || !config.readAll().contains("hostname"));
+  }
+
+  // A file another start hands over replaces unsaved edits only after the
+  // question, and Undo brings the edits back with no file: a later Save
+  // can't write them into the file that was handed over.
+  void a_file_handed_over_is_undone_with_its_file_state() {
+    QTemporaryDir dir;
+    qputenv("XDG_RUNTIME_DIR", dir.path().toLocal8Bit());
+    qputenv("DISPLAY", ":82");
+    qunsetenv("WAYLAND_DISPLAY");
+    const QString handed = dir.filePath(QStringLiteral("b.txt"));
+    write_bytes(handed, "on disk");
+
+    Arguments args;
+    auto scripted = std::make_unique<gw::app::test::ScriptedDialogs>();
+    gw::app::test::ScriptedDialogs& dialogs = *scripted;
+    dialogs.choices = {0};  // replace the edits
+    gw::app::GlyphwiseToolsApp app(args.argc, args.argv, dir.filePath(QStringLiteral("config.json")).toStdString(),
+                                   std::move(scripted));
+    gw::app::Claim channel = gw::app::claim_channel(std::nullopt);
+    QVERIFY2(channel.socket, channel.problem.c_str());
+    app.listen_for_other_starts(std::move(channel.socket));
+    gw::app::MainWindow& w = *app.root;
+    w.show();
+    auto* input = w.findChild<gw::app::TextBox*>(QStringLiteral("input_text"));
+    QTest::keyClicks(input, QStringLiteral("draft text"));
+    QVERIFY(w.text_modified());
+
+    const QByteArray socket_path = dir.path().toUtf8() + "/glyphwise/x11-:82";
+    std::future<QByteArray> answer = std::async(std::launch::async, [&] {
+      return send_to(socket_path, "{\"open\": \"" + handed.toUtf8() + "\"}\n");
+    });
+    QTRY_COMPARE_WITH_TIMEOUT(input->text(), std::string("on disk"), 30000);
+    QCOMPARE(answer.get(), QByteArray("ok\n"));
+    QCOMPARE(dialogs.kinds(), QStringList{QStringLiteral("ask")});
+    QVERIFY(dialogs.asked[0].message.contains(QStringLiteral("b.txt")));
+    QCOMPARE(w.current_file(), std::optional<QString>(handed));
+
+    QTest::keyClick(input, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(input->text(), std::string("draft text"));
+    QCOMPARE(w.current_file(), std::nullopt);
+    QVERIFY(w.text_modified());
   }
 };
 

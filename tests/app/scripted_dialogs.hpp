@@ -32,7 +32,7 @@ class ScriptedDialogs final : public Dialogs {
   // Answers to ask(): the index of a button, or nothing for Esc.
   std::deque<std::optional<int>> choices;
   std::vector<Asked> asked;
-  // Runs while the next yes/no/cancel question is open, as events that
+  // Runs while the next question is open, as events that
   // arrive while a person reads it.
   std::function<void()> while_asking;
 
@@ -62,6 +62,7 @@ class ScriptedDialogs final : public Dialogs {
   std::optional<int> ask(QWidget*, const QString& title, const QString& message, const QStringList& answers,
                          int default_answer) override {
     asked.push_back({QStringLiteral("ask"), title, message, {}, {}, answers, default_answer});
+    if (auto during = std::exchange(while_asking, nullptr)) during();
     if (choices.empty()) throw std::logic_error("unexpected question: " + message.toStdString());
     auto a = choices.front();
     choices.pop_front();

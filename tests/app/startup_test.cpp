@@ -712,9 +712,27 @@ class StartupTest : public QObject {
     // Named relative to the second start's working directory.
     const Run second = run_to_end(dir.path(), offscreen(dir.path()), {QStringLiteral("second.txt")});
     QCOMPARE(second.exit_code, 0);
-    QCOMPARE(second.out, "Glyphwise Tools is open already: opened " + second_file.toUtf8() + " in its window\n");
+    QCOMPARE(second.out, "Glyphwise Tools is open already: its window opens " + second_file.toUtf8() + "\n");
     wait_for_file(first, settings, "second.txt");
     QVERIFY(read_bytes(settings).contains(second_file.toUtf8()));
+    QCOMPARE(first.state(), QProcess::Running);
+
+    // A file the window could not open is not handed over: the start says
+    // why and fails, and claims nothing.
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+    const struct {
+      const char* name;
+      QByteArray why;
+    } unopenable[] = {
+        {"missing.txt", " can't be read: No such file or directory"},
+        {"folder", " is a folder, not a file"},
+    };
+    for (const auto& u : unopenable) {
+      const Run failed = run_to_end(dir.path(), offscreen(dir.path()), {QString::fromLatin1(u.name)});
+      QCOMPARE(failed.exit_code, 1);
+      QCOMPARE(failed.out, QByteArray());
+      QCOMPARE(failed.err, "Glyphwise Tools is open already: " + dir.filePath(QString::fromLatin1(u.name)).toUtf8() + u.why + "\n");
+    }
     QCOMPARE(first.state(), QProcess::Running);
 
     // The separate window opens its file itself, and is still there once
@@ -1147,7 +1165,7 @@ class StartupTest : public QObject {
     QCOMPARE(waiting.size(), std::size_t{0});
 
     const Run second = run_to_end(dir.path(), env, {second_file});
-    QCOMPARE(second.out, "Glyphwise Tools is open already: opened " + second_file.toUtf8() + " in its window\n");
+    QCOMPARE(second.out, "Glyphwise Tools is open already: its window opens " + second_file.toUtf8() + "\n");
     wait_for_file(window, settings, "second.txt");
     QVERIFY(read_bytes(settings).contains(second_file.toUtf8()));
     interrupt(window);
@@ -1177,7 +1195,7 @@ class StartupTest : public QObject {
     for (const QByteArray& path : {QFile::encodeName(dir.path()), folder}) QCOMPARE(::chmod(path.constData(), 0700), 0);
     // The window's user is still heard, and was heard alone.
     const Run r = run_to_end(dir.path(), env, {own});
-    QCOMPARE(r.out, "Glyphwise Tools is open already: opened " + own.toUtf8() + " in its window\n");
+    QCOMPARE(r.out, "Glyphwise Tools is open already: its window opens " + own.toUtf8() + "\n");
     const QString settings = settings_in_home(dir.path());
     wait_for_file(window, settings, "own.txt");
     QVERIFY(read_bytes(settings).contains(own.toUtf8()));
@@ -1205,23 +1223,39 @@ class StartupTest : public QObject {
       starts.push_back(std::make_unique<QProcess>());
       start(*starts.back(), dir.path(), env, {file});
     }
-    // Every start has told what it did before any window ends.
+    // Every start has told what it did before any window ends: a line on
+    // its output, or its end (a start the window turned away while it was
+    // opening a file).
     std::vector<QByteArray> first_lines(kStarts);
-    for (int i = 0; i < kStarts; ++i) QVERIFY(wait_for_output(*starts[i], first_lines[i], "\n"));
-    int windows = 0, handed_over = 0;
     for (int i = 0; i < kStarts; ++i) {
       QProcess& p = *starts[i];
-      if (first_lines[i].startsWith("Glyphwise Tools is open already: opened ")) {
+      const QDeadlineTimer deadline(kPatienceMs);
+      while (!first_lines[i].contains('\n') && p.state() != QProcess::NotRunning && !deadline.hasExpired()) {
+        p.waitForReadyRead(100);
+        first_lines[i] += p.readAllStandardOutput();
+      }
+      first_lines[i] += p.readAllStandardOutput();
+    }
+    int windows = 0, handed_over = 0, turned_away = 0;
+    for (int i = 0; i < kStarts; ++i) {
+      QProcess& p = *starts[i];
+      if (first_lines[i].startsWith("Glyphwise Tools is open already: its window opens ")) {
         ++handed_over;
+        QCOMPARE(finish(p).exit_code, 0);
+      } else if (first_lines[i].isEmpty()) {
+        ++turned_away;
+        const Run r = finish(p);
+        QCOMPARE(r.exit_code, 1);
+        QVERIFY2(r.err.endsWith(" was not opened: other work is running\n"), r.err.constData());
       } else {
         ++windows;
         QCOMPARE(first_lines[i], QByteArray(kStarting));
         interrupt(p);
+        QCOMPARE(finish(p).exit_code, 0);
       }
-      QCOMPARE(finish(p).exit_code, 0);
     }
     QCOMPARE(windows, 1);
-    QCOMPARE(handed_over, kStarts - 1);
+    QCOMPARE(handed_over + turned_away, kStarts - 1);
   }
 };
 

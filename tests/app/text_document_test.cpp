@@ -156,7 +156,11 @@ class TextDocumentTest : public QObject {
     QCOMPARE(doc.revision(), std::uint64_t(2));
     doc.undo();
     QCOMPARE(doc.store().text(), std::string("edited"));
-    QCOMPARE(doc.generation(), std::uint64_t(1));  // Undo does not start over
+    // Undo puts the text's own generation back; a later start gets a new
+    // one, never one given before.
+    QCOMPARE(doc.generation(), std::uint64_t(0));
+    doc.redo();
+    QCOMPARE(doc.generation(), std::uint64_t(1));
 
     doc.start_over(store(std::string(TextDocument::kUndoLimit + 1, 'z')));
     QVERIFY(doc.can_undo());

@@ -55,6 +55,7 @@
 #include "core/text/text_counts.hpp"
 #include "scripted_dialogs.hpp"
 #include "../refusal_cases.hpp"
+#include "../core/file_test_support.hpp"
 
 using gw::app::Dialogs;
 using gw::app::MainWindow;
@@ -190,6 +191,9 @@ class HeldPool {
 
 // The runs that need something to run on: a selection, a ticked step.
 enum class Run { ProcessSelection, RecipeOnSelection, Recipe };
+
+// The answers of the question about unsaved edits on closing, and Esc.
+constexpr int kCloseSaveInput = 0, kCloseSaveOutput = 1, kCloseDiscard = 2, kCloseCancel = 3, kEsc = -2;
 
 // What a window holds when it is closed, for the table of closing cases.
 enum CloseSetup { Plain, Typed, Opened, OpenedEdited, OpenedThenBlocked, OpenedEmptyOutput, StaleOutput, RefusedOutput };
@@ -1259,13 +1263,11 @@ class WindowTest : public QObject {
     }
     QCOMPARE(w.text_modified(), modified);
     QCOMPARE(w.isWindowModified(), modified);
-    if (modified) dialogs_->question_answers = {Dialogs::Answer::Cancel};
+    if (modified) dialogs_->choices = {kCloseCancel};
     QCOMPARE(w.close(), !modified);
     if (modified) {
-      QCOMPARE(dialogs_->kinds(), QStringList{QStringLiteral("question")});
+      QCOMPARE(dialogs_->kinds(), QStringList{QStringLiteral("ask")});
       QCOMPARE(dialogs_->asked[0].title, QStringLiteral("Unsaved Changes"));
-      QCOMPARE(dialogs_->asked[0].message,
-               QStringLiteral("You have unsaved changes. Do you want to save before closing?"));
     } else {
       QCOMPARE(dialogs_->kinds(), QStringList{});
     }
@@ -1301,7 +1303,7 @@ class WindowTest : public QObject {
     type(input_box(w), QStringLiteral("typed"));
     QVERIFY(w.text_modified());
     dialogs_->file_answers = {file};
-    w.open_file();
+    w.open_file();  // Undo brings the typed text back: nothing is asked
     window_->wait_until_idle();
     QCOMPARE(input_box(w)->text(), std::string("first\nsecond\u00A0\u2028third\u2029 \xF0\x9F\x98\x80\n"));
     QCOMPARE(output_box(w)->text(), std::string("output stays"));
@@ -1315,7 +1317,111 @@ class WindowTest : public QObject {
     QCOMPARE(find<QLabel>(w, "stats_label")->text(), QStringLiteral("Lines: 3 | Words: 4 | Characters: 23"));
     // Closing right away asks nothing.
     QVERIFY(w.close());
-    QVERIFY(dialogs_->kinds() == QStringList{QStringLiteral("open")});
+    QCOMPARE(dialogs_->kinds(), (QStringList{"open"}));
+  }
+
+  // Undo of an opened file brings back the text with the file it was in,
+  // its form and its modified mark, and Redo the opened file's: Save after
+  // Undo never writes into the file that Undo took away. Every way a file
+  // comes in asks first when it would replace unsaved edits.
+  void undoing_an_open_brings_back_the_file_state_data() {
+    QTest::addColumn<QString>("how");  // "dialog", "drop", "handed over"
+    QTest::addColumn<bool>("from_a_file");  // the draft was typed into a.txt, opened as Latin-1 with CR LF
+    for (const char* how : {"dialog", "drop", "handed over"}) {
+      QTest::addRow("%s, typed without a file", how) << QString::fromLatin1(how) << false;
+      QTest::addRow("%s, typed into a file", how) << QString::fromLatin1(how) << true;
+    }
+  }
+
+  void undoing_an_open_brings_back_the_file_state() {
+    QFETCH(QString, how);
+    QFETCH(bool, from_a_file);
+    MainWindow& w = open_window();
+    const QString a = path(QStringLiteral("a.txt")), b = path(QStringLiteral("b.txt"));
+    write_bytes(a, "caf\xE9\r\n");
+    write_bytes(b, "on disk");
+    if (from_a_file) {
+      dialogs_->file_answers = {a};
+      w.open_file();
+      w.wait_until_idle();
+    }
+    type(input_box(w), QStringLiteral("draft text"));
+    const std::string draft = input_box(w)->text();
+    const QString form_before = find<QLabel>(w, "form_label")->text();
+    const QString title_before = w.windowTitle();
+    QCOMPARE(form_before.isEmpty(), !from_a_file);
+
+    dialogs_->asked.clear();
+    const auto open_b = [&] {
+      if (how == QLatin1String("dialog")) {
+        dialogs_->file_answers = {b};
+        w.open_file();
+      } else if (how == QLatin1String("drop")) {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(b)});
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&w, &enter);
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&w, &drop);
+        QCoreApplication::sendPostedEvents(&w);  // the file is taken once the drop has ended
+      } else {
+        w.open_handed_over(b);  // what the window does with a file another start hands it
+      }
+      w.wait_until_idle();
+    };
+    // A file chosen with Open File replaces the edits at once (Undo is the
+    // way back); one that comes from outside asks first, and "Keep It" (and
+    // Return) keeps the edits and the file.
+    const bool chosen = how == QLatin1String("dialog");
+    if (!chosen) {
+      dialogs_->choices = {1};
+      open_b();
+      QCOMPARE(dialogs_->kinds(), QStringList{"ask"});
+      const ScriptedDialogs::Asked& question = dialogs_->asked.back();
+      QCOMPARE(question.title, QStringLiteral("Unsaved Changes"));
+      QVERIFY2(question.message.contains(QStringLiteral("b.txt")), qPrintable(question.message));
+      QCOMPARE(question.answers, (QStringList{QStringLiteral("&Replace"), QStringLiteral("&Keep It")}));
+      QCOMPARE(question.default_answer, 1);
+      QCOMPARE(input_box(w)->text(), draft);
+      QVERIFY(w.text_modified());
+      dialogs_->choices = {0};
+    }
+    dialogs_->asked.clear();
+    open_b();
+    QCOMPARE(dialogs_->kinds(), chosen ? QStringList{"open"} : QStringList{"ask"});
+    QCOMPARE(input_box(w)->text(), std::string("on disk"));
+    QCOMPARE(w.current_file(), std::optional<QString>(b));
+    QVERIFY(!w.text_modified());
+
+    QTest::keyClick(input_box(w), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(input_box(w)->text(), draft);
+    QCOMPARE(w.current_file(), from_a_file ? std::optional<QString>(a) : std::nullopt);
+    QVERIFY(w.text_modified());
+    QCOMPARE(find<QLabel>(w, "form_label")->text(), form_before);
+    QCOMPARE(w.windowTitle(), title_before);
+    QVERIFY(w.isWindowModified());
+
+    // A result of the draft goes where the draft belongs, never into b.txt.
+    show("format");
+    choose("Uppercase");
+    w.process_text();
+    w.wait_until_idle();
+    dialogs_->asked.clear();
+    dialogs_->file_answers = {std::nullopt};
+    QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
+    w.wait_until_idle();
+    QCOMPARE(dialogs_->kinds(), from_a_file ? QStringList{} : QStringList{"save"});
+    QCOMPARE(read_bytes(b), QByteArray("on disk"));
+    if (from_a_file) QCOMPARE(read_bytes(a), QByteArray("DRAFT TEXTCAF\xC3\x89\n"));
+
+    // Redo brings the opened file back as it was opened.
+    QTest::keyClick(input_box(w), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(input_box(w)->text(), std::string("on disk"));
+    QCOMPARE(w.current_file(), std::optional<QString>(b));
+    QVERIFY(!w.text_modified());
+    QCOMPARE(encoding_shown(w), QStringLiteral("UTF-8"));
+    QCOMPARE(line_end_shown(w), QStringLiteral("LF"));
+    QVERIFY(w.windowTitle().startsWith(QStringLiteral("b.txt")));
   }
 
   void open_file_that_cannot_be_read() {
@@ -1617,7 +1723,7 @@ class WindowTest : public QObject {
     w.wait_until_idle();
     QCOMPARE(dialogs_->kinds(), asks_to_keep ? (QStringList{"save", "ask"}) : QStringList{"save"});
     if (asks_to_keep) {
-      QCOMPARE(dialogs_->asked[1].answers.size(), qsizetype(2));
+      QCOMPARE(dialogs_->asked[1].answers.size(), qsizetype(3));
       QVERIFY(dialogs_->asked[1].answers[0].startsWith(QStringLiteral("Save as &UTF-8 · LF")));
       QCOMPARE(dialogs_->asked[1].default_answer, 0);
     }
@@ -1845,13 +1951,17 @@ class WindowTest : public QObject {
     w.wait_until_idle();
     type(input_box(w), QStringLiteral("typed"));
     const std::string edited = input_box(w)->text();
+    const QString save_form_before = find<QToolButton>(w, "encoding_btn")->accessibleName();
     form_choice(w, "reopen_menu", QStringLiteral("reopen_windows1252"))->trigger();
     w.wait_until_idle();
     QCOMPARE(q(input_box(w)->text()), sample_text());
     QVERIFY(!w.text_modified());
+    QCOMPARE(find<QToolButton>(w, "encoding_btn")->accessibleName(), QStringLiteral("Save with Encoding, Windows-1252"));
+    // Undo brings back the edits with the form they were to be saved in.
     input_box(w)->undo();
     QCOMPARE(input_box(w)->text(), edited);
-    QCOMPARE(find<QToolButton>(w, "encoding_btn")->accessibleName(), QStringLiteral("Save with Encoding, Windows-1252"));
+    QVERIFY(w.text_modified());
+    QCOMPARE(find<QToolButton>(w, "encoding_btn")->accessibleName(), save_form_before);
   }
 
   // Bad bytes read as U+FFFD are gone: writing the text over their file
@@ -1922,6 +2032,90 @@ class WindowTest : public QObject {
     w.clear_text();
     QVERIFY(!reopen->isEnabled());
     QVERIFY(!find<QToolButton>(w, "encoding_btn")->isVisible());
+  }
+
+  // What Save and Save As say: whole sentences, the file being saved by
+  // name whatever failed, and a way out of every question.
+  void saving_says_what_it_means_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QStringList>("asked");
+    QTest::addColumn<QString>("said");  // the message of the last box, %1 the folder of the test
+    const QString latin1 = QStringLiteral("Latin-1 · CR LF");
+    QTest::newRow("a stray byte") << "stray byte" << QStringList{"open", "ask"}
+                                  << QStringLiteral(
+                                         "Read as Latin-1: byte 0xFF on line 1 (offset 6) is not UTF-8; the file's "
+                                         "UTF-8 characters show as two or more characters each. Saving writes them "
+                                         "as they show now. Write f.txt as UTF-8 anyway? (Save As can keep the file's "
+                                         "own form.)");
+    QTest::newRow("the form question cancelled") << "form cancelled" << QStringList{"open", "save", "ask"}
+                                                 << QStringLiteral("f.txt was opened as %1. Save kept.txt as UTF-8 · "
+                                                                   "LF, or keep %1?")
+                                                        .arg(latin1);
+    QTest::newRow("the form question, Esc") << "form esc" << QStringList{"open", "save", "ask"}
+                                            << QStringLiteral("f.txt was opened as %1. Save kept.txt as UTF-8 · LF, "
+                                                              "or keep %1?")
+                                                   .arg(latin1);
+    QTest::newRow("a read-only folder") << "read-only folder" << QStringList{"save", "error"}
+                                        << QStringLiteral("Error writing file: %1/ro/new.txt: no file can be made in "
+                                                          "the folder %1/ro: Permission denied");
+    QTest::newRow("a folder that can't be made") << "no folder" << QStringList{"save", "error"}
+                                                 << QStringLiteral("Error writing file: %1/plain/new.txt: the folder "
+                                                                   "%1/plain can't be made: Not a directory");
+  }
+
+  void saving_says_what_it_means() {
+    QFETCH(QString, action);
+    QFETCH(QStringList, asked);
+    QFETCH(QString, said);
+    MainWindow& w = open_window();
+    const QString file = path(QStringLiteral("f.txt")), kept = path(QStringLiteral("kept.txt"));
+    output_box(w)->set_text("result");
+    std::optional<gw::test::Unprivileged> user;
+    if (action.startsWith(QLatin1String("form")) || action == QLatin1String("stray byte")) {
+      write_bytes(file, action == QLatin1String("stray byte") ? QByteArray("caf\xC3\xA9 \xFF") : QByteArray("caf\xE9\r\n"));
+      dialogs_->file_answers = {file};
+      w.open_file();
+      w.wait_until_idle();
+      output_box(w)->set_text("result");
+    }
+    if (action == QLatin1String("stray byte")) {
+      dialogs_->choices = {1};
+      w.save_file();
+    } else if (action.startsWith(QLatin1String("form"))) {
+      dialogs_->file_answers = {kept};
+      dialogs_->choices = {action == QLatin1String("form cancelled") ? std::optional<int>(2) : std::nullopt};
+      w.save_file_as();
+    } else {
+      if (action == QLatin1String("read-only folder")) {
+        QVERIFY(QDir().mkdir(path(QStringLiteral("ro"))));
+        QVERIFY(QFile::setPermissions(dir_->path(), QFile::permissions(dir_->path()) | QFileDevice::ExeOther));
+        QVERIFY(QFile::setPermissions(path(QStringLiteral("ro")), QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                                                      QFileDevice::ReadOther | QFileDevice::ExeOther));
+        user.emplace();
+        if (!user->active()) QSKIP("can't drop privileges");
+      } else {
+        write_bytes(path(QStringLiteral("plain")), "a file, not a folder");
+      }
+      dialogs_->file_answers = {path(action == QLatin1String("read-only folder") ? QStringLiteral("ro/new.txt")
+                                                                              : QStringLiteral("plain/new.txt"))};
+      w.save_file_as();
+    }
+    w.wait_until_idle();
+    user.reset();
+    QCOMPARE(dialogs_->kinds(), asked);
+    QCOMPARE(dialogs_->asked.back().message, said.contains(QLatin1String("%1")) ? said.arg(dir_->path()) : said);
+    if (action.startsWith(QLatin1String("form"))) {
+      QCOMPARE(dialogs_->asked.back().answers,
+               (QStringList{QStringLiteral("Save as &UTF-8 · LF"), QStringLiteral("&Keep Latin-1 · CR LF"),
+                            QStringLiteral("&Cancel")}));
+    }
+    // Nothing was written, and the state is as it was.
+    QVERIFY(!QFile::exists(kept));
+    if (action == QLatin1String("stray byte")) QCOMPARE(read_bytes(file), QByteArray("caf\xC3\xA9 \xFF"));
+    QCOMPARE(w.current_file(), action.startsWith(QLatin1String("form")) || action == QLatin1String("stray byte")
+                                   ? std::optional<QString>(file)
+                                   : std::nullopt);
+    QVERIFY(!status().startsWith(QStringLiteral("Saved")));
   }
 
   void a_failed_write_keeps_the_state() {
@@ -2400,7 +2594,12 @@ class WindowTest : public QObject {
   void undo_brings_back_what_clear_and_process_replaced() {
     MainWindow& w = open_window();
     choose("Reverse Lines");
-    set_input("one\ntwo");
+    const QString doc = path(QStringLiteral("doc.txt"));
+    write_bytes(doc, "one\ntwo");
+    dialogs_->file_answers = {doc};
+    w.open_file();
+    w.wait_until_idle();
+    dialogs_->asked.clear();
     output_box(w)->set_text("earlier output");
     w.process_text();
     w.wait_until_idle();
@@ -2410,8 +2609,12 @@ class WindowTest : public QObject {
 
     w.clear_text();
     QCOMPARE(input_box(w)->text(), std::string());
+    QVERIFY(!w.current_file().has_value());
+    // The file comes back with its text, as it was: unmodified.
     QTest::keyClick(input_box(w), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(input_box(w)->text(), std::string("one\ntwo"));
+    QCOMPARE(w.current_file(), std::optional<QString>(doc));
+    QVERIFY(!w.text_modified());
     QVERIFY(dialogs_->asked.empty());
   }
 
@@ -2516,6 +2719,7 @@ class WindowTest : public QObject {
     QVERIFY(enter.isAccepted());
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&w, &drop);
+    QCoreApplication::sendPostedEvents(&w);  // the file is taken once the drop has ended
     w.wait_until_idle();
     QCOMPARE(input_box(w)->text(), std::string("caf\u00E9 latin-1\n"));
     QCOMPARE(w.current_file(), std::optional<QString>(first));
@@ -2523,11 +2727,13 @@ class WindowTest : public QObject {
     QCOMPARE(stored("recent_files").as_array().front().as_string(), first.toStdString());
     delete data;
 
-    // Edited input is replaced as Open replaces it: Undo brings it back.
+    // Edited input is replaced as Open replaces it, once the question is
+    // answered: Undo brings it back.
     type(input_box(w), QStringLiteral("!"));
+    dialogs_->choices = {0};
     w.open_dropped({second});
     w.wait_until_idle();
-    QCOMPARE(dialogs_->kinds(), QStringList{});
+    QCOMPARE(dialogs_->kinds(), QStringList{"ask"});
     QCOMPARE(input_box(w)->text(), std::string("other"));
     input_box(w)->undo();
     QCOMPARE(input_box(w)->text(), std::string("!caf\u00E9 latin-1\n"));
@@ -2787,39 +2993,56 @@ class WindowTest : public QObject {
   // "Yes" asks for is not done (its dialog or a question is turned down, or
   // the write fails), the window stays open with everything in it.
 
+  // Closing with unsaved edits of the input asks what to write: the input
+  // to a file of its own, the output into the current file, or nothing.
   void closing_data() {
     QTest::addColumn<int>("setup");
-    QTest::addColumn<int>("answer");  // to "You have unsaved changes", -1: none asked
+    QTest::addColumn<int>("answer");  // to the question about the edits: a button, kEsc, -1: none asked
     QTest::addColumn<int>("choice");  // to the question before writing, -1: none asked
+    QTest::addColumn<QString>("save_to");  // the name given in a save dialog, if one comes; empty: cancelled
     QTest::addColumn<bool>("closes");
     QTest::addColumn<QStringList>("asked");
     QTest::addColumn<QByteArray>("file");  // doc.txt afterwards
-    const int yes = int(Dialogs::Answer::Yes), no = int(Dialogs::Answer::No), cancel = int(Dialogs::Answer::Cancel);
-    QTest::newRow("unmodified") << int(Plain) << -1 << -1 << true << QStringList{} << QByteArray();
-    QTest::newRow("opened, pressed Down") << int(Opened) << -1 << -1 << true << QStringList{} << QByteArray("on disk");
-    QTest::newRow("cancel") << int(OpenedEdited) << cancel << -1 << false << QStringList{"question"}
+    const int input = kCloseSaveInput, output = kCloseSaveOutput, discard = kCloseDiscard, cancel = kCloseCancel;
+    const QString none;
+    QTest::newRow("unmodified") << int(Plain) << -1 << -1 << none << true << QStringList{} << QByteArray();
+    QTest::newRow("opened, pressed Down") << int(Opened) << -1 << -1 << none << true << QStringList{}
+                                          << QByteArray("on disk");
+    QTest::newRow("cancel") << int(OpenedEdited) << cancel << -1 << none << false << QStringList{"ask"}
                             << QByteArray("on disk");
-    QTest::newRow("no") << int(OpenedEdited) << no << -1 << true << QStringList{"question"} << QByteArray("on disk");
-    QTest::newRow("yes with a file") << int(OpenedEdited) << yes << -1 << true << QStringList{"question"}
-                                     << QByteArray("the output");
-    QTest::newRow("yes, save as cancelled") << int(Typed) << yes << -1 << false << QStringList{"question", "save"}
-                                            << QByteArray();
-    QTest::newRow("yes, the write fails") << int(OpenedThenBlocked) << yes << -1 << false
-                                          << QStringList{"question", "error"} << QByteArray();
-    QTest::newRow("yes, empty output kept out") << int(OpenedEmptyOutput) << yes << 1 << false
-                                                << QStringList{"question", "ask"} << QByteArray("on disk");
-    QTest::newRow("yes, empty output written") << int(OpenedEmptyOutput) << yes << 0 << true
-                                               << QStringList{"question", "ask"} << QByteArray("");
-    QTest::newRow("yes, stale output kept out") << int(StaleOutput) << yes << 1 << false
-                                                << QStringList{"question", "ask"} << QByteArray("on disk");
-    QTest::newRow("yes, refused output kept out") << int(RefusedOutput) << yes << -1 << false
-                                                  << QStringList{"question", "ask"} << QByteArray("on disk");
+    QTest::newRow("esc") << int(OpenedEdited) << kEsc << -1 << none << false << QStringList{"ask"}
+                         << QByteArray("on disk");
+    QTest::newRow("discard") << int(OpenedEdited) << discard << -1 << none << true << QStringList{"ask"}
+                             << QByteArray("on disk");
+    QTest::newRow("input saved") << int(OpenedEdited) << input << -1 << QStringLiteral("kept.txt") << true
+                                 << QStringList{"ask", "save"} << QByteArray("on disk");
+    QTest::newRow("input saved, typed without a file") << int(Typed) << input << -1 << QStringLiteral("kept.txt")
+                                                       << true << QStringList{"ask", "save"} << QByteArray();
+    QTest::newRow("input, dialog cancelled") << int(OpenedEdited) << input << -1 << none << false
+                                             << QStringList{"ask", "save"} << QByteArray("on disk");
+    QTest::newRow("input, the write fails") << int(OpenedEdited) << input << -1 << QStringLiteral("blocked/kept.txt")
+                                            << false << QStringList{"ask", "save", "error"} << QByteArray("on disk");
+    QTest::newRow("output with a file") << int(OpenedEdited) << output << -1 << none << true << QStringList{"ask"}
+                                        << QByteArray("the output");
+    QTest::newRow("output, save as cancelled") << int(Typed) << output << -1 << none << false
+                                               << QStringList{"ask", "save"} << QByteArray();
+    QTest::newRow("output, the write fails") << int(OpenedThenBlocked) << output << -1 << none << false
+                                             << QStringList{"ask", "error"} << QByteArray();
+    QTest::newRow("output, empty output kept out") << int(OpenedEmptyOutput) << output << 1 << none << false
+                                                   << QStringList{"ask", "ask"} << QByteArray("on disk");
+    QTest::newRow("output, empty output written") << int(OpenedEmptyOutput) << output << 0 << none << true
+                                                  << QStringList{"ask", "ask"} << QByteArray("");
+    QTest::newRow("output, stale output kept out") << int(StaleOutput) << output << 1 << none << false
+                                                   << QStringList{"ask", "ask"} << QByteArray("on disk");
+    QTest::newRow("output, refused output kept out") << int(RefusedOutput) << output << -1 << none << false
+                                                     << QStringList{"ask", "ask"} << QByteArray("on disk");
   }
 
   void closing() {
     QFETCH(int, setup);
     QFETCH(int, answer);
     QFETCH(int, choice);
+    QFETCH(QString, save_to);
     QFETCH(bool, closes);
     QFETCH(QStringList, asked);
     QFETCH(QByteArray, file);
@@ -2831,6 +3054,7 @@ class WindowTest : public QObject {
       window_->wait_until_idle();
     };
     if (setup != Plain && setup != Typed) write_bytes(doc, "on disk");
+    QVERIFY(QDir().mkpath(path(QStringLiteral("blocked/kept.txt"))));  // a folder in the way: a write there fails
     switch (setup) {
       case Plain: break;
       case Typed:
@@ -2843,9 +3067,15 @@ class WindowTest : public QObject {
         break;
       case OpenedEdited:
       case OpenedThenBlocked:
+        // As a person works: a file opened, processed, and then the input
+        // edited.
         open(doc);
+        show("format");
+        choose("Uppercase");
+        w.process_text();
+        w.wait_until_idle();
         output_box(w)->set_text("the output");
-        type(input_box(w), QStringLiteral("x"));
+        type(input_box(w), QStringLiteral("work "));
         if (setup == OpenedThenBlocked) {
           QVERIFY(QFile::remove(doc));
           QVERIFY(QDir().mkdir(doc));  // a folder where the file was: the write fails
@@ -2879,8 +3109,9 @@ class WindowTest : public QObject {
         break;
     }
     dialogs_->asked.clear();
-    if (answer >= 0) dialogs_->question_answers.push_back(Dialogs::Answer(answer));
-    dialogs_->file_answers.push_back(std::nullopt);  // for a Save As dialog, if one comes
+    if (answer != -1) dialogs_->choices.push_back(answer == kEsc ? std::nullopt : std::optional<int>(answer));
+    // For a save dialog, if one comes.
+    dialogs_->file_answers.push_back(save_to.isEmpty() ? std::nullopt : std::optional<QString>(path(save_to)));
     if (choice >= 0) dialogs_->choices.push_back(choice);
     if (setup == RefusedOutput) dialogs_->choices.push_back(std::nullopt);  // Esc
 
@@ -2891,8 +3122,30 @@ class WindowTest : public QObject {
     w.wait_until_idle();
     QCOMPARE(w.isVisible(), !closes);
     QCOMPARE(dialogs_->kinds(), asked);
-    for (const auto& a : dialogs_->asked)
-      if (a.kind == QLatin1String("ask")) {
+    if (answer != -1) {
+      // The question says what each answer writes, and Return writes
+      // nothing over anything.
+      const ScriptedDialogs::Asked& edits = dialogs_->asked.front();
+      const bool with_file = setup != Typed;
+      QCOMPARE(edits.title, QStringLiteral("Unsaved Changes"));
+      QCOMPARE(edits.answers, (QStringList{QStringLiteral("Save &Input…"),
+                                           with_file ? QStringLiteral("Save &Output") : QStringLiteral("Save &Output…"),
+                                           QStringLiteral("&Discard"), QStringLiteral("&Cancel")}));
+      QCOMPARE(edits.default_answer, kCloseSaveInput);
+      QCOMPARE(edits.message,
+               QStringLiteral("The input box holds edits that are not saved.\n\nSave Input… writes the input to a "
+                              "file of its own.\n") +
+                   (with_file ? QStringLiteral("Save Output writes the output box into doc.txt; the edits of the "
+                                               "input are not kept.")
+                              : QStringLiteral("Save Output… writes the output box to a file you choose; the edits "
+                                               "of the input are not kept.")) +
+                   QStringLiteral("\nDiscard closes the window, and the edits are lost."));
+      if (asked.size() > 1 && asked[1] == QLatin1String("save"))
+        QCOMPARE(dialogs_->asked[1].title,
+                 answer == kCloseSaveInput ? QStringLiteral("Save Input Text") : QStringLiteral("Save Text File"));
+    }
+    for (std::size_t i = 1; i < dialogs_->asked.size(); ++i)
+      if (const auto& a = dialogs_->asked[i]; a.kind == QLatin1String("ask")) {
         QVERIFY2(a.message.contains(QStringLiteral("doc.txt")), qPrintable(a.message));
         QCOMPARE(a.default_answer, 1);  // Return keeps the file
       }
@@ -2904,6 +3157,9 @@ class WindowTest : public QObject {
       QCOMPARE(output_box(w)->text(), output_before);
       QVERIFY(w.text_modified());
     }
+    // The input went to its own file, as typed; the current file kept what
+    // it had.
+    if (answer == kCloseSaveInput && closes) QCOMPARE(read_bytes(path(save_to)), QByteArray::fromStdString(input_before));
     if (setup != Plain && setup != Typed && setup != OpenedThenBlocked) QCOMPARE(read_bytes(doc), file);
   }
 
@@ -2917,11 +3173,11 @@ class WindowTest : public QObject {
       w.close();
       second = w.on_closing();
     };
-    dialogs_->question_answers = {Dialogs::Answer::Cancel};
+    dialogs_->choices = {kCloseCancel};
     QVERIFY(!w.close());
     QCOMPARE(second, std::optional<bool>(false));
     QVERIFY(w.isVisible());
-    QCOMPARE(dialogs_->kinds(), QStringList{QStringLiteral("question")});
+    QCOMPARE(dialogs_->kinds(), QStringList{QStringLiteral("ask")});
   }
 
   void closing_stores_the_geometry_the_window_has() {

@@ -545,10 +545,16 @@ TEST(WriteTextFile, FailedWritesLeaveNothingDamaged) {
   ::chmod(ro.c_str(), 0555);
   gw::test::Unprivileged user;
   if (!user.active()) GTEST_SKIP() << "can't drop privileges";
-  for (const std::string& path : {ro + "/keep.txt", ro + "/new.txt", ro + "/sub/new.txt"}) {
+  // Each message names the file being saved, then what the folder refused.
+  const std::pair<std::string, std::string> refused[] = {
+      {ro + "/keep.txt", ": no file can be made in the folder " + ro + ": Permission denied"},
+      {ro + "/new.txt", ": no file can be made in the folder " + ro + ": Permission denied"},
+      {ro + "/sub/new.txt", ": the folder " + ro + "/sub can't be made: Permission denied"},
+  };
+  for (const auto& [path, why] : refused) {
     fu::Result r = fu::write_text_file(path, "new text");
     EXPECT_FALSE(r.success) << path;
-    EXPECT_TRUE(starts_with(r.text, "Error writing file: ")) << r.text;
+    EXPECT_EQ(r.text, "Error writing file: " + path + why);
   }
   EXPECT_EQ(read_bytes(ro + "/keep.txt"), "old text");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(ro), {}), 1);

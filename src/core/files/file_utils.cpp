@@ -901,6 +901,12 @@ struct Place {
     name = slash == std::string::npos ? path : path.substr(slash + 1);
   }
   std::string folder() const { return dir.empty() ? std::string(".") : dir; }
+  // A failure of the folder, told of the file being saved: the person
+  // saving looks for the file's name.
+  std::string folder_failure(int err) const {
+    const std::string shown = dir.size() > 1 ? dir.substr(0, dir.size() - 1) : folder();
+    return path + ": no file can be made in the folder " + shown + ": " + std::strerror(err);
+  }
 };
 
 // Makes the names a save changed durable.
@@ -948,7 +954,7 @@ class NewFile {
 #endif
     std::string temp = place_.dir + "." + place_.name + ".tmp-XXXXXX";
     fd_ = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (fd_ < 0) return describe_errno(errno, place_.folder());
+    if (fd_ < 0) return place_.folder_failure(errno);
     name_ = std::move(temp);
     if (::fchmod(fd_, mode & ~current_umask()) != 0) return describe_errno(errno, name_);
     return std::nullopt;
@@ -1108,7 +1114,7 @@ std::optional<std::string> overwrite_in_place(const Place& place, std::string_vi
   if (!copy_bytes(file.fd, backup.fd(), old_size, &pass) || ::fsync(backup.fd()) != 0)
     return describe_errno(errno, path);
   const std::optional<std::string> backup_name = backup.name_freely(path + ".backup");
-  if (!backup_name) return describe_errno(errno, place.folder());
+  if (!backup_name) return place.folder_failure(errno);
   sync_folder(place);
 
   int err = 0;
@@ -1445,7 +1451,7 @@ Result write_encoded(std::string_view filepath, Encode encode) {
   const fs::path parent = fs::path(path).parent_path();
   if (!parent.empty()) {
     fs::create_directories(parent, ec);
-    if (ec) return {false, "Error writing file: " + parent.string() + ": " + ec.message()};
+    if (ec) return {false, "Error writing file: " + path + ": the folder " + parent.string() + " can't be made: " + ec.message()};
   }
   if (auto reason = replace_file_atomically(path, bytes)) return {false, "Error writing file: " + *reason};
   return {true, "File saved successfully"};
