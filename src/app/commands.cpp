@@ -69,7 +69,7 @@ const std::vector<Command>& command_table() {
        CommandText::tr("Go to the next change in the diff"), {QKeySequence(Qt::Key_F8)}},
       {CommandId::PreviousChange, QString(), QString(), CommandText::tr("Previous change"),
        CommandText::tr("Go to the previous change in the diff"), {keys("Shift+F8")}},
-      {CommandId::CompareWith, QStringLiteral("compare_with_btn"), CommandText::tr("Compare &with…"), CommandText::tr("Compare with"),
+      {CommandId::CompareWith, QStringLiteral("compare_with_btn"), CommandText::tr("Compare &with…"), QString(),
        CommandText::tr("Choose what the diff compares the input with: the output, a pasted text or a file"),
        {keys("Ctrl+Shift+D")}},
       {CommandId::CompareOutput, QString(), QString(), CommandText::tr("Compare with the output"),
