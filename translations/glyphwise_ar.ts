@@ -1272,6 +1272,10 @@ Cancel</source>
         <source>Changes from the input to %1</source>
         <translation>التغييرات من الإدخال إلى %1</translation>
     </message>
+    <message>
+        <source>Paste or type the second text above; the changes from the input to it show here.</source>
+        <translation>الصق النص الثاني في الأعلى أو اكتبه؛ تظهر التغييرات من الإدخال إليه هنا.</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::Dialogs</name>

@@ -1272,6 +1272,10 @@ Abbrechen</translation>
         <source>Changes from the input to %1</source>
         <translation>Änderungen von der Eingabe zu %1</translation>
     </message>
+    <message>
+        <source>Paste or type the second text above; the changes from the input to it show here.</source>
+        <translation>Den zweiten Text oben einfügen oder eintippen; die Änderungen von der Eingabe zu ihm stehen hier.</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::Dialogs</name>

@@ -1272,6 +1272,10 @@ Cancelar</translation>
         <source>Changes from the input to %1</source>
         <translation>Cambios de la entrada a %1</translation>
     </message>
+    <message>
+        <source>Paste or type the second text above; the changes from the input to it show here.</source>
+        <translation>Pegue o escriba arriba el segundo texto; los cambios de la entrada a él se muestran aquí.</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::Dialogs</name>

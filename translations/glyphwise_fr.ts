@@ -1272,6 +1272,10 @@ Annuler</translation>
         <source>Changes from the input to %1</source>
         <translation>Modifications de l’entrée à %1</translation>
     </message>
+    <message>
+        <source>Paste or type the second text above; the changes from the input to it show here.</source>
+        <translation>Collez ou tapez le second texte ci-dessus ; les modifications de l’entrée à celui-ci s’affichent ici.</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::Dialogs</name>

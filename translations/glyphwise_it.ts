@@ -1272,6 +1272,10 @@ Annulla</translation>
         <source>Changes from the input to %1</source>
         <translation>Modifiche dall’input a %1</translation>
     </message>
+    <message>
+        <source>Paste or type the second text above; the changes from the input to it show here.</source>
+        <translation>Incolla o scrivi sopra il secondo testo; le modifiche dall’input a esso compaiono qui.</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::Dialogs</name>

@@ -1272,6 +1272,10 @@ Cancel</source>
         <source>Changes from the input to %1</source>
         <translation>入力から %1 への変更</translation>
     </message>
+    <message>
+        <source>Paste or type the second text above; the changes from the input to it show here.</source>
+        <translation>2 つ目のテキストを上に貼り付けるか入力します。入力からそのテキストへの変更がここに表示されます。</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::Dialogs</name>

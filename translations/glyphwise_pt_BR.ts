@@ -1272,6 +1272,10 @@ Cancelar</translation>
         <source>Changes from the input to %1</source>
         <translation>Alterações da entrada para %1</translation>
     </message>
+    <message>
+        <source>Paste or type the second text above; the changes from the input to it show here.</source>
+        <translation>Cole ou digite o segundo texto acima; as alterações da entrada para ele aparecem aqui.</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::Dialogs</name>

@@ -1272,6 +1272,10 @@ Cancel</source>
         <source>Changes from the input to %1</source>
         <translation>Изменения от исходного текста к %1</translation>
     </message>
+    <message>
+        <source>Paste or type the second text above; the changes from the input to it show here.</source>
+        <translation>Вставьте или введите второй текст выше; изменения от исходного текста к нему показаны здесь.</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::Dialogs</name>

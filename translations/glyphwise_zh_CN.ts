@@ -1272,6 +1272,10 @@ Cancel</source>
         <source>Changes from the input to %1</source>
         <translation>从输入到 %1 的更改</translation>
     </message>
+    <message>
+        <source>Paste or type the second text above; the changes from the input to it show here.</source>
+        <translation>在上方粘贴或输入第二段文本；从输入到它的更改显示在这里。</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::Dialogs</name>

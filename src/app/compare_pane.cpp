@@ -102,10 +102,14 @@ QString ComparePane::header_text() const {
   return tr("Input ⇄ Output");
 }
 
+bool ComparePane::ready() const { return against_ != Against::Pasted || !pasted_->is_empty(); }
+
 QString ComparePane::waiting_text() const {
   switch (against_) {
     case Against::Output: break;
-    case Against::Pasted: return tr("Comparing the input with the pasted text…");
+    case Against::Pasted:
+      if (!ready()) return tr("Paste or type the second text above; the changes from the input to it show here.");
+      return tr("Comparing the input with the pasted text…");
     case Against::File: return tr("Comparing the input with %1…").arg(file_name_);
   }
   return tr("Comparing the input with the output…");

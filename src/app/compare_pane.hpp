@@ -44,7 +44,10 @@ class ComparePane : public QWidget {
   TextStore other(const TextStore& output) const;
   // "Input ⇄ Output", "Input ⇄ notes.txt": what the header says.
   QString header_text() const;
-  // What the view says while a comparison runs.
+  // Whether there is something to compare with: an empty box waits for a
+  // text to be pasted into it.
+  bool ready() const;
+  // What the view says while a comparison runs, or while it is not ready.
   QString waiting_text() const;
 
   void compare_with_output();

@@ -843,6 +843,10 @@ void MainWindow::compare_texts() {
   if (!diff_shown()) return;
   // A comparison still going is of older texts: its result is dropped.
   compares_->cancel();
+  if (!compare_pane_->ready()) {
+    diff_view_->show_waiting(compare_pane_->waiting_text());
+    return;
+  }
   if (diff_view_->model() == nullptr) diff_view_->show_waiting(compare_pane_->waiting_text());
   const TextStore input = input_->store(), output = compare_pane_->other(output_->store());
   compares_->start<std::shared_ptr<const DiffModel>>(
