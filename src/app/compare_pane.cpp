@@ -18,6 +18,9 @@ namespace gw::app {
 
 namespace {
 
+// The most of a file's name the header shows, in UTF-16 units.
+constexpr qsizetype kShownName = 32;
+
 constexpr CommandId kChoices[] = {CommandId::CompareOutput, CommandId::ComparePasted, CommandId::CompareFile};
 
 }  // namespace
@@ -29,7 +32,7 @@ ComparePane::ComparePane(Commands& commands, Dialogs& dialogs, TaskController& t
       tasks_(tasks),
       header_(new QLabel(this)), pasted_(new TextBox(this)), view_(new DiffView(this)) {
   header_->setObjectName(QStringLiteral("compare_header"));
-  header_->setContentsMargins(2, 0, 2, 4);
+  header_->hide();
   pasted_->setObjectName(QStringLiteral("compare_text"));
   pasted_->setAccessibleName(tr("Text to compare with"));
   pasted_->setAccessibleDescription(tr("Paste or type the second text here; the changes from the input to it show below."));
@@ -37,7 +40,6 @@ ComparePane::ComparePane(Commands& commands, Dialogs& dialogs, TaskController& t
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(6);
-  column->addWidget(header_);
   column->addWidget(pasted_, 1);
   column->addWidget(view_, 2);
   // The label's mnemonic and a click on the page land in the view.
@@ -97,7 +99,14 @@ QString ComparePane::header_text() const {
   switch (against_) {
     case Against::Output: break;
     case Against::Pasted: return tr("Input ⇄ Pasted text");
-    case Against::File: return tr("Input ⇄ %1").arg(file_name_);
+    case Against::File: {
+      // A long name loses its middle: the header shares its line with the
+      // output box's label. The view's name has it whole.
+      const QString name = file_name_.size() > kShownName
+                               ? file_name_.left(kShownName / 2) + QStringLiteral("…") + file_name_.right(kShownName / 2)
+                               : file_name_;
+      return tr("Input ⇄ %1").arg(name);
+    }
   }
   return tr("Input ⇄ Output");
 }
@@ -151,6 +160,7 @@ void ComparePane::show_against() {
     case Against::Pasted: view_->setAccessibleName(tr("Changes from the input to the pasted text")); break;
     case Against::File: view_->setAccessibleName(tr("Changes from the input to %1").arg(file_name_)); break;
   }
+  header_->setToolTip(view_->accessibleName());
   tick_choice();
   // What is shown is of the comparison before: it goes until the new one
   // is made.

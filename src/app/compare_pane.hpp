@@ -1,7 +1,8 @@
 // What the diff view compares the input with, and the view itself: the
 // output (as the ⇄ Diff button shows it), a second text pasted into a box
-// above the view, or a text file. A header above them says which, so that
-// the changes shown are never taken for those of another comparison.
+// above the view, or a text file. A header ("Input ⇄ notes.txt") says
+// which, so that the changes shown are never taken for those of another
+// comparison.
 #pragma once
 
 #include <QString>
@@ -34,6 +35,9 @@ class ComparePane : public QWidget {
   void open_chooser();
 
   DiffView* view() const { return view_; }
+  // The header, for the window to place beside the output box's label,
+  // where it takes no room from the view; shown with the view.
+  QLabel* header() const { return header_; }
   // The box the second text is pasted or typed into; shown while it is
   // what the input is compared with.
   TextBox* pasted_box() const { return pasted_; }

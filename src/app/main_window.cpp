@@ -435,6 +435,7 @@ QFrame* MainWindow::build_text_area() {
     label->setFont(heading);
     label->setBuddy(text);
     grid->addWidget(with_margins(label, 10, 10, 10, 5, Qt::AlignLeft), 0, col);
+    if (text == output_) grid->addWidget(with_margins(compare_pane_->header(), 10, 10, 10, 5, Qt::AlignRight | Qt::AlignBottom), 0, col);
     if (text == output_) output_label_ = label;
     if (placed == text) text->setParent(frame);
     text->setObjectName(QLatin1String(name));
@@ -825,6 +826,7 @@ void MainWindow::set_diff_shown(bool shown) {
   commands_->set_enabled(CommandId::NextChange, shown);
   commands_->set_enabled(CommandId::PreviousChange, shown);
   if (shown == diff_shown()) return;
+  compare_pane_->header()->setVisible(shown);
   const bool had_focus = output_stack_->currentWidget()->hasFocus();
   output_stack_->setCurrentWidget(shown ? static_cast<QWidget*>(compare_pane_) : output_);
   output_label_->setBuddy(output_stack_->currentWidget());

@@ -1984,10 +1984,14 @@ class WindowTest : public QObject {
     type(pasted_box(w), QStringLiteral("\nfour"));
     w.wait_until_idle();
     QCOMPARE(diff_view(w)->summary_text(), QStringLiteral("1 line changed, 1 added, 0 removed"));
-    // ⇄ Diff hides and shows it again as it was chosen.
+    // ⇄ Diff hides and shows it again as it was chosen; the header shows
+    // with the view.
+    QVERIFY(find<QLabel>(w, "compare_header")->isVisible());
     QTest::keyClick(&w, Qt::Key_D, Qt::ControlModifier);
+    QVERIFY(!find<QLabel>(w, "compare_header")->isVisible());
     QTest::keyClick(&w, Qt::Key_D, Qt::ControlModifier);
     w.wait_until_idle();
+    QVERIFY(find<QLabel>(w, "compare_header")->isVisible());
     QCOMPARE(compare_header(w), QStringLiteral("Input ⇄ Pasted text"));
     QCOMPARE(diff_view(w)->model()->text(false).text(), std::string("one\n2\nthree\nfour"));
 
