@@ -1386,6 +1386,14 @@ Cancel</source>
         <source>%1. The comparison was cut short to end in time: the changes shown may be larger than they are</source>
         <translation>%1. اختُصرت المقارنة لتنتهي في الوقت المحدد: قد تبدو التغييرات المعروضة أكبر مما هي عليه</translation>
     </message>
+    <message>
+        <source>added line %1 of the second text: %2</source>
+        <translation>سطر النص الثاني %1 مضاف: %2</translation>
+    </message>
+    <message>
+        <source>changed line %1 of the second text, after: %2</source>
+        <translation>سطر النص الثاني %1 متغير، بعد: %2</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::FileActions</name>

@@ -1370,6 +1370,14 @@ Abbrechen</translation>
         <source>%1. The comparison was cut short to end in time: the changes shown may be larger than they are</source>
         <translation>%1. Der Vergleich wurde abgekürzt, um rechtzeitig fertig zu werden: Die gezeigten Änderungen können größer wirken, als sie sind</translation>
     </message>
+    <message>
+        <source>added line %1 of the second text: %2</source>
+        <translation>hinzugefügte Zeile %1 des zweiten Texts: %2</translation>
+    </message>
+    <message>
+        <source>changed line %1 of the second text, after: %2</source>
+        <translation>geänderte Zeile %1 des zweiten Texts, nachher: %2</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::FileActions</name>

@@ -1370,6 +1370,14 @@ Cancelar</translation>
         <source>%1. The comparison was cut short to end in time: the changes shown may be larger than they are</source>
         <translation>%1. La comparación se acortó para terminar a tiempo: los cambios mostrados pueden parecer mayores de lo que son</translation>
     </message>
+    <message>
+        <source>added line %1 of the second text: %2</source>
+        <translation>línea %1 del segundo texto añadida: %2</translation>
+    </message>
+    <message>
+        <source>changed line %1 of the second text, after: %2</source>
+        <translation>línea %1 del segundo texto cambiada, después: %2</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::FileActions</name>

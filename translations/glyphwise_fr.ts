@@ -1370,6 +1370,14 @@ Annuler</translation>
         <source>%1. The comparison was cut short to end in time: the changes shown may be larger than they are</source>
         <translation>%1. La comparaison a été écourtée pour finir à temps : les modifications affichées peuvent paraître plus grandes qu’elles ne sont</translation>
     </message>
+    <message>
+        <source>added line %1 of the second text: %2</source>
+        <translation>ligne %1 du second texte ajoutée : %2</translation>
+    </message>
+    <message>
+        <source>changed line %1 of the second text, after: %2</source>
+        <translation>ligne %1 du second texte modifiée, après : %2</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::FileActions</name>

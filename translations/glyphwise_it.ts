@@ -1370,6 +1370,14 @@ Annulla</translation>
         <source>%1. The comparison was cut short to end in time: the changes shown may be larger than they are</source>
         <translation>%1. Il confronto è stato abbreviato per finire in tempo: le modifiche mostrate possono sembrare più ampie di quanto siano</translation>
     </message>
+    <message>
+        <source>added line %1 of the second text: %2</source>
+        <translation>riga %1 del secondo testo aggiunta: %2</translation>
+    </message>
+    <message>
+        <source>changed line %1 of the second text, after: %2</source>
+        <translation>riga %1 del secondo testo modificata, dopo: %2</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::FileActions</name>

@@ -1366,6 +1366,14 @@ Cancel</source>
         <source>%1. The comparison was cut short to end in time: the changes shown may be larger than they are</source>
         <translation>%1。時間内に終えるため比較を途中で打ち切りました。表示される変更は実際より大きい場合があります</translation>
     </message>
+    <message>
+        <source>added line %1 of the second text: %2</source>
+        <translation>追加された 2 つ目のテキストの行 %1: %2</translation>
+    </message>
+    <message>
+        <source>changed line %1 of the second text, after: %2</source>
+        <translation>変更された 2 つ目のテキストの行 %1 (変更後): %2</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::FileActions</name>

@@ -1370,6 +1370,14 @@ Cancelar</translation>
         <source>%1. The comparison was cut short to end in time: the changes shown may be larger than they are</source>
         <translation>%1. A comparação foi encurtada para terminar a tempo: as alterações mostradas podem parecer maiores do que são</translation>
     </message>
+    <message>
+        <source>added line %1 of the second text: %2</source>
+        <translation>linha %1 do segundo texto adicionada: %2</translation>
+    </message>
+    <message>
+        <source>changed line %1 of the second text, after: %2</source>
+        <translation>linha %1 do segundo texto alterada, depois: %2</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::FileActions</name>

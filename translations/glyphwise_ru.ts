@@ -1374,6 +1374,14 @@ Cancel</source>
         <source>%1. The comparison was cut short to end in time: the changes shown may be larger than they are</source>
         <translation>%1. Сравнение сокращено, чтобы уложиться во время: показанные изменения могут быть больше, чем на самом деле</translation>
     </message>
+    <message>
+        <source>added line %1 of the second text: %2</source>
+        <translation>добавленная строка %1 второго текста: %2</translation>
+    </message>
+    <message>
+        <source>changed line %1 of the second text, after: %2</source>
+        <translation>изменённая строка %1 второго текста, после: %2</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::FileActions</name>

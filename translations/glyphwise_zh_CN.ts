@@ -1366,6 +1366,14 @@ Cancel</source>
         <source>%1. The comparison was cut short to end in time: the changes shown may be larger than they are</source>
         <translation>%1。为按时完成，比较已提前结束：显示的更改可能比实际更大</translation>
     </message>
+    <message>
+        <source>added line %1 of the second text: %2</source>
+        <translation>新增的第二段文本第 %1 行：%2</translation>
+    </message>
+    <message>
+        <source>changed line %1 of the second text, after: %2</source>
+        <translation>更改的第二段文本第 %1 行，更改后：%2</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::FileActions</name>

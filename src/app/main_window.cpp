@@ -716,7 +716,7 @@ void MainWindow::show_busy(bool busy) {
   // What the running work will replace takes no edits meanwhile.
   output_->set_read_only(processing);
   input_->set_read_only(busy && tasks_->kind() == TaskController::Kind::Open);
-  for (CommandId id : {CommandId::OpenFile, CommandId::Save, CommandId::SaveAs, CommandId::Clear})
+  for (CommandId id : {CommandId::OpenFile, CommandId::Save, CommandId::SaveAs, CommandId::Clear, CommandId::CompareFile})
     commands_->set_enabled(id, !busy);
   commands_->set_enabled(CommandId::Cancel, busy);
   if (busy) {
@@ -851,9 +851,11 @@ void MainWindow::compare_texts() {
   }
   if (diff_view_->model() == nullptr) diff_view_->show_waiting(compare_pane_->waiting_text());
   const TextStore input = input_->store(), output = compare_pane_->other(output_->store());
+  const auto new_side = compare_pane_->against() == ComparePane::Against::Output ? DiffModel::NewSide::Output
+                                                                                 : DiffModel::NewSide::SecondText;
   compares_->start<std::shared_ptr<const DiffModel>>(
       TaskController::Kind::Compare, tr("Comparing"),
-      [input, output](Job&) { return DiffModel::build(input, output); },
+      [input, output, new_side](Job&) { return DiffModel::build(input, output, new_side); },
       [this](std::shared_ptr<const DiffModel> model) {
         // The summary goes to the status bar when the diff is first shown
         // and when the comparison took the status over; a comparison that

@@ -1984,6 +1984,15 @@ class WindowTest : public QObject {
     type(pasted_box(w), QStringLiteral("\nfour"));
     w.wait_until_idle();
     QCOMPARE(diff_view(w)->summary_text(), QStringLiteral("1 line changed, 1 added, 0 removed"));
+    // A screen reader hears of the second text's lines, not the output's.
+    const auto said = [&] {
+      QStringList rows;
+      for (std::size_t r = 0; r < diff_view(w)->model()->row_count(); ++r) rows << diff_view(w)->model()->describe(r);
+      return rows;
+    };
+    QCOMPARE(said().filter(QStringLiteral("second text")),
+             (QStringList{"changed line 2 of the second text, after: 2 (put in: “2”)", "added line 4 of the second text: four"}));
+    QVERIFY(said().filter(QStringLiteral("output")).isEmpty());
     // ⇄ Diff hides and shows it again as it was chosen; the header shows
     // with the view.
     QVERIFY(find<QLabel>(w, "compare_header")->isVisible());
