@@ -213,7 +213,8 @@ class MainWindow : public QWidget {
   CommandPalette* palette_ = nullptr;
   QLabel* output_label_ = nullptr;
   QStackedWidget* output_stack_ = nullptr;
-  // What the diff view compares the input with, above the view.
+  // What the diff view compares the input with; it holds the view and the
+  // box for a second text.
   ComparePane* compare_pane_ = nullptr;
   DiffView* diff_view_ = nullptr;
   QPushButton* diff_btn_ = nullptr;
