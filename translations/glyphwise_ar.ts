@@ -1276,6 +1276,10 @@ Cancel</source>
         <source>Paste or type the second text above; the changes from the input to it show here.</source>
         <translation>الصق النص الثاني في الأعلى أو اكتبه؛ تظهر التغييرات من الإدخال إليه هنا.</translation>
     </message>
+    <message>
+        <source>%1. F8 and Shift+F8 go from change to change; %2 shows the output again.</source>
+        <translation>%1. ينتقل F8 وShift+F8 من تغيير إلى آخر؛ ويعيد %2 عرض المخرجات.</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::Dialogs</name>
@@ -1730,10 +1734,6 @@ Glyphwise Tools must close. Save your texts first?</source>
     <message>
         <source>No change before this one</source>
         <translation>لا تغيير قبل هذا</translation>
-    </message>
-    <message>
-        <source>The changes from the input to the output. F8 and Shift+F8 go from change to change; %1 shows the output again.</source>
-        <translation>التغييرات من الإدخال إلى المخرجات. ينتقل F8 وShift+F8 من تغيير إلى آخر؛ ويعيد %1 عرض المخرجات.</translation>
     </message>
     <message>
         <source>Comparing</source>

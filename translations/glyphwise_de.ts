@@ -1276,6 +1276,10 @@ Abbrechen</translation>
         <source>Paste or type the second text above; the changes from the input to it show here.</source>
         <translation>Den zweiten Text oben einfügen oder eintippen; die Änderungen von der Eingabe zu ihm stehen hier.</translation>
     </message>
+    <message>
+        <source>%1. F8 and Shift+F8 go from change to change; %2 shows the output again.</source>
+        <translation>%1. F8 und Umschalt+F8 springen von Änderung zu Änderung; %2 zeigt wieder die Ausgabe.</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::Dialogs</name>
@@ -1714,10 +1718,6 @@ Glyphwise Tools muss beendet werden. Vorher Ihre Texte speichern?</translation>
     <message>
         <source>No change before this one</source>
         <translation>Keine Änderung vor dieser</translation>
-    </message>
-    <message>
-        <source>The changes from the input to the output. F8 and Shift+F8 go from change to change; %1 shows the output again.</source>
-        <translation>Die Änderungen von der Eingabe zur Ausgabe. F8 und Umschalt+F8 springen von Änderung zu Änderung; %1 zeigt wieder die Ausgabe.</translation>
     </message>
     <message>
         <source>Comparing</source>

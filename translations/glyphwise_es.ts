@@ -1276,6 +1276,10 @@ Cancelar</translation>
         <source>Paste or type the second text above; the changes from the input to it show here.</source>
         <translation>Pegue o escriba arriba el segundo texto; los cambios de la entrada a él se muestran aquí.</translation>
     </message>
+    <message>
+        <source>%1. F8 and Shift+F8 go from change to change; %2 shows the output again.</source>
+        <translation>%1. F8 y Mayús+F8 van de un cambio a otro; %2 vuelve a mostrar la salida.</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::Dialogs</name>
@@ -1714,10 +1718,6 @@ Glyphwise Tools debe cerrarse. ¿Guardar antes sus textos?</translation>
     <message>
         <source>No change before this one</source>
         <translation>No hay cambios antes de este</translation>
-    </message>
-    <message>
-        <source>The changes from the input to the output. F8 and Shift+F8 go from change to change; %1 shows the output again.</source>
-        <translation>Los cambios de la entrada a la salida. F8 y Mayús+F8 van de un cambio a otro; %1 vuelve a mostrar la salida.</translation>
     </message>
     <message>
         <source>Comparing</source>

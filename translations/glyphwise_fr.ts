@@ -1276,6 +1276,10 @@ Annuler</translation>
         <source>Paste or type the second text above; the changes from the input to it show here.</source>
         <translation>Collez ou tapez le second texte ci-dessus ; les modifications de l’entrée à celui-ci s’affichent ici.</translation>
     </message>
+    <message>
+        <source>%1. F8 and Shift+F8 go from change to change; %2 shows the output again.</source>
+        <translation>%1. F8 et Maj+F8 passent d’une modification à l’autre ; %2 réaffiche la sortie.</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::Dialogs</name>
@@ -1714,10 +1718,6 @@ Glyphwise Tools doit se fermer. Enregistrer vos textes d’abord ?</translation>
     <message>
         <source>No change before this one</source>
         <translation>Aucune modification avant celle-ci</translation>
-    </message>
-    <message>
-        <source>The changes from the input to the output. F8 and Shift+F8 go from change to change; %1 shows the output again.</source>
-        <translation>Les modifications de l’entrée à la sortie. F8 et Maj+F8 passent d’une modification à l’autre ; %1 réaffiche la sortie.</translation>
     </message>
     <message>
         <source>Comparing</source>

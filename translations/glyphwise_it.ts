@@ -1276,6 +1276,10 @@ Annulla</translation>
         <source>Paste or type the second text above; the changes from the input to it show here.</source>
         <translation>Incolla o scrivi sopra il secondo testo; le modifiche dall’input a esso compaiono qui.</translation>
     </message>
+    <message>
+        <source>%1. F8 and Shift+F8 go from change to change; %2 shows the output again.</source>
+        <translation>%1. F8 e Maiusc+F8 passano da una modifica all’altra; %2 mostra di nuovo l’output.</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::Dialogs</name>
@@ -1714,10 +1718,6 @@ Glyphwise Tools deve chiudersi. Salvare prima i testi?</translation>
     <message>
         <source>No change before this one</source>
         <translation>Nessuna modifica prima di questa</translation>
-    </message>
-    <message>
-        <source>The changes from the input to the output. F8 and Shift+F8 go from change to change; %1 shows the output again.</source>
-        <translation>Le modifiche dall’input all’output. F8 e Maiusc+F8 passano da una modifica all’altra; %1 mostra di nuovo l’output.</translation>
     </message>
     <message>
         <source>Comparing</source>

@@ -1276,6 +1276,10 @@ Cancel</source>
         <source>Paste or type the second text above; the changes from the input to it show here.</source>
         <translation>2 つ目のテキストを上に貼り付けるか入力します。入力からそのテキストへの変更がここに表示されます。</translation>
     </message>
+    <message>
+        <source>%1. F8 and Shift+F8 go from change to change; %2 shows the output again.</source>
+        <translation>%1。F8 と Shift+F8 で変更から変更へ移動し、%2 で出力に戻ります。</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::Dialogs</name>
@@ -1710,10 +1714,6 @@ Glyphwise Tools を終了する必要があります。先にテキストを保�
     <message>
         <source>No change before this one</source>
         <translation>これより前に変更はありません</translation>
-    </message>
-    <message>
-        <source>The changes from the input to the output. F8 and Shift+F8 go from change to change; %1 shows the output again.</source>
-        <translation>入力から出力への変更です。F8 と Shift+F8 で変更から変更へ移動し、%1 で出力に戻ります。</translation>
     </message>
     <message>
         <source>Comparing</source>

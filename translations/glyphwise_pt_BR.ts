@@ -1276,6 +1276,10 @@ Cancelar</translation>
         <source>Paste or type the second text above; the changes from the input to it show here.</source>
         <translation>Cole ou digite o segundo texto acima; as alterações da entrada para ele aparecem aqui.</translation>
     </message>
+    <message>
+        <source>%1. F8 and Shift+F8 go from change to change; %2 shows the output again.</source>
+        <translation>%1. F8 e Shift+F8 vão de uma alteração a outra; %2 mostra a saída de novo.</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::Dialogs</name>
@@ -1714,10 +1718,6 @@ O Glyphwise Tools precisa fechar. Salvar seus textos antes?</translation>
     <message>
         <source>No change before this one</source>
         <translation>Nenhuma alteração antes desta</translation>
-    </message>
-    <message>
-        <source>The changes from the input to the output. F8 and Shift+F8 go from change to change; %1 shows the output again.</source>
-        <translation>As alterações da entrada para a saída. F8 e Shift+F8 vão de uma alteração a outra; %1 mostra a saída de novo.</translation>
     </message>
     <message>
         <source>Comparing</source>

@@ -1276,6 +1276,10 @@ Cancel</source>
         <source>Paste or type the second text above; the changes from the input to it show here.</source>
         <translation>Вставьте или введите второй текст выше; изменения от исходного текста к нему показаны здесь.</translation>
     </message>
+    <message>
+        <source>%1. F8 and Shift+F8 go from change to change; %2 shows the output again.</source>
+        <translation>%1. F8 и Shift+F8 переходят от изменения к изменению; %2 снова показывает результат.</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::Dialogs</name>
@@ -1718,10 +1722,6 @@ Glyphwise Tools должен закрыться. Сначала сохранит
     <message>
         <source>No change before this one</source>
         <translation>Раньше изменений нет</translation>
-    </message>
-    <message>
-        <source>The changes from the input to the output. F8 and Shift+F8 go from change to change; %1 shows the output again.</source>
-        <translation>Изменения от исходного текста к результату. F8 и Shift+F8 переходят от изменения к изменению; %1 снова показывает результат.</translation>
     </message>
     <message>
         <source>Comparing</source>

@@ -1276,6 +1276,10 @@ Cancel</source>
         <source>Paste or type the second text above; the changes from the input to it show here.</source>
         <translation>在上方粘贴或输入第二段文本；从输入到它的更改显示在这里。</translation>
     </message>
+    <message>
+        <source>%1. F8 and Shift+F8 go from change to change; %2 shows the output again.</source>
+        <translation>%1。F8 和 Shift+F8 在更改之间跳转；%2 重新显示输出。</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::Dialogs</name>
@@ -1710,10 +1714,6 @@ Glyphwise Tools 必须关闭。要先保存文本吗？</translation>
     <message>
         <source>No change before this one</source>
         <translation>此前没有更改</translation>
-    </message>
-    <message>
-        <source>The changes from the input to the output. F8 and Shift+F8 go from change to change; %1 shows the output again.</source>
-        <translation>从输入到输出的更改。F8 和 Shift+F8 在更改之间跳转；%1 重新显示输出。</translation>
     </message>
     <message>
         <source>Comparing</source>

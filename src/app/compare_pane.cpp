@@ -161,6 +161,9 @@ void ComparePane::show_against() {
     case Against::File: view_->setAccessibleName(tr("Changes from the input to %1").arg(file_name_)); break;
   }
   header_->setToolTip(view_->accessibleName());
+  view_->setToolTip(tr("%1. F8 and Shift+F8 go from change to change; %2 shows the output again.")
+                        .arg(view_->accessibleName(),
+                             command(CommandId::Diff).keys.front().toString(QKeySequence::NativeText)));
   tick_choice();
   // What is shown is of the comparison before: it goes until the new one
   // is made.

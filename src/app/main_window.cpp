@@ -464,8 +464,6 @@ QFrame* MainWindow::build_text_area() {
   });
   diff_view_ = compare_pane_->view();
   diff_view_->setObjectName(QStringLiteral("diff_view"));
-  diff_view_->setToolTip(tr("The changes from the input to the output. F8 and Shift+F8 go from change to change; %1 shows the output again.")
-                             .arg(command(CommandId::Diff).keys.front().toString(QKeySequence::NativeText)));
   diff_view_->setFont(boxes);
   diff_view_->setMinimumHeight(3 * QFontMetrics(boxes).lineSpacing());
   compare_pane_->pasted_box()->setMinimumHeight(3 * QFontMetrics(boxes).lineSpacing());

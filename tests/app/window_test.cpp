@@ -1954,6 +1954,9 @@ class WindowTest : public QObject {
         paste_second_text(w, second.toStdString());
         QCOMPARE(compare_header(w), QStringLiteral("Input ⇄ Pasted text"));
         QCOMPARE(diff_view(w)->accessibleName(), QStringLiteral("Changes from the input to the pasted text"));
+        QCOMPARE(diff_view(w)->toolTip(),
+                 QStringLiteral("Changes from the input to the pasted text. F8 and Shift+F8 go from change to change; "
+                                "Ctrl+D shows the output again."));
         QVERIFY(pasted_box(w)->isVisible());
       }
       QVERIFY(w.diff_shown());
