@@ -2027,6 +2027,22 @@ class WindowTest : public QObject {
     QCOMPARE(pasted_box(w)->text(), std::string("something else"));
     QCOMPARE(diff_view(w)->model()->text(false).text(), std::string("something else"));
 
+    // A file is read as Open reads it: UTF-16 with its byte-order mark and
+    // CR LF line ends give the text they hold.
+    const QString utf16 = path(QStringLiteral("utf16.txt"));
+    QByteArray bytes("\xFF\xFE");
+    for (const char c : std::string_view("one\r\n2\r\nthree")) bytes.append(c).append('\0');
+    write_bytes(utf16, bytes);
+    dialogs_->file_answers = {utf16};
+    compare_choice(w, gw::app::CommandId::CompareFile)->trigger();
+    w.wait_until_idle();
+    QCOMPARE(compare_header(w), QStringLiteral("Input ⇄ utf16.txt"));
+    QCOMPARE(diff_view(w)->model()->text(false).text(), std::string("one\n2\nthree"));
+    QCOMPARE(input_box(w)->text(), std::string("one\ntwo\nthree"));
+    QVERIFY(!w.current_file().has_value());
+    compare_choice(w, gw::app::CommandId::ComparePasted)->trigger();
+    w.wait_until_idle();
+
     // A file that can't be read is refused as Open refuses it, and what
     // was compared stays.
     const QString fifo = path(QStringLiteral("pipe"));
@@ -2034,8 +2050,8 @@ class WindowTest : public QObject {
     dialogs_->file_answers = {fifo};
     compare_choice(w, gw::app::CommandId::CompareFile)->trigger();
     w.wait_until_idle();
-    QCOMPARE(dialogs_->kinds(), (QStringList{"open", "error"}));
-    QCOMPARE(dialogs_->asked[1].message,
+    QCOMPARE(dialogs_->kinds(), (QStringList{"open", "open", "error"}));
+    QCOMPARE(dialogs_->asked[2].message,
              QStringLiteral("%1 is a named pipe (FIFO), not a file: reading it could wait for ever.").arg(fifo));
     QCOMPARE(compare_header(w), QStringLiteral("Input ⇄ Pasted text"));
     QVERIFY(compare_choice(w, gw::app::CommandId::ComparePasted)->isChecked());
