@@ -30,7 +30,9 @@ ComparePane::ComparePane(Commands& commands, Dialogs& dialogs, TaskController& t
       commands_(commands),
       dialogs_(dialogs),
       tasks_(tasks),
-      header_(new QLabel(this)), pasted_(new TextBox(this)), view_(new DiffView(this)) {
+      header_(new QLabel(this)),
+      pasted_(new TextBox(this)),
+      view_(new DiffView(this)) {
   header_->setObjectName(QStringLiteral("compare_header"));
   header_->hide();
   pasted_->setObjectName(QStringLiteral("compare_text"));
