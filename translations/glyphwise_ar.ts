@@ -1209,6 +1209,109 @@ Cancel</source>
         <source>Choose the line ends Save writes: LF, CR LF or CR</source>
         <translation>اختيار نهايات الأسطر التي يكتبها الحفظ: LF أو CR LF أو CR</translation>
     </message>
+    <message>
+        <source>Compare &amp;with…</source>
+        <translation>مقارنة م&amp;ع…</translation>
+    </message>
+    <message>
+        <source>Choose what the diff compares the input with: the output, a pasted text or a file</source>
+        <translation>اختيار ما تُقارَن به الإدخال في الفروق: المخرجات أو نص ملصق أو ملف</translation>
+    </message>
+    <message>
+        <source>Compare with the output</source>
+        <translation>مقارنة مع المخرجات</translation>
+    </message>
+    <message>
+        <source>Show the changes from the input to the output</source>
+        <translation>عرض التغييرات من الإدخال إلى المخرجات</translation>
+    </message>
+    <message>
+        <source>Compare with a pasted text</source>
+        <translation>مقارنة مع نص ملصق</translation>
+    </message>
+    <message>
+        <source>Show a box for a second text, and the changes from the input to it</source>
+        <translation>عرض مربع لنص ثانٍ، والتغييرات من الإدخال إليه</translation>
+    </message>
+    <message>
+        <source>Compare with a file…</source>
+        <translation>مقارنة مع ملف…</translation>
+    </message>
+    <message>
+        <source>Show the changes from the input to a text file</source>
+        <translation>عرض التغييرات من الإدخال إلى ملف نصي</translation>
+    </message>
+</context>
+<context>
+    <name>gw::app::ComparePane</name>
+    <message>
+        <source>Text to compare with</source>
+        <translation>النص المراد المقارنة معه</translation>
+    </message>
+    <message>
+        <source>Paste or type the second text here; the changes from the input to it show below.</source>
+        <translation>الصق النص الثاني هنا أو اكتبه؛ تظهر التغييرات من الإدخال إليه في الأسفل.</translation>
+    </message>
+    <message>
+        <source>The second text: paste or type it here. The changes from the input to it show below.</source>
+        <translation>النص الثاني: الصقه هنا أو اكتبه. تظهر التغييرات من الإدخال إليه في الأسفل.</translation>
+    </message>
+    <message>
+        <source>Compare With a File</source>
+        <translation>مقارنة مع ملف</translation>
+    </message>
+    <message>
+        <source>Reading %1</source>
+        <translation>جارٍ قراءة %1</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>خطأ</translation>
+    </message>
+    <message>
+        <source>Input ⇄ Pasted text</source>
+        <translation>الإدخال ⇄ النص الملصق</translation>
+    </message>
+    <message>
+        <source>Input ⇄ %1</source>
+        <translation>الإدخال ⇄ %1</translation>
+    </message>
+    <message>
+        <source>Input ⇄ Output</source>
+        <translation>الإدخال ⇄ المخرجات</translation>
+    </message>
+    <message>
+        <source>Paste or type the second text above; the changes from the input to it show here.</source>
+        <translation>الصق النص الثاني في الأعلى أو اكتبه؛ تظهر التغييرات من الإدخال إليه هنا.</translation>
+    </message>
+    <message>
+        <source>Comparing the input with the pasted text…</source>
+        <translation>جارٍ مقارنة الإدخال بالنص الملصق…</translation>
+    </message>
+    <message>
+        <source>Comparing the input with %1…</source>
+        <translation>جارٍ مقارنة الإدخال بـ %1…</translation>
+    </message>
+    <message>
+        <source>Comparing the input with the output…</source>
+        <translation>جارٍ مقارنة الإدخال بالمخرجات…</translation>
+    </message>
+    <message>
+        <source>Changes from the input to the output</source>
+        <translation>التغييرات من الإدخال إلى المخرجات</translation>
+    </message>
+    <message>
+        <source>Changes from the input to the pasted text</source>
+        <translation>التغييرات من الإدخال إلى النص الملصق</translation>
+    </message>
+    <message>
+        <source>Changes from the input to %1</source>
+        <translation>التغييرات من الإدخال إلى %1</translation>
+    </message>
+    <message>
+        <source>%1. F8 and Shift+F8 go from change to change; %2 shows the output again.</source>
+        <translation>%1. ينتقل F8 وShift+F8 من تغيير إلى آخر؛ ويعيد %2 عرض المخرجات.</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::Dialogs</name>
@@ -1318,6 +1421,14 @@ Cancel</source>
     <message>
         <source>%1. The comparison was cut short to end in time: the changes shown may be larger than they are</source>
         <translation>%1. اختُصرت المقارنة لتنتهي في الوقت المحدد: قد تبدو التغييرات المعروضة أكبر مما هي عليه</translation>
+    </message>
+    <message>
+        <source>added line %1 of the second text: %2</source>
+        <translation>سطر النص الثاني %1 مضاف: %2</translation>
+    </message>
+    <message>
+        <source>changed line %1 of the second text, after: %2</source>
+        <translation>سطر النص الثاني %1 متغير، بعد: %2</translation>
     </message>
 </context>
 <context>
@@ -1718,18 +1829,6 @@ Glyphwise Tools must close. Save your texts first?</source>
     <message>
         <source>No change before this one</source>
         <translation>لا تغيير قبل هذا</translation>
-    </message>
-    <message>
-        <source>Changes from the input to the output</source>
-        <translation>التغييرات من الإدخال إلى المخرجات</translation>
-    </message>
-    <message>
-        <source>The changes from the input to the output. F8 and Shift+F8 go from change to change; %1 shows the output again.</source>
-        <translation>التغييرات من الإدخال إلى المخرجات. ينتقل F8 وShift+F8 من تغيير إلى آخر؛ ويعيد %1 عرض المخرجات.</translation>
-    </message>
-    <message>
-        <source>Comparing the input with the output…</source>
-        <translation>جارٍ مقارنة الإدخال بالمخرجات…</translation>
     </message>
     <message>
         <source>Comparing</source>

@@ -1209,6 +1209,109 @@ Abbrechen</translation>
         <source>Choose the line ends Save writes: LF, CR LF or CR</source>
         <translation>Die Zeilenenden wählen, die Speichern schreibt: LF, CR LF oder CR</translation>
     </message>
+    <message>
+        <source>Compare &amp;with…</source>
+        <translation>Vergleichen mi&amp;t…</translation>
+    </message>
+    <message>
+        <source>Choose what the diff compares the input with: the output, a pasted text or a file</source>
+        <translation>Wählen, womit der Vergleich die Eingabe vergleicht: mit der Ausgabe, einem eingefügten Text oder einer Datei</translation>
+    </message>
+    <message>
+        <source>Compare with the output</source>
+        <translation>Mit der Ausgabe vergleichen</translation>
+    </message>
+    <message>
+        <source>Show the changes from the input to the output</source>
+        <translation>Die Änderungen von der Eingabe zur Ausgabe zeigen</translation>
+    </message>
+    <message>
+        <source>Compare with a pasted text</source>
+        <translation>Mit einem eingefügten Text vergleichen</translation>
+    </message>
+    <message>
+        <source>Show a box for a second text, and the changes from the input to it</source>
+        <translation>Ein Feld für einen zweiten Text zeigen und die Änderungen von der Eingabe zu ihm</translation>
+    </message>
+    <message>
+        <source>Compare with a file…</source>
+        <translation>Mit einer Datei vergleichen…</translation>
+    </message>
+    <message>
+        <source>Show the changes from the input to a text file</source>
+        <translation>Die Änderungen von der Eingabe zu einer Textdatei zeigen</translation>
+    </message>
+</context>
+<context>
+    <name>gw::app::ComparePane</name>
+    <message>
+        <source>Text to compare with</source>
+        <translation>Text zum Vergleichen</translation>
+    </message>
+    <message>
+        <source>Paste or type the second text here; the changes from the input to it show below.</source>
+        <translation>Den zweiten Text hier einfügen oder eintippen; die Änderungen von der Eingabe zu ihm stehen darunter.</translation>
+    </message>
+    <message>
+        <source>The second text: paste or type it here. The changes from the input to it show below.</source>
+        <translation>Der zweite Text: hier einfügen oder eintippen. Die Änderungen von der Eingabe zu ihm stehen darunter.</translation>
+    </message>
+    <message>
+        <source>Compare With a File</source>
+        <translation>Mit einer Datei vergleichen</translation>
+    </message>
+    <message>
+        <source>Reading %1</source>
+        <translation>%1 wird gelesen</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Input ⇄ Pasted text</source>
+        <translation>Eingabe ⇄ eingefügter Text</translation>
+    </message>
+    <message>
+        <source>Input ⇄ %1</source>
+        <translation>Eingabe ⇄ %1</translation>
+    </message>
+    <message>
+        <source>Input ⇄ Output</source>
+        <translation>Eingabe ⇄ Ausgabe</translation>
+    </message>
+    <message>
+        <source>Paste or type the second text above; the changes from the input to it show here.</source>
+        <translation>Den zweiten Text oben einfügen oder eintippen; die Änderungen von der Eingabe zu ihm stehen hier.</translation>
+    </message>
+    <message>
+        <source>Comparing the input with the pasted text…</source>
+        <translation>Eingabe und eingefügter Text werden verglichen…</translation>
+    </message>
+    <message>
+        <source>Comparing the input with %1…</source>
+        <translation>Eingabe und %1 werden verglichen…</translation>
+    </message>
+    <message>
+        <source>Comparing the input with the output…</source>
+        <translation>Eingabe und Ausgabe werden verglichen…</translation>
+    </message>
+    <message>
+        <source>Changes from the input to the output</source>
+        <translation>Änderungen von der Eingabe zur Ausgabe</translation>
+    </message>
+    <message>
+        <source>Changes from the input to the pasted text</source>
+        <translation>Änderungen von der Eingabe zum eingefügten Text</translation>
+    </message>
+    <message>
+        <source>Changes from the input to %1</source>
+        <translation>Änderungen von der Eingabe zu %1</translation>
+    </message>
+    <message>
+        <source>%1. F8 and Shift+F8 go from change to change; %2 shows the output again.</source>
+        <translation>%1. F8 und Umschalt+F8 springen von Änderung zu Änderung; %2 zeigt wieder die Ausgabe.</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::Dialogs</name>
@@ -1302,6 +1405,14 @@ Abbrechen</translation>
     <message>
         <source>%1. The comparison was cut short to end in time: the changes shown may be larger than they are</source>
         <translation>%1. Der Vergleich wurde abgekürzt, um rechtzeitig fertig zu werden: Die gezeigten Änderungen können größer wirken, als sie sind</translation>
+    </message>
+    <message>
+        <source>added line %1 of the second text: %2</source>
+        <translation>hinzugefügte Zeile %1 des zweiten Texts: %2</translation>
+    </message>
+    <message>
+        <source>changed line %1 of the second text, after: %2</source>
+        <translation>geänderte Zeile %1 des zweiten Texts, nachher: %2</translation>
     </message>
 </context>
 <context>
@@ -1702,18 +1813,6 @@ Glyphwise Tools muss beendet werden. Vorher Ihre Texte speichern?</translation>
     <message>
         <source>No change before this one</source>
         <translation>Keine Änderung vor dieser</translation>
-    </message>
-    <message>
-        <source>Changes from the input to the output</source>
-        <translation>Änderungen von der Eingabe zur Ausgabe</translation>
-    </message>
-    <message>
-        <source>The changes from the input to the output. F8 and Shift+F8 go from change to change; %1 shows the output again.</source>
-        <translation>Die Änderungen von der Eingabe zur Ausgabe. F8 und Umschalt+F8 springen von Änderung zu Änderung; %1 zeigt wieder die Ausgabe.</translation>
-    </message>
-    <message>
-        <source>Comparing the input with the output…</source>
-        <translation>Eingabe und Ausgabe werden verglichen…</translation>
     </message>
     <message>
         <source>Comparing</source>

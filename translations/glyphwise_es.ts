@@ -1209,6 +1209,109 @@ Cancelar</translation>
         <source>Choose the line ends Save writes: LF, CR LF or CR</source>
         <translation>Elegir los finales de línea que escribe Guardar: LF, CR LF o CR</translation>
     </message>
+    <message>
+        <source>Compare &amp;with…</source>
+        <translation>Comparar c&amp;on…</translation>
+    </message>
+    <message>
+        <source>Choose what the diff compares the input with: the output, a pasted text or a file</source>
+        <translation>Elegir con qué comparan las diferencias la entrada: la salida, un texto pegado o un archivo</translation>
+    </message>
+    <message>
+        <source>Compare with the output</source>
+        <translation>Comparar con la salida</translation>
+    </message>
+    <message>
+        <source>Show the changes from the input to the output</source>
+        <translation>Mostrar los cambios de la entrada a la salida</translation>
+    </message>
+    <message>
+        <source>Compare with a pasted text</source>
+        <translation>Comparar con un texto pegado</translation>
+    </message>
+    <message>
+        <source>Show a box for a second text, and the changes from the input to it</source>
+        <translation>Mostrar un cuadro para un segundo texto, y los cambios de la entrada a él</translation>
+    </message>
+    <message>
+        <source>Compare with a file…</source>
+        <translation>Comparar con un archivo…</translation>
+    </message>
+    <message>
+        <source>Show the changes from the input to a text file</source>
+        <translation>Mostrar los cambios de la entrada a un archivo de texto</translation>
+    </message>
+</context>
+<context>
+    <name>gw::app::ComparePane</name>
+    <message>
+        <source>Text to compare with</source>
+        <translation>Texto con el que comparar</translation>
+    </message>
+    <message>
+        <source>Paste or type the second text here; the changes from the input to it show below.</source>
+        <translation>Pegue o escriba aquí el segundo texto; los cambios de la entrada a él se muestran debajo.</translation>
+    </message>
+    <message>
+        <source>The second text: paste or type it here. The changes from the input to it show below.</source>
+        <translation>El segundo texto: péguelo o escríbalo aquí. Los cambios de la entrada a él se muestran debajo.</translation>
+    </message>
+    <message>
+        <source>Compare With a File</source>
+        <translation>Comparar con un archivo</translation>
+    </message>
+    <message>
+        <source>Reading %1</source>
+        <translation>Leyendo %1</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Input ⇄ Pasted text</source>
+        <translation>Entrada ⇄ texto pegado</translation>
+    </message>
+    <message>
+        <source>Input ⇄ %1</source>
+        <translation>Entrada ⇄ %1</translation>
+    </message>
+    <message>
+        <source>Input ⇄ Output</source>
+        <translation>Entrada ⇄ salida</translation>
+    </message>
+    <message>
+        <source>Paste or type the second text above; the changes from the input to it show here.</source>
+        <translation>Pegue o escriba arriba el segundo texto; los cambios de la entrada a él se muestran aquí.</translation>
+    </message>
+    <message>
+        <source>Comparing the input with the pasted text…</source>
+        <translation>Comparando la entrada con el texto pegado…</translation>
+    </message>
+    <message>
+        <source>Comparing the input with %1…</source>
+        <translation>Comparando la entrada con %1…</translation>
+    </message>
+    <message>
+        <source>Comparing the input with the output…</source>
+        <translation>Comparando la entrada con la salida…</translation>
+    </message>
+    <message>
+        <source>Changes from the input to the output</source>
+        <translation>Cambios de la entrada a la salida</translation>
+    </message>
+    <message>
+        <source>Changes from the input to the pasted text</source>
+        <translation>Cambios de la entrada al texto pegado</translation>
+    </message>
+    <message>
+        <source>Changes from the input to %1</source>
+        <translation>Cambios de la entrada a %1</translation>
+    </message>
+    <message>
+        <source>%1. F8 and Shift+F8 go from change to change; %2 shows the output again.</source>
+        <translation>%1. F8 y Mayús+F8 van de un cambio a otro; %2 vuelve a mostrar la salida.</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::Dialogs</name>
@@ -1302,6 +1405,14 @@ Cancelar</translation>
     <message>
         <source>%1. The comparison was cut short to end in time: the changes shown may be larger than they are</source>
         <translation>%1. La comparación se acortó para terminar a tiempo: los cambios mostrados pueden parecer mayores de lo que son</translation>
+    </message>
+    <message>
+        <source>added line %1 of the second text: %2</source>
+        <translation>línea %1 del segundo texto añadida: %2</translation>
+    </message>
+    <message>
+        <source>changed line %1 of the second text, after: %2</source>
+        <translation>línea %1 del segundo texto cambiada, después: %2</translation>
     </message>
 </context>
 <context>
@@ -1702,18 +1813,6 @@ Glyphwise Tools debe cerrarse. ¿Guardar antes sus textos?</translation>
     <message>
         <source>No change before this one</source>
         <translation>No hay cambios antes de este</translation>
-    </message>
-    <message>
-        <source>Changes from the input to the output</source>
-        <translation>Cambios de la entrada a la salida</translation>
-    </message>
-    <message>
-        <source>The changes from the input to the output. F8 and Shift+F8 go from change to change; %1 shows the output again.</source>
-        <translation>Los cambios de la entrada a la salida. F8 y Mayús+F8 van de un cambio a otro; %1 vuelve a mostrar la salida.</translation>
-    </message>
-    <message>
-        <source>Comparing the input with the output…</source>
-        <translation>Comparando la entrada con la salida…</translation>
     </message>
     <message>
         <source>Comparing</source>

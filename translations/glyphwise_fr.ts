@@ -1209,6 +1209,109 @@ Annuler</translation>
         <source>Choose the line ends Save writes: LF, CR LF or CR</source>
         <translation>Choisir les fins de ligne qu’écrit Enregistrer : LF, CR LF ou CR</translation>
     </message>
+    <message>
+        <source>Compare &amp;with…</source>
+        <translation>Comparer &amp;avec…</translation>
+    </message>
+    <message>
+        <source>Choose what the diff compares the input with: the output, a pasted text or a file</source>
+        <translation>Choisir à quoi les différences comparent l’entrée : la sortie, un texte collé ou un fichier</translation>
+    </message>
+    <message>
+        <source>Compare with the output</source>
+        <translation>Comparer avec la sortie</translation>
+    </message>
+    <message>
+        <source>Show the changes from the input to the output</source>
+        <translation>Afficher les modifications de l’entrée à la sortie</translation>
+    </message>
+    <message>
+        <source>Compare with a pasted text</source>
+        <translation>Comparer avec un texte collé</translation>
+    </message>
+    <message>
+        <source>Show a box for a second text, and the changes from the input to it</source>
+        <translation>Afficher une zone pour un second texte, et les modifications de l’entrée à celui-ci</translation>
+    </message>
+    <message>
+        <source>Compare with a file…</source>
+        <translation>Comparer avec un fichier…</translation>
+    </message>
+    <message>
+        <source>Show the changes from the input to a text file</source>
+        <translation>Afficher les modifications de l’entrée à un fichier texte</translation>
+    </message>
+</context>
+<context>
+    <name>gw::app::ComparePane</name>
+    <message>
+        <source>Text to compare with</source>
+        <translation>Texte à comparer</translation>
+    </message>
+    <message>
+        <source>Paste or type the second text here; the changes from the input to it show below.</source>
+        <translation>Collez ou tapez le second texte ici ; les modifications de l’entrée à celui-ci s’affichent en dessous.</translation>
+    </message>
+    <message>
+        <source>The second text: paste or type it here. The changes from the input to it show below.</source>
+        <translation>Le second texte : collez-le ou tapez-le ici. Les modifications de l’entrée à celui-ci s’affichent en dessous.</translation>
+    </message>
+    <message>
+        <source>Compare With a File</source>
+        <translation>Comparer avec un fichier</translation>
+    </message>
+    <message>
+        <source>Reading %1</source>
+        <translation>Lecture de %1</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Input ⇄ Pasted text</source>
+        <translation>Entrée ⇄ texte collé</translation>
+    </message>
+    <message>
+        <source>Input ⇄ %1</source>
+        <translation>Entrée ⇄ %1</translation>
+    </message>
+    <message>
+        <source>Input ⇄ Output</source>
+        <translation>Entrée ⇄ sortie</translation>
+    </message>
+    <message>
+        <source>Paste or type the second text above; the changes from the input to it show here.</source>
+        <translation>Collez ou tapez le second texte ci-dessus ; les modifications de l’entrée à celui-ci s’affichent ici.</translation>
+    </message>
+    <message>
+        <source>Comparing the input with the pasted text…</source>
+        <translation>Comparaison de l’entrée et du texte collé…</translation>
+    </message>
+    <message>
+        <source>Comparing the input with %1…</source>
+        <translation>Comparaison de l’entrée et de %1…</translation>
+    </message>
+    <message>
+        <source>Comparing the input with the output…</source>
+        <translation>Comparaison de l’entrée et de la sortie…</translation>
+    </message>
+    <message>
+        <source>Changes from the input to the output</source>
+        <translation>Modifications de l’entrée à la sortie</translation>
+    </message>
+    <message>
+        <source>Changes from the input to the pasted text</source>
+        <translation>Modifications de l’entrée au texte collé</translation>
+    </message>
+    <message>
+        <source>Changes from the input to %1</source>
+        <translation>Modifications de l’entrée à %1</translation>
+    </message>
+    <message>
+        <source>%1. F8 and Shift+F8 go from change to change; %2 shows the output again.</source>
+        <translation>%1. F8 et Maj+F8 passent d’une modification à l’autre ; %2 réaffiche la sortie.</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::Dialogs</name>
@@ -1302,6 +1405,14 @@ Annuler</translation>
     <message>
         <source>%1. The comparison was cut short to end in time: the changes shown may be larger than they are</source>
         <translation>%1. La comparaison a été écourtée pour finir à temps : les modifications affichées peuvent paraître plus grandes qu’elles ne sont</translation>
+    </message>
+    <message>
+        <source>added line %1 of the second text: %2</source>
+        <translation>ligne %1 du second texte ajoutée : %2</translation>
+    </message>
+    <message>
+        <source>changed line %1 of the second text, after: %2</source>
+        <translation>ligne %1 du second texte modifiée, après : %2</translation>
     </message>
 </context>
 <context>
@@ -1702,18 +1813,6 @@ Glyphwise Tools doit se fermer. Enregistrer vos textes d’abord ?</translation>
     <message>
         <source>No change before this one</source>
         <translation>Aucune modification avant celle-ci</translation>
-    </message>
-    <message>
-        <source>Changes from the input to the output</source>
-        <translation>Modifications de l’entrée à la sortie</translation>
-    </message>
-    <message>
-        <source>The changes from the input to the output. F8 and Shift+F8 go from change to change; %1 shows the output again.</source>
-        <translation>Les modifications de l’entrée à la sortie. F8 et Maj+F8 passent d’une modification à l’autre ; %1 réaffiche la sortie.</translation>
-    </message>
-    <message>
-        <source>Comparing the input with the output…</source>
-        <translation>Comparaison de l’entrée et de la sortie…</translation>
     </message>
     <message>
         <source>Comparing</source>

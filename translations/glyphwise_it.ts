@@ -1209,6 +1209,109 @@ Annulla</translation>
         <source>Choose the line ends Save writes: LF, CR LF or CR</source>
         <translation>Scegli i fine riga che Salva scrive: LF, CR LF o CR</translation>
     </message>
+    <message>
+        <source>Compare &amp;with…</source>
+        <translation>Confronta co&amp;n…</translation>
+    </message>
+    <message>
+        <source>Choose what the diff compares the input with: the output, a pasted text or a file</source>
+        <translation>Scegli con che cosa le differenze confrontano l’input: l’output, un testo incollato o un file</translation>
+    </message>
+    <message>
+        <source>Compare with the output</source>
+        <translation>Confronta con l’output</translation>
+    </message>
+    <message>
+        <source>Show the changes from the input to the output</source>
+        <translation>Mostra le modifiche dall’input all’output</translation>
+    </message>
+    <message>
+        <source>Compare with a pasted text</source>
+        <translation>Confronta con un testo incollato</translation>
+    </message>
+    <message>
+        <source>Show a box for a second text, and the changes from the input to it</source>
+        <translation>Mostra una casella per un secondo testo, e le modifiche dall’input a esso</translation>
+    </message>
+    <message>
+        <source>Compare with a file…</source>
+        <translation>Confronta con un file…</translation>
+    </message>
+    <message>
+        <source>Show the changes from the input to a text file</source>
+        <translation>Mostra le modifiche dall’input a un file di testo</translation>
+    </message>
+</context>
+<context>
+    <name>gw::app::ComparePane</name>
+    <message>
+        <source>Text to compare with</source>
+        <translation>Testo da confrontare</translation>
+    </message>
+    <message>
+        <source>Paste or type the second text here; the changes from the input to it show below.</source>
+        <translation>Incolla o scrivi qui il secondo testo; le modifiche dall’input a esso compaiono sotto.</translation>
+    </message>
+    <message>
+        <source>The second text: paste or type it here. The changes from the input to it show below.</source>
+        <translation>Il secondo testo: incollalo o scrivilo qui. Le modifiche dall’input a esso compaiono sotto.</translation>
+    </message>
+    <message>
+        <source>Compare With a File</source>
+        <translation>Confronta con un file</translation>
+    </message>
+    <message>
+        <source>Reading %1</source>
+        <translation>Lettura di %1</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>Input ⇄ Pasted text</source>
+        <translation>Input ⇄ testo incollato</translation>
+    </message>
+    <message>
+        <source>Input ⇄ %1</source>
+        <translation>Input ⇄ %1</translation>
+    </message>
+    <message>
+        <source>Input ⇄ Output</source>
+        <translation>Input ⇄ output</translation>
+    </message>
+    <message>
+        <source>Paste or type the second text above; the changes from the input to it show here.</source>
+        <translation>Incolla o scrivi sopra il secondo testo; le modifiche dall’input a esso compaiono qui.</translation>
+    </message>
+    <message>
+        <source>Comparing the input with the pasted text…</source>
+        <translation>Confronto dell’input con il testo incollato…</translation>
+    </message>
+    <message>
+        <source>Comparing the input with %1…</source>
+        <translation>Confronto dell’input con %1…</translation>
+    </message>
+    <message>
+        <source>Comparing the input with the output…</source>
+        <translation>Confronto dell’input con l’output…</translation>
+    </message>
+    <message>
+        <source>Changes from the input to the output</source>
+        <translation>Modifiche dall’input all’output</translation>
+    </message>
+    <message>
+        <source>Changes from the input to the pasted text</source>
+        <translation>Modifiche dall’input al testo incollato</translation>
+    </message>
+    <message>
+        <source>Changes from the input to %1</source>
+        <translation>Modifiche dall’input a %1</translation>
+    </message>
+    <message>
+        <source>%1. F8 and Shift+F8 go from change to change; %2 shows the output again.</source>
+        <translation>%1. F8 e Maiusc+F8 passano da una modifica all’altra; %2 mostra di nuovo l’output.</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::Dialogs</name>
@@ -1302,6 +1405,14 @@ Annulla</translation>
     <message>
         <source>%1. The comparison was cut short to end in time: the changes shown may be larger than they are</source>
         <translation>%1. Il confronto è stato abbreviato per finire in tempo: le modifiche mostrate possono sembrare più ampie di quanto siano</translation>
+    </message>
+    <message>
+        <source>added line %1 of the second text: %2</source>
+        <translation>riga %1 del secondo testo aggiunta: %2</translation>
+    </message>
+    <message>
+        <source>changed line %1 of the second text, after: %2</source>
+        <translation>riga %1 del secondo testo modificata, dopo: %2</translation>
     </message>
 </context>
 <context>
@@ -1702,18 +1813,6 @@ Glyphwise Tools deve chiudersi. Salvare prima i testi?</translation>
     <message>
         <source>No change before this one</source>
         <translation>Nessuna modifica prima di questa</translation>
-    </message>
-    <message>
-        <source>Changes from the input to the output</source>
-        <translation>Modifiche dall’input all’output</translation>
-    </message>
-    <message>
-        <source>The changes from the input to the output. F8 and Shift+F8 go from change to change; %1 shows the output again.</source>
-        <translation>Le modifiche dall’input all’output. F8 e Maiusc+F8 passano da una modifica all’altra; %1 mostra di nuovo l’output.</translation>
-    </message>
-    <message>
-        <source>Comparing the input with the output…</source>
-        <translation>Confronto dell’input con l’output…</translation>
     </message>
     <message>
         <source>Comparing</source>

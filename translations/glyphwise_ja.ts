@@ -1209,6 +1209,109 @@ Cancel</source>
         <source>Choose the line ends Save writes: LF, CR LF or CR</source>
         <translation>保存が書き込む改行コードを選びます: LF、CR LF、CR</translation>
     </message>
+    <message>
+        <source>Compare &amp;with…</source>
+        <translation>比較対象(&amp;W)…</translation>
+    </message>
+    <message>
+        <source>Choose what the diff compares the input with: the output, a pasted text or a file</source>
+        <translation>差分で入力と比較するものを選びます: 出力、貼り付けたテキスト、またはファイル</translation>
+    </message>
+    <message>
+        <source>Compare with the output</source>
+        <translation>出力と比較</translation>
+    </message>
+    <message>
+        <source>Show the changes from the input to the output</source>
+        <translation>入力から出力への変更を表示します</translation>
+    </message>
+    <message>
+        <source>Compare with a pasted text</source>
+        <translation>貼り付けたテキストと比較</translation>
+    </message>
+    <message>
+        <source>Show a box for a second text, and the changes from the input to it</source>
+        <translation>2 つ目のテキスト用の欄と、入力からそのテキストへの変更を表示します</translation>
+    </message>
+    <message>
+        <source>Compare with a file…</source>
+        <translation>ファイルと比較…</translation>
+    </message>
+    <message>
+        <source>Show the changes from the input to a text file</source>
+        <translation>入力からテキストファイルへの変更を表示します</translation>
+    </message>
+</context>
+<context>
+    <name>gw::app::ComparePane</name>
+    <message>
+        <source>Text to compare with</source>
+        <translation>比較するテキスト</translation>
+    </message>
+    <message>
+        <source>Paste or type the second text here; the changes from the input to it show below.</source>
+        <translation>2 つ目のテキストをここに貼り付けるか入力します。入力からそのテキストへの変更が下に表示されます。</translation>
+    </message>
+    <message>
+        <source>The second text: paste or type it here. The changes from the input to it show below.</source>
+        <translation>2 つ目のテキスト: ここに貼り付けるか入力します。入力からそのテキストへの変更が下に表示されます。</translation>
+    </message>
+    <message>
+        <source>Compare With a File</source>
+        <translation>ファイルと比較</translation>
+    </message>
+    <message>
+        <source>Reading %1</source>
+        <translation>%1 を読み込んでいます</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>Input ⇄ Pasted text</source>
+        <translation>入力 ⇄ 貼り付けたテキスト</translation>
+    </message>
+    <message>
+        <source>Input ⇄ %1</source>
+        <translation>入力 ⇄ %1</translation>
+    </message>
+    <message>
+        <source>Input ⇄ Output</source>
+        <translation>入力 ⇄ 出力</translation>
+    </message>
+    <message>
+        <source>Paste or type the second text above; the changes from the input to it show here.</source>
+        <translation>2 つ目のテキストを上に貼り付けるか入力します。入力からそのテキストへの変更がここに表示されます。</translation>
+    </message>
+    <message>
+        <source>Comparing the input with the pasted text…</source>
+        <translation>入力と貼り付けたテキストを比較しています…</translation>
+    </message>
+    <message>
+        <source>Comparing the input with %1…</source>
+        <translation>入力と %1 を比較しています…</translation>
+    </message>
+    <message>
+        <source>Comparing the input with the output…</source>
+        <translation>入力と出力を比較しています…</translation>
+    </message>
+    <message>
+        <source>Changes from the input to the output</source>
+        <translation>入力から出力への変更</translation>
+    </message>
+    <message>
+        <source>Changes from the input to the pasted text</source>
+        <translation>入力から貼り付けたテキストへの変更</translation>
+    </message>
+    <message>
+        <source>Changes from the input to %1</source>
+        <translation>入力から %1 への変更</translation>
+    </message>
+    <message>
+        <source>%1. F8 and Shift+F8 go from change to change; %2 shows the output again.</source>
+        <translation>%1。F8 と Shift+F8 で変更から変更へ移動し、%2 で出力に戻ります。</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::Dialogs</name>
@@ -1298,6 +1401,14 @@ Cancel</source>
     <message>
         <source>%1. The comparison was cut short to end in time: the changes shown may be larger than they are</source>
         <translation>%1。時間内に終えるため比較を途中で打ち切りました。表示される変更は実際より大きい場合があります</translation>
+    </message>
+    <message>
+        <source>added line %1 of the second text: %2</source>
+        <translation>追加された 2 つ目のテキストの行 %1: %2</translation>
+    </message>
+    <message>
+        <source>changed line %1 of the second text, after: %2</source>
+        <translation>変更された 2 つ目のテキストの行 %1 (変更後): %2</translation>
     </message>
 </context>
 <context>
@@ -1698,18 +1809,6 @@ Glyphwise Tools を終了する必要があります。先にテキストを保�
     <message>
         <source>No change before this one</source>
         <translation>これより前に変更はありません</translation>
-    </message>
-    <message>
-        <source>Changes from the input to the output</source>
-        <translation>入力から出力への変更</translation>
-    </message>
-    <message>
-        <source>The changes from the input to the output. F8 and Shift+F8 go from change to change; %1 shows the output again.</source>
-        <translation>入力から出力への変更です。F8 と Shift+F8 で変更から変更へ移動し、%1 で出力に戻ります。</translation>
-    </message>
-    <message>
-        <source>Comparing the input with the output…</source>
-        <translation>入力と出力を比較しています…</translation>
     </message>
     <message>
         <source>Comparing</source>

@@ -1209,6 +1209,109 @@ Cancelar</translation>
         <source>Choose the line ends Save writes: LF, CR LF or CR</source>
         <translation>Escolher os finais de linha que Salvar grava: LF, CR LF ou CR</translation>
     </message>
+    <message>
+        <source>Compare &amp;with…</source>
+        <translation>Compara&amp;r com…</translation>
+    </message>
+    <message>
+        <source>Choose what the diff compares the input with: the output, a pasted text or a file</source>
+        <translation>Escolher com o que as diferenças comparam a entrada: a saída, um texto colado ou um arquivo</translation>
+    </message>
+    <message>
+        <source>Compare with the output</source>
+        <translation>Comparar com a saída</translation>
+    </message>
+    <message>
+        <source>Show the changes from the input to the output</source>
+        <translation>Mostrar as alterações da entrada para a saída</translation>
+    </message>
+    <message>
+        <source>Compare with a pasted text</source>
+        <translation>Comparar com um texto colado</translation>
+    </message>
+    <message>
+        <source>Show a box for a second text, and the changes from the input to it</source>
+        <translation>Mostrar uma caixa para um segundo texto, e as alterações da entrada para ele</translation>
+    </message>
+    <message>
+        <source>Compare with a file…</source>
+        <translation>Comparar com um arquivo…</translation>
+    </message>
+    <message>
+        <source>Show the changes from the input to a text file</source>
+        <translation>Mostrar as alterações da entrada para um arquivo de texto</translation>
+    </message>
+</context>
+<context>
+    <name>gw::app::ComparePane</name>
+    <message>
+        <source>Text to compare with</source>
+        <translation>Texto para comparar</translation>
+    </message>
+    <message>
+        <source>Paste or type the second text here; the changes from the input to it show below.</source>
+        <translation>Cole ou digite o segundo texto aqui; as alterações da entrada para ele aparecem abaixo.</translation>
+    </message>
+    <message>
+        <source>The second text: paste or type it here. The changes from the input to it show below.</source>
+        <translation>O segundo texto: cole-o ou digite-o aqui. As alterações da entrada para ele aparecem abaixo.</translation>
+    </message>
+    <message>
+        <source>Compare With a File</source>
+        <translation>Comparar com um arquivo</translation>
+    </message>
+    <message>
+        <source>Reading %1</source>
+        <translation>Lendo %1</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Input ⇄ Pasted text</source>
+        <translation>Entrada ⇄ texto colado</translation>
+    </message>
+    <message>
+        <source>Input ⇄ %1</source>
+        <translation>Entrada ⇄ %1</translation>
+    </message>
+    <message>
+        <source>Input ⇄ Output</source>
+        <translation>Entrada ⇄ saída</translation>
+    </message>
+    <message>
+        <source>Paste or type the second text above; the changes from the input to it show here.</source>
+        <translation>Cole ou digite o segundo texto acima; as alterações da entrada para ele aparecem aqui.</translation>
+    </message>
+    <message>
+        <source>Comparing the input with the pasted text…</source>
+        <translation>Comparando a entrada com o texto colado…</translation>
+    </message>
+    <message>
+        <source>Comparing the input with %1…</source>
+        <translation>Comparando a entrada com %1…</translation>
+    </message>
+    <message>
+        <source>Comparing the input with the output…</source>
+        <translation>Comparando a entrada com a saída…</translation>
+    </message>
+    <message>
+        <source>Changes from the input to the output</source>
+        <translation>Alterações da entrada para a saída</translation>
+    </message>
+    <message>
+        <source>Changes from the input to the pasted text</source>
+        <translation>Alterações da entrada para o texto colado</translation>
+    </message>
+    <message>
+        <source>Changes from the input to %1</source>
+        <translation>Alterações da entrada para %1</translation>
+    </message>
+    <message>
+        <source>%1. F8 and Shift+F8 go from change to change; %2 shows the output again.</source>
+        <translation>%1. F8 e Shift+F8 vão de uma alteração a outra; %2 mostra a saída de novo.</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::Dialogs</name>
@@ -1302,6 +1405,14 @@ Cancelar</translation>
     <message>
         <source>%1. The comparison was cut short to end in time: the changes shown may be larger than they are</source>
         <translation>%1. A comparação foi encurtada para terminar a tempo: as alterações mostradas podem parecer maiores do que são</translation>
+    </message>
+    <message>
+        <source>added line %1 of the second text: %2</source>
+        <translation>linha %1 do segundo texto adicionada: %2</translation>
+    </message>
+    <message>
+        <source>changed line %1 of the second text, after: %2</source>
+        <translation>linha %1 do segundo texto alterada, depois: %2</translation>
     </message>
 </context>
 <context>
@@ -1702,18 +1813,6 @@ O Glyphwise Tools precisa fechar. Salvar seus textos antes?</translation>
     <message>
         <source>No change before this one</source>
         <translation>Nenhuma alteração antes desta</translation>
-    </message>
-    <message>
-        <source>Changes from the input to the output</source>
-        <translation>Alterações da entrada para a saída</translation>
-    </message>
-    <message>
-        <source>The changes from the input to the output. F8 and Shift+F8 go from change to change; %1 shows the output again.</source>
-        <translation>As alterações da entrada para a saída. F8 e Shift+F8 vão de uma alteração a outra; %1 mostra a saída de novo.</translation>
-    </message>
-    <message>
-        <source>Comparing the input with the output…</source>
-        <translation>Comparando a entrada com a saída…</translation>
     </message>
     <message>
         <source>Comparing</source>

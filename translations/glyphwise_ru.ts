@@ -1209,6 +1209,109 @@ Cancel</source>
         <source>Choose the line ends Save writes: LF, CR LF or CR</source>
         <translation>Выбрать концы строк, которые записывает «Сохранить»: LF, CR LF или CR</translation>
     </message>
+    <message>
+        <source>Compare &amp;with…</source>
+        <translation>Срав&amp;нить с…</translation>
+    </message>
+    <message>
+        <source>Choose what the diff compares the input with: the output, a pasted text or a file</source>
+        <translation>Выбрать, с чем сравнивать исходный текст: с результатом, вставленным текстом или файлом</translation>
+    </message>
+    <message>
+        <source>Compare with the output</source>
+        <translation>Сравнить с результатом</translation>
+    </message>
+    <message>
+        <source>Show the changes from the input to the output</source>
+        <translation>Показать изменения от исходного текста к результату</translation>
+    </message>
+    <message>
+        <source>Compare with a pasted text</source>
+        <translation>Сравнить со вставленным текстом</translation>
+    </message>
+    <message>
+        <source>Show a box for a second text, and the changes from the input to it</source>
+        <translation>Показать поле для второго текста и изменения от исходного текста к нему</translation>
+    </message>
+    <message>
+        <source>Compare with a file…</source>
+        <translation>Сравнить с файлом…</translation>
+    </message>
+    <message>
+        <source>Show the changes from the input to a text file</source>
+        <translation>Показать изменения от исходного текста к текстовому файлу</translation>
+    </message>
+</context>
+<context>
+    <name>gw::app::ComparePane</name>
+    <message>
+        <source>Text to compare with</source>
+        <translation>Текст для сравнения</translation>
+    </message>
+    <message>
+        <source>Paste or type the second text here; the changes from the input to it show below.</source>
+        <translation>Вставьте или введите сюда второй текст; изменения от исходного текста к нему показаны ниже.</translation>
+    </message>
+    <message>
+        <source>The second text: paste or type it here. The changes from the input to it show below.</source>
+        <translation>Второй текст: вставьте или введите его сюда. Изменения от исходного текста к нему показаны ниже.</translation>
+    </message>
+    <message>
+        <source>Compare With a File</source>
+        <translation>Сравнить с файлом</translation>
+    </message>
+    <message>
+        <source>Reading %1</source>
+        <translation>Читается %1</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Input ⇄ Pasted text</source>
+        <translation>Исходный текст ⇄ вставленный текст</translation>
+    </message>
+    <message>
+        <source>Input ⇄ %1</source>
+        <translation>Исходный текст ⇄ %1</translation>
+    </message>
+    <message>
+        <source>Input ⇄ Output</source>
+        <translation>Исходный текст ⇄ результат</translation>
+    </message>
+    <message>
+        <source>Paste or type the second text above; the changes from the input to it show here.</source>
+        <translation>Вставьте или введите второй текст выше; изменения от исходного текста к нему показаны здесь.</translation>
+    </message>
+    <message>
+        <source>Comparing the input with the pasted text…</source>
+        <translation>Сравнение исходного текста со вставленным текстом…</translation>
+    </message>
+    <message>
+        <source>Comparing the input with %1…</source>
+        <translation>Сравнение исходного текста с %1…</translation>
+    </message>
+    <message>
+        <source>Comparing the input with the output…</source>
+        <translation>Сравнение исходного текста с результатом…</translation>
+    </message>
+    <message>
+        <source>Changes from the input to the output</source>
+        <translation>Изменения от исходного текста к результату</translation>
+    </message>
+    <message>
+        <source>Changes from the input to the pasted text</source>
+        <translation>Изменения от исходного текста к вставленному тексту</translation>
+    </message>
+    <message>
+        <source>Changes from the input to %1</source>
+        <translation>Изменения от исходного текста к %1</translation>
+    </message>
+    <message>
+        <source>%1. F8 and Shift+F8 go from change to change; %2 shows the output again.</source>
+        <translation>%1. F8 и Shift+F8 переходят от изменения к изменению; %2 снова показывает результат.</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::Dialogs</name>
@@ -1306,6 +1409,14 @@ Cancel</source>
     <message>
         <source>%1. The comparison was cut short to end in time: the changes shown may be larger than they are</source>
         <translation>%1. Сравнение сокращено, чтобы уложиться во время: показанные изменения могут быть больше, чем на самом деле</translation>
+    </message>
+    <message>
+        <source>added line %1 of the second text: %2</source>
+        <translation>добавленная строка %1 второго текста: %2</translation>
+    </message>
+    <message>
+        <source>changed line %1 of the second text, after: %2</source>
+        <translation>изменённая строка %1 второго текста, после: %2</translation>
     </message>
 </context>
 <context>
@@ -1706,18 +1817,6 @@ Glyphwise Tools должен закрыться. Сначала сохранит
     <message>
         <source>No change before this one</source>
         <translation>Раньше изменений нет</translation>
-    </message>
-    <message>
-        <source>Changes from the input to the output</source>
-        <translation>Изменения от исходного текста к результату</translation>
-    </message>
-    <message>
-        <source>The changes from the input to the output. F8 and Shift+F8 go from change to change; %1 shows the output again.</source>
-        <translation>Изменения от исходного текста к результату. F8 и Shift+F8 переходят от изменения к изменению; %1 снова показывает результат.</translation>
-    </message>
-    <message>
-        <source>Comparing the input with the output…</source>
-        <translation>Сравнение исходного текста с результатом…</translation>
     </message>
     <message>
         <source>Comparing</source>

@@ -1209,6 +1209,109 @@ Cancel</source>
         <source>Choose the line ends Save writes: LF, CR LF or CR</source>
         <translation>选择“保存”写入的换行符：LF、CR LF 或 CR</translation>
     </message>
+    <message>
+        <source>Compare &amp;with…</source>
+        <translation>比较对象(&amp;W)…</translation>
+    </message>
+    <message>
+        <source>Choose what the diff compares the input with: the output, a pasted text or a file</source>
+        <translation>选择差异视图将输入与什么比较：输出、粘贴的文本或文件</translation>
+    </message>
+    <message>
+        <source>Compare with the output</source>
+        <translation>与输出比较</translation>
+    </message>
+    <message>
+        <source>Show the changes from the input to the output</source>
+        <translation>显示从输入到输出的更改</translation>
+    </message>
+    <message>
+        <source>Compare with a pasted text</source>
+        <translation>与粘贴的文本比较</translation>
+    </message>
+    <message>
+        <source>Show a box for a second text, and the changes from the input to it</source>
+        <translation>显示用于第二段文本的文本框，以及从输入到它的更改</translation>
+    </message>
+    <message>
+        <source>Compare with a file…</source>
+        <translation>与文件比较…</translation>
+    </message>
+    <message>
+        <source>Show the changes from the input to a text file</source>
+        <translation>显示从输入到文本文件的更改</translation>
+    </message>
+</context>
+<context>
+    <name>gw::app::ComparePane</name>
+    <message>
+        <source>Text to compare with</source>
+        <translation>要比较的文本</translation>
+    </message>
+    <message>
+        <source>Paste or type the second text here; the changes from the input to it show below.</source>
+        <translation>在此粘贴或输入第二段文本；从输入到它的更改显示在下方。</translation>
+    </message>
+    <message>
+        <source>The second text: paste or type it here. The changes from the input to it show below.</source>
+        <translation>第二段文本：在此粘贴或输入。从输入到它的更改显示在下方。</translation>
+    </message>
+    <message>
+        <source>Compare With a File</source>
+        <translation>与文件比较</translation>
+    </message>
+    <message>
+        <source>Reading %1</source>
+        <translation>正在读取 %1</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Input ⇄ Pasted text</source>
+        <translation>输入 ⇄ 粘贴的文本</translation>
+    </message>
+    <message>
+        <source>Input ⇄ %1</source>
+        <translation>输入 ⇄ %1</translation>
+    </message>
+    <message>
+        <source>Input ⇄ Output</source>
+        <translation>输入 ⇄ 输出</translation>
+    </message>
+    <message>
+        <source>Paste or type the second text above; the changes from the input to it show here.</source>
+        <translation>在上方粘贴或输入第二段文本；从输入到它的更改显示在这里。</translation>
+    </message>
+    <message>
+        <source>Comparing the input with the pasted text…</source>
+        <translation>正在比较输入与粘贴的文本…</translation>
+    </message>
+    <message>
+        <source>Comparing the input with %1…</source>
+        <translation>正在比较输入与 %1…</translation>
+    </message>
+    <message>
+        <source>Comparing the input with the output…</source>
+        <translation>正在比较输入与输出…</translation>
+    </message>
+    <message>
+        <source>Changes from the input to the output</source>
+        <translation>从输入到输出的更改</translation>
+    </message>
+    <message>
+        <source>Changes from the input to the pasted text</source>
+        <translation>从输入到粘贴的文本的更改</translation>
+    </message>
+    <message>
+        <source>Changes from the input to %1</source>
+        <translation>从输入到 %1 的更改</translation>
+    </message>
+    <message>
+        <source>%1. F8 and Shift+F8 go from change to change; %2 shows the output again.</source>
+        <translation>%1。F8 和 Shift+F8 在更改之间跳转；%2 重新显示输出。</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::Dialogs</name>
@@ -1298,6 +1401,14 @@ Cancel</source>
     <message>
         <source>%1. The comparison was cut short to end in time: the changes shown may be larger than they are</source>
         <translation>%1。为按时完成，比较已提前结束：显示的更改可能比实际更大</translation>
+    </message>
+    <message>
+        <source>added line %1 of the second text: %2</source>
+        <translation>新增的第二段文本第 %1 行：%2</translation>
+    </message>
+    <message>
+        <source>changed line %1 of the second text, after: %2</source>
+        <translation>更改的第二段文本第 %1 行，更改后：%2</translation>
     </message>
 </context>
 <context>
@@ -1698,18 +1809,6 @@ Glyphwise Tools 必须关闭。要先保存文本吗？</translation>
     <message>
         <source>No change before this one</source>
         <translation>此前没有更改</translation>
-    </message>
-    <message>
-        <source>Changes from the input to the output</source>
-        <translation>从输入到输出的更改</translation>
-    </message>
-    <message>
-        <source>The changes from the input to the output. F8 and Shift+F8 go from change to change; %1 shows the output again.</source>
-        <translation>从输入到输出的更改。F8 和 Shift+F8 在更改之间跳转；%1 重新显示输出。</translation>
-    </message>
-    <message>
-        <source>Comparing the input with the output…</source>
-        <translation>正在比较输入与输出…</translation>
     </message>
     <message>
         <source>Comparing</source>

@@ -78,8 +78,9 @@ void DiffModel::add(RowKind kind, std::size_t old_line, std::size_t new_line, st
   row_count_ += count;
 }
 
-std::shared_ptr<const DiffModel> DiffModel::build(TextStore old_text, TextStore new_text) {
+std::shared_ptr<const DiffModel> DiffModel::build(TextStore old_text, TextStore new_text, NewSide new_side) {
   auto model = std::make_shared<DiffModel>();
+  model->new_side_ = new_side;
   model->old_ = std::move(old_text);
   model->new_ = std::move(new_text);
   {
@@ -160,9 +161,15 @@ QString DiffModel::describe(std::size_t index) const {
   switch (r.kind) {
     case RowKind::Same: what = DiffText::tr("unchanged line %1: %2"); break;
     case RowKind::Removed: what = DiffText::tr("removed input line %1: %2"); break;
-    case RowKind::Added: what = DiffText::tr("added output line %1: %2"); break;
+    case RowKind::Added:
+      what = new_side_ == NewSide::Output ? DiffText::tr("added output line %1: %2")
+                                          : DiffText::tr("added line %1 of the second text: %2");
+      break;
     case RowKind::ChangedOld: what = DiffText::tr("changed input line %1, before: %2"); break;
-    case RowKind::ChangedNew: what = DiffText::tr("changed output line %1, after: %2"); break;
+    case RowKind::ChangedNew:
+      what = new_side_ == NewSide::Output ? DiffText::tr("changed output line %1, after: %2")
+                                          : DiffText::tr("changed line %1 of the second text, after: %2");
+      break;
   }
   const auto [begin, end] = line_span(old_side, line);
   const TextStore& t = text(old_side);

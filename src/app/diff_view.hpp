@@ -44,9 +44,13 @@ class DiffModel {
     std::size_t pair = 0;
   };
 
+  // What the new side is, for what a screen reader is told of its lines.
+  enum class NewSide : std::uint8_t { Output, SecondText };
+
   // Compares `old_text` with `new_text` and lays out the rows; with a job
   // current it reports progress and may throw Cancelled.
-  static std::shared_ptr<const DiffModel> build(TextStore old_text, TextStore new_text);
+  static std::shared_ptr<const DiffModel> build(TextStore old_text, TextStore new_text,
+                                                NewSide new_side = NewSide::Output);
 
   const diff::Comparison& comparison() const { return comparison_; }
   std::size_t row_count() const { return row_count_; }
@@ -86,6 +90,7 @@ class DiffModel {
   std::vector<std::size_t> change_rows_;
   std::size_t row_count_ = 0;
   std::size_t widest_ = 0;
+  NewSide new_side_ = NewSide::Output;
 };
 
 class DiffView : public QAbstractScrollArea {

@@ -39,16 +39,6 @@ QString external(const std::string& text) { return to_qstring(to_external_utf8(t
 QString told(const file_utils::TextForm& form) { return to_qstring(file_utils::describe(form)); }
 QString told(const file_utils::WriteForm& form) { return to_qstring(file_utils::describe(form)); }
 
-std::vector<FileFilter> open_filters() {
-  return {
-      {FileActions::tr("Text files"), {QStringLiteral("*.txt")}},
-      {FileActions::tr("All text files"),
-       {QStringLiteral("*.txt"), QStringLiteral("*.md"), QStringLiteral("*.csv"), QStringLiteral("*.json"),
-        QStringLiteral("*.log")}},
-      all_files_filter(),
-  };
-}
-
 bool is_blank_text(const TextStore& store) {
   bool blank = true;
   store.visit(0, store.size(), [&](std::string_view piece) {
@@ -73,13 +63,32 @@ bool same_bytes(const file_utils::WriteForm& a, const file_utils::WriteForm& b) 
   return a.encoding == b.encoding && a.line_end == b.line_end && (!utf16 || a.bom == b.bom);
 }
 
-struct OpenResult {
-  TextStore text;
-  file_utils::TextForm form;
-  std::optional<QString> error;
-};
-
 }  // namespace
+
+std::vector<FileFilter> open_filters() {
+  return {
+      {FileActions::tr("Text files"), {QStringLiteral("*.txt")}},
+      {FileActions::tr("All text files"),
+       {QStringLiteral("*.txt"), QStringLiteral("*.md"), QStringLiteral("*.csv"), QStringLiteral("*.json"),
+        QStringLiteral("*.log")}},
+      all_files_filter(),
+  };
+}
+
+TextRead read_text(const QString& path, const std::optional<file_utils::Decoding>& decoding) {
+  TextRead r;
+  const std::string file = file_system_path(path);
+  file_utils::Result read =
+      decoding ? file_utils::read_text_file(file, *decoding, r.form) : file_utils::read_text_file(file, r.form);
+  if (read.not_regular) {
+    r.error = not_a_file(path, *read.not_regular);
+  } else if (!read.success) {
+    r.error = external(read.text);
+  } else {
+    r.text = TextStore(std::move(read.text));
+  }
+  return r;
+}
 
 std::vector<FileFilter> save_filters() {
   return {{FileActions::tr("Text files"), {QStringLiteral("*.txt")}}, all_files_filter()};
@@ -165,23 +174,10 @@ void FileActions::set_save_form(const file_utils::WriteForm& form) {
 void FileActions::open_path(const QString& path, const QString& note, std::optional<file_utils::Decoding> decoding,
                             Arrival arrival) {
   if (tasks_.busy() || !may_replace_input(path, arrival)) return;
-  const std::string file = file_system_path(path);
-  tasks_.start<OpenResult>(
+  tasks_.start<TextRead>(
       TaskController::Kind::Open, tr("Opening %1").arg(file_name(path)),
-      [file, decoding](Job&) {
-        OpenResult r;
-        file_utils::Result read =
-            decoding ? file_utils::read_text_file(file, *decoding, r.form) : file_utils::read_text_file(file, r.form);
-        if (read.not_regular) {
-          r.error = not_a_file(QFile::decodeName(QByteArray::fromStdString(file)), *read.not_regular);
-        } else if (!read.success) {
-          r.error = external(read.text);
-        } else {
-          r.text = TextStore(std::move(read.text));
-        }
-        return r;
-      },
-      [this, path, note, decoding](OpenResult r) {
+      [path, decoding](Job&) { return read_text(path, decoding); },
+      [this, path, note, decoding](TextRead r) {
         if (r.error) {
           dialogs_.show_error(window_, tr("Error"), *r.error);
           return;

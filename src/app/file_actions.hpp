@@ -16,6 +16,7 @@
 #include "app/dialogs.hpp"
 #include "app/text_document.hpp"
 #include "core/files/file_utils.hpp"
+#include "core/text/text_store.hpp"
 
 class QMenu;
 class QWidget;
@@ -124,7 +125,18 @@ class FileActions : public QObject {
 };
 
 // The file dialogs' filters for text files.
+std::vector<FileFilter> open_filters();
 std::vector<FileFilter> save_filters();
+
+// A text file as Open reads it, on a worker: its text and the form it was
+// read in, or what the window says of why it can't be read. With `decoding`,
+// in that encoding alone.
+struct TextRead {
+  TextStore text;
+  file_utils::TextForm form;
+  std::optional<QString> error;
+};
+TextRead read_text(const QString& path, const std::optional<file_utils::Decoding>& decoding = std::nullopt);
 
 // What the window says of `path` when the readers refused it for not being
 // a regular file ("… is a folder, not a file.").

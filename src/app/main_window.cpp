@@ -38,6 +38,7 @@
 #include "app/background.hpp"
 #include "app/command_palette.hpp"
 #include "app/commands.hpp"
+#include "app/compare_pane.hpp"
 #include "app/dialogs.hpp"
 #include "app/diff_view.hpp"
 #include "app/file_actions.hpp"
@@ -188,7 +189,7 @@ MainWindow::MainWindow(Dialogs& dialogs, std::string config_file)
     compare_shown_ = false;
     if (compare_took_status_ && !tasks_->busy()) show_busy(false);
   });
-  for (TextBox* box : {input_, output_})
+  for (TextBox* box : {input_, output_, compare_pane_->pasted_box()})
     connect(box, &TextBox::contents_changed, this, [this] {
       if (diff_shown()) diff_pause_->start();
     });
@@ -324,6 +325,13 @@ void MainWindow::bind_commands() {
   commands_->bind(CommandId::RunRecipe, [this] { run_recipe(); });
   commands_->bind(CommandId::Live, [this] { live_switch_->toggle(); });
   commands_->bind(CommandId::Diff, [this] { set_diff_shown(!diff_shown()); });
+  commands_->bind(CommandId::CompareWith, [this] { compare_pane_->open_chooser(); });
+  commands_->bind(CommandId::CompareOutput, [this] { compare_pane_->compare_with_output(); });
+  commands_->bind(CommandId::ComparePasted, [this] {
+    compare_pane_->compare_with_pasted();
+    compare_pane_->pasted_box()->setFocus(Qt::ShortcutFocusReason);
+  });
+  commands_->bind(CommandId::CompareFile, [this] { compare_pane_->choose_file(); });
   commands_->bind(CommandId::NextChange, [this] {
     if (diff_shown() && !diff_view_->next_change()) update_status(tr("No change after this one"));
   });
@@ -439,6 +447,7 @@ QFrame* MainWindow::build_text_area() {
     label->setFont(heading);
     label->setBuddy(text);
     grid->addWidget(with_margins(label, 10, 10, 10, 5, Qt::AlignLeft), 0, col);
+    if (text == output_) grid->addWidget(with_margins(compare_pane_->header(), 10, 10, 10, 5, Qt::AlignRight | Qt::AlignBottom), 0, col);
     if (text == output_) output_label_ = label;
     if (placed == text) text->setParent(frame);
     text->setObjectName(QLatin1String(name));
@@ -455,16 +464,25 @@ QFrame* MainWindow::build_text_area() {
   // output itself stays as it is, for Save and Copy.
   output_stack_ = new QStackedWidget(frame);
   output_stack_->setObjectName(QStringLiteral("output_stack"));
-  diff_view_ = new DiffView(output_stack_);
+  compare_pane_ = new ComparePane(*commands_, dialogs_, *tasks_, output_stack_);
+  compare_pane_->pasted_box()->setFont(boxes);
+  connect(compare_pane_, &ComparePane::against_changed, this, [this] {
+    announce_diff_ = true;
+    if (diff_shown()) {
+      compare_texts();
+    } else {
+      set_diff_shown(true);
+    }
+  });
+  diff_view_ = compare_pane_->view();
   diff_view_->setObjectName(QStringLiteral("diff_view"));
-  diff_view_->setAccessibleName(tr("Changes from the input to the output"));
-  diff_view_->setToolTip(tr("The changes from the input to the output. F8 and Shift+F8 go from change to change; %1 shows the output again.")
-                             .arg(command(CommandId::Diff).keys.front().toString(QKeySequence::NativeText)));
   diff_view_->setFont(boxes);
-  diff_view_->setMinimumHeight(eight_lines + 2 * diff_view_->frameWidth());
+  diff_view_->setMinimumHeight(3 * QFontMetrics(boxes).lineSpacing());
+  compare_pane_->pasted_box()->setMinimumHeight(3 * QFontMetrics(boxes).lineSpacing());
+  compare_pane_->setMinimumHeight(eight_lines + 2 * diff_view_->frameWidth());
   box(output_, output_stack_, CommandId::OutputBox, "output_text", tr("Output text"), 2);
   output_stack_->addWidget(output_);
-  output_stack_->addWidget(diff_view_);
+  output_stack_->addWidget(compare_pane_);
 
   process_btn_ = commands_->make_button(CommandId::Process, frame);
   process_btn_->setFont(with_color_icons(pixel_font(font(), 12, true), true));
@@ -541,7 +559,13 @@ QFrame* MainWindow::build_text_area() {
     b->setFont(icon_font);
     fix_width(b, width);
     output_row->addWidget(b);
-    if (id == CommandId::Diff) diff_btn_ = b;
+    if (id == CommandId::Diff) {
+      diff_btn_ = b;
+      QPushButton* chooser = compare_pane_->make_chooser(output_buttons);
+      chooser->setFont(icon_font);
+      fix_width(chooser, 110);
+      output_row->addWidget(chooser);
+    }
   }
   diff_btn_->setCheckable(true);
   // Right-aligned under the whole text area, so that their width is not the
@@ -732,7 +756,7 @@ void MainWindow::show_busy(bool busy) {
   // What the running work will replace takes no edits meanwhile.
   output_->set_read_only(processing);
   input_->set_read_only(busy && tasks_->kind() == TaskController::Kind::Open);
-  for (CommandId id : {CommandId::OpenFile, CommandId::Save, CommandId::SaveAs, CommandId::Clear})
+  for (CommandId id : {CommandId::OpenFile, CommandId::Save, CommandId::SaveAs, CommandId::Clear, CommandId::CompareFile})
     commands_->set_enabled(id, !busy);
   commands_->set_enabled(CommandId::Cancel, busy);
   if (busy) {
@@ -841,15 +865,16 @@ void MainWindow::toggle_recipe_area() {
   if (recipe_->isVisibleTo(this)) recipe_->list()->setFocus(Qt::ShortcutFocusReason);
 }
 
-bool MainWindow::diff_shown() const { return output_stack_->currentWidget() == diff_view_; }
+bool MainWindow::diff_shown() const { return output_stack_->currentWidget() == compare_pane_; }
 
 void MainWindow::set_diff_shown(bool shown) {
   diff_btn_->setChecked(shown);
   commands_->set_enabled(CommandId::NextChange, shown);
   commands_->set_enabled(CommandId::PreviousChange, shown);
   if (shown == diff_shown()) return;
+  compare_pane_->header()->setVisible(shown);
   const bool had_focus = output_stack_->currentWidget()->hasFocus();
-  output_stack_->setCurrentWidget(shown ? static_cast<QWidget*>(diff_view_) : output_);
+  output_stack_->setCurrentWidget(shown ? static_cast<QWidget*>(compare_pane_) : output_);
   output_label_->setBuddy(output_stack_->currentWidget());
   if (had_focus) output_stack_->currentWidget()->setFocus(Qt::OtherFocusReason);
   if (shown) {
@@ -866,11 +891,17 @@ void MainWindow::compare_texts() {
   if (!diff_shown()) return;
   // A comparison still going is of older texts: its result is dropped.
   compares_->cancel();
-  if (diff_view_->model() == nullptr) diff_view_->show_waiting(tr("Comparing the input with the output…"));
-  const TextStore input = input_->store(), output = output_->store();
+  if (!compare_pane_->ready()) {
+    diff_view_->show_waiting(compare_pane_->waiting_text());
+    return;
+  }
+  if (diff_view_->model() == nullptr) diff_view_->show_waiting(compare_pane_->waiting_text());
+  const TextStore input = input_->store(), output = compare_pane_->other(output_->store());
+  const auto new_side = compare_pane_->against() == ComparePane::Against::Output ? DiffModel::NewSide::Output
+                                                                                 : DiffModel::NewSide::SecondText;
   compares_->start<std::shared_ptr<const DiffModel>>(
       TaskController::Kind::Compare, tr("Comparing"),
-      [input, output](Job&) { return DiffModel::build(input, output); },
+      [input, output, new_side](Job&) { return DiffModel::build(input, output, new_side); },
       [this](std::shared_ptr<const DiffModel> model) {
         // The summary goes to the status bar when the diff is first shown
         // and when the comparison took the status over; a comparison that
@@ -925,7 +956,8 @@ void MainWindow::update_tab_order() {
   for (int i = 0; i < toolbar_->layout()->count(); ++i)
     if (QWidget* w = toolbar_->layout()->itemAt(i)->widget()) chain << w;
   chain << options_->focus_chain();
-  chain << input_ << process_btn_ << process_menu_btn_ << live_switch_ << output_ << diff_view_;
+  chain << input_ << process_btn_ << process_menu_btn_ << live_switch_ << output_ << compare_pane_->pasted_box()
+        << diff_view_;
   for (QWidget* w : text_frame_->findChildren<QPushButton*>())
     if (w != process_btn_) chain << w;
   if (recipe_->isVisibleTo(this))

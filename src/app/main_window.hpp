@@ -37,6 +37,7 @@ class TextStore;
 namespace gw::app {
 
 class CommandPalette;
+class ComparePane;
 class DiffView;
 class Commands;
 class Dialogs;
@@ -214,6 +215,9 @@ class MainWindow : public QWidget {
   CommandPalette* palette_ = nullptr;
   QLabel* output_label_ = nullptr;
   QStackedWidget* output_stack_ = nullptr;
+  // What the diff view compares the input with; it holds the view and the
+  // box for a second text.
+  ComparePane* compare_pane_ = nullptr;
   DiffView* diff_view_ = nullptr;
   QPushButton* diff_btn_ = nullptr;
   // A change to compare once the texts rest for a moment.

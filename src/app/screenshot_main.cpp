@@ -15,6 +15,8 @@
 //   --live            start with live preview on (the output follows the input)
 //   --diff            show the changes in place of the output (with
 //                     --recipe: a longer list, and the recipe hidden again)
+//   --compare NAME    compare a draft in the input with its revision, read
+//                     from a file called NAME (the output left empty)
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -28,6 +30,8 @@
 #include <cstring>
 #include <string>
 
+#include "app/compare_pane.hpp"
+#include "app/file_actions.hpp"
 #include "app/glyphwise_tools_app.hpp"
 #include "app/main_window.hpp"
 #include "app/options_area.hpp"
@@ -52,7 +56,7 @@ int usage() {
   std::fprintf(stderr,
                "usage: glyphwise-screenshot dark|light OUTPUT.png [--size WxH] [--input FILE] [--marks]\n"
                "       [--category KEY] [--operation NAME] [--focus NAME] [--no-process] [--recipe FILE]\n"
-               "       [--palette QUERY] [--live] [--diff]\n");
+               "       [--palette QUERY] [--live] [--diff] [--compare NAME]\n");
   return 2;
 }
 
@@ -73,7 +77,7 @@ int main(int argc, char** argv) {
   const std::string theme = argv[1];
   const QString output = QDir::current().absoluteFilePath(QString::fromLocal8Bit(argv[2]));
   std::string size = "1200x800", input, category, operation, focus;
-  std::string recipe, palette;
+  std::string recipe, palette, compare;
   bool marks = false, process = true, live = false, diff = false;
   for (int i = 3; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -89,6 +93,7 @@ int main(int argc, char** argv) {
     else if (arg == "--palette") palette = value();
     else if (arg == "--live") live = true;
     else if (arg == "--diff") diff = true;
+    else if (arg == "--compare") compare = value();
     else return usage();
   }
   qputenv("QT_QPA_PLATFORM", "xcb");
@@ -109,7 +114,20 @@ int main(int argc, char** argv) {
   auto* input_box = w.findChild<gw::app::TextBox*>(QStringLiteral("input_text"));
   if (!category.empty()) w.show_category(category);
   if (!operation.empty()) w.choose_operation(operation);
-  if (!input.empty()) {
+  if (!compare.empty()) {
+    process = false;
+    input_box->set_text("Meeting notes, 3 March\nAttendees: Ana, Bruno, Chen\n\n- Budget review moved to Friday\n"
+                        "- New office opens in April\n- Chen presents the survey results\n- Printer on floor 2 fixed\n\n"
+                        "Next meeting: 10 March\n");
+    const QString revision = dir.filePath(QString::fromStdString(compare));
+    QFile f(revision);
+    if (!f.open(QIODevice::WriteOnly)) return 1;
+    f.write("Meeting notes, 3 March\nAttendees: Ana, Bruno, Chen, Dana\n\n- Budget review moved to Thursday\n"
+            "- New office opens in April\n- Dana joins the support team\n- Chen presents the survey results\n\n"
+            "Next meeting: 17 March, room 4\n");
+    f.close();
+    w.findChild<gw::app::ComparePane*>()->compare_with_file(revision, gw::app::read_text(revision).text);
+  } else if (!input.empty()) {
     w.open_path(QString::fromLocal8Bit(input.c_str()));
   } else if (marks) {
     input_box->set_text(marks_sample());

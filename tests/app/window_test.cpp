@@ -2,6 +2,8 @@
 // option widgets, Process, the status bar, the file actions with real files,
 // closing and the theme switch. Dialogs are answered by ScriptedDialogs.
 #include <QAccessible>
+#include <QAction>
+#include <QFileInfo>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -30,6 +32,7 @@
 #include <QDropEvent>
 #include <QScrollBar>
 #include <QTest>
+#include <array>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -52,6 +55,7 @@
 #include "core/operations/catalogue.hpp"
 #include "core/operations/cycle.hpp"
 #include "core/formats/json.hpp"
+#include "core/formats/unified_diff.hpp"
 #include "core/text/text_counts.hpp"
 #include "scripted_dialogs.hpp"
 #include "../refusal_cases.hpp"
@@ -2464,6 +2468,347 @@ class WindowTest : public QObject {
     QCOMPARE(status(), QStringLiteral("Operation 'Uppercase' completed successfully"));
   }
 
+  // ------------------------------------------------------------ comparing with another text
+
+  // One of the choices under Compare with…, as its menu offers it.
+  QAction* compare_choice(const QWidget& w, gw::app::CommandId id) {
+    for (QAction* a : find<QMenu>(w, "compare_menu")->actions())
+      if (a->text() == gw::app::spoken_name(gw::app::command(id))) return a;
+    qWarning("Compare with… offers no %s", qPrintable(gw::app::spoken_name(gw::app::command(id))));
+    return nullptr;
+  }
+  QString compare_header(const QWidget& w) { return find<QLabel>(w, "compare_header")->text(); }
+  TextBox* pasted_box(const QWidget& w) { return find<TextBox>(w, "compare_text"); }
+
+  // `text` pasted into the second box, as a user pastes it.
+  void paste_second_text(MainWindow& w, const std::string& text) {
+    compare_choice(w, gw::app::CommandId::ComparePasted)->trigger();
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(pasted_box(w)));
+    if (pasted_box(w)->is_empty()) {
+      // Nothing is compared with an empty box: it waits for the text.
+      QVERIFY(!w.is_busy());
+      QVERIFY(diff_view(w)->model() == nullptr);
+      QCOMPARE(diff_view(w)->summary_text(),
+               QStringLiteral("Paste or type the second text above; the changes from the input to it show here."));
+    }
+    QGuiApplication::clipboard()->setText(q(text));
+    pasted_box(w)->paste();
+    w.wait_until_idle();
+  }
+
+  // The blocks of changes in `diff -u`'s output: each run of lines marked
+  // "-" or "+" between equal lines, as where it starts and how many lines it
+  // has on each side, numbered from 0 as the view numbers them.
+  static std::vector<std::array<std::size_t, 4>> blocks_of(const QByteArray& unified) {
+    std::vector<std::array<std::size_t, 4>> blocks;
+    static const QRegularExpression at(QStringLiteral("^@@ -(\\d+)(?:,(\\d+))? \\+(\\d+)(?:,(\\d+))? @@"));
+    std::size_t old_line = 0, new_line = 0;
+    bool in_block = false;
+    // From the first block on: the two header lines could be taken for a
+    // removed and an added line.
+    const qsizetype first = unified.indexOf("@@");
+    if (first < 0) return blocks;
+    for (const QByteArray& line : unified.mid(first).split('\n')) {
+      if (const QRegularExpressionMatch m = at.match(QString::fromUtf8(line)); m.hasMatch()) {
+        // "s,0" names the line after which nothing stands.
+        const auto start = [&](int s, int count) {
+          const std::size_t n = m.captured(s).toULongLong();
+          return m.captured(count) == QLatin1String("0") ? n : n - 1;
+        };
+        old_line = start(1, 2);
+        new_line = start(3, 4);
+        in_block = false;
+      } else if (line.startsWith('-') || line.startsWith('+')) {
+        if (!in_block) blocks.push_back({old_line, 0, new_line, 0});
+        in_block = true;
+        const bool removed = line.startsWith('-');
+        ++blocks.back()[removed ? 1 : 3];
+        ++(removed ? old_line : new_line);
+      } else if (line.startsWith(' ')) {
+        in_block = false;
+        ++old_line;
+        ++new_line;
+      }
+    }
+    return blocks;
+  }
+
+  // The input compared with a second text, pasted or opened from a file,
+  // shows what `diff -u` finds between the two files. The rule: the two
+  // header lines, which name the files and their times, are left out; from
+  // the first "@@" on, the unified diff of what the view compares is
+  // byte for byte diff's, and the view's blocks of changes are diff's
+  // blocks. The files are UTF-8 and end with a line end, so that the text
+  // as read is the file's bytes and the box's last (empty) line is equal
+  // on both sides.
+  void comparing_with_a_second_text_shows_what_diff_u_finds_data() {
+    QTest::addColumn<QByteArray>("first");
+    QTest::addColumn<QByteArray>("second");
+    QByteArray long_first, long_second;
+    for (int i = 1; i <= 300; ++i) {
+      const QByteArray line = "line " + QByteArray::number(i) + " of the report\n";
+      long_first += line;
+      if (i % 37 == 0) long_second += "inserted before " + QByteArray::number(i) + "\n";
+      if (i % 53 != 0) long_second += i % 41 == 0 ? "LINE " + QByteArray::number(i) + " reworded\n" : line;
+    }
+    QTest::newRow("changed, added and removed lines")
+        << QByteArray("alpha\nbeta\ngamma\ndelta\nepsilon\nzeta\neta\ntheta\niota\nkappa\n")
+        << QByteArray("alpha\nBETA\ngamma\ndelta\nepsilon\nnew one\nzeta\neta\ntheta\nkappa\nlambda\n");
+    QTest::newRow("blocks far apart, and close enough to join") << long_first << long_second;
+    QTest::newRow("everything different") << QByteArray("one\ntwo\n") << QByteArray("drei\nvier\nfünf\n");
+    QTest::newRow("nothing different") << QByteArray("same\ntext\n") << QByteArray("same\ntext\n");
+  }
+
+  void comparing_with_a_second_text_shows_what_diff_u_finds() {
+    QFETCH(QByteArray, first);
+    QFETCH(QByteArray, second);
+    const QString first_file = path(QStringLiteral("first.txt")), second_file = path(QStringLiteral("second.txt"));
+    write_bytes(first_file, first);
+    write_bytes(second_file, second);
+    QProcess diff;
+    diff.start(QStringLiteral("diff"), {QStringLiteral("-u"), QStringLiteral("--minimal"), first_file, second_file});
+    QVERIFY(diff.waitForFinished(30000));
+    QCOMPARE(diff.exitCode(), first == second ? 0 : 1);
+    const QByteArray real = diff.readAllStandardOutput();
+    const auto body = [](const QByteArray& unified) { return unified.mid(std::max<qsizetype>(0, unified.indexOf("@@"))); };
+
+    MainWindow& w = open_window();
+    w.open_path(first_file);
+    w.wait_until_idle();
+    output_box(w)->set_text("an output that is not compared");
+    // What the view compares, written as diff writes it.
+    const auto shown_unified = [&] {
+      const gw::app::DiffModel* model = diff_view(w)->model();
+      const std::string old_text = model->text(true).text(), new_text = model->text(false).text();
+      const gw::diff::Comparison c =
+          gw::diff::compare(old_text, new_text, {gw::diff::LineModel::File, gw::diff::Detail::Lines});
+      std::string out;
+      gw::diff::write_unified(old_text, new_text, c, "first.txt", "second.txt", [&](std::string_view s) { out += s; });
+      return QByteArray::fromStdString(out);
+    };
+    const auto shown_blocks = [&] {
+      std::vector<std::array<std::size_t, 4>> blocks;
+      for (const gw::diff::Hunk& h : diff_view(w)->model()->comparison().hunks)
+        blocks.push_back({h.old_lines.start, h.old_lines.count, h.new_lines.start, h.new_lines.count});
+      return blocks;
+    };
+
+    for (const bool from_file : {false, true}) {
+      if (w.diff_shown()) QTest::keyClick(&w, Qt::Key_D, Qt::ControlModifier);  // the output again
+      QVERIFY(!w.diff_shown());
+      if (from_file) {
+        dialogs_->file_answers = {second_file};
+        compare_choice(w, gw::app::CommandId::CompareFile)->trigger();
+        w.wait_until_idle();
+        QCOMPARE(dialogs_->asked.back().title, QStringLiteral("Compare With a File"));
+        QCOMPARE(dialogs_->asked.back().filters.size(), std::size_t(3));  // Open File's
+        QCOMPARE(compare_header(w), QStringLiteral("Input ⇄ second.txt"));
+        QCOMPARE(diff_view(w)->accessibleName(), QStringLiteral("Changes from the input to second.txt"));
+        QVERIFY(!pasted_box(w)->isVisible());
+      } else {
+        paste_second_text(w, second.toStdString());
+        QCOMPARE(compare_header(w), QStringLiteral("Input ⇄ Pasted text"));
+        QCOMPARE(diff_view(w)->accessibleName(), QStringLiteral("Changes from the input to the pasted text"));
+        QCOMPARE(diff_view(w)->toolTip(),
+                 QStringLiteral("Changes from the input to the pasted text. F8 and Shift+F8 go from change to change; "
+                                "Ctrl+D shows the output again."));
+        QVERIFY(pasted_box(w)->isVisible());
+      }
+      QVERIFY(w.diff_shown());
+      QVERIFY(find<QPushButton>(w, "diff_btn")->isChecked());
+      QCOMPARE(shown_unified().isEmpty(), first == second);
+      QCOMPARE(body(shown_unified()), body(real));
+      QCOMPARE(shown_blocks(), blocks_of(real));
+      QCOMPARE(status(), diff_view(w)->summary_text());
+    }
+    // Neither box was touched, nor the current file.
+    QCOMPARE(QByteArray::fromStdString(input_box(w)->text()), first);
+    QCOMPARE(output_box(w)->text(), std::string("an output that is not compared"));
+    QCOMPARE(*w.current_file(), QFileInfo(first_file).absoluteFilePath());
+    QVERIFY(!w.text_modified());
+  }
+
+  // The pasted text is compared as it is edited; the way back compares the
+  // output again, and the pasted text waits in its box for the next time.
+  void compare_with_goes_back_to_the_output() {
+    MainWindow& w = open_window();
+    set_input("one\ntwo\nthree");
+    output_box(w)->set_text("one\ntwo\nthree");
+    paste_second_text(w, "one\n2\nthree");
+    QCOMPARE(diff_view(w)->summary_text(), QStringLiteral("1 line changed, 0 added, 0 removed"));
+    QVERIFY(compare_choice(w, gw::app::CommandId::ComparePasted)->isChecked());
+    QVERIFY(!compare_choice(w, gw::app::CommandId::CompareOutput)->isChecked());
+    pasted_box(w)->set_cursor_position(pasted_box(w)->store().size());
+    type(pasted_box(w), QStringLiteral("\nfour"));
+    w.wait_until_idle();
+    QCOMPARE(diff_view(w)->summary_text(), QStringLiteral("1 line changed, 1 added, 0 removed"));
+    // A screen reader hears of the second text's lines, not the output's.
+    const auto said = [&] {
+      QStringList rows;
+      for (std::size_t r = 0; r < diff_view(w)->model()->row_count(); ++r) rows << diff_view(w)->model()->describe(r);
+      return rows;
+    };
+    QCOMPARE(said().filter(QStringLiteral("second text")),
+             (QStringList{"changed line 2 of the second text, after: 2 (put in: “2”)", "added line 4 of the second text: four"}));
+    QVERIFY(said().filter(QStringLiteral("output")).isEmpty());
+    // ⇄ Diff hides and shows it again as it was chosen; the header shows
+    // with the view.
+    QVERIFY(find<QLabel>(w, "compare_header")->isVisible());
+    QTest::keyClick(&w, Qt::Key_D, Qt::ControlModifier);
+    QVERIFY(!find<QLabel>(w, "compare_header")->isVisible());
+    QTest::keyClick(&w, Qt::Key_D, Qt::ControlModifier);
+    w.wait_until_idle();
+    QVERIFY(find<QLabel>(w, "compare_header")->isVisible());
+    QCOMPARE(compare_header(w), QStringLiteral("Input ⇄ Pasted text"));
+    QCOMPARE(diff_view(w)->model()->text(false).text(), std::string("one\n2\nthree\nfour"));
+
+    compare_choice(w, gw::app::CommandId::CompareOutput)->trigger();
+    w.wait_until_idle();
+    QVERIFY(w.diff_shown());
+    QCOMPARE(compare_header(w), QStringLiteral("Input ⇄ Output"));
+    QVERIFY(!pasted_box(w)->isVisible());
+    QCOMPARE(diff_view(w)->accessibleName(), QStringLiteral("Changes from the input to the output"));
+    QCOMPARE(diff_view(w)->model()->text(false).text(), std::string("one\ntwo\nthree"));
+    QCOMPARE(diff_view(w)->summary_text(), QStringLiteral("No changes"));
+    QVERIFY(compare_choice(w, gw::app::CommandId::CompareOutput)->isChecked());
+    QVERIFY(!compare_choice(w, gw::app::CommandId::ComparePasted)->isChecked());
+    // The output is followed again, the pasted text no longer.
+    output_box(w)->set_text("one\nthree");
+    pasted_box(w)->set_text("something else");
+    w.wait_until_idle();
+    QCOMPARE(diff_view(w)->summary_text(), QStringLiteral("0 lines changed, 0 added, 1 removed"));
+    compare_choice(w, gw::app::CommandId::ComparePasted)->trigger();
+    w.wait_until_idle();
+    QCOMPARE(pasted_box(w)->text(), std::string("something else"));
+    QCOMPARE(diff_view(w)->model()->text(false).text(), std::string("something else"));
+
+    // A file is read as Open reads it: UTF-16 with its byte-order mark and
+    // CR LF line ends give the text they hold.
+    const QString utf16 = path(QStringLiteral("utf16.txt"));
+    QByteArray bytes("\xFF\xFE");
+    for (const char c : std::string_view("one\r\n2\r\nthree")) bytes.append(c).append('\0');
+    write_bytes(utf16, bytes);
+    dialogs_->file_answers = {utf16};
+    compare_choice(w, gw::app::CommandId::CompareFile)->trigger();
+    w.wait_until_idle();
+    QCOMPARE(compare_header(w), QStringLiteral("Input ⇄ utf16.txt"));
+    QCOMPARE(diff_view(w)->model()->text(false).text(), std::string("one\n2\nthree"));
+    QCOMPARE(input_box(w)->text(), std::string("one\ntwo\nthree"));
+    QVERIFY(!w.current_file().has_value());
+    compare_choice(w, gw::app::CommandId::ComparePasted)->trigger();
+    w.wait_until_idle();
+
+    // A file that can't be read is refused as Open refuses it, and what
+    // was compared stays.
+    const QString fifo = path(QStringLiteral("pipe"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    dialogs_->file_answers = {fifo};
+    compare_choice(w, gw::app::CommandId::CompareFile)->trigger();
+    w.wait_until_idle();
+    QCOMPARE(dialogs_->kinds(), (QStringList{"open", "open", "error"}));
+    QCOMPARE(dialogs_->asked[2].message,
+             QStringLiteral("%1 is a named pipe (FIFO), not a file: reading it could wait for ever.").arg(fifo));
+    QCOMPARE(compare_header(w), QStringLiteral("Input ⇄ Pasted text"));
+    QVERIFY(compare_choice(w, gw::app::CommandId::ComparePasted)->isChecked());
+    QVERIFY(!compare_choice(w, gw::app::CommandId::CompareFile)->isChecked());
+    // A dialog cancelled changes nothing either.
+    dialogs_->file_answers = {std::nullopt};
+    compare_choice(w, gw::app::CommandId::CompareFile)->trigger();
+    QCOMPARE(compare_header(w), QStringLiteral("Input ⇄ Pasted text"));
+    QVERIFY(!compare_choice(w, gw::app::CommandId::CompareFile)->isChecked());
+  }
+
+  // A big comparison with a second text, and the reading of a big file to
+  // compare with, stop at Cancel; nothing of them shows afterwards.
+  void a_big_comparison_with_a_second_text_can_be_cancelled() {
+    MainWindow& w = open_window();
+    std::string first, second;
+    for (int i = 0; i < 200'000; ++i) {
+      first += "row " + std::to_string(i) + "\n";
+      second += "row " + std::to_string((i * 7919) % 200'000) + "\n";
+    }
+    set_input(first);
+    {
+      HeldPool held;
+      compare_choice(w, gw::app::CommandId::ComparePasted)->trigger();
+      pasted_box(w)->set_text(second);
+      QTRY_COMPARE_WITH_TIMEOUT(shown(find<QPushButton>(w, "process_btn")->text()), QStringLiteral("⏹\nCancel"), 30000);
+      QCOMPARE(diff_view(w)->summary_text(), QStringLiteral("Comparing the input with the pasted text…"));
+      QTest::keyClick(pasted_box(w), Qt::Key_Escape);
+      QVERIFY(!w.is_busy());
+      QCOMPARE(status(), QStringLiteral("Cancelled"));
+      QVERIFY(!w.diff_shown());
+      QCOMPARE(shown(find<QPushButton>(w, "process_btn")->text()), QStringLiteral("➡️\nProcess"));
+    }
+    w.wait_until_idle();
+    QVERIFY(diff_view(w)->model() == nullptr);
+    QCOMPARE(pasted_box(w)->store().size(), second.size());
+
+    const QString big = path(QStringLiteral("big.txt"));
+    write_bytes(big, QByteArray::fromStdString(second));
+    {
+      HeldPool held;
+      dialogs_->file_answers = {big};
+      compare_choice(w, gw::app::CommandId::CompareFile)->trigger();
+      QVERIFY(w.is_busy());
+      QCOMPARE(shown(find<QPushButton>(w, "process_btn")->text()), QStringLiteral("⏹\nCancel"));
+      QTest::keyClick(&w, Qt::Key_Escape);
+      QVERIFY(!w.is_busy());
+      QCOMPARE(status(), QStringLiteral("Cancelled"));
+    }
+    w.wait_until_idle();
+    QVERIFY(!w.diff_shown());
+    QCOMPARE(compare_header(w), QStringLiteral("Input ⇄ Pasted text"));
+    QVERIFY(!compare_choice(w, gw::app::CommandId::CompareFile)->isChecked());
+    QCOMPARE(input_box(w)->store().size(), first.size());
+  }
+
+  // Compare with… is a command as the others are: its key, its place in
+  // the F1 list and the palette, its button after ⇄ Diff, a menu that the
+  // key opens, and each choice in the palette too.
+  void compare_with_is_a_command() {
+    MainWindow& w = open_window();
+    const gw::app::Command& c = gw::app::command(gw::app::CommandId::CompareWith);
+    QCOMPARE(c.keys.front(), QKeySequence(QStringLiteral("Ctrl+Shift+D")));
+    bool listed = false;
+    for (const auto& [keys, what] : gw::app::shortcut_list()) listed |= keys == QKeySequence(QStringLiteral("Ctrl+Shift+D")).toString(QKeySequence::NativeText) && what == c.tip;
+    QVERIFY(listed);
+    auto* button = find<QPushButton>(w, "compare_with_btn");
+    QCOMPARE(button->accessibleName(), QStringLiteral("Compare with…"));
+    QCOMPARE(button->menu(), find<QMenu>(w, "compare_menu"));
+    QStringList offered;
+    for (QAction* a : button->menu()->actions()) offered << a->text();
+    QCOMPARE(offered, (QStringList{"Compare with the output", "Compare with a pasted text", "Compare with a file…"}));
+    // The palette runs a choice.
+    auto* palette = w.findChild<gw::app::CommandPalette*>();
+    w.open_palette();
+    QTest::keyClicks(palette->field(), QStringLiteral("compare with a pasted"));
+    auto* list = palette->findChild<QListWidget*>(QStringLiteral("palette_list"));
+    QCOMPARE(list->count(), 1);
+    QTest::keyClick(palette->field(), Qt::Key_Return);
+    w.wait_until_idle();
+    QVERIFY(w.diff_shown());
+    QCOMPARE(compare_header(w), QStringLiteral("Input ⇄ Pasted text"));
+    // In screen order: the second box, then the view.
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(pasted_box(w)));
+    QTest::keyClick(pasted_box(w), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(diff_view(w)));
+    QTest::keyClick(diff_view(w), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(find<QPushButton>(w, "diff_btn")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(button));
+    // The key opens the menu, and leaves what is compared as it was when
+    // it is closed without a choice.
+    bool opened = false;
+    connect(button->menu(), &QMenu::aboutToShow, button->menu(), [&] {
+      opened = true;
+      QMetaObject::invokeMethod(button->menu(), [menu = button->menu()] { menu->close(); }, Qt::QueuedConnection);
+    });
+    QTest::keyClick(&w, Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(opened);
+    QCOMPARE(compare_header(w), QStringLiteral("Input ⇄ Pasted text"));
+  }
+
   // ------------------------------------------------------------ keyboard and screen readers
 
   void tab_follows_the_screen_order() {
@@ -2484,7 +2829,7 @@ class WindowTest : public QObject {
     std::stable_sort(options.begin(), options.end(), [](QWidget* a, QWidget* b) { return a->y() < b->y(); });
     QVERIFY(options.size() >= 4);
     for (QWidget* o : options) expected.push_back(o);
-    for (QWidget* b : std::initializer_list<QWidget*>{input_box(w), find<QPushButton>(w, "process_btn"), find<QToolButton>(w, "process_menu_btn"), static_cast<QWidget*>(find<gw::app::ToggleSwitch>(w, "live_switch")), output_box(w), find<QPushButton>(w, "diff_btn"), find<QPushButton>(w, "to_input_btn"),
+    for (QWidget* b : std::initializer_list<QWidget*>{input_box(w), find<QPushButton>(w, "process_btn"), find<QToolButton>(w, "process_menu_btn"), static_cast<QWidget*>(find<gw::app::ToggleSwitch>(w, "live_switch")), output_box(w), find<QPushButton>(w, "diff_btn"), find<QPushButton>(w, "compare_with_btn"), find<QPushButton>(w, "to_input_btn"),
                                                       find<QPushButton>(w, "copy_btn"), find<gw::app::ToggleSwitch>(w, "theme_switch"),
                                                       find<gw::app::ToggleSwitch>(w, "restore_switch")})
       expected.push_back(b);
