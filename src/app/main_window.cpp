@@ -102,7 +102,6 @@ MainWindow::MainWindow(Dialogs& dialogs, std::string config_file)
   setWindowIcon(app_icon());
   setFont(pixel_font(QApplication::font(), kBaseFontPixels));
   apply_geometry();
-  setMinimumSize(800, 600);
 
   auto* grid = new QGridLayout(this);
   grid->setContentsMargins(0, 0, 0, 0);
@@ -271,7 +270,12 @@ void MainWindow::apply_geometry() {
   const std::optional<Geometry> geometry = parse_geometry(stored.as_string());
   if (!geometry)
     throw GeometryError("bad window geometry " + describe(stored) + ": expected WIDTHxHEIGHT with an optional +X+Y");
-  if (geometry->size) resize(*geometry->size);
+  // A size kept from a larger screen, or the first start's default on a
+  // small or highly scaled one, still fits the room the screen leaves.
+  const QSize available = screen() != nullptr ? screen()->availableGeometry().size() : QSize();
+  const Fitted fitted = fit_to_screen(geometry->size.value_or(QSize()), QSize(800, 600), available);
+  setMinimumSize(fitted.minimum);
+  if (geometry->size) resize(fitted.size);
   if (geometry->position) {
     QRect screen(0, 0, 1920, 1080);
     if (QScreen* primary = QGuiApplication::primaryScreen()) screen = primary->geometry();

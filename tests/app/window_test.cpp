@@ -374,6 +374,31 @@ class WindowTest : public QObject {
     QCOMPARE(w.size(), QSize(800, 600));
   }
 
+  // Whatever the screen and its scale (a run of this suite starts on a
+  // 1600x1000 screen at 200%), the first start and a size kept from a
+  // bigger screen fit the room the screen leaves, and so does the minimum:
+  // the status bar and the buttons under the boxes are on screen.
+  void the_window_fits_the_screen() {
+    for (const QByteArray& config : {QByteArray(), QByteArray(R"({"window_size": "4000x3000"})")}) {
+      MainWindow& w = open_window(config);
+      const QRect available = w.screen()->availableGeometry();
+      QVERIFY2(w.width() <= available.width() && w.height() <= available.height(),
+               qPrintable(QStringLiteral("%1x%2 on %3x%4").arg(w.width()).arg(w.height()).arg(available.width()).arg(available.height())));
+      QVERIFY(w.minimumWidth() <= available.width() && w.minimumHeight() <= available.height());
+      if (available.width() >= 1200 && available.height() >= 800 && config.isNull()) QCOMPARE(w.size(), QSize(1200, 800));
+      for (const char* name : {"status_frame", "copy_btn", "process_btn", "clear_btn"}) {
+        auto* part = find<QWidget>(w, name);
+        QVERIFY2(part->isVisible(), name);
+        const QRect in_window(part->mapTo(&w, QPoint(0, 0)), part->size());
+        QVERIFY2(w.rect().contains(in_window), name);
+      }
+      QVERIFY(!find<QWidget>(w, "copy_btn")->geometry().intersects(find<QWidget>(w, "diff_btn")->geometry()));
+      w.resize(100, 100);
+      QCOMPARE(w.size(), w.minimumSize());
+      window_.reset();
+    }
+  }
+
   void a_stored_window_size_that_is_no_geometry_fails() {
     for (const char* config : {R"({"window_size": "big"})", R"({"window_size": "800x"})",
                                R"({"window_size": 1200})", R"({"window_size": "1200x800+5"})"}) {
