@@ -62,12 +62,28 @@ Sidebar::Sidebar(bool dark, QWidget* parent) : QFrame(parent) {
   theme_label->setObjectName(QStringLiteral("theme_label"));
   stack(rows, theme_label, 0, 10, 5, false);
   theme_label_ = theme_label;
+  // In the narrow sidebar a switch has no room for its text beside it: a
+  // pictograph above it tells the two apart, its tooltip says what it is.
+  const auto cue = [&](const char* name, const QString& pictograph, const QString& tip) {
+    auto* label = new QLabel(pictograph, settings);
+    label->setObjectName(QLatin1String(name));
+    label->setFont(with_color_icons(pixel_font(font(), 18)));
+    label->setToolTip(tip);
+    label->setAccessibleName(tip);
+    label->hide();
+    stack(rows, label, 0, 0, 2, false);
+    return label;
+  };
+  theme_cue_ = cue("theme_cue", QStringLiteral("\U0001F319"), tr("Dark Mode"));
   theme_switch_ = new ToggleSwitch(tr("Dark Mode"), settings);
   theme_switch_->setObjectName(QStringLiteral("theme_switch"));
+  // The name stays when the narrow sidebar hides the text.
+  theme_switch_->setAccessibleName(tr("Dark Mode"));
   theme_switch_->setAccessibleDescription(tr("Switches between the dark and the light appearance"));
   theme_switch_->setChecked(dark);
   connect(theme_switch_, &ToggleSwitch::toggled, this, [this] { emit theme_toggled(); });
   stack(rows, theme_switch_, 0, 0, 5, false);
+  restore_cue_ = cue("restore_cue", QStringLiteral("\U0001F504"), tr("Restore texts on start"));
   restore_switch_ = new ToggleSwitch(tr("Restore Texts"), settings);
   restore_switch_->setObjectName(QStringLiteral("restore_switch"));
   restore_switch_->setAccessibleName(tr("Restore texts on start"));
@@ -106,6 +122,8 @@ void Sidebar::set_compact(bool compact) {
   theme_switch_->setText(compact ? QString() : tr("Dark Mode"));
   theme_switch_->setToolTip(compact ? tr("Dark Mode") : QString());
   restore_switch_->setText(compact ? QString() : tr("Restore Texts"));
+  theme_cue_->setVisible(compact);
+  restore_cue_->setVisible(compact);
   const int sides = compact ? 8 : 20;
   for (QLayout* row : rows_) row->setContentsMargins(sides, 0, sides, 0);
   // Alone, an icon is drawn larger.

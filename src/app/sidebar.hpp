@@ -45,6 +45,8 @@ class Sidebar : public QFrame {
   ToggleSwitch* restore_switch_;
   QWidget* logo_;
   QWidget* theme_label_;
+  QWidget* theme_cue_;    // what tells the switches apart in the narrow sidebar
+  QWidget* restore_cue_;
   QList<QLayout*> rows_;  // each button's row, whose side margins narrow too
   bool compact_ = false;
 };

@@ -1914,12 +1914,57 @@ class WindowTest : public QObject {
     w.wait_until_idle();
     check(QStringLiteral("diff"));
     w.set_diff_shown(false);
+    // The narrow sidebar, whose buttons and switches show no text.
+    w.resize(900, 600);
+    settle();
+    check(QStringLiteral("narrow"));
     // The text boxes give their text exactly: a CR is a CR.
     input_box(w)->set_text("a\r\nb\u2029c");
     QAccessibleInterface* box = QAccessible::queryAccessibleInterface(input_box(w));
     QCOMPARE(box->textInterface()->text(0, box->textInterface()->characterCount()),
              QString::fromUtf8("a\r\nb\u2029c"));
     QCOMPARE(box->textInterface()->characterCount(), 6);
+  }
+
+  // In a narrow window the sidebar shows icons only: each switch keeps its
+  // name for a screen reader, says it in a tooltip, and shows a pictograph
+  // of its own above it; widened again, the texts come back.
+  void the_narrow_sidebar_tells_the_switches_apart() {
+    MainWindow& w = open_window();
+    const auto name_of = [](QWidget* widget) { return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name); };
+    auto* theme = find<gw::app::ToggleSwitch>(w, "theme_switch");
+    auto* restore = find<gw::app::ToggleSwitch>(w, "restore_switch");
+    const QString theme_name = name_of(theme), restore_name = name_of(restore);
+    QCOMPARE(theme_name, QStringLiteral("Dark Mode"));
+    QVERIFY(!restore_name.isEmpty());
+    for (const char* cue : {"theme_cue", "restore_cue"}) QVERIFY(!find<QLabel>(w, cue)->isVisible());
+
+    w.resize(900, 600);
+    settle();
+    QVERIFY(find<QFrame>(w, "sidebar")->width() < 100);
+    QCOMPARE(name_of(theme), theme_name);
+    QCOMPARE(name_of(restore), restore_name);
+    QVERIFY(theme->text().isEmpty() && restore->text().isEmpty());
+    QVERIFY(theme->toolTip().contains(QStringLiteral("Dark Mode")));
+    QVERIFY(!restore->toolTip().isEmpty());
+    auto* theme_cue = find<QLabel>(w, "theme_cue");
+    auto* restore_cue = find<QLabel>(w, "restore_cue");
+    QVERIFY(theme_cue->isVisible() && restore_cue->isVisible());
+    QVERIFY(!theme_cue->text().isEmpty() && theme_cue->text() != restore_cue->text());
+    // Each cue stands just above its own switch, within the sidebar.
+    for (auto [cue, under] : {std::pair<QWidget*, QWidget*>{theme_cue, theme}, {restore_cue, restore}}) {
+      const QRect c(cue->mapTo(&w, QPoint(0, 0)), cue->size()), s(under->mapTo(&w, QPoint(0, 0)), under->size());
+      QVERIFY(c.bottom() < s.top() && s.top() - c.bottom() < 12);
+      QVERIFY(find<QFrame>(w, "sidebar")->geometry().contains(c));
+      QCOMPARE(cue->toolTip().isEmpty(), false);
+    }
+
+    w.resize(1200, 800);
+    settle();
+    QCOMPARE(theme->text(), QStringLiteral("Dark Mode"));
+    QVERIFY(!restore->text().isEmpty());
+    QVERIFY(!theme_cue->isVisible() && !restore_cue->isVisible());
+    QCOMPARE(name_of(theme), theme_name);
   }
 
   void colours_meet_the_contrast_they_need_data() {
