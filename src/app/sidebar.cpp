@@ -126,8 +126,6 @@ void Sidebar::set_compact(bool compact) {
   restore_cue_->setVisible(compact);
   const int sides = compact ? 8 : 20;
   for (QLayout* row : rows_) row->setContentsMargins(sides, 0, sides, 0);
-  // Alone, an icon is drawn larger.
-  const QFont font = with_color_icons(pixel_font(this->font(), compact ? 22 : 14));
   std::size_t k = 0;
   for (const Category& category : categories()) {
     QString label = category_label(category);
@@ -135,7 +133,11 @@ void Sidebar::set_compact(bool compact) {
     if (compact) label = label.left(label.indexOf(QLatin1Char(' ')));
     auto* button = static_cast<QPushButton*>(in_order_[static_cast<qsizetype>(k++)]);
     button->setText(button_text(label));
-    button->setFont(font);
+    // The style sheet sizes the icon: a font set here would be lost to the
+    // next restyling, such as a change of theme.
+    button->setProperty("compact", compact);
+    button->style()->unpolish(button);
+    button->style()->polish(button);
   }
 }
 
