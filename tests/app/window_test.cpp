@@ -28,6 +28,7 @@
 #include <QUrl>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 #include <memory>
@@ -49,6 +50,7 @@
 #include "app/toggle_switch.hpp"
 #include "app/diff_view.hpp"
 #include "app/translation.hpp"
+#include "app/widgets.hpp"
 #include "core/operations/catalogue.hpp"
 #include "core/operations/cycle.hpp"
 #include "core/formats/json.hpp"
@@ -1967,6 +1969,61 @@ class WindowTest : public QObject {
     QCOMPARE(name_of(theme), theme_name);
   }
 
+  // Flipping the theme restyles every widget: in a narrow window the
+  // sidebar's icons keep their size, every widget its font, and an options
+  // area that had room for its options still shows them without a scroll
+  // bar.
+  void flipping_the_theme_keeps_sizes_data() {
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<bool>("fits");  // its options fit the area at 900x600
+    QTest::newRow("two check boxes") << "Sort Lines" << true;
+    QTest::newRow("no options") << "Reverse Lines" << true;
+    QTest::newRow("a category without options") << "Full Analysis" << true;
+    QTest::newRow("two entries") << "Add Prefix/Suffix" << false;
+  }
+  void flipping_the_theme_keeps_sizes() {
+    QFETCH(QString, operation);
+    QFETCH(bool, fits);
+    MainWindow& w = open_window();
+    w.resize(900, 600);
+    settle();
+    w.go_to_operation(operation.toStdString());
+    settle();
+    // Where each widget stands, and the size of the font of each that
+    // shows text.
+    const auto sizes = [&] {
+      QStringList out;
+      for (QWidget* widget : w.findChildren<QWidget*>()) {
+        // The status line's message changes with the flip.
+        if (!widget->isVisible() || widget->objectName() == QLatin1String("status_label")) continue;
+        const bool text = qobject_cast<QLabel*>(widget) || qobject_cast<QAbstractButton*>(widget) ||
+                          qobject_cast<QComboBox*>(widget) || qobject_cast<QLineEdit*>(widget) ||
+                          qobject_cast<TextBox*>(widget);
+        out << QStringLiteral("%1 %2 %3").arg(widget->objectName()).arg(text ? QFontInfo(widget->font()).pixelSize() : 0)
+                   .arg(QStringLiteral("%1,%2 %3x%4").arg(widget->x()).arg(widget->y()).arg(widget->width()).arg(widget->height()));
+      }
+      return out;
+    };
+    QScrollBar* scroll_bar = find<QScrollArea>(w, "options_scroll")->verticalScrollBar();
+    QCOMPARE(scroll_bar->isVisible(), !fits);
+    const QStringList before = sizes();
+    const int icon = QFontInfo(category_button(w, "basic")->font()).pixelSize();
+    QVERIFY(icon > 14);
+    for (int flip = 0; flip < 2; ++flip) {
+      QTest::mouseClick(find<gw::app::ToggleSwitch>(w, "theme_switch"), Qt::LeftButton);
+      settle();
+      QCOMPARE(QFontInfo(category_button(w, "basic")->font()).pixelSize(), icon);
+      QCOMPARE(scroll_bar->isVisible(), !fits);
+    }
+    QCOMPARE(sizes(), before);
+    // Showing another category and coming back keeps them too.
+    show("stats");
+    show("basic");
+    QCOMPARE(QFontInfo(category_button(w, "stats")->font()).pixelSize(), icon);
+    QCOMPARE(QFontInfo(category_button(w, "basic")->font()).pixelSize(), icon);
+    QVERIFY(category_button(w, "basic")->font().bold() && !category_button(w, "stats")->font().bold());
+  }
+
   void colours_meet_the_contrast_they_need_data() {
     QTest::addColumn<int>("mode");
     QTest::newRow("dark") << int(gw::app::AppearanceMode::Dark);
@@ -2729,11 +2786,122 @@ class WindowTest : public QObject {
     QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
     QVERIFY(w.isRightToLeft());
     QCOMPARE(category_button(w, "stats")->text(), QStringLiteral("\U0001F4CA إحصاءات"));
-    QCOMPARE(shown(find<QPushButton>(w, "process_btn")->text()), QStringLiteral("➡️\nمعالجة"));
+    QCOMPARE(shown(find<QPushButton>(w, "process_btn")->text()), QStringLiteral("⬅️\nمعالجة(P)"));
     QCOMPARE(find<QComboBox>(w, "operation_menu")->itemText(0), QStringLiteral("إضافة بادئة/لاحقة"));
     QCOMPARE(status(), QStringLiteral("جاهز"));
     // The sidebar stands at the right edge.
     QVERIFY(find<QFrame>(w, "sidebar")->mapTo(&w, QPoint(0, 0)).x() > w.width() / 2);
+  }
+
+  // Process's arrow points from the input box to the output box, whichever
+  // side the window's direction puts each on.
+  void the_process_arrow_points_from_input_to_output_data() {
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << "en";
+    QTest::newRow("German") << "de";
+    QTest::newRow("Arabic") << "ar";
+  }
+  void the_process_arrow_points_from_input_to_output() {
+    QFETCH(QString, language);
+    const Language chosen(language.toLatin1().constData());
+    MainWindow& w = open_window();
+    const int input_x = input_box(w)->mapTo(&w, QPoint(0, 0)).x(), output_x = output_box(w)->mapTo(&w, QPoint(0, 0)).x();
+    const QString text = find<QPushButton>(w, "process_btn")->text();
+    const bool right = text.contains(QChar(0x27A1)), left = text.contains(QChar(0x2B05));
+    QVERIFY2(right != left, qPrintable(text));
+    QCOMPARE(right, input_x < output_x);
+  }
+
+  // In a right-to-left window a mnemonic stands on a Latin letter of its
+  // own, in parentheses: marked inside an Arabic word, the underline would
+  // cut the letters' joining. Elsewhere the letter is a Latin one too.
+  void mnemonics_keep_arabic_words_whole() {
+    const Language arabic("ar");
+    MainWindow& w = open_window();
+    w.toggle_recipe_area();
+    settle();
+    QStringList texts;
+    for (const gw::app::Command& c : gw::app::command_table()) texts << c.text;
+    for (QWidget* widget : w.findChildren<QWidget*>()) {
+      if (auto* label = qobject_cast<QLabel*>(widget)) texts << label->text();
+      if (auto* button = qobject_cast<QAbstractButton*>(widget)) texts << button->text();
+    }
+    int marked = 0;
+    for (const QString& text : texts) {
+      const QChar letter = gw::app::mnemonic_of(text);
+      if (letter.isNull()) continue;
+      ++marked;
+      const qsizetype at = text.indexOf(QStringLiteral("&") + letter, 0, Qt::CaseInsensitive);
+      QVERIFY2(letter.unicode() < 0x80, qPrintable(text));
+      // "(&P)" stands apart: no Arabic letter touches the marked one.
+      const QChar before = at > 0 ? text.at(at - 1) : QChar(), after = at + 2 < text.size() ? text.at(at + 2) : QChar();
+      for (QChar neighbour : {before, after})
+        QVERIFY2(neighbour.isNull() || neighbour.script() != QChar::Script_Arabic, qPrintable(text));
+    }
+    QVERIFY(marked >= 8);
+    // The letters still reach their controls.
+    QTest::keyClick(&w, Qt::Key_I, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(input_box(w)));
+  }
+
+  // Each line of a box reads in the direction of its first strong
+  // character and starts at that edge; a line with none (an empty box)
+  // follows the window. The arrow keys move the way the line reads.
+  void text_boxes_follow_the_direction_of_each_line_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("cursor");        // in characters
+    QTest::addColumn<bool>("at_the_right");  // the cursor stands in the box's right half
+    const QString arabic = QStringLiteral("مرحبا بالعالم");
+    QTest::newRow("English window, Latin line") << "en" << "hello world" << 0 << false;
+    QTest::newRow("English window, Arabic line") << "en" << arabic << 0 << true;
+    QTest::newRow("English window, empty box") << "en" << "" << 0 << false;
+    QTest::newRow("Arabic window, Arabic line") << "ar" << arabic << 0 << true;
+    QTest::newRow("Arabic window, Arabic line, its end") << "ar" << arabic << 13 << true;
+    QTest::newRow("Arabic window, Latin line") << "ar" << "hello world" << 0 << false;
+    QTest::newRow("Arabic window, Latin line, its end") << "ar" << "hello world" << 11 << false;
+    QTest::newRow("Arabic window, empty box") << "ar" << "" << 0 << true;
+    QTest::newRow("Arabic window, Latin after a neutral start") << "ar" << "12. hello" << 0 << false;
+    QTest::newRow("Arabic window, second line Latin") << "ar" << arabic + "\nhello" << 14 << false;
+  }
+  void text_boxes_follow_the_direction_of_each_line() {
+    QFETCH(QString, language);
+    QFETCH(QString, text);
+    QFETCH(int, cursor);
+    QFETCH(bool, at_the_right);
+    const Language chosen(language.toLatin1().constData());
+    MainWindow& w = open_window();
+    TextBox* box = input_box(w);
+    box->set_text(text.toStdString());
+    box->set_cursor_position(text.left(cursor).toStdString().size());
+    box->setFocus(Qt::OtherFocusReason);
+    const QRect caret = static_cast<QWidget*>(box)->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    QVERIFY(caret.isValid());
+    const int middle = box->viewport()->width() / 2;
+    QVERIFY2((caret.x() > middle) == at_the_right, qPrintable(QStringLiteral("caret at %1 of %2").arg(caret.x()).arg(2 * middle)));
+  }
+
+  // The right arrow goes on in a left-to-right line and back in a
+  // right-to-left one.
+  void arrow_keys_move_the_way_the_line_reads() {
+    MainWindow& w = open_window();
+    TextBox* box = input_box(w);
+    for (const auto& [line, right_moves_on] : {std::pair{std::string("abcdef"), true}, std::pair{std::string("مرحبا"), false}}) {
+      box->set_text(line);
+      const std::size_t middle = gw::app::to_qstring(line).left(2).toStdString().size();
+      box->set_cursor_position(middle);
+      box->setFocus(Qt::OtherFocusReason);
+      QTest::keyClick(box, Qt::Key_Right);
+      QCOMPARE(box->cursor_position() > middle, right_moves_on);
+      box->set_cursor_position(middle);
+      QTest::keyClick(box, Qt::Key_Left);
+      QCOMPARE(box->cursor_position() > middle, !right_moves_on);
+      // With Shift, the selection grows the same way.
+      box->set_cursor_position(middle);
+      QTest::keyClick(box, Qt::Key_Right, Qt::ShiftModifier);
+      QVERIFY(box->has_selection());
+      QCOMPARE(box->cursor_position() > middle, right_moves_on);
+    }
   }
 
   // The window words a comparison's summary itself, to translate it: in
