@@ -50,6 +50,7 @@
 #include "app/text_box.hpp"
 #include "app/text_document.hpp"
 #include "app/toggle_switch.hpp"
+#include "app/toolbar.hpp"
 #include "app/translation.hpp"
 #include "app/widgets.hpp"
 #include "core/operations/catalogue.hpp"
@@ -374,7 +375,7 @@ void MainWindow::bind_commands() {
 }
 
 QFrame* MainWindow::build_toolbar() {
-  auto* toolbar = new QFrame(main_frame_);
+  auto* toolbar = new Toolbar(main_frame_);
   toolbar->setObjectName(QStringLiteral("toolbar"));
   auto* row = new QHBoxLayout(toolbar);
   row->setContentsMargins(5, 5, 5, 5);
@@ -382,7 +383,7 @@ QFrame* MainWindow::build_toolbar() {
   const auto button = [&](CommandId id) {
     QPushButton* b = commands_->make_button(id, toolbar);
     b->setFont(icon_font);
-    fix_width(b, 100);
+    toolbar->fit(b, 100);
     return b;
   };
   // The recent files, in a menu of the arrow beside Open File.

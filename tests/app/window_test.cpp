@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <functional>
 #include <QDir>
@@ -208,10 +209,66 @@ QStringList clipped(const QWidget& w) {
     if (!widget->isVisible()) continue;
     const auto* label = qobject_cast<QLabel*>(widget);
     const auto* button = qobject_cast<QAbstractButton*>(widget);
-    const QString text = label != nullptr ? label->text() : button != nullptr ? button->text() : QString();
+    const auto* menu = qobject_cast<QComboBox*>(widget);
+    const QString text = label != nullptr    ? label->text()
+                         : button != nullptr ? button->text()
+                         : menu != nullptr   ? menu->currentText()
+                                             : QString();
     if (text.isEmpty() || (label != nullptr && label->wordWrap())) continue;
     if (widget->sizeHint().width() > widget->width())
       out << QStringLiteral("%1 (%2 > %3)").arg(text).arg(widget->sizeHint().width()).arg(widget->width());
+  }
+  return out;
+}
+
+// The window's visible controls that stand on one another, or reach out of
+// the widget that holds them (a part cut off): "Save As / Clear (19 px)".
+QStringList overlapping(const QWidget& w) {
+  QList<QWidget*> controls;
+  for (QWidget* widget : w.findChildren<QWidget*>()) {
+    if (!widget->isVisible()) continue;
+    const auto* label = qobject_cast<QLabel*>(widget);
+    if ((label != nullptr && !label->text().isEmpty()) || qobject_cast<QAbstractButton*>(widget) ||
+        qobject_cast<QComboBox*>(widget) || qobject_cast<QLineEdit*>(widget) ||
+        qobject_cast<QAbstractScrollArea*>(widget))
+      controls << widget;
+  }
+  const auto in_window = [&](QWidget* widget) { return QRect(widget->mapTo(&w, QPoint(0, 0)), widget->size()); };
+  // The part on screen: what the widgets holding it let through.
+  const auto shown_part = [&](QWidget* widget) {
+    QRect part = in_window(widget);
+    for (QWidget* p = widget->parentWidget(); p != nullptr && p != &w; p = p->parentWidget()) part &= in_window(p);
+    return part;
+  };
+  // What a scroll area shows may run on below its edge; anything else is
+  // cut off by the widget holding it.
+  const auto scrolled = [](QWidget* widget) {
+    for (QWidget* p = widget->parentWidget(); p != nullptr; p = p->parentWidget())
+      if (qobject_cast<QAbstractScrollArea*>(p) != nullptr) return true;
+    return false;
+  };
+  QStringList out;
+  for (qsizetype i = 0; i < controls.size(); ++i) {
+    QWidget* a = controls[i];
+    if (!scrolled(a)) {
+      for (QWidget* p = a->parentWidget(); p != nullptr && p != &w; p = p->parentWidget())
+        if (!in_window(p).contains(in_window(a))) {
+          out << QStringLiteral("%1 out of %2").arg(a->objectName(), p->objectName());
+          break;
+        }
+    }
+    for (qsizetype j = i + 1; j < controls.size(); ++j) {
+      QWidget* b = controls[j];
+      if (a->isAncestorOf(b) || b->isAncestorOf(a)) continue;
+      const QRect shared = shown_part(a).intersected(shown_part(b));
+      if (shared.isEmpty()) continue;
+      const auto name = [](QWidget* x) {
+        if (auto* button = qobject_cast<QAbstractButton*>(x); button != nullptr && x->objectName().isEmpty()) return button->text();
+        if (auto* label = qobject_cast<QLabel*>(x); label != nullptr && x->objectName().isEmpty()) return label->text();
+        return x->objectName();
+      };
+      out << QStringLiteral("%1 / %2 (%3x%4 px)").arg(name(a), name(b)).arg(shared.width()).arg(shared.height());
+    }
   }
   return out;
 }
@@ -2993,6 +3050,7 @@ class WindowTest : public QObject {
   // At 900x600 no button or label is cut off, whichever operation shows.
   void nothing_is_clipped_at_900x600_data() {
     QTest::addColumn<QString>("language");
+    QTest::newRow("English") << "en";
     QTest::newRow("German") << "de";
     QTest::newRow("French") << "fr";
     QTest::newRow("Spanish") << "es";
@@ -3003,24 +3061,56 @@ class WindowTest : public QObject {
     QTest::newRow("Japanese") << "ja";
     QTest::newRow("Arabic") << "ar";
   }
+  // Nor does any control stand on another or reach out of what holds it,
+  // with the recipe beside the main area or not.
   void nothing_is_clipped_at_900x600() {
     QFETCH(QString, language);
     const Language chosen(language.toLatin1().constData());
     MainWindow& w = open_window();
     w.resize(900, 600);
     settle();
-    for (const gw::Category& category : gw::categories()) {
-      show(category.key);
-      for (const gw::Operation& op : category.operations) {
-        choose(op.name);
-        const QStringList cut = clipped(w);
-        QVERIFY2(cut.isEmpty(), qPrintable(QString::fromStdString(std::string(op.name)) + QStringLiteral(": ") +
-                                           cut.join(QStringLiteral(" | "))));
+    for (const bool recipe : {false, true}) {
+      if (recipe) {
+        w.toggle_recipe_area();
+        settle();
+      }
+      for (const gw::Category& category : gw::categories()) {
+        show(category.key);
+        for (const gw::Operation& op : category.operations) {
+          choose(op.name);
+          const QStringList wrong = clipped(w) + overlapping(w);
+          QVERIFY2(wrong.isEmpty(), qPrintable(QString::fromStdString(std::string(op.name)) +
+                                               (recipe ? QStringLiteral(", with the recipe: ") : QStringLiteral(": ")) +
+                                               wrong.join(QStringLiteral(" | "))));
+        }
       }
     }
-    w.toggle_recipe_area();
+  }
+
+  // The operation menu is as wide as its longest name in every category,
+  // and its list as wide as its longest entry, however narrow the window.
+  void the_operation_menu_shows_whole_names_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("1200x800") << QSize(1200, 800);
+    QTest::newRow("900x600") << QSize(900, 600);
+  }
+  void the_operation_menu_shows_whole_names() {
+    QFETCH(QSize, size);
+    const Language german("de");
+    MainWindow& w = open_window();
+    w.resize(size);
     settle();
-    QVERIFY2(clipped(w).isEmpty(), qPrintable(clipped(w).join(QStringLiteral(" | "))));
+    auto* menu = find<QComboBox>(w, "operation_menu");
+    for (const gw::Category& category : gw::categories()) {
+      show(category.key);
+      int widest = 0;
+      for (int i = 0; i < menu->count(); ++i) widest = std::max(widest, menu->fontMetrics().horizontalAdvance(menu->itemText(i)));
+      QVERIFY2(menu->width() > widest, qPrintable(QStringLiteral("%1: %2 for %3").arg(q(category.key)).arg(menu->width()).arg(widest)));
+      menu->showPopup();
+      QTRY_VERIFY(menu->view()->isVisible());
+      QVERIFY2(menu->view()->viewport()->width() >= menu->view()->sizeHintForColumn(0), qPrintable(q(category.key)));
+      menu->hidePopup();
+    }
   }
 
   // A recipe built and saved in the German window names operations and
