@@ -27,6 +27,7 @@ Sidebar::Sidebar(bool dark, QWidget* parent) : QFrame(parent) {
   logo->setAlignment(Qt::AlignCenter);
   stack(column, logo, 20, 20, 10, false);
   logo_ = logo;
+  logo_room_ = {column->itemAt(0)->spacerItem(), column->itemAt(2)->spacerItem()};
 
   const QFont button_font = with_color_icons(pixel_font(font(), 14));
   for (const Category& category : categories()) {
@@ -67,11 +68,11 @@ Sidebar::Sidebar(bool dark, QWidget* parent) : QFrame(parent) {
   const auto cue = [&](const char* name, const QString& pictograph, const QString& tip) {
     auto* label = new QLabel(pictograph, settings);
     label->setObjectName(QLatin1String(name));
-    label->setFont(with_color_icons(pixel_font(font(), 18)));
+    label->setFont(with_color_icons(pixel_font(font(), 16)));
     label->setToolTip(tip);
     label->setAccessibleName(tip);
     label->hide();
-    stack(rows, label, 0, 0, 2, false);
+    stack(rows, label, 0, 0, 0, false);
     return label;
   };
   theme_cue_ = cue("theme_cue", QStringLiteral("\U0001F319"), tr("Dark Mode"));
@@ -95,6 +96,7 @@ Sidebar::Sidebar(bool dark, QWidget* parent) : QFrame(parent) {
   stack(rows, restore_switch_, 0, 0, 10, false);
   stack(column, settings, 20, 20, 20, true);
   rows_ << column->itemAt(column->count() - 2)->layout();
+  settings_room_ = {column->itemAt(column->count() - 3)->spacerItem(), column->itemAt(column->count() - 1)->spacerItem()};
 }
 
 void Sidebar::mark_shown(std::string_view key) {
@@ -126,6 +128,16 @@ void Sidebar::set_compact(bool compact) {
   restore_cue_->setVisible(compact);
   const int sides = compact ? 8 : 20;
   for (QLayout* row : rows_) row->setContentsMargins(sides, 0, sides, 0);
+  // A narrow window is often a short one too: the room the hidden logo
+  // took, and some around the switches, goes to the cues.
+  const auto set_height = [](QSpacerItem* spacer, int height) {
+    spacer->changeSize(0, height, QSizePolicy::Minimum, QSizePolicy::Fixed);
+  };
+  set_height(logo_room_.first, compact ? 4 : 20);
+  set_height(logo_room_.second, compact ? 0 : 10);
+  set_height(settings_room_.first, compact ? 6 : 20);
+  set_height(settings_room_.second, compact ? 6 : 20);
+  layout()->invalidate();
   std::size_t k = 0;
   for (const Category& category : categories()) {
     QString label = category_label(category);

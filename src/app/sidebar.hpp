@@ -7,8 +7,10 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 
 class QLayout;
+class QSpacerItem;
 class QPushButton;
 
 namespace gw::app {
@@ -48,6 +50,8 @@ class Sidebar : public QFrame {
   QWidget* theme_cue_;    // what tells the switches apart in the narrow sidebar
   QWidget* restore_cue_;
   QList<QLayout*> rows_;  // each button's row, whose side margins narrow too
+  std::pair<QSpacerItem*, QSpacerItem*> logo_room_;      // above and below the logo
+  std::pair<QSpacerItem*, QSpacerItem*> settings_room_;  // above and below the switches
   bool compact_ = false;
 };
 

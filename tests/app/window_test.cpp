@@ -13,6 +13,7 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -2009,6 +2010,9 @@ class WindowTest : public QObject {
     auto* theme_cue = find<QLabel>(w, "theme_cue");
     auto* restore_cue = find<QLabel>(w, "restore_cue");
     QVERIFY(theme_cue->isVisible() && restore_cue->isVisible());
+    // All of the narrow sidebar fits the window's least height.
+    QVERIFY2(find<QFrame>(w, "sidebar")->layout()->minimumSize().height() <= w.height(),
+             qPrintable(QString::number(find<QFrame>(w, "sidebar")->layout()->minimumSize().height())));
     QVERIFY(!theme_cue->text().isEmpty() && theme_cue->text() != restore_cue->text());
     // Each cue stands just above its own switch, within the sidebar.
     for (auto [cue, under] : {std::pair<QWidget*, QWidget*>{theme_cue, theme}, {restore_cue, restore}}) {
