@@ -50,6 +50,7 @@ Sidebar::Sidebar(bool dark, QWidget* parent) : QFrame(parent) {
     in_order_ << button;
     stack(column, button, 20, 5, 5, true);
     rows_ << column->itemAt(column->count() - 2)->layout();
+    button_room_ << column->itemAt(column->count() - 3)->spacerItem() << column->itemAt(column->count() - 1)->spacerItem();
   }
 
   column->addStretch(1);
@@ -137,6 +138,9 @@ void Sidebar::set_compact(bool compact) {
   set_height(logo_room_.second, compact ? 0 : 10);
   set_height(settings_room_.first, compact ? 6 : 20);
   set_height(settings_room_.second, compact ? 6 : 20);
+  // Nine icons and the switches fit even 500 pixels, a small screen at 200%.
+  for (QSpacerItem* spacer : button_room_) set_height(spacer, compact ? 2 : 5);
+  for (QWidget* button : in_order_) button->setFixedHeight(compact ? 36 : 40);
   layout()->invalidate();
   std::size_t k = 0;
   for (const Category& category : categories()) {

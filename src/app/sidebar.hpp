@@ -52,6 +52,7 @@ class Sidebar : public QFrame {
   QList<QLayout*> rows_;  // each button's row, whose side margins narrow too
   std::pair<QSpacerItem*, QSpacerItem*> logo_room_;      // above and below the logo
   std::pair<QSpacerItem*, QSpacerItem*> settings_room_;  // above and below the switches
+  QList<QSpacerItem*> button_room_;                      // above and below each category button
   bool compact_ = false;
 };
 

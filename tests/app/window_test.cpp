@@ -452,7 +452,10 @@ class WindowTest : public QObject {
         const QRect in_window(part->mapTo(&w, QPoint(0, 0)), part->size());
         QVERIFY2(w.rect().contains(in_window), name);
       }
-      QVERIFY(!find<QWidget>(w, "copy_btn")->geometry().intersects(find<QWidget>(w, "diff_btn")->geometry()));
+      const QStringList wrong = overlapping(w);
+      QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral(" | "))));
+      QVERIFY2(find<QFrame>(w, "sidebar")->layout()->minimumSize().height() <= w.height(),
+               qPrintable(QString::number(find<QFrame>(w, "sidebar")->layout()->minimumSize().height())));
       w.resize(100, 100);
       QCOMPARE(w.size(), w.minimumSize());
       window_.reset();
