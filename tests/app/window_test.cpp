@@ -2945,6 +2945,22 @@ class WindowTest : public QObject {
     QVERIFY2((caret.x() > middle) == at_the_right, qPrintable(QStringLiteral("caret at %1 of %2").arg(caret.x()).arg(2 * middle)));
   }
 
+  // A click at the edge a line starts from puts the cursor at its start,
+  // at the other end of its words at its end.
+  void a_click_finds_its_place_in_either_direction() {
+    MainWindow& w = open_window();
+    TextBox* box = input_box(w);
+    const int right_edge = box->viewport()->width() - 3;
+    for (const auto& [line, starts_right] : {std::pair{std::string("abc def"), false}, std::pair{std::string("مرحبا بكم"), true}}) {
+      box->set_text(line);
+      const int y = QFontMetrics(box->font()).height() / 2 + 4;
+      QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, QPoint(starts_right ? right_edge : 5, y));
+      QCOMPARE(box->cursor_position(), std::size_t{0});
+      QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, QPoint(starts_right ? 5 : right_edge, y));
+      QCOMPARE(box->cursor_position(), line.size());
+    }
+  }
+
   // The right arrow goes on in a left-to-right line and back in a
   // right-to-left one.
   void arrow_keys_move_the_way_the_line_reads() {
