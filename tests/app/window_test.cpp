@@ -50,6 +50,7 @@
 #include "app/text_box.hpp"
 #include "app/task_controller.hpp"
 #include "app/toggle_switch.hpp"
+#include "app/toolbar.hpp"
 #include "app/diff_view.hpp"
 #include "app/translation.hpp"
 #include "app/widgets.hpp"
@@ -3108,6 +3109,32 @@ class WindowTest : public QObject {
         }
       }
     }
+  }
+
+  // Short of room, the file buttons drop their icons and keep their words,
+  // names and mnemonics; with room again, the icons come back.
+  void file_buttons_short_of_room_keep_their_words() {
+    const Language german("de");
+    MainWindow& w = open_window();
+    const char* const names[] = {"open_btn", "save_btn", "save_as_btn", "clear_btn"};
+    QStringList texts, spoken;
+    for (const char* name : names) {
+      texts << find<QPushButton>(w, name)->text();
+      spoken << find<QPushButton>(w, name)->accessibleName();
+    }
+    w.resize(900, 600);
+    w.toggle_recipe_area();
+    settle();
+    for (qsizetype i = 0; i < 4; ++i) {
+      auto* button = find<QPushButton>(w, names[i]);
+      QCOMPARE(button->text(), gw::app::without_leading_icon(texts[i]));
+      QVERIFY(button->text() != texts[i] && texts[i].endsWith(button->text()));
+      QCOMPARE(button->accessibleName(), spoken[i]);
+      QCOMPARE(gw::app::mnemonic_of(button->text()), gw::app::mnemonic_of(texts[i]));
+    }
+    w.toggle_recipe_area();
+    settle();
+    for (qsizetype i = 0; i < 4; ++i) QCOMPARE(find<QPushButton>(w, names[i])->text(), texts[i]);
   }
 
   // The operation menu is as wide as its longest name in every category,
