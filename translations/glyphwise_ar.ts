@@ -857,7 +857,7 @@ The same operations run as a Unix filter: glyphwise-cli --help.</source>
         <source>➡️
 &amp;Process</source>
         <translation>➡️
-&amp;معالجة</translation>
+معالجة(&amp;P)</translation>
     </message>
     <message>
         <source>Run the chosen operation on the input</source>
@@ -903,7 +903,7 @@ Cancel</source>
     </message>
     <message>
         <source>📁 &amp;Open File</source>
-        <translation>📁 &amp;فتح ملف</translation>
+        <translation>📁 فتح ملف(&amp;O)</translation>
     </message>
     <message>
         <source>Open a text file into the input box</source>
@@ -943,7 +943,7 @@ Cancel</source>
     </message>
     <message>
         <source>💾 &amp;Save</source>
-        <translation>💾 &amp;حفظ</translation>
+        <translation>💾 حفظ(&amp;S)</translation>
     </message>
     <message>
         <source>Save the output to the current file</source>
@@ -951,7 +951,7 @@ Cancel</source>
     </message>
     <message>
         <source>💾 Save &amp;As</source>
-        <translation>💾 حفظ &amp;باسم</translation>
+        <translation>💾 حفظ باسم(&amp;A)</translation>
     </message>
     <message>
         <source>Save the output to a new file</source>
@@ -959,7 +959,7 @@ Cancel</source>
     </message>
     <message>
         <source>🗑️ C&amp;lear</source>
-        <translation>🗑️ م&amp;سح</translation>
+        <translation>🗑️ مسح(&amp;L)</translation>
     </message>
     <message>
         <source>Empty both boxes and forget the current file</source>
@@ -967,7 +967,7 @@ Cancel</source>
     </message>
     <message>
         <source>📋 &amp;Copy Output</source>
-        <translation>📋 &amp;نسخ المخرجات</translation>
+        <translation>📋 نسخ المخرجات(&amp;C)</translation>
     </message>
     <message>
         <source>Copy the output to the clipboard</source>
@@ -991,7 +991,7 @@ Cancel</source>
     </message>
     <message>
         <source>&amp;Input Text</source>
-        <translation>نص الإ&amp;دخال</translation>
+        <translation>نص الإدخال(&amp;I)</translation>
     </message>
     <message>
         <source>The text to transform</source>
@@ -999,7 +999,7 @@ Cancel</source>
     </message>
     <message>
         <source>O&amp;utput Text</source>
-        <translation>نص المخر&amp;جات</translation>
+        <translation>نص المخرجات(&amp;U)</translation>
     </message>
     <message>
         <source>The result of the last operation</source>
@@ -1151,7 +1151,7 @@ Cancel</source>
     </message>
     <message>
         <source>⇄ &amp;Diff</source>
-        <translation>⇄ الف&amp;روق</translation>
+        <translation>⇄ الفروق(&amp;D)</translation>
     </message>
     <message>
         <source>Diff</source>
@@ -1211,7 +1211,7 @@ Cancel</source>
     </message>
     <message>
         <source>Compare &amp;with…</source>
-        <translation>مقارنة م&amp;ع…</translation>
+        <translation>مقارنة مع…(&amp;W)</translation>
     </message>
     <message>
         <source>Choose what the diff compares the input with: the output, a pasted text or a file</source>
@@ -1451,11 +1451,11 @@ Cancel</source>
     </message>
     <message>
         <source>&amp;Replace</source>
-        <translation>&amp;استبدال</translation>
+        <translation>استبدال(&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Keep It</source>
-        <translation>إ&amp;بقاؤه</translation>
+        <translation>إبقاؤه(&amp;K)</translation>
     </message>
     <message>
         <source>Opening %1</source>
@@ -1483,11 +1483,11 @@ Cancel</source>
     </message>
     <message>
         <source>Save as &amp;%1</source>
-        <translation>&amp;حفظ بصيغة %1</translation>
+        <translation>حفظ بصيغة &amp;%1</translation>
     </message>
     <message>
         <source>&amp;Keep %1</source>
-        <translation>إ&amp;بقاء %1</translation>
+        <translation>إبقاء %1(&amp;K)</translation>
     </message>
     <message>
         <source>Save</source>
@@ -1495,11 +1495,11 @@ Cancel</source>
     </message>
     <message>
         <source>&amp;Write Anyway</source>
-        <translation>ال&amp;كتابة على أي حال</translation>
+        <translation>الكتابة على أي حال(&amp;W)</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>إ&amp;لغاء</translation>
+        <translation>إلغاء(&amp;C)</translation>
     </message>
     <message>
         <source>The output box holds the message of an operation that failed. Write it into %1?</source>
@@ -1535,7 +1535,7 @@ Cancel</source>
     </message>
     <message>
         <source>C&amp;lear</source>
-        <translation>م&amp;سح</translation>
+        <translation>مسح(&amp;L)</translation>
     </message>
     <message>
         <source>Text cleared</source>
@@ -1563,7 +1563,7 @@ Cancel</source>
     </message>
     <message>
         <source>Save &amp;Input…</source>
-        <translation>حفظ الإ&amp;دخال…</translation>
+        <translation>حفظ الإدخال(&amp;I)…</translation>
     </message>
     <message>
         <source>Save Input Text</source>
@@ -1571,7 +1571,7 @@ Cancel</source>
     </message>
     <message>
         <source>Save &amp;Output…</source>
-        <translation>حفظ المخر&amp;جات…</translation>
+        <translation>حفظ المخرجات(&amp;O)…</translation>
     </message>
     <message>
         <source>Save Output Text</source>
@@ -1579,7 +1579,7 @@ Cancel</source>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>إ&amp;غلاق</translation>
+        <translation>إغلاق(&amp;C)</translation>
     </message>
     <message>
         <source>An error occurred: %1
@@ -1671,11 +1671,11 @@ Glyphwise Tools must close. Save your texts first?</source>
     </message>
     <message>
         <source>Save &amp;Output</source>
-        <translation>حفظ المخر&amp;جات</translation>
+        <translation>حفظ المخرجات(&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Discard</source>
-        <translation>&amp;تجاهل</translation>
+        <translation>تجاهل(&amp;D)</translation>
     </message>
     <message>
         <source>Not closed: the changes are not saved</source>
@@ -2070,23 +2070,23 @@ Glyphwise Tools must close. Save your texts first?</source>
     <name>gw::app::TextBox</name>
     <message>
         <source>&amp;Undo</source>
-        <translation>ترا&amp;جع</translation>
+        <translation>تراجع(&amp;U)</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation>إ&amp;عادة</translation>
+        <translation>إعادة(&amp;R)</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation>&amp;قص</translation>
+        <translation>قص(&amp;T)</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation>&amp;نسخ</translation>
+        <translation>نسخ(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation>&amp;لصق</translation>
+        <translation>لصق(&amp;P)</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -2094,7 +2094,7 @@ Glyphwise Tools must close. Save your texts first?</source>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation>تحديد ال&amp;كل</translation>
+        <translation>تحديد الكل(&amp;A)</translation>
     </message>
 </context>
 </TS>

@@ -129,7 +129,11 @@ QString style_sheet(AppearanceMode mode) {
                 css(c.border), css(c.box), css(c.text));
   s += QStringLiteral(
            "QPushButton[category=\"true\"] { background: %1; color: %2; border-color: %1;"
-           " text-align: center; }\n"
+           " text-align: center; font-size: 14px; }\n"
+           // Alone, in the narrow sidebar, an icon is drawn larger. Sizes
+           // set here survive restyling, which gives a widget back the font
+           // it had when first styled.
+           "QPushButton[category=\"true\"][compact=\"true\"] { font-size: 22px; }\n"
            "QPushButton[category=\"true\"][shown=\"true\"] { background: %3; border-color: %4;"
            " border-left: 6px solid %4; font-weight: bold; }\n"
            "QPushButton[category=\"true\"]:hover { background: %5; border-color: %5; color: %6; }\n"

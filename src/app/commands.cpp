@@ -30,6 +30,13 @@ struct CommandText {
   Q_DECLARE_TR_FUNCTIONS(gw::app::Commands)
 };
 
+// Process's arrow points from the input box to the output box: to the left
+// where the window reads right to left and the input stands on the right.
+QString from_input_to_output(QString text) {
+  if (QGuiApplication::isRightToLeft()) text.replace(QChar(0x27A1), QChar(0x2B05));
+  return text;
+}
+
 }  // namespace
 
 // Built again when the window's language changes, in that language.
@@ -39,7 +46,7 @@ const std::vector<Command>& command_table() {
   if (built_for == language_generation()) return table;
   built_for = language_generation();
   table = {
-      {CommandId::Process, QStringLiteral("process_btn"), CommandText::tr("➡️\n&Process"), QString(),
+      {CommandId::Process, QStringLiteral("process_btn"), from_input_to_output(CommandText::tr("➡️\n&Process")), QString(),
        CommandText::tr("Run the chosen operation on the input"), {keys("Ctrl+Return"), keys("Ctrl+Enter")}},
       {CommandId::ProcessSelection, QString(), CommandText::tr("Process selection"), QString(),
        CommandText::tr("Run the chosen operation on the selected text only; the rest of the input stays as it is"),

@@ -73,4 +73,10 @@ QPoint place(const Geometry::Position& p, QSize frame_size, const QRect& screen)
   return {x, y};
 }
 
+Fitted fit_to_screen(QSize wanted, QSize minimum, QSize available) {
+  if (available.isEmpty()) return {wanted.expandedTo(minimum), minimum};
+  const QSize bounded_minimum = minimum.boundedTo(available);
+  return {wanted.expandedTo(bounded_minimum).boundedTo(available), bounded_minimum};
+}
+
 }  // namespace gw::app

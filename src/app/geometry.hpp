@@ -35,4 +35,15 @@ std::string format_geometry(QSize size, QPoint position);
 // screen of `screen`.
 QPoint place(const Geometry::Position& position, QSize frame_size, const QRect& screen);
 
+// A window's size and minimum size on a screen whose free room (without
+// panels and docks) is `available`, in device-independent pixels: both are
+// bounded by it, so that no part of the window starts off the screen
+// however large the scale. An empty `available` (no screen known) bounds
+// nothing.
+struct Fitted {
+  QSize size;
+  QSize minimum;
+};
+Fitted fit_to_screen(QSize wanted, QSize minimum, QSize available);
+
 }  // namespace gw::app

@@ -53,6 +53,7 @@
 #include "app/text_box.hpp"
 #include "app/text_document.hpp"
 #include "app/toggle_switch.hpp"
+#include "app/toolbar.hpp"
 #include "app/translation.hpp"
 #include "app/widgets.hpp"
 #include "core/operations/catalogue.hpp"
@@ -105,7 +106,6 @@ MainWindow::MainWindow(Dialogs& dialogs, std::string config_file)
   setWindowIcon(app_icon());
   setFont(pixel_font(QApplication::font(), kBaseFontPixels));
   apply_geometry();
-  setMinimumSize(800, 600);
 
   auto* grid = new QGridLayout(this);
   grid->setContentsMargins(0, 0, 0, 0);
@@ -283,7 +283,12 @@ void MainWindow::apply_geometry() {
   const std::optional<Geometry> geometry = parse_geometry(stored.as_string());
   if (!geometry)
     throw GeometryError("bad window geometry " + describe(stored) + ": expected WIDTHxHEIGHT with an optional +X+Y");
-  if (geometry->size) resize(*geometry->size);
+  // A size kept from a larger screen, or the first start's default on a
+  // small or highly scaled one, still fits the room the screen leaves.
+  const QSize available = screen() != nullptr ? screen()->availableGeometry().size() : QSize();
+  const Fitted fitted = fit_to_screen(geometry->size.value_or(QSize()), QSize(800, 600), available);
+  setMinimumSize(fitted.minimum);
+  if (geometry->size) resize(fitted.size);
   if (geometry->position) {
     QRect screen(0, 0, 1920, 1080);
     if (QScreen* primary = QGuiApplication::primaryScreen()) screen = primary->geometry();
@@ -390,7 +395,7 @@ void MainWindow::bind_commands() {
 }
 
 QFrame* MainWindow::build_toolbar() {
-  auto* toolbar = new QFrame(main_frame_);
+  auto* toolbar = new Toolbar(main_frame_);
   toolbar->setObjectName(QStringLiteral("toolbar"));
   auto* row = new QHBoxLayout(toolbar);
   row->setContentsMargins(5, 5, 5, 5);
@@ -398,7 +403,7 @@ QFrame* MainWindow::build_toolbar() {
   const auto button = [&](CommandId id) {
     QPushButton* b = commands_->make_button(id, toolbar);
     b->setFont(icon_font);
-    fix_width(b, 100);
+    toolbar->fit(b, 100);
     return b;
   };
   // The recent files, in a menu of the arrow beside Open File.
@@ -548,7 +553,9 @@ QFrame* MainWindow::build_text_area() {
   grid->addWidget(process_column, 1, 1);
 
   const QFont icon_font = with_color_icons(font());
-  auto* output_buttons = new QWidget(frame);
+  // Short of room (a narrow window with the recipe shown, longer words),
+  // these drop their icons as the file buttons do.
+  auto* output_buttons = new Toolbar(frame);
   auto* output_row = new QHBoxLayout(output_buttons);
   output_row->setContentsMargins(10, 0, 10, 10);
   output_row->setSpacing(10);
@@ -557,13 +564,13 @@ QFrame* MainWindow::build_text_area() {
                            std::pair{CommandId::CopyOutput, 120}}) {
     QPushButton* b = commands_->make_button(id, output_buttons);
     b->setFont(icon_font);
-    fix_width(b, width);
+    output_buttons->fit(b, width);
     output_row->addWidget(b);
     if (id == CommandId::Diff) {
       diff_btn_ = b;
       QPushButton* chooser = compare_pane_->make_chooser(output_buttons);
       chooser->setFont(icon_font);
-      fix_width(chooser, 110);
+      output_buttons->fit(chooser, 110);
       output_row->addWidget(chooser);
     }
   }

@@ -1,7 +1,10 @@
 #include "app/option_menu.hpp"
 
+#include <QAbstractItemView>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScrollBar>
+#include <QStyle>
 
 #include "app/appearance.hpp"
 
@@ -16,6 +19,19 @@ OptionMenu::OptionMenu(QWidget* parent) : QComboBox(parent) {
   setCursor(Qt::PointingHandCursor);
   setAttribute(Qt::WA_Hover, true);
   setFocusPolicy(Qt::StrongFocus);
+  // The button is as wide as its longest item: new items ask the layout
+  // again (the combo box itself asks only before it is first shown).
+  for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+    connect(model(), signal, this, [this] { updateGeometry(); });
+  connect(model(), &QAbstractItemModel::dataChanged, this, [this] { updateGeometry(); });
+  connect(model(), &QAbstractItemModel::modelReset, this, [this] { updateGeometry(); });
+}
+
+void OptionMenu::showPopup() {
+  QAbstractItemView* list = view();
+  const int scroll_bar = list->verticalScrollBar()->sizeHint().width();
+  list->setMinimumWidth(list->sizeHintForColumn(0) + 2 * list->frameWidth() + scroll_bar);
+  QComboBox::showPopup();
 }
 
 QSize OptionMenu::sizeHint() const {
@@ -36,18 +52,23 @@ void OptionMenu::paintEvent(QPaintEvent*) {
   p.setBrush(fill);
   p.drawRoundedRect(r, 6, 6);
   // The chevron's own part of the button, a shade darker.
+  // At the trailing end: the right in a left-to-right window, the left in a
+  // right-to-left one.
+  const QRect chevron_area =
+      QStyle::visualRect(layoutDirection(), rect(), QRect(width() - kChevronArea, 0, kChevronArea, height()));
   p.setBrush(fill.darker(112));
-  QPainterPath right;
-  right.addRoundedRect(r, 6, 6);
+  QPainterPath whole;
+  whole.addRoundedRect(r, 6, 6);
   QPainterPath cut;
-  cut.addRect(QRectF(r.right() - kChevronArea, r.top(), kChevronArea + 1, r.height()));
-  p.drawPath(right.intersected(cut));
+  cut.addRect(QRectF(chevron_area).adjusted(-0.5, 0, 0.5, 0));
+  p.drawPath(whole.intersected(cut));
 
   const QColor ink = pal.color(QPalette::HighlightedText);
   p.setPen(ink);
-  p.drawText(QRect(kPadding, 0, width() - 2 * kPadding - kChevronArea, height()),
+  p.drawText(QStyle::visualRect(layoutDirection(), rect(),
+                                QRect(kPadding, 0, width() - 2 * kPadding - kChevronArea, height())),
              Qt::AlignVCenter | Qt::AlignLeft, currentText());
-  const qreal cx = width() - kChevronArea / 2.0;
+  const qreal cx = chevron_area.center().x() + 0.5;
   const qreal cy = height() / 2.0;
   QPainterPath chevron;
   chevron.moveTo(cx - 4.5, cy - 2);

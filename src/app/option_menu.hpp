@@ -12,6 +12,8 @@ class OptionMenu : public QComboBox {
   explicit OptionMenu(QWidget* parent = nullptr);
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override { return sizeHint(); }
+  // The list as wide as its longest name, however narrow the button.
+  void showPopup() override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -89,14 +89,13 @@ OptionsArea::OptionsArea(const Commands& commands, QWidget* parent) : QFrame(par
       auto* panel = new OperationPanel(op, taken, panels_);
       panel->setObjectName(QStringLiteral("panel_") + to_qstring(op.name));
       connect(panel, &OperationPanel::changed, this, &OptionsArea::values_changed);
+      // Only the panel shown asks for room (see show_operation).
+      panel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
       panels_->addWidget(panel);
       by_operation_.emplace(std::string(op.name), panel);
     }
-  // Hidden for a category without options, the frame keeps its room: the
-  // area has one height whatever is shown.
-  QSizePolicy keep = dynamic_->sizePolicy();
-  keep.setRetainSizeWhenHidden(true);
-  dynamic_->setSizePolicy(keep);
+  // Hidden for a category without options, the frame asks for no room: the
+  // area's one height whatever is shown comes from natural_height().
   stack(column, dynamic_, 10, 10, 10, true);
   column->addStretch(1);
 }
@@ -139,6 +138,12 @@ void OptionsArea::show_operation(std::string_view operation) {
   // Every showing of an operation's options starts from their initial values.
   if (OperationPanel* panel = by_operation_.at(operation_); dynamic_->isVisibleTo(this)) {
     panel->reset();
+    // The stack asks for the room of the panel it shows, not its tallest
+    // one: two check boxes need no scroll bar because another operation
+    // has ten options.
+    if (auto* shown = panels_->currentWidget(); shown != panel)
+      shown->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+    panel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     panels_->setCurrentWidget(panel);
   }
   emit operation_chosen(operation_);
@@ -166,8 +171,12 @@ QList<QWidget*> OptionsArea::focus_chain() const {
 }
 
 int OptionsArea::natural_height() const {
-  // The stack is as tall as its tallest panel.
-  return scroll_->widget()->sizeHint().height();
+  // As tall as with its tallest panel, so that the area keeps one height
+  // from operation to operation.
+  int tallest = 0;
+  for (const auto& [name, panel] : by_operation_) tallest = std::max(tallest, panel->sizeHint().height());
+  const int shown = dynamic_->isVisibleTo(this) ? panels_->sizeHint().height() : 0;
+  return scroll_->widget()->sizeHint().height() + tallest - shown;
 }
 
 QWidget* shown_option(const QWidget& window, std::string_view name) {

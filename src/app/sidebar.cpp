@@ -27,6 +27,7 @@ Sidebar::Sidebar(bool dark, QWidget* parent) : QFrame(parent) {
   logo->setAlignment(Qt::AlignCenter);
   stack(column, logo, 20, 20, 10, false);
   logo_ = logo;
+  logo_room_ = {column->itemAt(0)->spacerItem(), column->itemAt(2)->spacerItem()};
 
   const QFont button_font = with_color_icons(pixel_font(font(), 14));
   for (const Category& category : categories()) {
@@ -49,6 +50,7 @@ Sidebar::Sidebar(bool dark, QWidget* parent) : QFrame(parent) {
     in_order_ << button;
     stack(column, button, 20, 5, 5, true);
     rows_ << column->itemAt(column->count() - 2)->layout();
+    button_room_ << column->itemAt(column->count() - 3)->spacerItem() << column->itemAt(column->count() - 1)->spacerItem();
   }
 
   column->addStretch(1);
@@ -62,8 +64,23 @@ Sidebar::Sidebar(bool dark, QWidget* parent) : QFrame(parent) {
   theme_label->setObjectName(QStringLiteral("theme_label"));
   stack(rows, theme_label, 0, 10, 5, false);
   theme_label_ = theme_label;
+  // In the narrow sidebar a switch has no room for its text beside it: a
+  // pictograph above it tells the two apart, its tooltip says what it is.
+  const auto cue = [&](const char* name, const QString& pictograph, const QString& tip) {
+    auto* label = new QLabel(pictograph, settings);
+    label->setObjectName(QLatin1String(name));
+    label->setFont(with_color_icons(pixel_font(font(), 16)));
+    label->setToolTip(tip);
+    label->setAccessibleName(tip);
+    label->hide();
+    stack(rows, label, 0, 0, 0, false);
+    return label;
+  };
+  theme_cue_ = cue("theme_cue", QStringLiteral("\U0001F319"), tr("Dark Mode"));
   theme_switch_ = new ToggleSwitch(tr("Dark Mode"), settings);
   theme_switch_->setObjectName(QStringLiteral("theme_switch"));
+  // The name stays when the narrow sidebar hides the text.
+  theme_switch_->setAccessibleName(tr("Dark Mode"));
   theme_switch_->setAccessibleDescription(tr("Switches between the dark and the light appearance"));
   theme_switch_->setChecked(dark);
   connect(theme_switch_, &ToggleSwitch::toggled, this, [this] { emit theme_toggled(); });
@@ -71,8 +88,11 @@ Sidebar::Sidebar(bool dark, QWidget* parent) : QFrame(parent) {
   // Its own heading: "Theme:" heads the appearance alone.
   auto* restore_label = new QLabel(tr("On start:"), settings);
   restore_label->setObjectName(QStringLiteral("restore_label"));
-  stack(rows, restore_label, 0, 5, 5, false);
+  // Its room is its own margin: hidden in the narrow sidebar, it takes none.
+  restore_label->setContentsMargins(0, 5, 0, 5);
+  stack(rows, restore_label, 0, 0, 0, false);
   restore_label_ = restore_label;
+  restore_cue_ = cue("restore_cue", QStringLiteral("\U0001F504"), tr("Restore texts on start"));
   restore_switch_ = new ToggleSwitch(tr("Restore Texts"), settings);
   restore_switch_->setObjectName(QStringLiteral("restore_switch"));
   restore_switch_->setAccessibleName(tr("Restore texts on start"));
@@ -84,6 +104,7 @@ Sidebar::Sidebar(bool dark, QWidget* parent) : QFrame(parent) {
   stack(rows, restore_switch_, 0, 0, 10, false);
   stack(column, settings, 20, 20, 20, true);
   rows_ << column->itemAt(column->count() - 2)->layout();
+  settings_room_ = {column->itemAt(column->count() - 3)->spacerItem(), column->itemAt(column->count() - 1)->spacerItem()};
 }
 
 void Sidebar::mark_shown(std::string_view key) {
@@ -112,10 +133,23 @@ void Sidebar::set_compact(bool compact) {
   theme_switch_->setText(compact ? QString() : tr("Dark Mode"));
   theme_switch_->setToolTip(compact ? tr("Dark Mode") : QString());
   restore_switch_->setText(compact ? QString() : tr("Restore Texts"));
+  theme_cue_->setVisible(compact);
+  restore_cue_->setVisible(compact);
   const int sides = compact ? 8 : 20;
   for (QLayout* row : rows_) row->setContentsMargins(sides, 0, sides, 0);
-  // Alone, an icon is drawn larger.
-  const QFont font = with_color_icons(pixel_font(this->font(), compact ? 22 : 14));
+  // A narrow window is often a short one too: the room the hidden logo
+  // took, and some around the switches, goes to the cues.
+  const auto set_height = [](QSpacerItem* spacer, int height) {
+    spacer->changeSize(0, height, QSizePolicy::Minimum, QSizePolicy::Fixed);
+  };
+  set_height(logo_room_.first, compact ? 4 : 20);
+  set_height(logo_room_.second, compact ? 0 : 10);
+  set_height(settings_room_.first, compact ? 6 : 20);
+  set_height(settings_room_.second, compact ? 6 : 20);
+  // Nine icons and the switches fit even 500 pixels, a small screen at 200%.
+  for (QSpacerItem* spacer : button_room_) set_height(spacer, compact ? 2 : 5);
+  for (QWidget* button : in_order_) button->setFixedHeight(compact ? 36 : 40);
+  layout()->invalidate();
   std::size_t k = 0;
   for (const Category& category : categories()) {
     QString label = category_label(category);
@@ -123,7 +157,11 @@ void Sidebar::set_compact(bool compact) {
     if (compact) label = label.left(label.indexOf(QLatin1Char(' ')));
     auto* button = static_cast<QPushButton*>(in_order_[static_cast<qsizetype>(k++)]);
     button->setText(button_text(label));
-    button->setFont(font);
+    // The style sheet sizes the icon: a font set here would be lost to the
+    // next restyling, such as a change of theme.
+    button->setProperty("compact", compact);
+    button->style()->unpolish(button);
+    button->style()->polish(button);
   }
 }
 

@@ -7,8 +7,10 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 
 class QLayout;
+class QSpacerItem;
 class QPushButton;
 
 namespace gw::app {
@@ -46,7 +48,12 @@ class Sidebar : public QFrame {
   QWidget* logo_;
   QWidget* theme_label_;
   QWidget* restore_label_ = nullptr;
+  QWidget* theme_cue_;    // what tells the switches apart in the narrow sidebar
+  QWidget* restore_cue_;
   QList<QLayout*> rows_;  // each button's row, whose side margins narrow too
+  std::pair<QSpacerItem*, QSpacerItem*> logo_room_;      // above and below the logo
+  std::pair<QSpacerItem*, QSpacerItem*> settings_room_;  // above and below the switches
+  QList<QSpacerItem*> button_room_;                      // above and below each category button
   bool compact_ = false;
 };
 

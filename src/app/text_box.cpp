@@ -189,6 +189,11 @@ TextBox::Segment& TextBox::segment(std::size_t begin) const {
   QTextOption option;
   option.setWrapMode(longest_run > kLongestWord ? QTextOption::WrapAnywhere
                                                 : QTextOption::WrapAtWordBoundaryOrAnywhere);
+  // Each line reads in its own direction and stands at the edge it starts
+  // from: Arabic from the right, Latin from the left, in any window.
+  const Qt::LayoutDirection direction = line_direction(b);
+  option.setTextDirection(direction);
+  option.setAlignment((direction == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute);
   option.setTabStopDistance(QFontMetricsF(font()).horizontalAdvance(QLatin1Char(' ')) * 8);
   seg->layout.setText(shown);
   seg->layout.setFont(font());
@@ -212,6 +217,30 @@ TextBox::Segment& TextBox::segment(std::size_t begin) const {
 }
 
 TextBox::Segment& TextBox::segment_at(std::size_t pos) const { return segment(segment_span(pos).first); }
+
+Qt::LayoutDirection TextBox::line_direction(std::size_t pos) const {
+  // The first strong character of the line, as the bidirectional
+  // algorithm finds a paragraph's direction; only the line's first stretch
+  // is looked at, so that a long line of digits costs no more. A line with
+  // none (empty, digits, punctuation) follows the window, so that typing
+  // into an empty line starts at the edge the window reads from.
+  const std::size_t start = store().line_start(pos);
+  const std::size_t end = std::min(store().line_end(pos), start + kSegmentBytes);
+  const std::string bytes = store().text(start, end);
+  for (std::size_t i = 0; i < bytes.size();) {
+    switch (QChar::direction(next_code_point(bytes, i))) {
+      case QChar::DirL: return Qt::LeftToRight;
+      case QChar::DirR:
+      case QChar::DirAL: return Qt::RightToLeft;
+      default: break;
+    }
+  }
+  return layoutDirection();
+}
+
+bool TextBox::reads_right_to_left(std::size_t pos) const {
+  return segment_at(pos).layout.textOption().textDirection() == Qt::RightToLeft;
+}
 
 TextBox::Row TextBox::row_of(std::size_t pos) const {
   const Segment& s = segment_at(pos);
@@ -727,19 +756,26 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
       replace(begin, end, TextStore(), TextDocument::Kind::User);
     }
   };
-  // Left and right from a selection go to its edge.
-  if (event->matches(QKeySequence::MoveToNextChar)) {
+  // Left and right from a selection go to its edge. In a line that reads
+  // right to left, the right arrow goes back in the text and the left one on.
+  const bool mirrored = reads_right_to_left(pos);
+  const auto arrow = [&](QKeySequence::StandardKey right, QKeySequence::StandardKey left) {
+    return mirrored ? left : right;
+  };
+  if (event->matches(arrow(QKeySequence::MoveToNextChar, QKeySequence::MoveToPreviousChar))) {
     move(has_selection() ? selection_end() : next_character(pos), false);
-  } else if (event->matches(QKeySequence::MoveToPreviousChar)) {
+  } else if (event->matches(arrow(QKeySequence::MoveToPreviousChar, QKeySequence::MoveToNextChar))) {
     move(has_selection() ? selection_start() : previous_character(pos), false);
-  } else if (event->matches(QKeySequence::SelectNextChar)) {
+  } else if (event->matches(arrow(QKeySequence::SelectNextChar, QKeySequence::SelectPreviousChar))) {
     move(next_character(pos), true);
-  } else if (event->matches(QKeySequence::SelectPreviousChar)) {
+  } else if (event->matches(arrow(QKeySequence::SelectPreviousChar, QKeySequence::SelectNextChar))) {
     move(previous_character(pos), true);
-  } else if (event->matches(QKeySequence::MoveToNextWord) || event->matches(QKeySequence::SelectNextWord)) {
-    move(word_boundary(pos, true), event->matches(QKeySequence::SelectNextWord));
-  } else if (event->matches(QKeySequence::MoveToPreviousWord) || event->matches(QKeySequence::SelectPreviousWord)) {
-    move(word_boundary(pos, false), event->matches(QKeySequence::SelectPreviousWord));
+  } else if (event->matches(arrow(QKeySequence::MoveToNextWord, QKeySequence::MoveToPreviousWord)) ||
+             event->matches(arrow(QKeySequence::SelectNextWord, QKeySequence::SelectPreviousWord))) {
+    move(word_boundary(pos, true), event->matches(arrow(QKeySequence::SelectNextWord, QKeySequence::SelectPreviousWord)));
+  } else if (event->matches(arrow(QKeySequence::MoveToPreviousWord, QKeySequence::MoveToNextWord)) ||
+             event->matches(arrow(QKeySequence::SelectPreviousWord, QKeySequence::SelectNextWord))) {
+    move(word_boundary(pos, false), event->matches(arrow(QKeySequence::SelectPreviousWord, QKeySequence::SelectNextWord)));
   } else if (event->matches(QKeySequence::MoveToNextLine) || event->matches(QKeySequence::SelectNextLine)) {
     move(vertical_move(pos, 1), event->matches(QKeySequence::SelectNextLine), true);
   } else if (event->matches(QKeySequence::MoveToPreviousLine) || event->matches(QKeySequence::SelectPreviousLine)) {
@@ -904,7 +940,7 @@ void TextBox::resizeEvent(QResizeEvent* event) {
 void TextBox::changeEvent(QEvent* event) {
   QAbstractScrollArea::changeEvent(event);
   if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange ||
-      event->type() == QEvent::StyleChange) {
+      event->type() == QEvent::StyleChange || event->type() == QEvent::LayoutDirectionChange) {
     forget_layouts();
     top_ = std::min(row_start(row_of(top_)), max_top());
     sync_scroll_bar();
@@ -1060,7 +1096,10 @@ void TextBox::paintEvent(QPaintEvent*) {
         const QTextLine line = s.layout.lineAt(s.layout.lineCount() - 1);
         if (s.layout.lineCount() - 1 <= last) {
           const qreal w = QFontMetricsF(font()).horizontalAdvance(QLatin1Char(' '));
-          painter.fillRect(QRectF(origin.x() + line.naturalTextWidth(), origin.y() + line.y(), w, line.height()),
+          // After the line's end: right of it, or left of a right-to-left one.
+          const qreal end = line.cursorToX(line.textStart() + line.textLength());
+          const bool rtl = s.layout.textOption().textDirection() == Qt::RightToLeft;
+          painter.fillRect(QRectF(origin.x() + (rtl ? end - w : end), origin.y() + line.y(), w, line.height()),
                            pal.color(QPalette::Highlight));
         }
       }

@@ -151,6 +151,9 @@ class TextBox : public QAbstractScrollArea {
   std::pair<std::size_t, std::size_t> segment_span(std::size_t pos) const;
   Segment& segment(std::size_t begin) const;
   Segment& segment_at(std::size_t pos) const;
+  // The direction the line at `pos` reads in.
+  Qt::LayoutDirection line_direction(std::size_t pos) const;
+  bool reads_right_to_left(std::size_t pos) const;
   Row row_of(std::size_t pos) const;
   std::size_t row_start(const Row& row) const;
   bool next_row(Row& row) const;

@@ -24,7 +24,13 @@ void ToggleSwitch::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
   const Colors& c = current_colors();
-  const QRectF track(kFocusRoom + 1, (height() - kTrackHeight) / 2.0, kTrackWidth, kTrackHeight);
+  // Laid out left to right, then mirrored in a right-to-left window: the
+  // track leads, and on puts the knob at the trailing end.
+  const auto visual = [this](const QRectF& logical) {
+    if (!isRightToLeft()) return logical;
+    return QRectF(width() - logical.right(), logical.top(), logical.width(), logical.height());
+  };
+  const QRectF track = visual(QRectF(kFocusRoom + 1, (height() - kTrackHeight) / 2.0, kTrackWidth, kTrackHeight));
   const qreal radius = kTrackHeight / 2.0;
   QColor fill = isChecked() ? c.accent : c.switch_off;
   if (underMouse()) fill = isChecked() ? c.accent_hover : fill.lighter(115);
@@ -33,7 +39,7 @@ void ToggleSwitch::paintEvent(QPaintEvent*) {
   p.drawRoundedRect(track, radius, radius);
 
   const qreal knob = kTrackHeight - 8;
-  const qreal knob_x = isChecked() ? track.right() - 4 - knob : track.left() + 4;
+  const qreal knob_x = isChecked() != isRightToLeft() ? track.right() - 4 - knob : track.left() + 4;
   p.setPen(Qt::NoPen);
   p.setBrush(c.knob);
   p.drawEllipse(QRectF(knob_x, track.top() + 4, knob, knob));
@@ -41,7 +47,7 @@ void ToggleSwitch::paintEvent(QPaintEvent*) {
   if (hasFocus()) draw_focus_mark(p, QRectF(rect()), 6);
 
   p.setPen(c.text);
-  const QRect text_rect(kFocusRoom + kTrackWidth + kGap, 0, width() - kTrackWidth - kGap - 2 * kFocusRoom, height());
+  const QRectF text_rect = visual(QRectF(kFocusRoom + kTrackWidth + kGap, 0, width() - kTrackWidth - kGap - 2 * kFocusRoom, height()));
   p.drawText(text_rect, Qt::AlignVCenter | Qt::AlignLeft, text());
 }
 

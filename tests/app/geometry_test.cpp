@@ -61,6 +61,33 @@ class GeometryTest : public QObject {
     QCOMPARE(g->position->x, -8);
   }
 
+  // A size and the minimum bounded by the screen's free room, in
+  // device-independent pixels: a 1600x1000 screen at 200% has 800x500.
+  void fit_to_screen_data() {
+    QTest::addColumn<QSize>("wanted");
+    QTest::addColumn<QSize>("available");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QSize>("minimum");
+    const QSize minimum(800, 600);
+    QTest::newRow("room enough") << QSize(1200, 800) << QSize(1920, 1040) << QSize(1200, 800) << minimum;
+    QTest::newRow("first start at 200%") << QSize(1200, 800) << QSize(800, 500) << QSize(800, 500) << QSize(800, 500);
+    QTest::newRow("first start at 200% with a panel") << QSize(1200, 800) << QSize(800, 473) << QSize(800, 473) << QSize(800, 473);
+    QTest::newRow("kept from a bigger screen") << QSize(2500, 1400) << QSize(1366, 740) << QSize(1366, 740) << minimum;
+    QTest::newRow("too wide only") << QSize(1500, 700) << QSize(1280, 1000) << QSize(1280, 700) << minimum;
+    QTest::newRow("below the minimum") << QSize(300, 200) << QSize(1920, 1040) << minimum << minimum;
+    QTest::newRow("below the minimum on a tiny screen") << QSize(300, 200) << QSize(640, 480) << QSize(640, 480) << QSize(640, 480);
+    QTest::newRow("no screen known") << QSize(3000, 2000) << QSize() << QSize(3000, 2000) << minimum;
+  }
+  void fit_to_screen() {
+    QFETCH(QSize, wanted);
+    QFETCH(QSize, available);
+    QFETCH(QSize, size);
+    QFETCH(QSize, minimum);
+    const gw::app::Fitted fitted = gw::app::fit_to_screen(wanted, QSize(800, 600), available);
+    QCOMPARE(fitted.size, size);
+    QCOMPARE(fitted.minimum, minimum);
+  }
+
   void far_edges_count_from_the_screen() {
     Geometry::Position p{10, 20, true, true};
     QCOMPARE(gw::app::place(p, QSize(800, 600), QRect(0, 0, 1920, 1080)), QPoint(1110, 460));

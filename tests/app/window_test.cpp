@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <functional>
 #include <QDir>
@@ -14,6 +15,7 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -30,6 +32,7 @@
 #include <QUrl>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 #include <array>
@@ -50,8 +53,10 @@
 #include "app/text_box.hpp"
 #include "app/task_controller.hpp"
 #include "app/toggle_switch.hpp"
+#include "app/toolbar.hpp"
 #include "app/diff_view.hpp"
 #include "app/translation.hpp"
+#include "app/widgets.hpp"
 #include "core/operations/catalogue.hpp"
 #include "core/operations/cycle.hpp"
 #include "core/formats/json.hpp"
@@ -217,10 +222,66 @@ QStringList clipped(const QWidget& w) {
     if (!widget->isVisible()) continue;
     const auto* label = qobject_cast<QLabel*>(widget);
     const auto* button = qobject_cast<QAbstractButton*>(widget);
-    const QString text = label != nullptr ? label->text() : button != nullptr ? button->text() : QString();
+    const auto* menu = qobject_cast<QComboBox*>(widget);
+    const QString text = label != nullptr    ? label->text()
+                         : button != nullptr ? button->text()
+                         : menu != nullptr   ? menu->currentText()
+                                             : QString();
     if (text.isEmpty() || (label != nullptr && label->wordWrap())) continue;
     if (widget->sizeHint().width() > widget->width())
       out << QStringLiteral("%1 (%2 > %3)").arg(text).arg(widget->sizeHint().width()).arg(widget->width());
+  }
+  return out;
+}
+
+// The window's visible controls that stand on one another, or reach out of
+// the widget that holds them (a part cut off): "Save As / Clear (19 px)".
+QStringList overlapping(const QWidget& w) {
+  QList<QWidget*> controls;
+  for (QWidget* widget : w.findChildren<QWidget*>()) {
+    if (!widget->isVisible()) continue;
+    const auto* label = qobject_cast<QLabel*>(widget);
+    if ((label != nullptr && !label->text().isEmpty()) || qobject_cast<QAbstractButton*>(widget) ||
+        qobject_cast<QComboBox*>(widget) || qobject_cast<QLineEdit*>(widget) ||
+        qobject_cast<QAbstractScrollArea*>(widget))
+      controls << widget;
+  }
+  const auto in_window = [&](QWidget* widget) { return QRect(widget->mapTo(&w, QPoint(0, 0)), widget->size()); };
+  // The part on screen: what the widgets holding it let through.
+  const auto shown_part = [&](QWidget* widget) {
+    QRect part = in_window(widget);
+    for (QWidget* p = widget->parentWidget(); p != nullptr && p != &w; p = p->parentWidget()) part &= in_window(p);
+    return part;
+  };
+  // What a scroll area shows may run on below its edge; anything else is
+  // cut off by the widget holding it.
+  const auto scrolled = [](QWidget* widget) {
+    for (QWidget* p = widget->parentWidget(); p != nullptr; p = p->parentWidget())
+      if (qobject_cast<QAbstractScrollArea*>(p) != nullptr) return true;
+    return false;
+  };
+  QStringList out;
+  for (qsizetype i = 0; i < controls.size(); ++i) {
+    QWidget* a = controls[i];
+    if (!scrolled(a)) {
+      for (QWidget* p = a->parentWidget(); p != nullptr && p != &w; p = p->parentWidget())
+        if (!in_window(p).contains(in_window(a))) {
+          out << QStringLiteral("%1 out of %2").arg(a->objectName(), p->objectName());
+          break;
+        }
+    }
+    for (qsizetype j = i + 1; j < controls.size(); ++j) {
+      QWidget* b = controls[j];
+      if (a->isAncestorOf(b) || b->isAncestorOf(a)) continue;
+      const QRect shared = shown_part(a).intersected(shown_part(b));
+      if (shared.isEmpty()) continue;
+      const auto name = [](QWidget* x) {
+        if (auto* button = qobject_cast<QAbstractButton*>(x); button != nullptr && x->objectName().isEmpty()) return button->text();
+        if (auto* label = qobject_cast<QLabel*>(x); label != nullptr && x->objectName().isEmpty()) return label->text();
+        return x->objectName();
+      };
+      out << QStringLiteral("%1 / %2 (%3x%4 px)").arg(name(a), name(b)).arg(shared.width()).arg(shared.height());
+    }
   }
   return out;
 }
@@ -383,6 +444,34 @@ class WindowTest : public QObject {
   void a_stored_size_below_the_minimum_gives_the_minimum() {
     MainWindow& w = open_window(R"({"window_size": "300x200"})");
     QCOMPARE(w.size(), QSize(800, 600));
+  }
+
+  // Whatever the screen and its scale (a run of this suite starts on a
+  // 1600x1000 screen at 200%), the first start and a size kept from a
+  // bigger screen fit the room the screen leaves, and so does the minimum:
+  // the status bar and the buttons under the boxes are on screen.
+  void the_window_fits_the_screen() {
+    for (const QByteArray& config : {QByteArray(), QByteArray(R"({"window_size": "4000x3000"})")}) {
+      MainWindow& w = open_window(config);
+      const QRect available = w.screen()->availableGeometry();
+      QVERIFY2(w.width() <= available.width() && w.height() <= available.height(),
+               qPrintable(QStringLiteral("%1x%2 on %3x%4").arg(w.width()).arg(w.height()).arg(available.width()).arg(available.height())));
+      QVERIFY(w.minimumWidth() <= available.width() && w.minimumHeight() <= available.height());
+      if (available.width() >= 1200 && available.height() >= 800 && config.isNull()) QCOMPARE(w.size(), QSize(1200, 800));
+      for (const char* name : {"status_frame", "copy_btn", "process_btn", "clear_btn"}) {
+        auto* part = find<QWidget>(w, name);
+        QVERIFY2(part->isVisible(), name);
+        const QRect in_window(part->mapTo(&w, QPoint(0, 0)), part->size());
+        QVERIFY2(w.rect().contains(in_window), name);
+      }
+      const QStringList wrong = overlapping(w);
+      QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral(" | "))));
+      QVERIFY2(find<QFrame>(w, "sidebar")->layout()->minimumSize().height() <= w.height(),
+               qPrintable(QString::number(find<QFrame>(w, "sidebar")->layout()->minimumSize().height())));
+      w.resize(100, 100);
+      QCOMPARE(w.size(), w.minimumSize());
+      window_.reset();
+    }
   }
 
   void a_stored_window_size_that_is_no_geometry_fails() {
@@ -2889,12 +2978,115 @@ class WindowTest : public QObject {
     w.wait_until_idle();
     check(QStringLiteral("diff"));
     w.set_diff_shown(false);
+    // The narrow sidebar, whose buttons and switches show no text.
+    w.resize(900, 600);
+    settle();
+    check(QStringLiteral("narrow"));
     // The text boxes give their text exactly: a CR is a CR.
     input_box(w)->set_text("a\r\nb\u2029c");
     QAccessibleInterface* box = QAccessible::queryAccessibleInterface(input_box(w));
     QCOMPARE(box->textInterface()->text(0, box->textInterface()->characterCount()),
              QString::fromUtf8("a\r\nb\u2029c"));
     QCOMPARE(box->textInterface()->characterCount(), 6);
+  }
+
+  // In a narrow window the sidebar shows icons only: each switch keeps its
+  // name for a screen reader, says it in a tooltip, and shows a pictograph
+  // of its own above it; widened again, the texts come back.
+  void the_narrow_sidebar_tells_the_switches_apart() {
+    MainWindow& w = open_window();
+    const auto name_of = [](QWidget* widget) { return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name); };
+    auto* theme = find<gw::app::ToggleSwitch>(w, "theme_switch");
+    auto* restore = find<gw::app::ToggleSwitch>(w, "restore_switch");
+    const QString theme_name = name_of(theme), restore_name = name_of(restore);
+    QCOMPARE(theme_name, QStringLiteral("Dark Mode"));
+    QVERIFY(!restore_name.isEmpty());
+    for (const char* cue : {"theme_cue", "restore_cue"}) QVERIFY(!find<QLabel>(w, cue)->isVisible());
+
+    w.resize(900, 600);
+    settle();
+    QVERIFY(find<QFrame>(w, "sidebar")->width() < 100);
+    QCOMPARE(name_of(theme), theme_name);
+    QCOMPARE(name_of(restore), restore_name);
+    QVERIFY(theme->text().isEmpty() && restore->text().isEmpty());
+    QVERIFY(theme->toolTip().contains(QStringLiteral("Dark Mode")));
+    QVERIFY(!restore->toolTip().isEmpty());
+    auto* theme_cue = find<QLabel>(w, "theme_cue");
+    auto* restore_cue = find<QLabel>(w, "restore_cue");
+    QVERIFY(theme_cue->isVisible() && restore_cue->isVisible());
+    // All of the narrow sidebar fits the window's least height.
+    QVERIFY2(find<QFrame>(w, "sidebar")->layout()->minimumSize().height() <= w.height(),
+             qPrintable(QString::number(find<QFrame>(w, "sidebar")->layout()->minimumSize().height())));
+    QVERIFY(!theme_cue->text().isEmpty() && theme_cue->text() != restore_cue->text());
+    // Each cue stands just above its own switch, within the sidebar.
+    for (auto [cue, under] : {std::pair<QWidget*, QWidget*>{theme_cue, theme}, {restore_cue, restore}}) {
+      const QRect c(cue->mapTo(&w, QPoint(0, 0)), cue->size()), s(under->mapTo(&w, QPoint(0, 0)), under->size());
+      QVERIFY(c.bottom() < s.top() && s.top() - c.bottom() < 12);
+      QVERIFY(find<QFrame>(w, "sidebar")->geometry().contains(c));
+      QCOMPARE(cue->toolTip().isEmpty(), false);
+    }
+
+    w.resize(1200, 800);
+    settle();
+    QCOMPARE(theme->text(), QStringLiteral("Dark Mode"));
+    QVERIFY(!restore->text().isEmpty());
+    QVERIFY(!theme_cue->isVisible() && !restore_cue->isVisible());
+    QCOMPARE(name_of(theme), theme_name);
+  }
+
+  // Flipping the theme restyles every widget: in a narrow window the
+  // sidebar's icons keep their size, every widget its font, and an options
+  // area that had room for its options still shows them without a scroll
+  // bar.
+  void flipping_the_theme_keeps_sizes_data() {
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<bool>("fits");  // its options fit the area at 900x600
+    QTest::newRow("two check boxes") << "Sort Lines" << true;
+    QTest::newRow("no options") << "Reverse Lines" << true;
+    QTest::newRow("a category without options") << "Full Analysis" << true;
+    QTest::newRow("two entries") << "Add Prefix/Suffix" << false;
+  }
+  void flipping_the_theme_keeps_sizes() {
+    QFETCH(QString, operation);
+    QFETCH(bool, fits);
+    MainWindow& w = open_window();
+    w.resize(900, 600);
+    settle();
+    w.go_to_operation(operation.toStdString());
+    settle();
+    // Where each widget stands, and the size of the font of each that
+    // shows text.
+    const auto sizes = [&] {
+      QStringList out;
+      for (QWidget* widget : w.findChildren<QWidget*>()) {
+        // The status line's message changes with the flip.
+        if (!widget->isVisible() || widget->objectName() == QLatin1String("status_label")) continue;
+        const bool text = qobject_cast<QLabel*>(widget) || qobject_cast<QAbstractButton*>(widget) ||
+                          qobject_cast<QComboBox*>(widget) || qobject_cast<QLineEdit*>(widget) ||
+                          qobject_cast<TextBox*>(widget);
+        out << QStringLiteral("%1 %2 %3").arg(widget->objectName()).arg(text ? QFontInfo(widget->font()).pixelSize() : 0)
+                   .arg(QStringLiteral("%1,%2 %3x%4").arg(widget->x()).arg(widget->y()).arg(widget->width()).arg(widget->height()));
+      }
+      return out;
+    };
+    QScrollBar* scroll_bar = find<QScrollArea>(w, "options_scroll")->verticalScrollBar();
+    QCOMPARE(scroll_bar->isVisible(), !fits);
+    const QStringList before = sizes();
+    const int icon = QFontInfo(category_button(w, "basic")->font()).pixelSize();
+    QVERIFY(icon > 14);
+    for (int flip = 0; flip < 2; ++flip) {
+      QTest::mouseClick(find<gw::app::ToggleSwitch>(w, "theme_switch"), Qt::LeftButton);
+      settle();
+      QCOMPARE(QFontInfo(category_button(w, "basic")->font()).pixelSize(), icon);
+      QCOMPARE(scroll_bar->isVisible(), !fits);
+    }
+    QCOMPARE(sizes(), before);
+    // Showing another category and coming back keeps them too.
+    show("stats");
+    show("basic");
+    QCOMPARE(QFontInfo(category_button(w, "stats")->font()).pixelSize(), icon);
+    QCOMPARE(QFontInfo(category_button(w, "basic")->font()).pixelSize(), icon);
+    QVERIFY(category_button(w, "basic")->font().bold() && !category_button(w, "stats")->font().bold());
   }
 
   void colours_meet_the_contrast_they_need_data() {
@@ -3746,11 +3938,138 @@ class WindowTest : public QObject {
     QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
     QVERIFY(w.isRightToLeft());
     QCOMPARE(category_button(w, "stats")->text(), QStringLiteral("\U0001F4CA إحصاءات"));
-    QCOMPARE(shown(find<QPushButton>(w, "process_btn")->text()), QStringLiteral("➡️\nمعالجة"));
+    QCOMPARE(shown(find<QPushButton>(w, "process_btn")->text()), QStringLiteral("⬅️\nمعالجة(P)"));
     QCOMPARE(find<QComboBox>(w, "operation_menu")->itemText(0), QStringLiteral("إضافة بادئة/لاحقة"));
     QCOMPARE(status(), QStringLiteral("جاهز"));
     // The sidebar stands at the right edge.
     QVERIFY(find<QFrame>(w, "sidebar")->mapTo(&w, QPoint(0, 0)).x() > w.width() / 2);
+  }
+
+  // Process's arrow points from the input box to the output box, whichever
+  // side the window's direction puts each on.
+  void the_process_arrow_points_from_input_to_output_data() {
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << "en";
+    QTest::newRow("German") << "de";
+    QTest::newRow("Arabic") << "ar";
+  }
+  void the_process_arrow_points_from_input_to_output() {
+    QFETCH(QString, language);
+    const Language chosen(language.toLatin1().constData());
+    MainWindow& w = open_window();
+    const int input_x = input_box(w)->mapTo(&w, QPoint(0, 0)).x(), output_x = output_box(w)->mapTo(&w, QPoint(0, 0)).x();
+    const QString text = find<QPushButton>(w, "process_btn")->text();
+    const bool right = text.contains(QChar(0x27A1)), left = text.contains(QChar(0x2B05));
+    QVERIFY2(right != left, qPrintable(text));
+    QCOMPARE(right, input_x < output_x);
+  }
+
+  // In a right-to-left window a mnemonic stands on a Latin letter of its
+  // own, in parentheses: marked inside an Arabic word, the underline would
+  // cut the letters' joining. Elsewhere the letter is a Latin one too.
+  void mnemonics_keep_arabic_words_whole() {
+    const Language arabic("ar");
+    MainWindow& w = open_window();
+    w.toggle_recipe_area();
+    settle();
+    QStringList texts;
+    for (const gw::app::Command& c : gw::app::command_table()) texts << c.text;
+    for (QWidget* widget : w.findChildren<QWidget*>()) {
+      if (auto* label = qobject_cast<QLabel*>(widget)) texts << label->text();
+      if (auto* button = qobject_cast<QAbstractButton*>(widget)) texts << button->text();
+    }
+    int marked = 0;
+    for (const QString& text : texts) {
+      const QChar letter = gw::app::mnemonic_of(text);
+      if (letter.isNull()) continue;
+      ++marked;
+      const qsizetype at = text.indexOf(QStringLiteral("&") + letter, 0, Qt::CaseInsensitive);
+      QVERIFY2(letter.unicode() < 0x80, qPrintable(text));
+      // "(&P)" stands apart: no Arabic letter touches the marked one.
+      const QChar before = at > 0 ? text.at(at - 1) : QChar(), after = at + 2 < text.size() ? text.at(at + 2) : QChar();
+      for (QChar neighbour : {before, after})
+        QVERIFY2(neighbour.isNull() || neighbour.script() != QChar::Script_Arabic, qPrintable(text));
+    }
+    QVERIFY(marked >= 8);
+    // The letters still reach their controls.
+    QTest::keyClick(&w, Qt::Key_I, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(input_box(w)));
+  }
+
+  // Each line of a box reads in the direction of its first strong
+  // character and starts at that edge; a line with none (an empty box)
+  // follows the window. The arrow keys move the way the line reads.
+  void text_boxes_follow_the_direction_of_each_line_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("cursor");        // in characters
+    QTest::addColumn<bool>("at_the_right");  // the cursor stands in the box's right half
+    const QString arabic = QStringLiteral("مرحبا بالعالم");
+    QTest::newRow("English window, Latin line") << "en" << "hello world" << 0 << false;
+    QTest::newRow("English window, Arabic line") << "en" << arabic << 0 << true;
+    QTest::newRow("English window, empty box") << "en" << "" << 0 << false;
+    QTest::newRow("Arabic window, Arabic line") << "ar" << arabic << 0 << true;
+    QTest::newRow("Arabic window, Arabic line, its end") << "ar" << arabic << 13 << true;
+    QTest::newRow("Arabic window, Latin line") << "ar" << "hello world" << 0 << false;
+    QTest::newRow("Arabic window, Latin line, its end") << "ar" << "hello world" << 11 << false;
+    QTest::newRow("Arabic window, empty box") << "ar" << "" << 0 << true;
+    QTest::newRow("Arabic window, Latin after a neutral start") << "ar" << "12. hello" << 0 << false;
+    QTest::newRow("Arabic window, second line Latin") << "ar" << arabic + "\nhello" << 14 << false;
+  }
+  void text_boxes_follow_the_direction_of_each_line() {
+    QFETCH(QString, language);
+    QFETCH(QString, text);
+    QFETCH(int, cursor);
+    QFETCH(bool, at_the_right);
+    const Language chosen(language.toLatin1().constData());
+    MainWindow& w = open_window();
+    TextBox* box = input_box(w);
+    box->set_text(text.toStdString());
+    box->set_cursor_position(text.left(cursor).toStdString().size());
+    box->setFocus(Qt::OtherFocusReason);
+    const QRect caret = static_cast<QWidget*>(box)->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    QVERIFY(caret.isValid());
+    const int middle = box->viewport()->width() / 2;
+    QVERIFY2((caret.x() > middle) == at_the_right, qPrintable(QStringLiteral("caret at %1 of %2").arg(caret.x()).arg(2 * middle)));
+  }
+
+  // A click at the edge a line starts from puts the cursor at its start,
+  // at the other end of its words at its end.
+  void a_click_finds_its_place_in_either_direction() {
+    MainWindow& w = open_window();
+    TextBox* box = input_box(w);
+    const int right_edge = box->viewport()->width() - 3;
+    for (const auto& [line, starts_right] : {std::pair{std::string("abc def"), false}, std::pair{std::string("مرحبا بكم"), true}}) {
+      box->set_text(line);
+      const int y = QFontMetrics(box->font()).height() / 2 + 4;
+      QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, QPoint(starts_right ? right_edge : 5, y));
+      QCOMPARE(box->cursor_position(), std::size_t{0});
+      QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, QPoint(starts_right ? 5 : right_edge, y));
+      QCOMPARE(box->cursor_position(), line.size());
+    }
+  }
+
+  // The right arrow goes on in a left-to-right line and back in a
+  // right-to-left one.
+  void arrow_keys_move_the_way_the_line_reads() {
+    MainWindow& w = open_window();
+    TextBox* box = input_box(w);
+    for (const auto& [line, right_moves_on] : {std::pair{std::string("abcdef"), true}, std::pair{std::string("مرحبا"), false}}) {
+      box->set_text(line);
+      const std::size_t middle = gw::app::to_qstring(line).left(2).toStdString().size();
+      box->set_cursor_position(middle);
+      box->setFocus(Qt::OtherFocusReason);
+      QTest::keyClick(box, Qt::Key_Right);
+      QCOMPARE(box->cursor_position() > middle, right_moves_on);
+      box->set_cursor_position(middle);
+      QTest::keyClick(box, Qt::Key_Left);
+      QCOMPARE(box->cursor_position() > middle, !right_moves_on);
+      // With Shift, the selection grows the same way.
+      box->set_cursor_position(middle);
+      QTest::keyClick(box, Qt::Key_Right, Qt::ShiftModifier);
+      QVERIFY(box->has_selection());
+      QCOMPARE(box->cursor_position() > middle, right_moves_on);
+    }
   }
 
   // The window words a comparison's summary itself, to translate it: in
@@ -3842,6 +4161,7 @@ class WindowTest : public QObject {
   // At 900x600 no button or label is cut off, whichever operation shows.
   void nothing_is_clipped_at_900x600_data() {
     QTest::addColumn<QString>("language");
+    QTest::newRow("English") << "en";
     QTest::newRow("German") << "de";
     QTest::newRow("French") << "fr";
     QTest::newRow("Spanish") << "es";
@@ -3852,24 +4172,82 @@ class WindowTest : public QObject {
     QTest::newRow("Japanese") << "ja";
     QTest::newRow("Arabic") << "ar";
   }
+  // Nor does any control stand on another or reach out of what holds it,
+  // with the recipe beside the main area or not.
   void nothing_is_clipped_at_900x600() {
     QFETCH(QString, language);
     const Language chosen(language.toLatin1().constData());
     MainWindow& w = open_window();
     w.resize(900, 600);
     settle();
-    for (const gw::Category& category : gw::categories()) {
-      show(category.key);
-      for (const gw::Operation& op : category.operations) {
-        choose(op.name);
-        const QStringList cut = clipped(w);
-        QVERIFY2(cut.isEmpty(), qPrintable(QString::fromStdString(std::string(op.name)) + QStringLiteral(": ") +
-                                           cut.join(QStringLiteral(" | "))));
+    for (const bool recipe : {false, true}) {
+      if (recipe) {
+        w.toggle_recipe_area();
+        settle();
       }
+      for (const gw::Category& category : gw::categories()) {
+        show(category.key);
+        for (const gw::Operation& op : category.operations) {
+          choose(op.name);
+          const QStringList wrong = clipped(w) + overlapping(w);
+          QVERIFY2(wrong.isEmpty(), qPrintable(QString::fromStdString(std::string(op.name)) +
+                                               (recipe ? QStringLiteral(", with the recipe: ") : QStringLiteral(": ")) +
+                                               wrong.join(QStringLiteral(" | "))));
+        }
+      }
+    }
+  }
+
+  // Short of room, the file buttons drop their icons and keep their words,
+  // names and mnemonics; with room again, the icons come back.
+  void file_buttons_short_of_room_keep_their_words() {
+    const Language german("de");
+    MainWindow& w = open_window();
+    const char* const names[] = {"open_btn", "save_btn", "save_as_btn", "clear_btn"};
+    QStringList texts, spoken;
+    for (const char* name : names) {
+      texts << find<QPushButton>(w, name)->text();
+      spoken << find<QPushButton>(w, name)->accessibleName();
+    }
+    w.resize(900, 600);
+    w.toggle_recipe_area();
+    settle();
+    for (qsizetype i = 0; i < 4; ++i) {
+      auto* button = find<QPushButton>(w, names[i]);
+      QCOMPARE(button->text(), gw::app::without_leading_icon(texts[i]));
+      QVERIFY(button->text() != texts[i] && texts[i].endsWith(button->text()));
+      QCOMPARE(button->accessibleName(), spoken[i]);
+      QCOMPARE(gw::app::mnemonic_of(button->text()), gw::app::mnemonic_of(texts[i]));
     }
     w.toggle_recipe_area();
     settle();
-    QVERIFY2(clipped(w).isEmpty(), qPrintable(clipped(w).join(QStringLiteral(" | "))));
+    for (qsizetype i = 0; i < 4; ++i) QCOMPARE(find<QPushButton>(w, names[i])->text(), texts[i]);
+  }
+
+  // The operation menu is as wide as its longest name in every category,
+  // and its list as wide as its longest entry, however narrow the window.
+  void the_operation_menu_shows_whole_names_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("1200x800") << QSize(1200, 800);
+    QTest::newRow("900x600") << QSize(900, 600);
+  }
+  void the_operation_menu_shows_whole_names() {
+    QFETCH(QSize, size);
+    const Language german("de");
+    MainWindow& w = open_window();
+    w.resize(size);
+    settle();
+    auto* menu = find<QComboBox>(w, "operation_menu");
+    for (const gw::Category& category : gw::categories()) {
+      show(category.key);
+      int widest = 0;
+      for (int i = 0; i < menu->count(); ++i) widest = std::max(widest, menu->fontMetrics().horizontalAdvance(menu->itemText(i)));
+      QVERIFY2(menu->width() > widest, qPrintable(QStringLiteral("%1: %2 for %3").arg(q(category.key)).arg(menu->width()).arg(widest)));
+      menu->showPopup();
+      QTRY_VERIFY(menu->view()->isVisible());
+      QVERIFY2(menu->view()->viewport()->width() >= menu->view()->sizeHintForColumn(0), qPrintable(q(category.key)));
+      menu->hidePopup();
+    }
   }
 
   // A recipe built and saved in the German window names operations and
