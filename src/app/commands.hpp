@@ -54,6 +54,11 @@ enum class CommandId {
   RunToStep,
   OpenRecipe,
   SaveRecipe,
+  Find,
+  FindNext,
+  FindPrevious,
+  Replace,
+  GoToLine,
 };
 
 struct Command {

@@ -40,6 +40,7 @@
 #include "app/dialogs.hpp"
 #include "app/diff_view.hpp"
 #include "app/file_actions.hpp"
+#include "app/find_bar.hpp"
 #include "app/geometry.hpp"
 #include "app/live_preview.hpp"
 #include "app/options_area.hpp"
@@ -132,6 +133,9 @@ MainWindow::MainWindow(Dialogs& dialogs, std::string config_file)
   column->addWidget(options_);
   text_frame_ = build_text_area();
   column->addWidget(text_frame_, 1);
+  find_bar_ = new FindBar(*input_, *output_, *commands_, main_frame_);
+  column->addWidget(find_bar_);
+  connect(find_bar_, &FindBar::message, this, [this](const QString& message) { update_status(message); });
   grid->addWidget(with_margins(main_frame_, 20, 20, 20, 20), 0, 1);
   // The recipe stands beside the main area, as tall as it, so that it takes
   // no room from the options or the boxes.
@@ -318,6 +322,11 @@ void MainWindow::bind_commands() {
   commands_->bind(CommandId::PreviousChange, [this] {
     if (diff_shown() && !diff_view_->previous_change()) update_status(tr("No change before this one"));
   });
+  commands_->bind(CommandId::Find, [this] { find_bar_->open_find(); });
+  commands_->bind(CommandId::FindNext, [this] { find_bar_->find_next(); });
+  commands_->bind(CommandId::FindPrevious, [this] { find_bar_->find_previous(); });
+  commands_->bind(CommandId::Replace, [this] { find_bar_->open_replace(); });
+  commands_->bind(CommandId::GoToLine, [this] { find_bar_->open_go_to_line(); });
   commands_->bind(CommandId::RunToStep, [this] { run_steps(recipe_->up_to_selection()); });
   commands_->bind(CommandId::Quit, [this] { close(); });
   commands_->bind(CommandId::OperationMenu, [this] { options_->menu()->setFocus(Qt::ShortcutFocusReason); });

@@ -38,6 +38,7 @@ namespace gw::app {
 
 class CommandPalette;
 class DiffView;
+class FindBar;
 class Commands;
 class Dialogs;
 class FileActions;
@@ -213,6 +214,7 @@ class MainWindow : public QWidget {
   QLabel* output_label_ = nullptr;
   QStackedWidget* output_stack_ = nullptr;
   DiffView* diff_view_ = nullptr;
+  FindBar* find_bar_ = nullptr;
   QPushButton* diff_btn_ = nullptr;
   // A change to compare once the texts rest for a moment.
   QTimer* diff_pause_ = nullptr;

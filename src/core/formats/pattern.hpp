@@ -64,6 +64,14 @@ class Regex {
   void for_each_match(std::string_view subject,
                       const std::function<void(std::size_t, std::size_t)>& on_match) const;
 
+  // Calls `on_match(begin, end, expansion)` for the matches from byte `from`
+  // on, in the order and by the empty-match rule of replace_all, each with
+  // what replace_all would put in its place, until it returns false. The
+  // whole subject is the context, so that look-behind and anchors see what
+  // stands before `from`. Throws PatternError as replace_all does.
+  void for_each_replacement(std::string_view subject, std::string_view replacement, std::size_t from,
+                            const std::function<bool(std::size_t, std::size_t, std::string_view)>& on_match) const;
+
   std::size_t group_count() const;
 
   struct Impl;
