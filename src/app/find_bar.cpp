@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <initializer_list>
 #include <new>
 
 #include "app/background.hpp"
@@ -79,20 +81,15 @@ struct FindBar::Batch {
 FindBar::FindBar(TextBox& input, TextBox& output, Commands& commands, QWidget* parent)
     : QFrame(parent), input_(input), output_(output), target_(&input) {
   setObjectName(QStringLiteral("find_bar"));
-  auto* column = new QVBoxLayout(this);
-  column->setContentsMargins(8, 6, 8, 6);
-  column->setSpacing(6);
-  const auto row = [&](const char* name) {
-    auto* widget = new QWidget(this);
-    widget->setObjectName(QLatin1String(name));
-    auto* layout = new QHBoxLayout(widget);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(8);
-    column->addWidget(widget);
-    return std::pair{widget, layout};
-  };
-  const auto field = [&](QWidget* in, const char* name, const QString& spoken, const QString& placeholder) {
-    auto* f = new QLineEdit(in);
+  // One grid for the three rows, so that the fields line up and share the
+  // width: find (with its options), replace, go to line.
+  auto* grid = new QGridLayout(this);
+  grid->setContentsMargins(8, 6, 8, 6);
+  grid->setHorizontalSpacing(8);
+  grid->setVerticalSpacing(6);
+  grid->setColumnStretch(1, 1);
+  const auto field = [&](const char* name, const QString& spoken, const QString& placeholder) {
+    auto* f = new QLineEdit(this);
     f->setObjectName(QLatin1String(name));
     f->setAccessibleName(spoken);
     f->setPlaceholderText(placeholder);
@@ -100,77 +97,72 @@ FindBar::FindBar(TextBox& input, TextBox& output, Commands& commands, QWidget* p
     f->installEventFilter(this);
     return f;
   };
-  const auto label = [&](QWidget* in, const QString& text, QWidget* buddy) {
-    auto* l = new QLabel(text, in);
+  const auto label = [&](const QString& text, QWidget* buddy) {
+    auto* l = new QLabel(text, this);
     l->setBuddy(buddy);
     return l;
   };
-  const auto button = [&](QWidget* in, const char* name, const QString& text, const QString& tip) {
-    auto* b = new QPushButton(text, in);
+  const auto button = [&](const char* name, const QString& text, const QString& tip) {
+    auto* b = new QPushButton(text, this);
     b->setObjectName(QLatin1String(name));
     b->setToolTip(tip);
     b->setCursor(Qt::PointingHandCursor);
     return b;
   };
 
-  auto [find_row, find_layout] = row("find_row");
-  find_row_ = find_row;
-  find_field_ = field(find_row, "find_field", tr("Find"), tr("Find in the box (Enter: next, Shift+Enter: previous)"));
-  find_label_ = label(find_row, tr("Find:"), find_field_);
-  case_check_ = new QCheckBox(tr("Match case"), find_row);
+  find_field_ = field("find_field", tr("Find"), tr("Find in the box (Enter: next, Shift+Enter: previous)"));
+  find_label_ = label(tr("Find:"), find_field_);
+  QPushButton* previous = commands.make_button(CommandId::FindPrevious, this);
+  QPushButton* next = commands.make_button(CommandId::FindNext, this);
+  auto* options = new QWidget(this);
+  auto* options_row = new QHBoxLayout(options);
+  options_row->setContentsMargins(0, 0, 0, 0);
+  options_row->setSpacing(8);
+  case_check_ = new QCheckBox(tr("Match case"), options);
   case_check_->setObjectName(QStringLiteral("find_case_check"));
-  word_check_ = new QCheckBox(tr("Whole word"), find_row);
+  word_check_ = new QCheckBox(tr("Whole word"), options);
   word_check_->setObjectName(QStringLiteral("find_word_check"));
-  pattern_check_ = new QCheckBox(tr("Pattern"), find_row);
+  pattern_check_ = new QCheckBox(tr("Pattern"), options);
   pattern_check_->setObjectName(QStringLiteral("find_pattern_check"));
   pattern_check_->setToolTip(tr("Read the text as a pattern, in the same syntax as the operations"));
-  count_label_ = new QLabel(find_row);
+  count_label_ = new QLabel(options);
   count_label_->setObjectName(QStringLiteral("find_count_label"));
-  count_label_->setMinimumWidth(120);
-  QPushButton* previous = commands.make_button(CommandId::FindPrevious, find_row);
-  QPushButton* next = commands.make_button(CommandId::FindNext, find_row);
-  cancel_btn_ = button(find_row, "find_cancel_btn", tr("Cancel"), tr("Stop the search"));
+  cancel_btn_ = button("find_cancel_btn", tr("Cancel"), tr("Stop the search"));
+  cancel_btn_->setParent(options);
   cancel_btn_->hide();
-  close_btn_ = button(find_row, "find_close_btn", QStringLiteral("✕"), tr("Close the bar (Esc)"));
+  for (QWidget* w : std::initializer_list<QWidget*>{case_check_, word_check_, pattern_check_}) options_row->addWidget(w);
+  options_row->addWidget(count_label_, 1);
+  options_row->addWidget(cancel_btn_);
+  close_btn_ = button("find_close_btn", QStringLiteral("✕"), tr("Close the bar (Esc)"));
   close_btn_->setAccessibleName(tr("Close the find bar"));
-  find_layout->addWidget(find_label_);
-  find_layout->addWidget(find_field_, 1);
-  find_layout->addWidget(case_check_);
-  find_layout->addWidget(word_check_);
-  find_layout->addWidget(pattern_check_);
-  find_layout->addWidget(count_label_);
-  find_layout->addWidget(previous);
-  find_layout->addWidget(next);
-  find_layout->addWidget(cancel_btn_);
-  find_layout->addWidget(close_btn_);
+  grid->addWidget(find_label_, 0, 0);
+  grid->addWidget(find_field_, 0, 1);
+  grid->addWidget(previous, 0, 2);
+  grid->addWidget(next, 0, 3);
+  grid->addWidget(options, 0, 4);
+  grid->addWidget(close_btn_, 0, 5);
+  find_widgets_ = {find_label_, find_field_, previous, next, options};
 
-  auto [replace_row, replace_layout] = row("replace_row");
-  replace_row_ = replace_row;
-  replace_field_ = field(replace_row, "replace_field", tr("Replace with"),
+  replace_field_ = field("replace_field", tr("Replace with"),
                          tr("Replace with (with a pattern: \\1, \\g<name> for its groups)"));
-  replace_label_ = label(replace_row, tr("Replace:"), replace_field_);
-  replace_btn_ = button(replace_row, "replace_btn", tr("Replace"), tr("Replace the selected match and go to the next"));
-  replace_all_btn_ = button(replace_row, "replace_all_btn", tr("Replace All"),
-                            tr("Replace every match; one Undo takes it all back"));
-  replace_layout->addWidget(replace_label_);
-  replace_layout->addWidget(replace_field_, 1);
-  replace_layout->addWidget(replace_btn_);
-  replace_layout->addWidget(replace_all_btn_);
+  replace_label_ = label(tr("Replace:"), replace_field_);
+  replace_btn_ = button("replace_btn", tr("Replace"), tr("Replace the selected match and go to the next"));
+  replace_all_btn_ = button("replace_all_btn", tr("Replace All"), tr("Replace every match; one Undo takes it all back"));
+  grid->addWidget(replace_label_, 1, 0);
+  grid->addWidget(replace_field_, 1, 1);
+  grid->addWidget(replace_btn_, 1, 2);
+  grid->addWidget(replace_all_btn_, 1, 3);
+  replace_widgets_ = {replace_label_, replace_field_, replace_btn_, replace_all_btn_};
 
-  auto [line_row, line_layout] = row("line_row");
-  line_row_ = line_row;
-  line_field_ = field(line_row, "line_field", tr("Go to line"), QString());
+  line_field_ = field("line_field", tr("Go to line"), QString());
   line_field_->setClearButtonEnabled(false);
-  line_label_ = label(line_row, tr("Go to line:"), line_field_);
-  line_note_ = new QLabel(line_row);
+  line_label_ = label(tr("Go to line:"), line_field_);
+  line_note_ = new QLabel(this);
   line_note_->setObjectName(QStringLiteral("line_note_label"));
-  line_layout->addWidget(line_label_);
-  line_layout->addWidget(line_field_, 1);
-  line_layout->addWidget(line_note_, 2);
-  // The labels' widths line up the fields.
-  const int label_width = std::max({find_label_->sizeHint().width(), replace_label_->sizeHint().width(),
-                                    line_label_->sizeHint().width()});
-  for (QLabel* l : {find_label_, replace_label_, line_label_}) l->setMinimumWidth(label_width);
+  grid->addWidget(line_label_, 2, 0);
+  grid->addWidget(line_field_, 2, 1);
+  grid->addWidget(line_note_, 2, 2, 1, 3);
+  line_widgets_ = {line_label_, line_field_, line_note_};
 
   for (QWidget* child : findChildren<QWidget*>())
     if (child->focusPolicy() != Qt::NoFocus && child != find_field_ && child != replace_field_ && child != line_field_)
@@ -202,7 +194,7 @@ FindBar::FindBar(TextBox& input, TextBox& output, Commands& commands, QWidget* p
       return self ? self->highlights_of(box, begin, end) : std::vector<std::pair<std::size_t, std::size_t>>{};
     });
     connect(box, &TextBox::contents_changed, this, [this, box] {
-      if (box == target_ && !isHidden() && !find_row_->isHidden()) restart_search();
+      if (box == target_ && finding()) restart_search();
     });
     // "2 of 3" follows the selection, however it moves.
     connect(box, &TextBox::cursor_moved, this, [this, box] {
@@ -222,10 +214,12 @@ FindBar::~FindBar() {
 // ---------------------------------------------------------------- opening and closing
 
 void FindBar::show_rows(bool find, bool replace, bool line) {
-  find_row_->setVisible(find);
-  replace_row_->setVisible(replace);
-  line_row_->setVisible(line);
+  find_shown_ = find;
+  replace_shown_ = replace;
+  for (auto [widgets, shown] : {std::pair{&find_widgets_, find}, {&replace_widgets_, replace}, {&line_widgets_, line}})
+    for (QWidget* w : *widgets) w->setVisible(shown);
   show();
+  emit rows_changed();
 }
 
 void FindBar::open_find() {
@@ -234,7 +228,7 @@ void FindBar::open_find() {
     if (selected.size() <= kLongestNeedle && selected.find('\n') == std::string::npos)
       find_field_->setText(to_qstring(selected));
   }
-  show_rows(true, !replace_row_->isHidden() && !isHidden(), false);
+  show_rows(true, replace_shown_ && !isHidden(), false);
   find_field_->setFocus(Qt::ShortcutFocusReason);
   find_field_->selectAll();
   if (target_) origin_ = target_->selection_start();
@@ -244,7 +238,7 @@ void FindBar::open_find() {
 
 void FindBar::open_replace() {
   open_find();
-  replace_row_->show();
+  show_rows(true, true, false);
   if (!find_field_->text().isEmpty()) {
     replace_field_->setFocus(Qt::ShortcutFocusReason);
     replace_field_->selectAll();
@@ -252,8 +246,8 @@ void FindBar::open_replace() {
 }
 
 void FindBar::open_go_to_line() {
-  const bool searching = !isHidden() && !find_row_->isHidden();
-  show_rows(searching, searching && !replace_row_->isHidden(), true);
+  const bool searching = finding();
+  show_rows(searching, searching && replace_shown_, true);
   const std::size_t lines = target_ ? target_->store().counts().lines() : 1;
   line_field_->setPlaceholderText(tr("A line from 1 to %1, or line:column").arg(lines));
   line_note_->clear();
@@ -273,6 +267,7 @@ void FindBar::close_bar() {
   progress_timer_->stop();
   cancel_btn_->hide();
   hide();
+  emit rows_changed();
   if (target_) {
     target_->viewport()->update();
     target_->setFocus(Qt::ShortcutFocusReason);
@@ -313,7 +308,7 @@ void FindBar::set_target(TextBox* box) {
   if (box == target_) return;
   if (target_) target_->viewport()->update();
   target_ = box;
-  if (!isHidden() && !find_row_->isHidden()) {
+  if (finding()) {
     origin_ = box->selection_start();
     pending_ = Pending::None;
     restart_search();
@@ -340,7 +335,7 @@ void FindBar::restart_search() {
   cancel_btn_->hide();
   if (target_) target_->viewport()->update();
   const QString needle = find_field_->text();
-  if (isHidden() || find_row_->isHidden() || !target_ || needle.isEmpty()) {
+  if (!finding() || !target_ || needle.isEmpty()) {
     complete_ = true;
     pending_ = Pending::None;
     show_count();
@@ -469,14 +464,14 @@ void FindBar::take_pending() {
 // ---------------------------------------------------------------- going from match to match
 
 void FindBar::find_next() {
-  if (isHidden() || find_row_->isHidden()) open_find();
+  if (!finding()) open_find();
   if (find_field_->text().isEmpty() || !error_.isEmpty()) return;
   pending_ = Pending::Next;
   take_pending();
 }
 
 void FindBar::find_previous() {
-  if (isHidden() || find_row_->isHidden()) open_find();
+  if (!finding()) open_find();
   if (find_field_->text().isEmpty() || !error_.isEmpty()) return;
   pending_ = Pending::Previous;
   take_pending();
@@ -532,7 +527,7 @@ std::optional<std::size_t> FindBar::current_match() const {
 std::vector<std::pair<std::size_t, std::size_t>> FindBar::highlights_of(const TextBox* box, std::size_t begin,
                                                                         std::size_t end) const {
   std::vector<std::pair<std::size_t, std::size_t>> shown;
-  if (box != target_ || isHidden() || find_row_->isHidden()) return shown;
+  if (box != target_ || !finding()) return shown;
   if (document_ != box->document() || revision_ != box->document()->revision()) return shown;
   auto it = std::partition_point(matches_.begin(), matches_.end(), [&](const auto& m) { return m.second <= begin; });
   for (; it != matches_.end() && it->first < end; ++it) shown.push_back(*it);
@@ -705,10 +700,10 @@ void FindBar::go_to_line() {
   target_->set_cursor_position(position_after(store, start, end, column - 1));
   mark_invalid(line_field_, false);
   line_note_->clear();
-  if (find_row_->isHidden()) {
+  if (!find_shown_) {
     close_bar();
   } else {
-    line_row_->hide();
+    show_rows(true, replace_shown_, false);
     target_->setFocus(Qt::ShortcutFocusReason);
   }
 }

@@ -83,6 +83,8 @@ class FindBar : public QFrame {
  signals:
   // A note for the status bar: wrapping around, replacements made, refusals.
   void message(const QString& text);
+  // The bar showed, hid or changed its rows: it takes another height.
+  void rows_changed();
   // The running search or Replace All ended, found all, failed or was
   // cancelled.
   void work_ended();
@@ -95,6 +97,8 @@ class FindBar : public QFrame {
   struct Batch;
 
   void show_rows(bool find, bool replace, bool line);
+  // The find row shows: the bar searches.
+  bool finding() const { return !isHidden() && find_shown_; }
   void set_target(TextBox* box);
   void restart_search();
   void receive(std::uint64_t id, Batch batch);
@@ -114,9 +118,10 @@ class FindBar : public QFrame {
   TextBox& input_;
   TextBox& output_;
   QPointer<TextBox> target_;
-  QWidget* find_row_ = nullptr;
-  QWidget* replace_row_ = nullptr;
-  QWidget* line_row_ = nullptr;
+  // The widgets of each row, and which rows show.
+  std::vector<QWidget*> find_widgets_, replace_widgets_, line_widgets_;
+  bool find_shown_ = false;
+  bool replace_shown_ = false;
   QLineEdit* find_field_ = nullptr;
   QLineEdit* replace_field_ = nullptr;
   QLineEdit* line_field_ = nullptr;

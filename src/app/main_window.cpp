@@ -136,6 +136,7 @@ MainWindow::MainWindow(Dialogs& dialogs, std::string config_file)
   find_bar_ = new FindBar(*input_, *output_, *commands_, main_frame_);
   column->addWidget(find_bar_);
   connect(find_bar_, &FindBar::message, this, [this](const QString& message) { update_status(message); });
+  connect(find_bar_, &FindBar::rows_changed, this, [this] { fit_options_area(); });
   grid->addWidget(with_margins(main_frame_, 20, 20, 20, 20), 0, 1);
   // The recipe stands beside the main area, as tall as it, so that it takes
   // no room from the options or the boxes.
@@ -916,7 +917,8 @@ void MainWindow::fit_options_area() {
   const auto* column = main_frame_->layout();
   const QMargins margins = column->contentsMargins();
   const int room = main_frame_->height() - margins.top() - margins.bottom() - toolbar_->sizeHint().height() -
-                   text_frame_->minimumSizeHint().height() - 2 * column->spacing();
+                   text_frame_->minimumSizeHint().height() - 2 * column->spacing() -
+                   (find_bar_->isHidden() ? 0 : find_bar_->sizeHint().height() + column->spacing());
   options_->setFixedHeight(std::clamp(room, 60, options_->natural_height()));
 }
 

@@ -15,6 +15,8 @@
 //   --live            start with live preview on (the output follows the input)
 //   --diff            show the changes in place of the output (with
 //                     --recipe: a longer list, and the recipe hidden again)
+//   --find NEEDLE     open the find and replace bar on the input box with
+//                     NEEDLE typed, its matches marked
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -32,6 +34,7 @@
 #include "app/main_window.hpp"
 #include "app/options_area.hpp"
 #include "app/command_palette.hpp"
+#include "app/find_bar.hpp"
 #include "app/text_box.hpp"
 #include "app/command_palette.hpp"
 #include <QListWidget>
@@ -52,7 +55,7 @@ int usage() {
   std::fprintf(stderr,
                "usage: glyphwise-screenshot dark|light OUTPUT.png [--size WxH] [--input FILE] [--marks]\n"
                "       [--category KEY] [--operation NAME] [--focus NAME] [--no-process] [--recipe FILE]\n"
-               "       [--palette QUERY] [--live] [--diff]\n");
+               "       [--palette QUERY] [--live] [--diff] [--find NEEDLE]\n");
   return 2;
 }
 
@@ -73,7 +76,7 @@ int main(int argc, char** argv) {
   const std::string theme = argv[1];
   const QString output = QDir::current().absoluteFilePath(QString::fromLocal8Bit(argv[2]));
   std::string size = "1200x800", input, category, operation, focus;
-  std::string recipe, palette;
+  std::string recipe, palette, needle;
   bool marks = false, process = true, live = false, diff = false;
   for (int i = 3; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -89,6 +92,7 @@ int main(int argc, char** argv) {
     else if (arg == "--palette") palette = value();
     else if (arg == "--live") live = true;
     else if (arg == "--diff") diff = true;
+    else if (arg == "--find") needle = value();
     else return usage();
   }
   qputenv("QT_QPA_PLATFORM", "xcb");
@@ -155,6 +159,19 @@ int main(int argc, char** argv) {
       if (auto* target = w.findChild<QWidget*>(QString::fromStdString(focus))) target->setFocus(Qt::TabFocusReason);
     }
   });
+  if (!needle.empty()) {
+    QTimer::singleShot(2600, &w, [&] {
+      w.activateWindow();
+      input_box->setFocus(Qt::OtherFocusReason);
+      input_box->set_cursor_position(0);
+      auto* bar = w.findChild<gw::app::FindBar*>();
+      bar->open_replace();
+      auto* field = w.findChild<QLineEdit*>(QStringLiteral("find_field"));
+      field->setText(QString::fromStdString(needle));
+      emit field->textEdited(field->text());
+      w.findChild<QLineEdit*>(QStringLiteral("replace_field"))->setText(QStringLiteral("ERROR"));
+    });
+  }
   if (!palette.empty()) {
     QTimer::singleShot(2600, &w, [&] {
       w.open_palette();

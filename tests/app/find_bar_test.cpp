@@ -281,7 +281,7 @@ class FindBarTest : public QObject {
   void replaces_one_then_all_in_one_undo_step() {
     put(input(), "a cat, a cat, a cat, a Cat");
     key(Qt::Key_H, Qt::ControlModifier);
-    QVERIFY(find<QWidget>(*window_, "replace_row")->isVisible());
+    QVERIFY(field("replace_field")->isVisible());
     type_needle(QStringLiteral("cat"));
     settle_search();
     QCOMPARE(selection(input()), (Spans{{2, 5}}));
