@@ -81,8 +81,9 @@ struct FindBar::Batch {
 FindBar::FindBar(TextBox& input, TextBox& output, Commands& commands, QWidget* parent)
     : QFrame(parent), input_(input), output_(output), target_(&input) {
   setObjectName(QStringLiteral("find_bar"));
-  // One grid for the three rows, so that the fields line up and share the
-  // width: find (with its options), replace, go to line.
+  // One grid, so that the fields line up and share the width: find, its
+  // options under it (room for them in any language, in the narrowest
+  // window), replace, go to line.
   auto* grid = new QGridLayout(this);
   grid->setContentsMargins(8, 6, 8, 6);
   grid->setHorizontalSpacing(8);
@@ -125,13 +126,13 @@ FindBar::FindBar(TextBox& input, TextBox& output, Commands& commands, QWidget* p
   pattern_check_ = new QCheckBox(tr("Pattern"), options);
   pattern_check_->setObjectName(QStringLiteral("find_pattern_check"));
   pattern_check_->setToolTip(tr("Read the text as a pattern, in the same syntax as the operations"));
-  count_label_ = new QLabel(options);
+  count_label_ = new QLabel(this);
   count_label_->setObjectName(QStringLiteral("find_count_label"));
   cancel_btn_ = button("find_cancel_btn", tr("Cancel"), tr("Stop the search"));
   cancel_btn_->setParent(options);
   cancel_btn_->hide();
   for (QWidget* w : std::initializer_list<QWidget*>{case_check_, word_check_, pattern_check_}) options_row->addWidget(w);
-  options_row->addWidget(count_label_, 1);
+  options_row->addStretch(1);
   options_row->addWidget(cancel_btn_);
   close_btn_ = button("find_close_btn", QStringLiteral("✕"), tr("Close the bar (Esc)"));
   close_btn_->setAccessibleName(tr("Close the find bar"));
@@ -139,19 +140,20 @@ FindBar::FindBar(TextBox& input, TextBox& output, Commands& commands, QWidget* p
   grid->addWidget(find_field_, 0, 1);
   grid->addWidget(previous, 0, 2);
   grid->addWidget(next, 0, 3);
-  grid->addWidget(options, 0, 4);
+  grid->addWidget(count_label_, 0, 4);
   grid->addWidget(close_btn_, 0, 5);
-  find_widgets_ = {find_label_, find_field_, previous, next, options};
+  grid->addWidget(options, 1, 1, 1, 4);
+  find_widgets_ = {find_label_, find_field_, previous, next, count_label_, options};
 
   replace_field_ = field("replace_field", tr("Replace with"),
                          tr("Replace with (with a pattern: \\1, \\g<name> for its groups)"));
   replace_label_ = label(tr("Replace:"), replace_field_);
   replace_btn_ = button("replace_btn", tr("Replace"), tr("Replace the selected match and go to the next"));
   replace_all_btn_ = button("replace_all_btn", tr("Replace All"), tr("Replace every match; one Undo takes it all back"));
-  grid->addWidget(replace_label_, 1, 0);
-  grid->addWidget(replace_field_, 1, 1);
-  grid->addWidget(replace_btn_, 1, 2);
-  grid->addWidget(replace_all_btn_, 1, 3);
+  grid->addWidget(replace_label_, 2, 0);
+  grid->addWidget(replace_field_, 2, 1);
+  grid->addWidget(replace_btn_, 2, 2);
+  grid->addWidget(replace_all_btn_, 2, 3);
   replace_widgets_ = {replace_label_, replace_field_, replace_btn_, replace_all_btn_};
 
   line_field_ = field("line_field", tr("Go to line"), QString());
@@ -159,9 +161,9 @@ FindBar::FindBar(TextBox& input, TextBox& output, Commands& commands, QWidget* p
   line_label_ = label(tr("Go to line:"), line_field_);
   line_note_ = new QLabel(this);
   line_note_->setObjectName(QStringLiteral("line_note_label"));
-  grid->addWidget(line_label_, 2, 0);
-  grid->addWidget(line_field_, 2, 1);
-  grid->addWidget(line_note_, 2, 2, 1, 3);
+  grid->addWidget(line_label_, 3, 0);
+  grid->addWidget(line_field_, 3, 1);
+  grid->addWidget(line_note_, 3, 2, 1, 3);
   line_widgets_ = {line_label_, line_field_, line_note_};
 
   for (QWidget* child : findChildren<QWidget*>())
