@@ -159,12 +159,15 @@ std::optional<std::string> TextFinder::replacement_of(const SearchedText& text, 
                                                       std::string_view replacement) const {
   if (!options_.pattern) return std::string(replacement);
   std::optional<std::string> found;
-  regex_->for_each_replacement(text.flat->text(), replacement, begin,
-                               [&](std::size_t b, std::size_t e, std::string_view expansion) {
-                                 if (b == e) return true;
-                                 if (b == begin && e == end) found = std::string(expansion);
-                                 return false;
-                               });
+  // The search went over the text whole: it is valid for the engine.
+  regex_->for_each_replacement(
+      text.flat->text(), replacement, begin,
+      [&](std::size_t b, std::size_t e, std::string_view expansion) {
+        if (b == e) return true;
+        if (b == begin && e == end) found = std::string(expansion);
+        return false;
+      },
+      true);
   return found;
 }
 

@@ -66,7 +66,8 @@ class TextFinder {
 
   // What replaces the match [begin, end): `replacement` itself, or for a
   // pattern the template expanded with the match's groups. Nothing when no
-  // match starts at `begin` any more. Throws PatternError for a bad template.
+  // match starts at `begin` any more. `text` is one that find() went over
+  // (the engine checked it then). Throws PatternError for a bad template.
   std::optional<std::string> replacement_of(const SearchedText& text, std::size_t begin, std::size_t end,
                                             std::string_view replacement) const;
 
