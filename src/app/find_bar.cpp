@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <initializer_list>
+#include <mutex>
 #include <new>
 
 #include "app/background.hpp"
@@ -70,6 +71,30 @@ void mark_invalid(QLineEdit* field, bool invalid) {
 
 }  // namespace
 
+// The text the last search went over, for the next search of the same
+// revision: a pattern needs the text in one stretch, which for an edited
+// big text is a copy, and typing a pattern would otherwise make one for
+// every key, several at once. Searches take it under the lock, the first
+// making it while the others wait.
+struct FindBar::TextSlot {
+  std::mutex mutex;
+  std::uint64_t generation = 0;
+  std::uint64_t revision = 0;
+  const void* document = nullptr;  // only compared
+  std::shared_ptr<const SearchedText> text;
+
+  std::shared_ptr<const SearchedText> take(const void* doc, std::uint64_t gen, std::uint64_t rev, TextStore store,
+                                           bool needs_flat) {
+    const std::lock_guard lock(mutex);
+    if (text && document == doc && generation == gen && revision == rev && (text->flat || !needs_flat)) return text;
+    text = std::make_shared<const SearchedText>(std::move(store), needs_flat);
+    document = doc;
+    generation = gen;
+    revision = rev;
+    return text;
+  }
+};
+
 struct FindBar::Batch {
   std::vector<std::pair<std::size_t, std::size_t>> matches;
   bool last = false;
@@ -79,7 +104,7 @@ struct FindBar::Batch {
 };
 
 FindBar::FindBar(TextBox& input, TextBox& output, Commands& commands, QWidget* parent)
-    : QFrame(parent), input_(input), output_(output), target_(&input) {
+    : QFrame(parent), input_(input), output_(output), target_(&input), slot_(std::make_shared<TextSlot>()) {
   setObjectName(QStringLiteral("find_bar"));
   // One grid, so that the fields line up and share the width: find, its
   // options under it (room for them in any language, in the narrowest
@@ -266,6 +291,9 @@ void FindBar::close_bar() {
   pending_ = Pending::None;
   matches_.clear();
   searched_.reset();
+  // The text kept for the next search goes when the last search holding
+  // it ends.
+  slot_ = std::make_shared<TextSlot>();
   progress_timer_->stop();
   cancel_btn_->hide();
   hide();
@@ -360,7 +388,9 @@ void FindBar::restart_search() {
   job_ = job;
   const std::uint64_t id = search_id_;
   QPointer<FindBar> self(this);
-  background_pool().start([self, id, job, finder, store = target_->store()]() mutable {
+  background_pool().start([self, id, job, finder, slot = slot_, document = static_cast<const void*>(document_.data()),
+                            generation = document_->generation(), revision = revision_,
+                            store = target_->store()]() mutable {
     JobScope scope(job.get());
     const auto post = [&](Batch batch) {
       QMetaObject::invokeMethod(
@@ -372,7 +402,9 @@ void FindBar::restart_search() {
     };
     Batch batch;
     try {
-      auto text = std::make_shared<const SearchedText>(std::move(store), finder->options().pattern);
+      std::shared_ptr<const SearchedText> text =
+          slot->take(document, generation, revision, std::move(store), finder->options().pattern);
+      check_stop();
       std::size_t kept = 0;
       QElapsedTimer since;
       since.start();

@@ -95,6 +95,7 @@ class FindBar : public QFrame {
  private:
   enum class Pending { None, Incremental, Next, Previous };
   struct Batch;
+  struct TextSlot;
 
   void show_rows(bool find, bool replace, bool line);
   // The find row shows: the bar searches.
@@ -143,6 +144,7 @@ class FindBar : public QFrame {
   std::shared_ptr<const TextFinder> finder_;
   std::shared_ptr<const SearchedText> searched_;  // once complete
   std::shared_ptr<Job> job_;                      // the work running, if any
+  std::shared_ptr<TextSlot> slot_;
   bool replacing_ = false;                        // it is a Replace All
   std::uint64_t search_id_ = 0;
   QPointer<TextDocument> document_;
