@@ -474,6 +474,45 @@ class FindBarTest : public QObject {
     }
   }
 
+  void keeps_a_million_matches_and_counts_the_rest_as_more() {
+    put(input(), std::string(FindBar::kMaxMatches + 10, 'a'));
+    key(Qt::Key_F, Qt::ControlModifier);
+    set_options(true, false, false);
+    type_needle(QStringLiteral("a"));
+    settle_search();
+    QCOMPARE(bar()->matches().size(), FindBar::kMaxMatches);
+    QCOMPARE(count(), QStringLiteral("1 of %1 or more").arg(FindBar::kMaxMatches));
+    // Replace All is not bound by it.
+    type(field("replace_field"), QStringLiteral("b"));
+    key(Qt::Key_H, Qt::ControlModifier);
+    QTest::mouseClick(find<QPushButton>(*window_, "replace_all_btn"), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(status(), QStringLiteral("Replaced: %1").arg(FindBar::kMaxMatches + 10), 30000);
+    QCOMPARE(input()->text(), std::string(FindBar::kMaxMatches + 10, 'b'));
+  }
+
+  void marks_the_matches_on_screen_while_the_bar_is_open() {
+    put(input(), "one two one\nthree one");
+    key(Qt::Key_F, Qt::ControlModifier);
+    type_needle(QStringLiteral("one"));
+    settle_search();
+    // The colour just inside the top of a character cell, where no glyph
+    // reaches: a match's differs from its neighbour's while the bar shows.
+    const auto cell = [&](std::size_t at) {
+      input()->set_cursor_position(at);
+      return static_cast<QWidget*>(input())->inputMethodQuery(Qt::ImCursorRectangle).toRectF();
+    };
+    const QRectF match = cell(8), plain = cell(5), next_line = cell(18);
+    input()->set_cursor_position(15);  // no match selected: all are marks
+    const auto colour = [&](const QRectF& r) {
+      const QImage shot = input()->viewport()->grab().toImage();
+      return shot.pixelColor(QPoint(static_cast<int>(r.left()) + 3, static_cast<int>(r.top()) + 1));
+    };
+    QVERIFY(colour(match) != colour(plain));
+    QCOMPARE(colour(next_line), colour(match));
+    key(Qt::Key_Escape);
+    QCOMPARE(colour(match), colour(plain));
+  }
+
   void a_match_across_chunks_is_found_once() {
     // A match that starts just before the end of the first chunk and ends
     // in the second, and one of a folded needle there.
