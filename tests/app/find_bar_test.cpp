@@ -347,15 +347,21 @@ class FindBarTest : public QObject {
     QCOMPARE(input()->text(), std::string("cat"));
     output()->undo();
     QCOMPARE(output()->text(), std::string("cat and cat"));
-    // While a result is being made the output box takes no edits: nor does
+    // While Process makes a result the output box takes no edits: nor does
     // Replace, which says so.
     settle_search();
-    output()->set_read_only(true);
-    QTest::mouseClick(find<QPushButton>(*window_, "replace_all_btn"), Qt::LeftButton);
-    QCOMPARE(status(), QStringLiteral("Nothing replaced: the box takes no edits while work runs"));
-    QVERIFY(!bar()->busy());
-    QCOMPARE(output()->text(), std::string("cat and cat"));
-    output()->set_read_only(false);
+    {
+      HeldPool held;
+      window_->process_text();
+      QVERIFY(window_->is_busy());
+      QTest::mouseClick(find<QPushButton>(*window_, "replace_all_btn"), Qt::LeftButton);
+      QCOMPARE(status(), QStringLiteral("Nothing replaced: the box takes no edits while work runs"));
+      QTest::mouseClick(find<QPushButton>(*window_, "replace_btn"), Qt::LeftButton);
+      QCOMPARE(status(), QStringLiteral("Nothing replaced: the box takes no edits while work runs"));
+      QVERIFY(!bar()->busy());
+      QCOMPARE(output()->text(), std::string("cat and cat"));
+    }
+    window_->wait_until_idle();
   }
 
   // ------------------------------------------------------------ go to line
