@@ -447,8 +447,13 @@ void FindBar::receive(std::uint64_t id, Batch batch) {
     searched_ = std::move(batch.text);
     end_work();
     if (!batch.error.isEmpty()) {
+      // The text could not be searched to its end (the engine's limits, a
+      // lone surrogate, memory): what was found is not all there is.
       pending_ = Pending::None;
-      show_error(batch.error);
+      matches_.clear();
+      error_ = batch.error;
+      show_count();
+      if (target_) target_->viewport()->update();
       return;
     }
   }

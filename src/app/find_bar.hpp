@@ -111,6 +111,7 @@ class FindBar : public QFrame {
   bool go_next(bool from_origin);
   bool go_previous();
   void show_count();
+  // A needle that is not a valid pattern: said in the count, the field marked.
   void show_error(const QString& text);
   bool target_takes_edits();
   std::vector<std::pair<std::size_t, std::size_t>> highlights_of(const TextBox* box, std::size_t begin,

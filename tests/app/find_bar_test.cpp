@@ -268,6 +268,18 @@ class FindBarTest : public QObject {
       key(Qt::Key_Return);  // nothing to go to, and no crash
       QCOMPARE(input()->text(), std::string("a(b) c\\q"));
     }
+    // A text the pattern engine can't take is said so; read plainly, it is
+    // searched.
+    put(input(), "a\xED\xA0\x80" "b a");
+    type_needle(QStringLiteral("a"));
+    settle_search();
+    QCOMPARE(count(), QStringLiteral("Patterns cannot match text that contains a lone surrogate (at position 1)"));
+    QVERIFY(bar()->matches().empty());
+    QVERIFY(!field("find_field")->property("invalid").toBool());
+    find<QCheckBox>(*window_, "find_pattern_check")->setChecked(false);
+    settle_search();
+    QCOMPARE(bar()->matches(), (Spans{{0, 1}, {6, 7}}));
+    put(input(), "a(b) c\\q");
     // The same text read plainly finds itself.
     find<QCheckBox>(*window_, "find_pattern_check")->setChecked(false);
     type_needle(QStringLiteral("\\q"));
