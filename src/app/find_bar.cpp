@@ -86,6 +86,8 @@ struct FindBar::TextSlot {
   std::shared_ptr<const SearchedText> take(const void* doc, std::uint64_t gen, std::uint64_t rev, TextStore store,
                                            bool needs_flat) {
     const std::lock_guard lock(mutex);
+    // A search given up while it waited here makes no copy.
+    check_stop();
     if (text && document == doc && generation == gen && revision == rev && (text->flat || !needs_flat)) return text;
     text = std::make_shared<const SearchedText>(std::move(store), needs_flat);
     document = doc;
@@ -670,12 +672,15 @@ void FindBar::replace_all() {
   };
   run_in_background(
       this,
-      [job, finder = finder_, store = target_->store(), replacement = from_qstring(replace_field_->text())]() mutable {
+      [job, finder = finder_, slot = slot_, key = static_cast<const void*>(document.data()),
+       generation = document->generation(), revision, store = target_->store(),
+       replacement = from_qstring(replace_field_->text())]() mutable {
         JobScope scope(job.get());
         Result result;
         try {
-          const SearchedText text(std::move(store), finder->options().pattern);
-          result.replaced = finder->replace_all(text, replacement);
+          const std::shared_ptr<const SearchedText> text =
+              slot->take(key, generation, revision, std::move(store), finder->options().pattern);
+          result.replaced = finder->replace_all(*text, replacement);
         } catch (const Cancelled&) {
         } catch (const PatternError& e) {
           result.error = tr("Not a valid replacement: %1").arg(to_qstring(e.what()));
