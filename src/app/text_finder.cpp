@@ -97,7 +97,9 @@ void TextFinder::find_plain(const TextStore& store,
     const std::size_t from = std::max(own, resume);
     const std::size_t to = std::min(n, own_end + overlap) < n ? store.floor_boundary(own_end + overlap) : n;
     if (from < own_end) {
-      subject = store.text(from, to);
+      // Into the same buffer each time: fresh memory is slow to touch.
+      subject.clear();
+      store.visit(from, to, [&](std::string_view bytes) { subject.append(bytes); });
       if (options_.match_case) {
         for (std::size_t k = subject.find(needle_); k != std::string::npos; k = subject.find(needle_, k)) {
           const std::size_t begin = from + k, end = begin + needle_.size();
