@@ -153,13 +153,17 @@ FindBar::FindBar(TextBox& input, TextBox& output, Commands& commands, QWidget* p
   pattern_check_ = new QCheckBox(tr("Pattern"), options);
   pattern_check_->setObjectName(QStringLiteral("find_pattern_check"));
   pattern_check_->setToolTip(tr("Read the text as a pattern, in the same syntax as the operations"));
-  count_label_ = new QLabel(this);
+  // The count, or what is wrong with the needle, in what room the options
+  // leave: a long message does not squeeze the field.
+  count_label_ = new QLabel(options);
   count_label_->setObjectName(QStringLiteral("find_count_label"));
+  count_label_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  count_label_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   cancel_btn_ = button("find_cancel_btn", tr("Cancel"), tr("Stop the search"));
   cancel_btn_->setParent(options);
   cancel_btn_->hide();
   for (QWidget* w : std::initializer_list<QWidget*>{case_check_, word_check_, pattern_check_}) options_row->addWidget(w);
-  options_row->addStretch(1);
+  options_row->addWidget(count_label_, 1);
   options_row->addWidget(cancel_btn_);
   close_btn_ = button("find_close_btn", QStringLiteral("✕"), tr("Close the bar (Esc)"));
   close_btn_->setAccessibleName(tr("Close the find bar"));
@@ -167,10 +171,9 @@ FindBar::FindBar(TextBox& input, TextBox& output, Commands& commands, QWidget* p
   grid->addWidget(find_field_, 0, 1);
   grid->addWidget(previous, 0, 2);
   grid->addWidget(next, 0, 3);
-  grid->addWidget(count_label_, 0, 4);
-  grid->addWidget(close_btn_, 0, 5);
+  grid->addWidget(close_btn_, 0, 4);
   grid->addWidget(options, 1, 1, 1, 4);
-  find_widgets_ = {find_label_, find_field_, previous, next, count_label_, options};
+  find_widgets_ = {find_label_, find_field_, previous, next, options};
 
   replace_field_ = field("replace_field", tr("Replace with"),
                          tr("Replace with (with a pattern: \\1, \\g<name> for its groups)"));
@@ -605,6 +608,9 @@ void FindBar::show_count() {
       text = tr("Matches: %1").arg(total);
     }
   }
+  // A message too long for the room loses its end, where the position is
+  // (the tooltip has it all), not its start.
+  count_label_->setAlignment((error_.isEmpty() ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
   count_label_->setText(text);
   count_label_->setToolTip(text);
 }
