@@ -337,6 +337,15 @@ class FindBarTest : public QObject {
     QTest::mouseClick(find<QPushButton>(*window_, "replace_btn"), Qt::LeftButton);  // goes to the match
     QTest::mouseClick(find<QPushButton>(*window_, "replace_btn"), Qt::LeftButton);  // replaces it
     QCOMPARE(input()->text(), std::string("John Smith, Lovelace Ada, xa y<a>"));
+    // Replace All replaces the matches the bar counts: empty ones, which
+    // the Search & Replace operation would replace, are not among them.
+    field("replace_field")->setText(QStringLiteral("-"));
+    type_needle(QStringLiteral("q*"));
+    settle_search();
+    QCOMPARE(count(), QStringLiteral("No matches"));
+    QTest::mouseClick(find<QPushButton>(*window_, "replace_all_btn"), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(status(), QStringLiteral("Nothing to replace"), 30000);
+    QCOMPARE(input()->text(), std::string("John Smith, Lovelace Ada, xa y<a>"));
     // A template that names no group of the pattern changes nothing.
     field("replace_field")->setText(QStringLiteral("\\9"));
     type_needle(QStringLiteral("a"));
