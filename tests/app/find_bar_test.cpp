@@ -554,6 +554,14 @@ class FindBarTest : public QObject {
       settle_search();
       QCOMPARE(bar()->matches(), (Spans{{chunk - 3, chunk + 3}}));
     }
+    // A character of two bytes across the end of the chunk, folded to two
+    // characters: "straße" found by "STRASSE".
+    text.replace(chunk - 5, 7, "stra\xc3\x9f" "e");
+    put(input(), text);
+    find<QCheckBox>(*window_, "find_case_check")->setChecked(false);
+    type_needle(QStringLiteral("STRASSE"));
+    settle_search();
+    QCOMPARE(bar()->matches(), (Spans{{chunk - 5, chunk + 2}}));
   }
 };
 
