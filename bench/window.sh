@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The window on big texts: Open, paste, typing, Process and Cancel, driven by
+# The window on big texts: Open, paste, typing, Process, Cancel and find, driven by
 # bench/window_bench in the real window (offscreen), on 1 and 10 MB single
 # lines and 1, 10, 50 and 100 MB mixed-script texts. Process is compared
 # with glyphwise-cli doing the same work on the same input.
@@ -78,7 +78,7 @@ for size in "${sizes[@]}"; do
   input_for "$size"
   figures=$(mktemp)
   actions=()
-  [ "$size" = text1000 ] && actions=(open type process:upper process:sort memory)
+  [ "$size" = text1000 ] && actions=(open type process:upper process:sort find:plain find:fold find:pattern memory)
   if ! "$BENCH" "$INPUT" "${actions[@]}" > "$figures"; then
     echo "Benchmark stopped: window_bench failed on $INPUT" >&2
     exit 1

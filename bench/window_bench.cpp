@@ -5,8 +5,12 @@
 // the peak resident memory.
 //
 // usage: window_bench INPUT_FILE [ACTION...]
-//   actions: open paste type process:NAME cancel live memory diff:FILE (default: all but diff)
+//   actions: open paste type process:NAME cancel live memory find:KIND diff:FILE (default: all but diff)
 //   NAME: sort, upper, base64, regex
+//   KIND: plain (a word, with case), fold (a word without case, which
+//   folds the whole text), pattern (key=value pairs): the needle is typed
+//   into the find bar, and the figures run until every match is found; a
+//   second line gives the time until the first match was shown.
 //   diff:FILE puts FILE in the output box and shows the diff view: the
 //   figures run from the toggle until the view is drawn, and a second line
 //   gives the texts' size and the peak as a multiple of it.
@@ -38,6 +42,7 @@
 #include "app/options_area.hpp"
 #include "app/command_palette.hpp"
 #include "app/diff_view.hpp"
+#include "app/find_bar.hpp"
 #include "app/live_preview.hpp"
 #include "app/text_box.hpp"
 #include "app/toggle_switch.hpp"
@@ -202,7 +207,7 @@ int main(int argc, char** argv) {
   for (int i = 2; i < argc; ++i) actions.emplace_back(argv[i]);
   if (actions.empty())
     actions = {"open", "type", "paste", "process:sort", "process:upper", "process:base64", "process:regex",
-               "cancel", "live", "memory"};
+               "cancel", "live", "find:plain", "find:fold", "find:pattern", "memory"};
 
   QTemporaryDir dir;
   FileDialogs dialogs;
@@ -365,6 +370,37 @@ int main(int argc, char** argv) {
                   peak_mb, (peak_mb - empty_mb) / std::max(held_mb, 1.0), empty_mb, after_clear_mb,
                   after_clear_mb - empty_mb);
       std::fflush(stdout);
+    } else if (action.rfind("find:", 0) == 0) {
+      if (input_box->is_empty()) open();
+      const std::string kind = action.substr(5);
+      const QString needle = kind == "plain"  ? QStringLiteral("quick")
+                             : kind == "fold" ? QStringLiteral("STRASSE")
+                                              : QStringLiteral("\\w+=\\w+\\d");
+      auto* bar = w.findChild<gw::app::FindBar*>(QStringLiteral("find_bar"));
+      input_box->setFocus();
+      input_box->set_cursor_position(0);
+      QTest::keyClick(input_box, Qt::Key_F, Qt::ControlModifier);
+      auto* field = w.findChild<QLineEdit*>(QStringLiteral("find_field"));
+      w.findChild<QCheckBox*>(QStringLiteral("find_case_check"))->setChecked(kind != "fold");
+      w.findChild<QCheckBox*>(QStringLiteral("find_pattern_check"))->setChecked(kind == "pattern");
+      field->clear();
+      QElapsedTimer since_typed;
+      double first_ms = 0;
+      const Figures f = probe.run(
+          [&] {
+            QTest::keyClicks(field, needle);
+            since_typed.start();
+          },
+          [&] {
+            if (first_ms == 0 && !bar->matches().empty()) first_ms = since_typed.nsecsElapsed() / 1e6;
+            return bar->complete() && !bar->busy();
+          },
+          [&] { repaint(w); });
+      print(action, f);
+      std::printf("%s first\t%.1f\t%.1f\t%.1f\t%.0f\n", action.c_str(), f.stall_ms, f.busy_ms, first_ms, f.peak_mb);
+      std::fprintf(stderr, "%s: %zu matches\n", action.c_str(), bar->matches().size());
+      std::fflush(stdout);
+      bar->close_bar();
     } else if (action.rfind("diff:", 0) == 0) {
       if (input_box->is_empty()) open();
       std::string other;

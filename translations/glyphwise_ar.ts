@@ -1241,6 +1241,54 @@ Cancel</source>
         <source>Show the changes from the input to a text file</source>
         <translation>عرض التغييرات من الإدخال إلى ملف نصي</translation>
     </message>
+    <message>
+        <source>Find in the text</source>
+        <translation>البحث في النص</translation>
+    </message>
+    <message>
+        <source>Find a text or a pattern in the box you were in</source>
+        <translation>البحث عن نص أو نمط في المربع الذي كنت فيه</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>التالي</translation>
+    </message>
+    <message>
+        <source>Find next</source>
+        <translation>البحث عن التالي</translation>
+    </message>
+    <message>
+        <source>Go to the next match</source>
+        <translation>الانتقال إلى التطابق التالي</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>السابق</translation>
+    </message>
+    <message>
+        <source>Find previous</source>
+        <translation>البحث عن السابق</translation>
+    </message>
+    <message>
+        <source>Go to the previous match</source>
+        <translation>الانتقال إلى التطابق السابق</translation>
+    </message>
+    <message>
+        <source>Replace in the text</source>
+        <translation>الاستبدال في النص</translation>
+    </message>
+    <message>
+        <source>Replace matches in the box you were in, one by one or all at once</source>
+        <translation>استبدال التطابقات في المربع الذي كنت فيه، واحدًا تلو الآخر أو كلها مرة واحدة</translation>
+    </message>
+    <message>
+        <source>Go to line</source>
+        <translation>الانتقال إلى سطر</translation>
+    </message>
+    <message>
+        <source>Go to a line, or line:column, of the box you were in</source>
+        <translation>الانتقال إلى سطر، أو سطر:عمود، في المربع الذي كنت فيه</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::ComparePane</name>
@@ -1687,6 +1735,189 @@ Glyphwise Tools must close. Save your texts first?</source>
     <message>
         <source>UTF-8, bad bytes shown as U+FFFD</source>
         <translation>UTF-8، البايتات غير الصالحة كـ U+FFFD</translation>
+    </message>
+</context>
+<context>
+    <name>gw::app::FindBar</name>
+    <message>
+        <source>Find</source>
+        <translation>بحث</translation>
+    </message>
+    <message>
+        <source>Find in the box (Enter: next, Shift+Enter: previous)</source>
+        <translation>البحث في المربع (Enter: التالي، Shift+Enter: السابق)</translation>
+    </message>
+    <message>
+        <source>Find:</source>
+        <translation>بحث:</translation>
+    </message>
+    <message>
+        <source>Match case</source>
+        <translation>مطابقة حالة الأحرف</translation>
+    </message>
+    <message>
+        <source>Whole word</source>
+        <translation>كلمة كاملة</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>نمط</translation>
+    </message>
+    <message>
+        <source>Read the text as a pattern, in the same syntax as the operations</source>
+        <translation>قراءة النص كنمط، بنفس صيغة العمليات</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Stop the search</source>
+        <translation>إيقاف البحث</translation>
+    </message>
+    <message>
+        <source>Close the bar (Esc)</source>
+        <translation>إغلاق الشريط (Esc)</translation>
+    </message>
+    <message>
+        <source>Close the find bar</source>
+        <translation>إغلاق شريط البحث</translation>
+    </message>
+    <message>
+        <source>Replace with</source>
+        <translation>استبدال بـ</translation>
+    </message>
+    <message>
+        <source>Replace with (with a pattern: \1, \g&lt;name&gt; for its groups)</source>
+        <translation>استبدال بـ (مع نمط: \1 و\g&lt;name&gt; لمجموعاته)</translation>
+    </message>
+    <message>
+        <source>Replace:</source>
+        <translation>استبدال:</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>استبدال</translation>
+    </message>
+    <message>
+        <source>Replace the selected match and go to the next</source>
+        <translation>استبدال التطابق المحدد والانتقال إلى التالي</translation>
+    </message>
+    <message>
+        <source>Replace All</source>
+        <translation>استبدال الكل</translation>
+    </message>
+    <message>
+        <source>Replace every match; one Undo takes it all back</source>
+        <translation>استبدال كل التطابقات؛ تراجع واحد يعيد كل شيء</translation>
+    </message>
+    <message>
+        <source>Go to line</source>
+        <translation>الانتقال إلى سطر</translation>
+    </message>
+    <message>
+        <source>Go to line:</source>
+        <translation>الانتقال إلى سطر:</translation>
+    </message>
+    <message>
+        <source>A line from 1 to %1, or line:column</source>
+        <translation>سطر من 1 إلى %1، أو سطر:عمود</translation>
+    </message>
+    <message>
+        <source>Not a valid pattern: %1</source>
+        <translation>نمط غير صالح: %1</translation>
+    </message>
+    <message>
+        <source>Not enough memory to search this text</source>
+        <translation>لا توجد ذاكرة كافية للبحث في هذا النص</translation>
+    </message>
+    <message>
+        <source>Replace All cancelled: nothing was replaced</source>
+        <translation>أُلغي استبدال الكل: لم يُستبدل شيء</translation>
+    </message>
+    <message>
+        <source>Passed the end: went on from the top</source>
+        <translation>تم تجاوز النهاية: المتابعة من البداية</translation>
+    </message>
+    <message>
+        <source>Passed the start: went on from the bottom</source>
+        <translation>تم تجاوز البداية: المتابعة من النهاية</translation>
+    </message>
+    <message>
+        <source>Replacing… %1%</source>
+        <translation>جارٍ الاستبدال… %1%</translation>
+    </message>
+    <message>
+        <source>Replacing…</source>
+        <translation>جارٍ الاستبدال…</translation>
+    </message>
+    <message>
+        <source>%1 or more</source>
+        <translation>%1 أو أكثر</translation>
+    </message>
+    <message>
+        <source>Search cancelled: %1 found</source>
+        <translation>أُلغي البحث: عُثر على %1</translation>
+    </message>
+    <message>
+        <source>Searching… %1% (%2 found)</source>
+        <translation>جارٍ البحث… %1% (عُثر على %2)</translation>
+    </message>
+    <message>
+        <source>Searching… (%1 found)</source>
+        <translation>جارٍ البحث… (عُثر على %1)</translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>لا توجد تطابقات</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 من %2</translation>
+    </message>
+    <message>
+        <source>Matches: %1</source>
+        <translation>التطابقات: %1</translation>
+    </message>
+    <message>
+        <source>Nothing replaced: the box takes no edits while work runs</source>
+        <translation>لم يُستبدل شيء: لا يقبل المربع التعديل أثناء تنفيذ عمل</translation>
+    </message>
+    <message>
+        <source>Still searching: replace once the search has ended</source>
+        <translation>لا يزال البحث جاريًا: استبدل بعد انتهائه</translation>
+    </message>
+    <message>
+        <source>Not a valid replacement: %1</source>
+        <translation>استبدال غير صالح: %1</translation>
+    </message>
+    <message>
+        <source>Not enough memory to replace in this text</source>
+        <translation>لا توجد ذاكرة كافية للاستبدال في هذا النص</translation>
+    </message>
+    <message>
+        <source>Nothing to replace</source>
+        <translation>لا يوجد ما يُستبدل</translation>
+    </message>
+    <message>
+        <source>Nothing replaced: the text changed meanwhile</source>
+        <translation>لم يُستبدل شيء: تغيّر النص في أثناء ذلك</translation>
+    </message>
+    <message>
+        <source>Replaced: %1</source>
+        <translation>تم الاستبدال: %1</translation>
+    </message>
+    <message>
+        <source>Type a line number, or line:column</source>
+        <translation>اكتب رقم سطر، أو سطر:عمود</translation>
+    </message>
+    <message>
+        <source>There is no line %1: lines go from 1 to %2</source>
+        <translation>لا يوجد سطر %1: الأسطر من 1 إلى %2</translation>
+    </message>
+    <message>
+        <source>Line %1 has columns 1 to %2</source>
+        <translation>السطر %1 أعمدته من 1 إلى %2</translation>
     </message>
 </context>
 <context>

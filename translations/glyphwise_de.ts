@@ -1241,6 +1241,54 @@ Abbrechen</translation>
         <source>Show the changes from the input to a text file</source>
         <translation>Die Änderungen von der Eingabe zu einer Textdatei zeigen</translation>
     </message>
+    <message>
+        <source>Find in the text</source>
+        <translation>Im Text suchen</translation>
+    </message>
+    <message>
+        <source>Find a text or a pattern in the box you were in</source>
+        <translation>Einen Text oder ein Muster im zuletzt benutzten Feld suchen</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Find next</source>
+        <translation>Weitersuchen</translation>
+    </message>
+    <message>
+        <source>Go to the next match</source>
+        <translation>Zum nächsten Treffer gehen</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Find previous</source>
+        <translation>Rückwärts suchen</translation>
+    </message>
+    <message>
+        <source>Go to the previous match</source>
+        <translation>Zum vorigen Treffer gehen</translation>
+    </message>
+    <message>
+        <source>Replace in the text</source>
+        <translation>Im Text ersetzen</translation>
+    </message>
+    <message>
+        <source>Replace matches in the box you were in, one by one or all at once</source>
+        <translation>Treffer im zuletzt benutzten Feld ersetzen, einzeln oder alle auf einmal</translation>
+    </message>
+    <message>
+        <source>Go to line</source>
+        <translation>Gehe zu Zeile</translation>
+    </message>
+    <message>
+        <source>Go to a line, or line:column, of the box you were in</source>
+        <translation>Zu einer Zeile oder Zeile:Spalte im zuletzt benutzten Feld gehen</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::ComparePane</name>
@@ -1671,6 +1719,189 @@ Glyphwise Tools muss beendet werden. Vorher Ihre Texte speichern?</translation>
     <message>
         <source>UTF-8, bad bytes shown as U+FFFD</source>
         <translation>UTF-8, ungültige Bytes als U+FFFD</translation>
+    </message>
+</context>
+<context>
+    <name>gw::app::FindBar</name>
+    <message>
+        <source>Find</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Find in the box (Enter: next, Shift+Enter: previous)</source>
+        <translation>Im Feld suchen (Eingabe: weiter, Umschalt+Eingabe: zurück)</translation>
+    </message>
+    <message>
+        <source>Find:</source>
+        <translation>Suchen:</translation>
+    </message>
+    <message>
+        <source>Match case</source>
+        <translation>Groß-/Kleinschreibung</translation>
+    </message>
+    <message>
+        <source>Whole word</source>
+        <translation>Ganzes Wort</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Muster</translation>
+    </message>
+    <message>
+        <source>Read the text as a pattern, in the same syntax as the operations</source>
+        <translation>Den Text als Muster lesen, in derselben Schreibweise wie bei den Operationen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Stop the search</source>
+        <translation>Die Suche anhalten</translation>
+    </message>
+    <message>
+        <source>Close the bar (Esc)</source>
+        <translation>Leiste schließen (Esc)</translation>
+    </message>
+    <message>
+        <source>Close the find bar</source>
+        <translation>Suchleiste schließen</translation>
+    </message>
+    <message>
+        <source>Replace with</source>
+        <translation>Ersetzen durch</translation>
+    </message>
+    <message>
+        <source>Replace with (with a pattern: \1, \g&lt;name&gt; for its groups)</source>
+        <translation>Ersetzen durch (bei einem Muster: \1, \g&lt;name&gt; für seine Gruppen)</translation>
+    </message>
+    <message>
+        <source>Replace:</source>
+        <translation>Ersetzen:</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <source>Replace the selected match and go to the next</source>
+        <translation>Den ausgewählten Treffer ersetzen und zum nächsten gehen</translation>
+    </message>
+    <message>
+        <source>Replace All</source>
+        <translation>Alle ersetzen</translation>
+    </message>
+    <message>
+        <source>Replace every match; one Undo takes it all back</source>
+        <translation>Jeden Treffer ersetzen; ein Rückgängig nimmt alles zurück</translation>
+    </message>
+    <message>
+        <source>Go to line</source>
+        <translation>Gehe zu Zeile</translation>
+    </message>
+    <message>
+        <source>Go to line:</source>
+        <translation>Gehe zu Zeile:</translation>
+    </message>
+    <message>
+        <source>A line from 1 to %1, or line:column</source>
+        <translation>Eine Zeile von 1 bis %1 oder Zeile:Spalte</translation>
+    </message>
+    <message>
+        <source>Not a valid pattern: %1</source>
+        <translation>Kein gültiges Muster: %1</translation>
+    </message>
+    <message>
+        <source>Not enough memory to search this text</source>
+        <translation>Nicht genug Speicher, um diesen Text zu durchsuchen</translation>
+    </message>
+    <message>
+        <source>Replace All cancelled: nothing was replaced</source>
+        <translation>Alle ersetzen abgebrochen: nichts wurde ersetzt</translation>
+    </message>
+    <message>
+        <source>Passed the end: went on from the top</source>
+        <translation>Ende erreicht: weiter am Anfang</translation>
+    </message>
+    <message>
+        <source>Passed the start: went on from the bottom</source>
+        <translation>Anfang erreicht: weiter am Ende</translation>
+    </message>
+    <message>
+        <source>Replacing… %1%</source>
+        <translation>Ersetzen … %1 %</translation>
+    </message>
+    <message>
+        <source>Replacing…</source>
+        <translation>Ersetzen …</translation>
+    </message>
+    <message>
+        <source>%1 or more</source>
+        <translation>%1 oder mehr</translation>
+    </message>
+    <message>
+        <source>Search cancelled: %1 found</source>
+        <translation>Suche abgebrochen: %1 gefunden</translation>
+    </message>
+    <message>
+        <source>Searching… %1% (%2 found)</source>
+        <translation>Suche … %1 % (%2 gefunden)</translation>
+    </message>
+    <message>
+        <source>Searching… (%1 found)</source>
+        <translation>Suche … (%1 gefunden)</translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>Keine Treffer</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>Matches: %1</source>
+        <translation>Treffer: %1</translation>
+    </message>
+    <message>
+        <source>Nothing replaced: the box takes no edits while work runs</source>
+        <translation>Nichts ersetzt: Das Feld nimmt keine Änderungen an, solange Arbeit läuft</translation>
+    </message>
+    <message>
+        <source>Still searching: replace once the search has ended</source>
+        <translation>Suche läuft noch: Ersetzen, sobald sie beendet ist</translation>
+    </message>
+    <message>
+        <source>Not a valid replacement: %1</source>
+        <translation>Keine gültige Ersetzung: %1</translation>
+    </message>
+    <message>
+        <source>Not enough memory to replace in this text</source>
+        <translation>Nicht genug Speicher, um in diesem Text zu ersetzen</translation>
+    </message>
+    <message>
+        <source>Nothing to replace</source>
+        <translation>Nichts zu ersetzen</translation>
+    </message>
+    <message>
+        <source>Nothing replaced: the text changed meanwhile</source>
+        <translation>Nichts ersetzt: Der Text hat sich inzwischen geändert</translation>
+    </message>
+    <message>
+        <source>Replaced: %1</source>
+        <translation>Ersetzt: %1</translation>
+    </message>
+    <message>
+        <source>Type a line number, or line:column</source>
+        <translation>Eine Zeilennummer oder Zeile:Spalte eingeben</translation>
+    </message>
+    <message>
+        <source>There is no line %1: lines go from 1 to %2</source>
+        <translation>Es gibt keine Zeile %1: Die Zeilen gehen von 1 bis %2</translation>
+    </message>
+    <message>
+        <source>Line %1 has columns 1 to %2</source>
+        <translation>Zeile %1 hat die Spalten 1 bis %2</translation>
     </message>
 </context>
 <context>

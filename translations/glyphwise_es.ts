@@ -1241,6 +1241,54 @@ Cancelar</translation>
         <source>Show the changes from the input to a text file</source>
         <translation>Mostrar los cambios de la entrada a un archivo de texto</translation>
     </message>
+    <message>
+        <source>Find in the text</source>
+        <translation>Buscar en el texto</translation>
+    </message>
+    <message>
+        <source>Find a text or a pattern in the box you were in</source>
+        <translation>Buscar un texto o un patrón en el cuadro en el que estaba</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Find next</source>
+        <translation>Buscar siguiente</translation>
+    </message>
+    <message>
+        <source>Go to the next match</source>
+        <translation>Ir a la siguiente coincidencia</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>Find previous</source>
+        <translation>Buscar anterior</translation>
+    </message>
+    <message>
+        <source>Go to the previous match</source>
+        <translation>Ir a la coincidencia anterior</translation>
+    </message>
+    <message>
+        <source>Replace in the text</source>
+        <translation>Reemplazar en el texto</translation>
+    </message>
+    <message>
+        <source>Replace matches in the box you were in, one by one or all at once</source>
+        <translation>Reemplazar las coincidencias en el cuadro en el que estaba, una a una o todas a la vez</translation>
+    </message>
+    <message>
+        <source>Go to line</source>
+        <translation>Ir a la línea</translation>
+    </message>
+    <message>
+        <source>Go to a line, or line:column, of the box you were in</source>
+        <translation>Ir a una línea, o línea:columna, del cuadro en el que estaba</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::ComparePane</name>
@@ -1671,6 +1719,189 @@ Glyphwise Tools debe cerrarse. ¿Guardar antes sus textos?</translation>
     <message>
         <source>UTF-8, bad bytes shown as U+FFFD</source>
         <translation>UTF-8, bytes no válidos como U+FFFD</translation>
+    </message>
+</context>
+<context>
+    <name>gw::app::FindBar</name>
+    <message>
+        <source>Find</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Find in the box (Enter: next, Shift+Enter: previous)</source>
+        <translation>Buscar en el cuadro (Intro: siguiente, Mayús+Intro: anterior)</translation>
+    </message>
+    <message>
+        <source>Find:</source>
+        <translation>Buscar:</translation>
+    </message>
+    <message>
+        <source>Match case</source>
+        <translation>Distinguir mayúsculas</translation>
+    </message>
+    <message>
+        <source>Whole word</source>
+        <translation>Palabra completa</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Patrón</translation>
+    </message>
+    <message>
+        <source>Read the text as a pattern, in the same syntax as the operations</source>
+        <translation>Leer el texto como un patrón, con la misma sintaxis que las operaciones</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Stop the search</source>
+        <translation>Detener la búsqueda</translation>
+    </message>
+    <message>
+        <source>Close the bar (Esc)</source>
+        <translation>Cerrar la barra (Esc)</translation>
+    </message>
+    <message>
+        <source>Close the find bar</source>
+        <translation>Cerrar la barra de búsqueda</translation>
+    </message>
+    <message>
+        <source>Replace with</source>
+        <translation>Reemplazar por</translation>
+    </message>
+    <message>
+        <source>Replace with (with a pattern: \1, \g&lt;name&gt; for its groups)</source>
+        <translation>Reemplazar por (con un patrón: \1, \g&lt;name&gt; para sus grupos)</translation>
+    </message>
+    <message>
+        <source>Replace:</source>
+        <translation>Reemplazar:</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Reemplazar</translation>
+    </message>
+    <message>
+        <source>Replace the selected match and go to the next</source>
+        <translation>Reemplazar la coincidencia seleccionada e ir a la siguiente</translation>
+    </message>
+    <message>
+        <source>Replace All</source>
+        <translation>Reemplazar todo</translation>
+    </message>
+    <message>
+        <source>Replace every match; one Undo takes it all back</source>
+        <translation>Reemplazar todas las coincidencias; un solo Deshacer lo revierte todo</translation>
+    </message>
+    <message>
+        <source>Go to line</source>
+        <translation>Ir a la línea</translation>
+    </message>
+    <message>
+        <source>Go to line:</source>
+        <translation>Ir a la línea:</translation>
+    </message>
+    <message>
+        <source>A line from 1 to %1, or line:column</source>
+        <translation>Una línea de 1 a %1, o línea:columna</translation>
+    </message>
+    <message>
+        <source>Not a valid pattern: %1</source>
+        <translation>Patrón no válido: %1</translation>
+    </message>
+    <message>
+        <source>Not enough memory to search this text</source>
+        <translation>No hay memoria suficiente para buscar en este texto</translation>
+    </message>
+    <message>
+        <source>Replace All cancelled: nothing was replaced</source>
+        <translation>Reemplazar todo cancelado: no se reemplazó nada</translation>
+    </message>
+    <message>
+        <source>Passed the end: went on from the top</source>
+        <translation>Se llegó al final: se sigue desde el principio</translation>
+    </message>
+    <message>
+        <source>Passed the start: went on from the bottom</source>
+        <translation>Se llegó al principio: se sigue desde el final</translation>
+    </message>
+    <message>
+        <source>Replacing… %1%</source>
+        <translation>Reemplazando… %1 %</translation>
+    </message>
+    <message>
+        <source>Replacing…</source>
+        <translation>Reemplazando…</translation>
+    </message>
+    <message>
+        <source>%1 or more</source>
+        <translation>%1 o más</translation>
+    </message>
+    <message>
+        <source>Search cancelled: %1 found</source>
+        <translation>Búsqueda cancelada: %1 encontradas</translation>
+    </message>
+    <message>
+        <source>Searching… %1% (%2 found)</source>
+        <translation>Buscando… %1 % (%2 encontradas)</translation>
+    </message>
+    <message>
+        <source>Searching… (%1 found)</source>
+        <translation>Buscando… (%1 encontradas)</translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>Sin coincidencias</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>Matches: %1</source>
+        <translation>Coincidencias: %1</translation>
+    </message>
+    <message>
+        <source>Nothing replaced: the box takes no edits while work runs</source>
+        <translation>No se reemplazó nada: el cuadro no admite cambios mientras hay trabajo en curso</translation>
+    </message>
+    <message>
+        <source>Still searching: replace once the search has ended</source>
+        <translation>Todavía buscando: reemplace cuando termine la búsqueda</translation>
+    </message>
+    <message>
+        <source>Not a valid replacement: %1</source>
+        <translation>Reemplazo no válido: %1</translation>
+    </message>
+    <message>
+        <source>Not enough memory to replace in this text</source>
+        <translation>No hay memoria suficiente para reemplazar en este texto</translation>
+    </message>
+    <message>
+        <source>Nothing to replace</source>
+        <translation>Nada que reemplazar</translation>
+    </message>
+    <message>
+        <source>Nothing replaced: the text changed meanwhile</source>
+        <translation>No se reemplazó nada: el texto cambió mientras tanto</translation>
+    </message>
+    <message>
+        <source>Replaced: %1</source>
+        <translation>Reemplazadas: %1</translation>
+    </message>
+    <message>
+        <source>Type a line number, or line:column</source>
+        <translation>Escriba un número de línea, o línea:columna</translation>
+    </message>
+    <message>
+        <source>There is no line %1: lines go from 1 to %2</source>
+        <translation>No existe la línea %1: las líneas van de 1 a %2</translation>
+    </message>
+    <message>
+        <source>Line %1 has columns 1 to %2</source>
+        <translation>La línea %1 tiene las columnas 1 a %2</translation>
     </message>
 </context>
 <context>

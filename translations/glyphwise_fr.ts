@@ -1241,6 +1241,54 @@ Annuler</translation>
         <source>Show the changes from the input to a text file</source>
         <translation>Afficher les modifications de l’entrée à un fichier texte</translation>
     </message>
+    <message>
+        <source>Find in the text</source>
+        <translation>Chercher dans le texte</translation>
+    </message>
+    <message>
+        <source>Find a text or a pattern in the box you were in</source>
+        <translation>Chercher un texte ou un motif dans la zone où vous étiez</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Find next</source>
+        <translation>Chercher le suivant</translation>
+    </message>
+    <message>
+        <source>Go to the next match</source>
+        <translation>Aller à la correspondance suivante</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>Find previous</source>
+        <translation>Chercher le précédent</translation>
+    </message>
+    <message>
+        <source>Go to the previous match</source>
+        <translation>Aller à la correspondance précédente</translation>
+    </message>
+    <message>
+        <source>Replace in the text</source>
+        <translation>Remplacer dans le texte</translation>
+    </message>
+    <message>
+        <source>Replace matches in the box you were in, one by one or all at once</source>
+        <translation>Remplacer les correspondances dans la zone où vous étiez, une à une ou toutes à la fois</translation>
+    </message>
+    <message>
+        <source>Go to line</source>
+        <translation>Aller à la ligne</translation>
+    </message>
+    <message>
+        <source>Go to a line, or line:column, of the box you were in</source>
+        <translation>Aller à une ligne, ou ligne:colonne, de la zone où vous étiez</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::ComparePane</name>
@@ -1671,6 +1719,189 @@ Glyphwise Tools doit se fermer. Enregistrer vos textes d’abord ?</translation>
     <message>
         <source>UTF-8, bad bytes shown as U+FFFD</source>
         <translation>UTF-8, octets invalides affichés comme U+FFFD</translation>
+    </message>
+</context>
+<context>
+    <name>gw::app::FindBar</name>
+    <message>
+        <source>Find</source>
+        <translation>Chercher</translation>
+    </message>
+    <message>
+        <source>Find in the box (Enter: next, Shift+Enter: previous)</source>
+        <translation>Chercher dans la zone (Entrée : suivant, Maj+Entrée : précédent)</translation>
+    </message>
+    <message>
+        <source>Find:</source>
+        <translation>Chercher :</translation>
+    </message>
+    <message>
+        <source>Match case</source>
+        <translation>Respecter la casse</translation>
+    </message>
+    <message>
+        <source>Whole word</source>
+        <translation>Mot entier</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Motif</translation>
+    </message>
+    <message>
+        <source>Read the text as a pattern, in the same syntax as the operations</source>
+        <translation>Lire le texte comme un motif, dans la même syntaxe que les opérations</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Stop the search</source>
+        <translation>Arrêter la recherche</translation>
+    </message>
+    <message>
+        <source>Close the bar (Esc)</source>
+        <translation>Fermer la barre (Échap)</translation>
+    </message>
+    <message>
+        <source>Close the find bar</source>
+        <translation>Fermer la barre de recherche</translation>
+    </message>
+    <message>
+        <source>Replace with</source>
+        <translation>Remplacer par</translation>
+    </message>
+    <message>
+        <source>Replace with (with a pattern: \1, \g&lt;name&gt; for its groups)</source>
+        <translation>Remplacer par (avec un motif : \1, \g&lt;name&gt; pour ses groupes)</translation>
+    </message>
+    <message>
+        <source>Replace:</source>
+        <translation>Remplacer :</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Remplacer</translation>
+    </message>
+    <message>
+        <source>Replace the selected match and go to the next</source>
+        <translation>Remplacer la correspondance sélectionnée et aller à la suivante</translation>
+    </message>
+    <message>
+        <source>Replace All</source>
+        <translation>Tout remplacer</translation>
+    </message>
+    <message>
+        <source>Replace every match; one Undo takes it all back</source>
+        <translation>Remplacer toutes les correspondances ; une seule annulation défait le tout</translation>
+    </message>
+    <message>
+        <source>Go to line</source>
+        <translation>Aller à la ligne</translation>
+    </message>
+    <message>
+        <source>Go to line:</source>
+        <translation>Aller à la ligne :</translation>
+    </message>
+    <message>
+        <source>A line from 1 to %1, or line:column</source>
+        <translation>Une ligne de 1 à %1, ou ligne:colonne</translation>
+    </message>
+    <message>
+        <source>Not a valid pattern: %1</source>
+        <translation>Motif non valide : %1</translation>
+    </message>
+    <message>
+        <source>Not enough memory to search this text</source>
+        <translation>Pas assez de mémoire pour chercher dans ce texte</translation>
+    </message>
+    <message>
+        <source>Replace All cancelled: nothing was replaced</source>
+        <translation>Tout remplacer annulé : rien n’a été remplacé</translation>
+    </message>
+    <message>
+        <source>Passed the end: went on from the top</source>
+        <translation>Fin atteinte : suite depuis le début</translation>
+    </message>
+    <message>
+        <source>Passed the start: went on from the bottom</source>
+        <translation>Début atteint : suite depuis la fin</translation>
+    </message>
+    <message>
+        <source>Replacing… %1%</source>
+        <translation>Remplacement… %1 %</translation>
+    </message>
+    <message>
+        <source>Replacing…</source>
+        <translation>Remplacement…</translation>
+    </message>
+    <message>
+        <source>%1 or more</source>
+        <translation>%1 ou plus</translation>
+    </message>
+    <message>
+        <source>Search cancelled: %1 found</source>
+        <translation>Recherche annulée : %1 trouvé(s)</translation>
+    </message>
+    <message>
+        <source>Searching… %1% (%2 found)</source>
+        <translation>Recherche… %1 % (%2 trouvé(s))</translation>
+    </message>
+    <message>
+        <source>Searching… (%1 found)</source>
+        <translation>Recherche… (%1 trouvé(s))</translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>Aucune correspondance</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>Matches: %1</source>
+        <translation>Correspondances : %1</translation>
+    </message>
+    <message>
+        <source>Nothing replaced: the box takes no edits while work runs</source>
+        <translation>Rien n’a été remplacé : la zone n’accepte aucune modification pendant un travail en cours</translation>
+    </message>
+    <message>
+        <source>Still searching: replace once the search has ended</source>
+        <translation>Recherche en cours : remplacez une fois la recherche terminée</translation>
+    </message>
+    <message>
+        <source>Not a valid replacement: %1</source>
+        <translation>Remplacement non valide : %1</translation>
+    </message>
+    <message>
+        <source>Not enough memory to replace in this text</source>
+        <translation>Pas assez de mémoire pour remplacer dans ce texte</translation>
+    </message>
+    <message>
+        <source>Nothing to replace</source>
+        <translation>Rien à remplacer</translation>
+    </message>
+    <message>
+        <source>Nothing replaced: the text changed meanwhile</source>
+        <translation>Rien n’a été remplacé : le texte a changé entre-temps</translation>
+    </message>
+    <message>
+        <source>Replaced: %1</source>
+        <translation>Remplacé(s) : %1</translation>
+    </message>
+    <message>
+        <source>Type a line number, or line:column</source>
+        <translation>Tapez un numéro de ligne, ou ligne:colonne</translation>
+    </message>
+    <message>
+        <source>There is no line %1: lines go from 1 to %2</source>
+        <translation>Il n’y a pas de ligne %1 : les lignes vont de 1 à %2</translation>
+    </message>
+    <message>
+        <source>Line %1 has columns 1 to %2</source>
+        <translation>La ligne %1 a les colonnes 1 à %2</translation>
     </message>
 </context>
 <context>

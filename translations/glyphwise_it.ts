@@ -1241,6 +1241,54 @@ Annulla</translation>
         <source>Show the changes from the input to a text file</source>
         <translation>Mostra le modifiche dall’input a un file di testo</translation>
     </message>
+    <message>
+        <source>Find in the text</source>
+        <translation>Cerca nel testo</translation>
+    </message>
+    <message>
+        <source>Find a text or a pattern in the box you were in</source>
+        <translation>Cerca un testo o un modello nella casella in cui eri</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Successivo</translation>
+    </message>
+    <message>
+        <source>Find next</source>
+        <translation>Trova successivo</translation>
+    </message>
+    <message>
+        <source>Go to the next match</source>
+        <translation>Vai alla corrispondenza successiva</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Precedente</translation>
+    </message>
+    <message>
+        <source>Find previous</source>
+        <translation>Trova precedente</translation>
+    </message>
+    <message>
+        <source>Go to the previous match</source>
+        <translation>Vai alla corrispondenza precedente</translation>
+    </message>
+    <message>
+        <source>Replace in the text</source>
+        <translation>Sostituisci nel testo</translation>
+    </message>
+    <message>
+        <source>Replace matches in the box you were in, one by one or all at once</source>
+        <translation>Sostituisci le corrispondenze nella casella in cui eri, una alla volta o tutte insieme</translation>
+    </message>
+    <message>
+        <source>Go to line</source>
+        <translation>Vai alla riga</translation>
+    </message>
+    <message>
+        <source>Go to a line, or line:column, of the box you were in</source>
+        <translation>Vai a una riga, o riga:colonna, della casella in cui eri</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::ComparePane</name>
@@ -1671,6 +1719,189 @@ Glyphwise Tools deve chiudersi. Salvare prima i testi?</translation>
     <message>
         <source>UTF-8, bad bytes shown as U+FFFD</source>
         <translation>UTF-8, byte non validi come U+FFFD</translation>
+    </message>
+</context>
+<context>
+    <name>gw::app::FindBar</name>
+    <message>
+        <source>Find</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>Find in the box (Enter: next, Shift+Enter: previous)</source>
+        <translation>Cerca nella casella (Invio: successivo, Maiusc+Invio: precedente)</translation>
+    </message>
+    <message>
+        <source>Find:</source>
+        <translation>Cerca:</translation>
+    </message>
+    <message>
+        <source>Match case</source>
+        <translation>Maiuscole/minuscole</translation>
+    </message>
+    <message>
+        <source>Whole word</source>
+        <translation>Parola intera</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Modello</translation>
+    </message>
+    <message>
+        <source>Read the text as a pattern, in the same syntax as the operations</source>
+        <translation>Leggi il testo come un modello, con la stessa sintassi delle operazioni</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Stop the search</source>
+        <translation>Ferma la ricerca</translation>
+    </message>
+    <message>
+        <source>Close the bar (Esc)</source>
+        <translation>Chiudi la barra (Esc)</translation>
+    </message>
+    <message>
+        <source>Close the find bar</source>
+        <translation>Chiudi la barra di ricerca</translation>
+    </message>
+    <message>
+        <source>Replace with</source>
+        <translation>Sostituisci con</translation>
+    </message>
+    <message>
+        <source>Replace with (with a pattern: \1, \g&lt;name&gt; for its groups)</source>
+        <translation>Sostituisci con (con un modello: \1, \g&lt;name&gt; per i suoi gruppi)</translation>
+    </message>
+    <message>
+        <source>Replace:</source>
+        <translation>Sostituisci:</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Sostituisci</translation>
+    </message>
+    <message>
+        <source>Replace the selected match and go to the next</source>
+        <translation>Sostituisci la corrispondenza selezionata e vai alla successiva</translation>
+    </message>
+    <message>
+        <source>Replace All</source>
+        <translation>Sostituisci tutto</translation>
+    </message>
+    <message>
+        <source>Replace every match; one Undo takes it all back</source>
+        <translation>Sostituisci ogni corrispondenza; un solo Annulla ripristina tutto</translation>
+    </message>
+    <message>
+        <source>Go to line</source>
+        <translation>Vai alla riga</translation>
+    </message>
+    <message>
+        <source>Go to line:</source>
+        <translation>Vai alla riga:</translation>
+    </message>
+    <message>
+        <source>A line from 1 to %1, or line:column</source>
+        <translation>Una riga da 1 a %1, o riga:colonna</translation>
+    </message>
+    <message>
+        <source>Not a valid pattern: %1</source>
+        <translation>Modello non valido: %1</translation>
+    </message>
+    <message>
+        <source>Not enough memory to search this text</source>
+        <translation>Memoria insufficiente per cercare in questo testo</translation>
+    </message>
+    <message>
+        <source>Replace All cancelled: nothing was replaced</source>
+        <translation>Sostituisci tutto annullato: non è stato sostituito nulla</translation>
+    </message>
+    <message>
+        <source>Passed the end: went on from the top</source>
+        <translation>Raggiunta la fine: si riprende dall’inizio</translation>
+    </message>
+    <message>
+        <source>Passed the start: went on from the bottom</source>
+        <translation>Raggiunto l’inizio: si riprende dalla fine</translation>
+    </message>
+    <message>
+        <source>Replacing… %1%</source>
+        <translation>Sostituzione… %1%</translation>
+    </message>
+    <message>
+        <source>Replacing…</source>
+        <translation>Sostituzione…</translation>
+    </message>
+    <message>
+        <source>%1 or more</source>
+        <translation>%1 o più</translation>
+    </message>
+    <message>
+        <source>Search cancelled: %1 found</source>
+        <translation>Ricerca annullata: %1 trovate</translation>
+    </message>
+    <message>
+        <source>Searching… %1% (%2 found)</source>
+        <translation>Ricerca… %1% (%2 trovate)</translation>
+    </message>
+    <message>
+        <source>Searching… (%1 found)</source>
+        <translation>Ricerca… (%1 trovate)</translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>Nessuna corrispondenza</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 di %2</translation>
+    </message>
+    <message>
+        <source>Matches: %1</source>
+        <translation>Corrispondenze: %1</translation>
+    </message>
+    <message>
+        <source>Nothing replaced: the box takes no edits while work runs</source>
+        <translation>Nulla è stato sostituito: la casella non accetta modifiche mentre è in corso un lavoro</translation>
+    </message>
+    <message>
+        <source>Still searching: replace once the search has ended</source>
+        <translation>Ricerca ancora in corso: sostituisci quando sarà finita</translation>
+    </message>
+    <message>
+        <source>Not a valid replacement: %1</source>
+        <translation>Sostituzione non valida: %1</translation>
+    </message>
+    <message>
+        <source>Not enough memory to replace in this text</source>
+        <translation>Memoria insufficiente per sostituire in questo testo</translation>
+    </message>
+    <message>
+        <source>Nothing to replace</source>
+        <translation>Niente da sostituire</translation>
+    </message>
+    <message>
+        <source>Nothing replaced: the text changed meanwhile</source>
+        <translation>Nulla è stato sostituito: nel frattempo il testo è cambiato</translation>
+    </message>
+    <message>
+        <source>Replaced: %1</source>
+        <translation>Sostituite: %1</translation>
+    </message>
+    <message>
+        <source>Type a line number, or line:column</source>
+        <translation>Digita un numero di riga, o riga:colonna</translation>
+    </message>
+    <message>
+        <source>There is no line %1: lines go from 1 to %2</source>
+        <translation>La riga %1 non esiste: le righe vanno da 1 a %2</translation>
+    </message>
+    <message>
+        <source>Line %1 has columns 1 to %2</source>
+        <translation>La riga %1 ha le colonne da 1 a %2</translation>
     </message>
 </context>
 <context>

@@ -1241,6 +1241,54 @@ Cancel</source>
         <source>Show the changes from the input to a text file</source>
         <translation>入力からテキストファイルへの変更を表示します</translation>
     </message>
+    <message>
+        <source>Find in the text</source>
+        <translation>テキスト内を検索</translation>
+    </message>
+    <message>
+        <source>Find a text or a pattern in the box you were in</source>
+        <translation>直前に使っていたボックスでテキストまたはパターンを検索します</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>次へ</translation>
+    </message>
+    <message>
+        <source>Find next</source>
+        <translation>次を検索</translation>
+    </message>
+    <message>
+        <source>Go to the next match</source>
+        <translation>次の一致へ移動します</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>前へ</translation>
+    </message>
+    <message>
+        <source>Find previous</source>
+        <translation>前を検索</translation>
+    </message>
+    <message>
+        <source>Go to the previous match</source>
+        <translation>前の一致へ移動します</translation>
+    </message>
+    <message>
+        <source>Replace in the text</source>
+        <translation>テキスト内を置換</translation>
+    </message>
+    <message>
+        <source>Replace matches in the box you were in, one by one or all at once</source>
+        <translation>直前に使っていたボックスの一致を、1つずつまたはまとめて置換します</translation>
+    </message>
+    <message>
+        <source>Go to line</source>
+        <translation>行へ移動</translation>
+    </message>
+    <message>
+        <source>Go to a line, or line:column, of the box you were in</source>
+        <translation>直前に使っていたボックスの行、または 行:列 へ移動します</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::ComparePane</name>
@@ -1667,6 +1715,189 @@ Glyphwise Tools を終了する必要があります。先にテキストを保�
     <message>
         <source>UTF-8, bad bytes shown as U+FFFD</source>
         <translation>UTF-8 (不正なバイトを U+FFFD で表示)</translation>
+    </message>
+</context>
+<context>
+    <name>gw::app::FindBar</name>
+    <message>
+        <source>Find</source>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <source>Find in the box (Enter: next, Shift+Enter: previous)</source>
+        <translation>ボックス内を検索（Enter: 次、Shift+Enter: 前）</translation>
+    </message>
+    <message>
+        <source>Find:</source>
+        <translation>検索:</translation>
+    </message>
+    <message>
+        <source>Match case</source>
+        <translation>大文字と小文字を区別</translation>
+    </message>
+    <message>
+        <source>Whole word</source>
+        <translation>単語単位</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>パターン</translation>
+    </message>
+    <message>
+        <source>Read the text as a pattern, in the same syntax as the operations</source>
+        <translation>テキストを操作と同じ書式のパターンとして読みます</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>中止</translation>
+    </message>
+    <message>
+        <source>Stop the search</source>
+        <translation>検索を止めます</translation>
+    </message>
+    <message>
+        <source>Close the bar (Esc)</source>
+        <translation>バーを閉じる (Esc)</translation>
+    </message>
+    <message>
+        <source>Close the find bar</source>
+        <translation>検索バーを閉じる</translation>
+    </message>
+    <message>
+        <source>Replace with</source>
+        <translation>置換後</translation>
+    </message>
+    <message>
+        <source>Replace with (with a pattern: \1, \g&lt;name&gt; for its groups)</source>
+        <translation>置換後（パターンではグループに \1、\g&lt;name&gt;）</translation>
+    </message>
+    <message>
+        <source>Replace:</source>
+        <translation>置換:</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>置換</translation>
+    </message>
+    <message>
+        <source>Replace the selected match and go to the next</source>
+        <translation>選択中の一致を置換して次へ移動します</translation>
+    </message>
+    <message>
+        <source>Replace All</source>
+        <translation>すべて置換</translation>
+    </message>
+    <message>
+        <source>Replace every match; one Undo takes it all back</source>
+        <translation>すべての一致を置換します。元に戻すは1回で全部戻ります</translation>
+    </message>
+    <message>
+        <source>Go to line</source>
+        <translation>行へ移動</translation>
+    </message>
+    <message>
+        <source>Go to line:</source>
+        <translation>行へ移動:</translation>
+    </message>
+    <message>
+        <source>A line from 1 to %1, or line:column</source>
+        <translation>1〜%1 の行、または 行:列</translation>
+    </message>
+    <message>
+        <source>Not a valid pattern: %1</source>
+        <translation>無効なパターン: %1</translation>
+    </message>
+    <message>
+        <source>Not enough memory to search this text</source>
+        <translation>このテキストを検索するにはメモリが足りません</translation>
+    </message>
+    <message>
+        <source>Replace All cancelled: nothing was replaced</source>
+        <translation>すべて置換を中止しました。何も置換されていません</translation>
+    </message>
+    <message>
+        <source>Passed the end: went on from the top</source>
+        <translation>末尾を過ぎました。先頭から続けます</translation>
+    </message>
+    <message>
+        <source>Passed the start: went on from the bottom</source>
+        <translation>先頭を過ぎました。末尾から続けます</translation>
+    </message>
+    <message>
+        <source>Replacing… %1%</source>
+        <translation>置換中… %1%</translation>
+    </message>
+    <message>
+        <source>Replacing…</source>
+        <translation>置換中…</translation>
+    </message>
+    <message>
+        <source>%1 or more</source>
+        <translation>%1 以上</translation>
+    </message>
+    <message>
+        <source>Search cancelled: %1 found</source>
+        <translation>検索を中止しました: %1 件見つかりました</translation>
+    </message>
+    <message>
+        <source>Searching… %1% (%2 found)</source>
+        <translation>検索中… %1%（%2 件）</translation>
+    </message>
+    <message>
+        <source>Searching… (%1 found)</source>
+        <translation>検索中…（%1 件）</translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>一致なし</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Matches: %1</source>
+        <translation>一致: %1</translation>
+    </message>
+    <message>
+        <source>Nothing replaced: the box takes no edits while work runs</source>
+        <translation>何も置換されていません: 処理の実行中はボックスを編集できません</translation>
+    </message>
+    <message>
+        <source>Still searching: replace once the search has ended</source>
+        <translation>検索中です。検索が終わってから置換してください</translation>
+    </message>
+    <message>
+        <source>Not a valid replacement: %1</source>
+        <translation>無効な置換: %1</translation>
+    </message>
+    <message>
+        <source>Not enough memory to replace in this text</source>
+        <translation>このテキストで置換するにはメモリが足りません</translation>
+    </message>
+    <message>
+        <source>Nothing to replace</source>
+        <translation>置換するものがありません</translation>
+    </message>
+    <message>
+        <source>Nothing replaced: the text changed meanwhile</source>
+        <translation>何も置換されていません: その間にテキストが変わりました</translation>
+    </message>
+    <message>
+        <source>Replaced: %1</source>
+        <translation>置換しました: %1</translation>
+    </message>
+    <message>
+        <source>Type a line number, or line:column</source>
+        <translation>行番号、または 行:列 を入力してください</translation>
+    </message>
+    <message>
+        <source>There is no line %1: lines go from 1 to %2</source>
+        <translation>%1 行目はありません。行は 1〜%2 です</translation>
+    </message>
+    <message>
+        <source>Line %1 has columns 1 to %2</source>
+        <translation>%1 行目の列は 1〜%2 です</translation>
     </message>
 </context>
 <context>

@@ -1241,6 +1241,54 @@ Cancelar</translation>
         <source>Show the changes from the input to a text file</source>
         <translation>Mostrar as alterações da entrada para um arquivo de texto</translation>
     </message>
+    <message>
+        <source>Find in the text</source>
+        <translation>Localizar no texto</translation>
+    </message>
+    <message>
+        <source>Find a text or a pattern in the box you were in</source>
+        <translation>Localizar um texto ou um padrão na caixa em que você estava</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Próximo</translation>
+    </message>
+    <message>
+        <source>Find next</source>
+        <translation>Localizar próximo</translation>
+    </message>
+    <message>
+        <source>Go to the next match</source>
+        <translation>Ir para a próxima ocorrência</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>Find previous</source>
+        <translation>Localizar anterior</translation>
+    </message>
+    <message>
+        <source>Go to the previous match</source>
+        <translation>Ir para a ocorrência anterior</translation>
+    </message>
+    <message>
+        <source>Replace in the text</source>
+        <translation>Substituir no texto</translation>
+    </message>
+    <message>
+        <source>Replace matches in the box you were in, one by one or all at once</source>
+        <translation>Substituir as ocorrências na caixa em que você estava, uma a uma ou todas de uma vez</translation>
+    </message>
+    <message>
+        <source>Go to line</source>
+        <translation>Ir para a linha</translation>
+    </message>
+    <message>
+        <source>Go to a line, or line:column, of the box you were in</source>
+        <translation>Ir para uma linha, ou linha:coluna, da caixa em que você estava</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::ComparePane</name>
@@ -1671,6 +1719,189 @@ O Glyphwise Tools precisa fechar. Salvar seus textos antes?</translation>
     <message>
         <source>UTF-8, bad bytes shown as U+FFFD</source>
         <translation>UTF-8, bytes inválidos como U+FFFD</translation>
+    </message>
+</context>
+<context>
+    <name>gw::app::FindBar</name>
+    <message>
+        <source>Find</source>
+        <translation>Localizar</translation>
+    </message>
+    <message>
+        <source>Find in the box (Enter: next, Shift+Enter: previous)</source>
+        <translation>Localizar na caixa (Enter: próximo, Shift+Enter: anterior)</translation>
+    </message>
+    <message>
+        <source>Find:</source>
+        <translation>Localizar:</translation>
+    </message>
+    <message>
+        <source>Match case</source>
+        <translation>Diferenciar maiúsculas</translation>
+    </message>
+    <message>
+        <source>Whole word</source>
+        <translation>Palavra inteira</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Padrão</translation>
+    </message>
+    <message>
+        <source>Read the text as a pattern, in the same syntax as the operations</source>
+        <translation>Ler o texto como um padrão, com a mesma sintaxe das operações</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Stop the search</source>
+        <translation>Parar a busca</translation>
+    </message>
+    <message>
+        <source>Close the bar (Esc)</source>
+        <translation>Fechar a barra (Esc)</translation>
+    </message>
+    <message>
+        <source>Close the find bar</source>
+        <translation>Fechar a barra de localização</translation>
+    </message>
+    <message>
+        <source>Replace with</source>
+        <translation>Substituir por</translation>
+    </message>
+    <message>
+        <source>Replace with (with a pattern: \1, \g&lt;name&gt; for its groups)</source>
+        <translation>Substituir por (com um padrão: \1, \g&lt;name&gt; para seus grupos)</translation>
+    </message>
+    <message>
+        <source>Replace:</source>
+        <translation>Substituir:</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Substituir</translation>
+    </message>
+    <message>
+        <source>Replace the selected match and go to the next</source>
+        <translation>Substituir a ocorrência selecionada e ir para a próxima</translation>
+    </message>
+    <message>
+        <source>Replace All</source>
+        <translation>Substituir tudo</translation>
+    </message>
+    <message>
+        <source>Replace every match; one Undo takes it all back</source>
+        <translation>Substituir todas as ocorrências; um único Desfazer reverte tudo</translation>
+    </message>
+    <message>
+        <source>Go to line</source>
+        <translation>Ir para a linha</translation>
+    </message>
+    <message>
+        <source>Go to line:</source>
+        <translation>Ir para a linha:</translation>
+    </message>
+    <message>
+        <source>A line from 1 to %1, or line:column</source>
+        <translation>Uma linha de 1 a %1, ou linha:coluna</translation>
+    </message>
+    <message>
+        <source>Not a valid pattern: %1</source>
+        <translation>Padrão inválido: %1</translation>
+    </message>
+    <message>
+        <source>Not enough memory to search this text</source>
+        <translation>Memória insuficiente para localizar neste texto</translation>
+    </message>
+    <message>
+        <source>Replace All cancelled: nothing was replaced</source>
+        <translation>Substituir tudo cancelado: nada foi substituído</translation>
+    </message>
+    <message>
+        <source>Passed the end: went on from the top</source>
+        <translation>Fim alcançado: continuando do início</translation>
+    </message>
+    <message>
+        <source>Passed the start: went on from the bottom</source>
+        <translation>Início alcançado: continuando do fim</translation>
+    </message>
+    <message>
+        <source>Replacing… %1%</source>
+        <translation>Substituindo… %1%</translation>
+    </message>
+    <message>
+        <source>Replacing…</source>
+        <translation>Substituindo…</translation>
+    </message>
+    <message>
+        <source>%1 or more</source>
+        <translation>%1 ou mais</translation>
+    </message>
+    <message>
+        <source>Search cancelled: %1 found</source>
+        <translation>Busca cancelada: %1 encontradas</translation>
+    </message>
+    <message>
+        <source>Searching… %1% (%2 found)</source>
+        <translation>Localizando… %1% (%2 encontradas)</translation>
+    </message>
+    <message>
+        <source>Searching… (%1 found)</source>
+        <translation>Localizando… (%1 encontradas)</translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>Nenhuma ocorrência</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>Matches: %1</source>
+        <translation>Ocorrências: %1</translation>
+    </message>
+    <message>
+        <source>Nothing replaced: the box takes no edits while work runs</source>
+        <translation>Nada foi substituído: a caixa não aceita edições enquanto há trabalho em andamento</translation>
+    </message>
+    <message>
+        <source>Still searching: replace once the search has ended</source>
+        <translation>Ainda localizando: substitua quando a busca terminar</translation>
+    </message>
+    <message>
+        <source>Not a valid replacement: %1</source>
+        <translation>Substituição inválida: %1</translation>
+    </message>
+    <message>
+        <source>Not enough memory to replace in this text</source>
+        <translation>Memória insuficiente para substituir neste texto</translation>
+    </message>
+    <message>
+        <source>Nothing to replace</source>
+        <translation>Nada a substituir</translation>
+    </message>
+    <message>
+        <source>Nothing replaced: the text changed meanwhile</source>
+        <translation>Nada foi substituído: o texto mudou nesse meio-tempo</translation>
+    </message>
+    <message>
+        <source>Replaced: %1</source>
+        <translation>Substituídas: %1</translation>
+    </message>
+    <message>
+        <source>Type a line number, or line:column</source>
+        <translation>Digite um número de linha, ou linha:coluna</translation>
+    </message>
+    <message>
+        <source>There is no line %1: lines go from 1 to %2</source>
+        <translation>Não existe a linha %1: as linhas vão de 1 a %2</translation>
+    </message>
+    <message>
+        <source>Line %1 has columns 1 to %2</source>
+        <translation>A linha %1 tem as colunas 1 a %2</translation>
     </message>
 </context>
 <context>

@@ -1241,6 +1241,54 @@ Cancel</source>
         <source>Show the changes from the input to a text file</source>
         <translation>Показать изменения от исходного текста к текстовому файлу</translation>
     </message>
+    <message>
+        <source>Find in the text</source>
+        <translation>Найти в тексте</translation>
+    </message>
+    <message>
+        <source>Find a text or a pattern in the box you were in</source>
+        <translation>Найти текст или шаблон в поле, где вы были</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Далее</translation>
+    </message>
+    <message>
+        <source>Find next</source>
+        <translation>Найти далее</translation>
+    </message>
+    <message>
+        <source>Go to the next match</source>
+        <translation>Перейти к следующему совпадению</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Find previous</source>
+        <translation>Найти ранее</translation>
+    </message>
+    <message>
+        <source>Go to the previous match</source>
+        <translation>Перейти к предыдущему совпадению</translation>
+    </message>
+    <message>
+        <source>Replace in the text</source>
+        <translation>Заменить в тексте</translation>
+    </message>
+    <message>
+        <source>Replace matches in the box you were in, one by one or all at once</source>
+        <translation>Заменить совпадения в поле, где вы были, по одному или все сразу</translation>
+    </message>
+    <message>
+        <source>Go to line</source>
+        <translation>Перейти к строке</translation>
+    </message>
+    <message>
+        <source>Go to a line, or line:column, of the box you were in</source>
+        <translation>Перейти к строке или строке:столбцу в поле, где вы были</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::ComparePane</name>
@@ -1675,6 +1723,189 @@ Glyphwise Tools должен закрыться. Сначала сохранит
     <message>
         <source>UTF-8, bad bytes shown as U+FFFD</source>
         <translation>UTF-8, неверные байты как U+FFFD</translation>
+    </message>
+</context>
+<context>
+    <name>gw::app::FindBar</name>
+    <message>
+        <source>Find</source>
+        <translation>Найти</translation>
+    </message>
+    <message>
+        <source>Find in the box (Enter: next, Shift+Enter: previous)</source>
+        <translation>Поиск в поле (Enter — далее, Shift+Enter — назад)</translation>
+    </message>
+    <message>
+        <source>Find:</source>
+        <translation>Найти:</translation>
+    </message>
+    <message>
+        <source>Match case</source>
+        <translation>С учётом регистра</translation>
+    </message>
+    <message>
+        <source>Whole word</source>
+        <translation>Слово целиком</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Шаблон</translation>
+    </message>
+    <message>
+        <source>Read the text as a pattern, in the same syntax as the operations</source>
+        <translation>Читать текст как шаблон, в том же синтаксисе, что и в операциях</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Stop the search</source>
+        <translation>Остановить поиск</translation>
+    </message>
+    <message>
+        <source>Close the bar (Esc)</source>
+        <translation>Закрыть панель (Esc)</translation>
+    </message>
+    <message>
+        <source>Close the find bar</source>
+        <translation>Закрыть панель поиска</translation>
+    </message>
+    <message>
+        <source>Replace with</source>
+        <translation>Заменить на</translation>
+    </message>
+    <message>
+        <source>Replace with (with a pattern: \1, \g&lt;name&gt; for its groups)</source>
+        <translation>Заменить на (для шаблона: \1, \g&lt;name&gt; — его группы)</translation>
+    </message>
+    <message>
+        <source>Replace:</source>
+        <translation>Заменить:</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Заменить</translation>
+    </message>
+    <message>
+        <source>Replace the selected match and go to the next</source>
+        <translation>Заменить выбранное совпадение и перейти к следующему</translation>
+    </message>
+    <message>
+        <source>Replace All</source>
+        <translation>Заменить все</translation>
+    </message>
+    <message>
+        <source>Replace every match; one Undo takes it all back</source>
+        <translation>Заменить все совпадения; одна отмена возвращает всё</translation>
+    </message>
+    <message>
+        <source>Go to line</source>
+        <translation>Перейти к строке</translation>
+    </message>
+    <message>
+        <source>Go to line:</source>
+        <translation>Перейти к строке:</translation>
+    </message>
+    <message>
+        <source>A line from 1 to %1, or line:column</source>
+        <translation>Строка от 1 до %1 или строка:столбец</translation>
+    </message>
+    <message>
+        <source>Not a valid pattern: %1</source>
+        <translation>Недопустимый шаблон: %1</translation>
+    </message>
+    <message>
+        <source>Not enough memory to search this text</source>
+        <translation>Недостаточно памяти для поиска в этом тексте</translation>
+    </message>
+    <message>
+        <source>Replace All cancelled: nothing was replaced</source>
+        <translation>Замена всех отменена: ничего не заменено</translation>
+    </message>
+    <message>
+        <source>Passed the end: went on from the top</source>
+        <translation>Достигнут конец: продолжено с начала</translation>
+    </message>
+    <message>
+        <source>Passed the start: went on from the bottom</source>
+        <translation>Достигнуто начало: продолжено с конца</translation>
+    </message>
+    <message>
+        <source>Replacing… %1%</source>
+        <translation>Замена… %1%</translation>
+    </message>
+    <message>
+        <source>Replacing…</source>
+        <translation>Замена…</translation>
+    </message>
+    <message>
+        <source>%1 or more</source>
+        <translation>%1 или больше</translation>
+    </message>
+    <message>
+        <source>Search cancelled: %1 found</source>
+        <translation>Поиск отменён: найдено %1</translation>
+    </message>
+    <message>
+        <source>Searching… %1% (%2 found)</source>
+        <translation>Поиск… %1% (найдено %2)</translation>
+    </message>
+    <message>
+        <source>Searching… (%1 found)</source>
+        <translation>Поиск… (найдено %1)</translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>Совпадений нет</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 из %2</translation>
+    </message>
+    <message>
+        <source>Matches: %1</source>
+        <translation>Совпадений: %1</translation>
+    </message>
+    <message>
+        <source>Nothing replaced: the box takes no edits while work runs</source>
+        <translation>Ничего не заменено: поле не принимает правки, пока идёт работа</translation>
+    </message>
+    <message>
+        <source>Still searching: replace once the search has ended</source>
+        <translation>Поиск ещё идёт: заменяйте, когда он закончится</translation>
+    </message>
+    <message>
+        <source>Not a valid replacement: %1</source>
+        <translation>Недопустимая замена: %1</translation>
+    </message>
+    <message>
+        <source>Not enough memory to replace in this text</source>
+        <translation>Недостаточно памяти для замены в этом тексте</translation>
+    </message>
+    <message>
+        <source>Nothing to replace</source>
+        <translation>Нечего заменять</translation>
+    </message>
+    <message>
+        <source>Nothing replaced: the text changed meanwhile</source>
+        <translation>Ничего не заменено: текст тем временем изменился</translation>
+    </message>
+    <message>
+        <source>Replaced: %1</source>
+        <translation>Заменено: %1</translation>
+    </message>
+    <message>
+        <source>Type a line number, or line:column</source>
+        <translation>Введите номер строки или строку:столбец</translation>
+    </message>
+    <message>
+        <source>There is no line %1: lines go from 1 to %2</source>
+        <translation>Строки %1 нет: строки идут от 1 до %2</translation>
+    </message>
+    <message>
+        <source>Line %1 has columns 1 to %2</source>
+        <translation>В строке %1 столбцы от 1 до %2</translation>
     </message>
 </context>
 <context>

@@ -1241,6 +1241,54 @@ Cancel</source>
         <source>Show the changes from the input to a text file</source>
         <translation>显示从输入到文本文件的更改</translation>
     </message>
+    <message>
+        <source>Find in the text</source>
+        <translation>在文本中查找</translation>
+    </message>
+    <message>
+        <source>Find a text or a pattern in the box you were in</source>
+        <translation>在刚才所在的文本框中查找文本或模式</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一个</translation>
+    </message>
+    <message>
+        <source>Find next</source>
+        <translation>查找下一个</translation>
+    </message>
+    <message>
+        <source>Go to the next match</source>
+        <translation>转到下一个匹配项</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>上一个</translation>
+    </message>
+    <message>
+        <source>Find previous</source>
+        <translation>查找上一个</translation>
+    </message>
+    <message>
+        <source>Go to the previous match</source>
+        <translation>转到上一个匹配项</translation>
+    </message>
+    <message>
+        <source>Replace in the text</source>
+        <translation>在文本中替换</translation>
+    </message>
+    <message>
+        <source>Replace matches in the box you were in, one by one or all at once</source>
+        <translation>在刚才所在的文本框中逐个或一次性替换匹配项</translation>
+    </message>
+    <message>
+        <source>Go to line</source>
+        <translation>转到行</translation>
+    </message>
+    <message>
+        <source>Go to a line, or line:column, of the box you were in</source>
+        <translation>转到刚才所在文本框的某一行，或 行:列</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::ComparePane</name>
@@ -1667,6 +1715,189 @@ Glyphwise Tools 必须关闭。要先保存文本吗？</translation>
     <message>
         <source>UTF-8, bad bytes shown as U+FFFD</source>
         <translation>UTF-8，无效字节显示为 U+FFFD</translation>
+    </message>
+</context>
+<context>
+    <name>gw::app::FindBar</name>
+    <message>
+        <source>Find</source>
+        <translation>查找</translation>
+    </message>
+    <message>
+        <source>Find in the box (Enter: next, Shift+Enter: previous)</source>
+        <translation>在文本框中查找（Enter：下一个，Shift+Enter：上一个）</translation>
+    </message>
+    <message>
+        <source>Find:</source>
+        <translation>查找：</translation>
+    </message>
+    <message>
+        <source>Match case</source>
+        <translation>区分大小写</translation>
+    </message>
+    <message>
+        <source>Whole word</source>
+        <translation>全字匹配</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>Read the text as a pattern, in the same syntax as the operations</source>
+        <translation>将文本视为模式，语法与各操作相同</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Stop the search</source>
+        <translation>停止查找</translation>
+    </message>
+    <message>
+        <source>Close the bar (Esc)</source>
+        <translation>关闭此栏 (Esc)</translation>
+    </message>
+    <message>
+        <source>Close the find bar</source>
+        <translation>关闭查找栏</translation>
+    </message>
+    <message>
+        <source>Replace with</source>
+        <translation>替换为</translation>
+    </message>
+    <message>
+        <source>Replace with (with a pattern: \1, \g&lt;name&gt; for its groups)</source>
+        <translation>替换为（使用模式时，\1、\g&lt;name&gt; 表示其分组）</translation>
+    </message>
+    <message>
+        <source>Replace:</source>
+        <translation>替换：</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>替换</translation>
+    </message>
+    <message>
+        <source>Replace the selected match and go to the next</source>
+        <translation>替换所选匹配项并转到下一个</translation>
+    </message>
+    <message>
+        <source>Replace All</source>
+        <translation>全部替换</translation>
+    </message>
+    <message>
+        <source>Replace every match; one Undo takes it all back</source>
+        <translation>替换所有匹配项；一次撤销即可全部恢复</translation>
+    </message>
+    <message>
+        <source>Go to line</source>
+        <translation>转到行</translation>
+    </message>
+    <message>
+        <source>Go to line:</source>
+        <translation>转到行：</translation>
+    </message>
+    <message>
+        <source>A line from 1 to %1, or line:column</source>
+        <translation>1 到 %1 之间的行，或 行:列</translation>
+    </message>
+    <message>
+        <source>Not a valid pattern: %1</source>
+        <translation>无效的模式：%1</translation>
+    </message>
+    <message>
+        <source>Not enough memory to search this text</source>
+        <translation>内存不足，无法查找此文本</translation>
+    </message>
+    <message>
+        <source>Replace All cancelled: nothing was replaced</source>
+        <translation>已取消全部替换：没有替换任何内容</translation>
+    </message>
+    <message>
+        <source>Passed the end: went on from the top</source>
+        <translation>已到末尾：从开头继续</translation>
+    </message>
+    <message>
+        <source>Passed the start: went on from the bottom</source>
+        <translation>已到开头：从末尾继续</translation>
+    </message>
+    <message>
+        <source>Replacing… %1%</source>
+        <translation>正在替换… %1%</translation>
+    </message>
+    <message>
+        <source>Replacing…</source>
+        <translation>正在替换…</translation>
+    </message>
+    <message>
+        <source>%1 or more</source>
+        <translation>%1 个或更多</translation>
+    </message>
+    <message>
+        <source>Search cancelled: %1 found</source>
+        <translation>已取消查找：找到 %1 个</translation>
+    </message>
+    <message>
+        <source>Searching… %1% (%2 found)</source>
+        <translation>正在查找… %1%（已找到 %2 个）</translation>
+    </message>
+    <message>
+        <source>Searching… (%1 found)</source>
+        <translation>正在查找…（已找到 %1 个）</translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>无匹配项</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>第 %1 个，共 %2 个</translation>
+    </message>
+    <message>
+        <source>Matches: %1</source>
+        <translation>匹配项：%1</translation>
+    </message>
+    <message>
+        <source>Nothing replaced: the box takes no edits while work runs</source>
+        <translation>未替换任何内容：有工作在进行时，文本框不接受编辑</translation>
+    </message>
+    <message>
+        <source>Still searching: replace once the search has ended</source>
+        <translation>仍在查找：请在查找结束后再替换</translation>
+    </message>
+    <message>
+        <source>Not a valid replacement: %1</source>
+        <translation>无效的替换：%1</translation>
+    </message>
+    <message>
+        <source>Not enough memory to replace in this text</source>
+        <translation>内存不足，无法在此文本中替换</translation>
+    </message>
+    <message>
+        <source>Nothing to replace</source>
+        <translation>没有可替换的内容</translation>
+    </message>
+    <message>
+        <source>Nothing replaced: the text changed meanwhile</source>
+        <translation>未替换任何内容：文本在此期间已更改</translation>
+    </message>
+    <message>
+        <source>Replaced: %1</source>
+        <translation>已替换：%1</translation>
+    </message>
+    <message>
+        <source>Type a line number, or line:column</source>
+        <translation>请输入行号，或 行:列</translation>
+    </message>
+    <message>
+        <source>There is no line %1: lines go from 1 to %2</source>
+        <translation>没有第 %1 行：行号范围为 1 到 %2</translation>
+    </message>
+    <message>
+        <source>Line %1 has columns 1 to %2</source>
+        <translation>第 %1 行的列号范围为 1 到 %2</translation>
     </message>
 </context>
 <context>

@@ -98,7 +98,7 @@ QString style_sheet(AppearanceMode mode) {
            " border-radius: 6px; }\n")
            .arg(css(c.frame));
   s += QStringLiteral(
-           "QFrame#toolbar, QFrame#options_frame, QFrame#text_frame, QFrame#settings_frame,"
+           "QFrame#toolbar, QFrame#options_frame, QFrame#text_frame, QFrame#settings_frame, QFrame#find_bar,"
            " QFrame#dynamic_options { background: %1; border: none; border-radius: 6px; }\n"
            "QScrollArea#options_scroll, QWidget#options_page { background: transparent; border: none; }\n")
            .arg(css(c.inner_frame));

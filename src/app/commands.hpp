@@ -63,6 +63,11 @@ enum class CommandId {
   RunToStep,
   OpenRecipe,
   SaveRecipe,
+  Find,
+  FindNext,
+  FindPrevious,
+  Replace,
+  GoToLine,
 };
 
 struct Command {

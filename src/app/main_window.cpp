@@ -43,6 +43,7 @@
 #include "app/diff_view.hpp"
 #include "app/file_actions.hpp"
 #include "app/file_forms.hpp"
+#include "app/find_bar.hpp"
 #include "app/geometry.hpp"
 #include "app/live_preview.hpp"
 #include "app/options_area.hpp"
@@ -136,6 +137,10 @@ MainWindow::MainWindow(Dialogs& dialogs, std::string config_file)
   column->addWidget(options_);
   text_frame_ = build_text_area();
   column->addWidget(text_frame_, 1);
+  find_bar_ = new FindBar(*input_, *output_, *commands_, main_frame_);
+  column->addWidget(find_bar_);
+  connect(find_bar_, &FindBar::message, this, [this](const QString& message) { update_status(message); });
+  connect(find_bar_, &FindBar::rows_changed, this, [this] { fit_options_area(); });
   grid->addWidget(with_margins(main_frame_, 20, 20, 20, 20), 0, 1);
   // The recipe stands beside the main area, as tall as it, so that it takes
   // no room from the options or the boxes.
@@ -343,6 +348,11 @@ void MainWindow::bind_commands() {
   commands_->bind(CommandId::PreviousChange, [this] {
     if (diff_shown() && !diff_view_->previous_change()) update_status(tr("No change before this one"));
   });
+  commands_->bind(CommandId::Find, [this] { find_bar_->open_find(); });
+  commands_->bind(CommandId::FindNext, [this] { find_bar_->find_next(); });
+  commands_->bind(CommandId::FindPrevious, [this] { find_bar_->find_previous(); });
+  commands_->bind(CommandId::Replace, [this] { find_bar_->open_replace(); });
+  commands_->bind(CommandId::GoToLine, [this] { find_bar_->open_go_to_line(); });
   commands_->bind(CommandId::RunToStep, [this] { run_steps(recipe_->up_to_selection()); });
   commands_->bind(CommandId::Quit, [this] { close(); });
   commands_->bind(CommandId::OperationMenu, [this] { options_->menu()->setFocus(Qt::ShortcutFocusReason); });
@@ -997,7 +1007,8 @@ void MainWindow::fit_options_area() {
   const auto* column = main_frame_->layout();
   const QMargins margins = column->contentsMargins();
   const int room = main_frame_->height() - margins.top() - margins.bottom() - toolbar_->sizeHint().height() -
-                   text_frame_->minimumSizeHint().height() - 2 * column->spacing();
+                   text_frame_->minimumSizeHint().height() - 2 * column->spacing() -
+                   (find_bar_->isHidden() ? 0 : find_bar_->sizeHint().height() + column->spacing());
   options_->setFixedHeight(std::clamp(room, 60, options_->natural_height()));
 }
 

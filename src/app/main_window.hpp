@@ -39,6 +39,7 @@ namespace gw::app {
 class CommandPalette;
 class ComparePane;
 class DiffView;
+class FindBar;
 class Commands;
 class Dialogs;
 class FileActions;
@@ -219,6 +220,7 @@ class MainWindow : public QWidget {
   // box for a second text.
   ComparePane* compare_pane_ = nullptr;
   DiffView* diff_view_ = nullptr;
+  FindBar* find_bar_ = nullptr;
   QPushButton* diff_btn_ = nullptr;
   // A change to compare once the texts rest for a moment.
   QTimer* diff_pause_ = nullptr;

@@ -17,6 +17,8 @@
 //                     --recipe: a longer list, and the recipe hidden again)
 //   --compare NAME    compare a draft in the input with its revision, read
 //                     from a file called NAME (the output left empty)
+//   --find NEEDLE     open the find and replace bar on the input box with
+//                     NEEDLE typed, its matches marked
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -36,6 +38,7 @@
 #include "app/main_window.hpp"
 #include "app/options_area.hpp"
 #include "app/command_palette.hpp"
+#include "app/find_bar.hpp"
 #include "app/text_box.hpp"
 #include "app/command_palette.hpp"
 #include <QListWidget>
@@ -56,7 +59,7 @@ int usage() {
   std::fprintf(stderr,
                "usage: glyphwise-screenshot dark|light OUTPUT.png [--size WxH] [--input FILE] [--marks]\n"
                "       [--category KEY] [--operation NAME] [--focus NAME] [--no-process] [--recipe FILE]\n"
-               "       [--palette QUERY] [--live] [--diff] [--compare NAME]\n");
+               "       [--palette QUERY] [--live] [--diff] [--compare NAME] [--find NEEDLE]\n");
   return 2;
 }
 
@@ -77,7 +80,7 @@ int main(int argc, char** argv) {
   const std::string theme = argv[1];
   const QString output = QDir::current().absoluteFilePath(QString::fromLocal8Bit(argv[2]));
   std::string size = "1200x800", input, category, operation, focus;
-  std::string recipe, palette, compare;
+  std::string recipe, palette, compare, needle;
   bool marks = false, process = true, live = false, diff = false;
   for (int i = 3; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -94,6 +97,7 @@ int main(int argc, char** argv) {
     else if (arg == "--live") live = true;
     else if (arg == "--diff") diff = true;
     else if (arg == "--compare") compare = value();
+    else if (arg == "--find") needle = value();
     else return usage();
   }
   qputenv("QT_QPA_PLATFORM", "xcb");
@@ -173,6 +177,19 @@ int main(int argc, char** argv) {
       if (auto* target = w.findChild<QWidget*>(QString::fromStdString(focus))) target->setFocus(Qt::TabFocusReason);
     }
   });
+  if (!needle.empty()) {
+    QTimer::singleShot(2600, &w, [&] {
+      w.activateWindow();
+      input_box->setFocus(Qt::OtherFocusReason);
+      input_box->set_cursor_position(0);
+      auto* bar = w.findChild<gw::app::FindBar*>();
+      bar->open_replace();
+      auto* field = w.findChild<QLineEdit*>(QStringLiteral("find_field"));
+      field->setText(QString::fromStdString(needle));
+      emit field->textEdited(field->text());
+      w.findChild<QLineEdit*>(QStringLiteral("replace_field"))->setText(QStringLiteral("ERROR"));
+    });
+  }
   if (!palette.empty()) {
     QTimer::singleShot(2600, &w, [&] {
       w.open_palette();

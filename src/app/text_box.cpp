@@ -496,6 +496,11 @@ void TextBox::insert_text(std::string_view text) {
   replace(selection_start(), selection_end(), TextStore(std::string(text)), TextDocument::Kind::User);
 }
 
+void TextBox::set_highlights(Highlights highlights) {
+  highlights_ = std::move(highlights);
+  viewport()->update();
+}
+
 void TextBox::set_read_only(bool read_only) {
   read_only_ = read_only;
   setAttribute(Qt::WA_InputMethodEnabled, !read_only);
@@ -1070,6 +1075,12 @@ void TextBox::paintEvent(QPaintEvent*) {
   QTextCharFormat selected;
   selected.setBackground(pal.color(QPalette::Highlight));
   selected.setForeground(pal.color(QPalette::HighlightedText));
+  QTextCharFormat marked;
+  {
+    const QColor base = pal.color(QPalette::Base), accent = pal.color(QPalette::Highlight);
+    const auto mix = [](int a, int b) { return (a * 3 + b * 2) / 5; };
+    marked.setBackground(QColor(mix(base.red(), accent.red()), mix(base.green(), accent.green()), mix(base.blue(), accent.blue())));
+  }
   const bool show_cursor = hasFocus() && cursor_shown_ && !read_only_;
   const std::size_t cursor_segment = segment_span(cursor_).first;
   QFont label_font = font();
@@ -1087,6 +1098,12 @@ void TextBox::paintEvent(QPaintEvent*) {
       row_bottom += s.layout.lineAt(last).height();
     }
     QList<QTextLayout::FormatRange> selections;
+    if (highlights_) {
+      for (const auto& [begin, end] : highlights_(s.begin, s.end)) {
+        const int from = s.index_of(std::max(begin, s.begin)), to = s.index_of(std::min(end, s.end));
+        if (to > from) selections.append(QTextLayout::FormatRange{from, to - from, marked});
+      }
+    }
     if (sel_begin < sel_end && sel_begin <= s.end && sel_end > s.begin) {
       const int from = s.index_of(std::max(sel_begin, s.begin));
       const int to = s.index_of(std::min(sel_end, s.end));

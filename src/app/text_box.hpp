@@ -21,10 +21,13 @@
 #include <QString>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "app/qt_text.hpp"
 #include "app/text_document.hpp"
@@ -85,6 +88,13 @@ class TextBox : public QAbstractScrollArea {
 
   // The first visible position (the start of a row).
   std::size_t top_position() const { return top_; }
+
+  // Stretches to mark (a search's matches): asked, when the box is drawn,
+  // for those that meet each stretch [begin, end) laid out on screen, so
+  // that marking costs nothing for the text off screen. The selection
+  // shows over them.
+  using Highlights = std::function<std::vector<std::pair<std::size_t, std::size_t>>(std::size_t, std::size_t)>;
+  void set_highlights(Highlights highlights);
 
   // The biggest text a change may replace and still be undone.
   static constexpr std::size_t kUndoLimit = TextDocument::kUndoLimit;
@@ -205,6 +215,7 @@ class TextBox : public QAbstractScrollArea {
   bool cursor_shown_ = true;
   bool selecting_ = false;
   QString preedit_;
+  Highlights highlights_;
 
   mutable std::map<std::size_t, std::unique_ptr<Segment>> segments_;
   mutable std::uint64_t segment_clock_ = 0;

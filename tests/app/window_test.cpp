@@ -62,6 +62,7 @@
 #include "core/formats/json.hpp"
 #include "core/formats/unified_diff.hpp"
 #include "core/text/text_counts.hpp"
+#include "held_pool.hpp"
 #include "scripted_dialogs.hpp"
 #include "../refusal_cases.hpp"
 #include "../core/file_test_support.hpp"
@@ -69,6 +70,7 @@
 using gw::app::Dialogs;
 using gw::app::MainWindow;
 using gw::app::TextBox;
+using gw::app::test::HeldPool;
 using gw::app::test::ScriptedDialogs;
 
 namespace {
@@ -162,40 +164,6 @@ struct ManualTimers {
     pending.erase(pending.begin());
     then();
   }
-};
-
-// Holds every thread of the pool that work beside the window runs on.
-// Work started meanwhile is running as far as the window can tell (Cancel
-// shows, its progress ticks) but none of it gets under way until release():
-// a test catches it while it runs however fast the machine is.
-class HeldPool {
- public:
-  HeldPool() : threads_(gw::app::background_pool().maxThreadCount()), held_(std::make_shared<Held>()) {
-    for (int i = 0; i < threads_; ++i)
-      gw::app::background_pool().start([held = held_] {
-        held->holding.release();
-        held->gate.acquire();
-      });
-    held_->holding.acquire(threads_);
-  }
-  ~HeldPool() { release(); }
-  HeldPool(const HeldPool&) = delete;
-  HeldPool& operator=(const HeldPool&) = delete;
-  void release() {
-    if (released_) return;
-    released_ = true;
-    held_->gate.release(threads_);
-  }
-
- private:
-  // Shared with the threads: one let go may still be inside acquire()
-  // when the holder is gone.
-  struct Held {
-    QSemaphore holding, gate;
-  };
-  const int threads_;
-  std::shared_ptr<Held> held_;
-  bool released_ = false;
 };
 
 // The runs that need something to run on: a selection, a ticked step.

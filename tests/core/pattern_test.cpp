@@ -603,6 +603,29 @@ TEST(PatternSubjects, LoneSurrogatesAreAFailure) {
   EXPECT_TRUE(Regex("\u00E9").search("\xED\x9F\xBF\u00E9"));  // U+D7FF is fine
 }
 
+// One replacement at a time from a given place: the text before it is
+// still context, and the walk stops when asked.
+TEST(PatternReplacements, EachFromAPlaceInContext) {
+  const Regex r(R"((?<=y)(a)|^b)");
+  const std::string subject = "b xa ya ya";
+  std::vector<std::string> seen;
+  r.for_each_replacement(subject, "<\\1>", 1, [&](std::size_t begin, std::size_t end, std::string_view expansion) {
+    seen.push_back(std::to_string(begin) + "-" + std::to_string(end) + ":" + std::string(expansion));
+    return seen.size() < 1;
+  });
+  // "^b" is not found from 1: the start of the text is before it. The walk
+  // stopped after the first.
+  EXPECT_EQ(seen, std::vector<std::string>{"6-7:<a>"});
+  seen.clear();
+  r.for_each_replacement(subject, "[\\g<0>]", 0, [&](std::size_t begin, std::size_t, std::string_view expansion) {
+    seen.push_back(std::to_string(begin) + ":" + std::string(expansion));
+    return true;
+  });
+  EXPECT_EQ(seen, (std::vector<std::string>{"0:[b]", "6:[a]", "9:[a]"}));
+  EXPECT_THROW(r.for_each_replacement(subject, "\\7", 0, [](std::size_t, std::size_t, std::string_view) { return true; }),
+               PatternError);
+}
+
 TEST(PatternPerformance, ReplacesAcrossLargeText) {
   std::string s;
   s.reserve(5'000'000);

@@ -49,6 +49,31 @@ TEST(Unicode, FullCaseMappingsChangeLength) {
   EXPECT_EQ(u::to_lower("I"), "i");
 }
 
+// Full case folding, as a case-blind search compares: length-changing
+// folds, no Turkic rule, and the forms that lower-casing leaves apart.
+TEST(Unicode, FullCaseFolding) {
+  const auto fold = [](char32_t c) {
+    std::string out;
+    u::append_fold(out, c);
+    return out;
+  };
+  const struct {
+    char32_t c;
+    const char* folded;
+  } cases[] = {
+      {U'A', "a"},           {U'z', "z"},
+      {0x00DF, "ss"},        // ß
+      {0x1E9E, "ss"},        // capital sharp s
+      {0x0130, "i\u0307"},   // İ: i and a combining dot above
+      {0x0131, "\u0131"},    // dotless ı stays itself
+      {0x03C2, "\u03C3"},    // final sigma folds with σ (lower-casing keeps it)
+      {0x212A, "k"},         // the Kelvin sign
+      {0xFB03, "ffi"},       // the ffi ligature
+      {0x1F600, "\U0001F600"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(fold(c.c), c.folded) << std::hex << static_cast<unsigned>(c.c);
+}
+
 TEST(Unicode, FinalSigma) {
   struct Case {
     std::string_view in, out;

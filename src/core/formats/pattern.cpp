@@ -1280,15 +1280,15 @@ struct Regex::Impl {
   // Walks the matches of `subject` in order, calling on_match(ovector) for
   // each; after an empty match the next may not be empty at the same place.
   template <typename F>
-  void each_match(std::string_view subject, F&& on_match) const {
+  void each_match(std::string_view subject, F&& on_match, std::size_t from = 0, bool checked = false) const {
     ScratchLease s;
     pcre2_match_data* md = s->match_data(groups);
     Pass pass(subject.size());
     StartWindow window(subject);
     const auto* subj = reinterpret_cast<PCRE2_SPTR>(subject.data());
-    PCRE2_SIZE start = 0;
+    PCRE2_SIZE start = std::min(from, subject.size());
     PCRE2_SIZE required_at = 0;  // where a code unit every match holds comes next
-    std::uint32_t options = 0;  // the first call checks the whole subject's UTF-8 once
+    std::uint32_t options = checked ? PCRE2_NO_UTF_CHECK : 0;  // the first call checks the whole subject's UTF-8 once
     for (;;) {
       if (window.active() && !required.empty() && start >= required_at) {
         // The engine skips a subject without a unit that every match holds,
@@ -1415,6 +1415,27 @@ std::string Regex::replace_all(std::string_view subject, std::string_view replac
   if (!reserved) return std::string(subject);
   out.append(subject.data() + copied, subject.size() - copied);
   return out;
+}
+
+void Regex::for_each_replacement(
+    std::string_view subject, std::string_view replacement, std::size_t from,
+    const std::function<bool(std::size_t, std::size_t, std::string_view)>& on_match, bool checked) const {
+  const Template t = parse_template(replacement, impl_->groups, impl_->names);
+  std::string expansion;
+  impl_->each_match(
+      subject,
+      [&](const PCRE2_SIZE* ov) {
+        expansion.clear();
+        for (const Template::Piece& p : t.pieces) {
+          if (p.group == Template::kLiteral) {
+            expansion.append(t.text.data() + p.begin, p.end - p.begin);
+          } else if (ov[2 * p.group] != PCRE2_UNSET) {
+            expansion.append(subject.data() + ov[2 * p.group], ov[2 * p.group + 1] - ov[2 * p.group]);
+          }
+        }
+        return on_match(ov[0], ov[1], expansion);
+      },
+      from, checked);
 }
 
 std::size_t Regex::group_count() const { return impl_->groups; }

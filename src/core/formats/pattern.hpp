@@ -64,6 +64,18 @@ class Regex {
   void for_each_match(std::string_view subject,
                       const std::function<void(std::size_t, std::size_t)>& on_match) const;
 
+  // Calls `on_match(begin, end, expansion)` for the matches from byte `from`
+  // on, in the order and by the empty-match rule of replace_all, each with
+  // what replace_all would put in its place, until it returns false. The
+  // whole subject is the context, so that look-behind and anchors see what
+  // stands before `from`. Throws PatternError as replace_all does. A subject
+  // that a walk of this Regex has gone over whole before (`checked`) is not
+  // checked for valid UTF-8 again, so that one replacement late in a big
+  // text costs what its match costs.
+  void for_each_replacement(std::string_view subject, std::string_view replacement, std::size_t from,
+                            const std::function<bool(std::size_t, std::size_t, std::string_view)>& on_match,
+                            bool checked = false) const;
+
   std::size_t group_count() const;
 
   struct Impl;

@@ -31,7 +31,7 @@ void append_utf16(std::string& out, const UChar* s, int32_t n) {
   }
 }
 
-enum class Mapping { Upper, Lower, Title };
+enum class Mapping { Upper, Lower, Title, Fold };
 
 UCaseMap* title_map() {
   static UCaseMap* map = [] {
@@ -49,7 +49,7 @@ UCaseMap* title_map() {
 void map_with_library(std::string& out, char32_t c, Mapping kind) {
   if (c < 0x80) {
     char ch = static_cast<char>(c);
-    if (kind == Mapping::Lower) {
+    if (kind == Mapping::Lower || kind == Mapping::Fold) {
       if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch + 32);
     } else if (ch >= 'a' && ch <= 'z') {
       ch = static_cast<char>(ch - 32);
@@ -71,6 +71,7 @@ void map_with_library(std::string& out, char32_t c, Mapping kind) {
     case Mapping::Upper: n = u_strToUpper(dst, 16, src, len, "", &err); break;
     case Mapping::Lower: n = u_strToLower(dst, 16, src, len, "", &err); break;
     case Mapping::Title: n = ucasemap_toTitle(title_map(), dst, 16, src, len, &err); break;
+    case Mapping::Fold: n = u_strFoldCase(dst, 16, src, len, U_FOLD_CASE_DEFAULT, &err); break;
   }
   if (U_FAILURE(err)) {
     append_utf8(out, c);
@@ -86,9 +87,9 @@ void map_with_library(std::string& out, char32_t c, Mapping kind) {
 constexpr std::uint8_t kNotCached = 0xFF;
 
 struct CaseEntry {
-  std::uint8_t length[3];  // by Mapping
+  std::uint8_t length[4];  // by Mapping
   bool cased;
-  char bytes[3][12];  // a full mapping has at most three code points
+  char bytes[4][12];  // a full mapping has at most three code points
 };
 
 struct CaseBlock {
@@ -105,7 +106,7 @@ const CaseBlock* install_block(std::size_t index) {
     const char32_t c = static_cast<char32_t>((index << 8) | k);
     CaseEntry& e = block->entries[k];
     e.cased = u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_CASED);
-    for (Mapping kind : {Mapping::Upper, Mapping::Lower, Mapping::Title}) {
+    for (Mapping kind : {Mapping::Upper, Mapping::Lower, Mapping::Title, Mapping::Fold}) {
       const auto m = static_cast<int>(kind);
       mapped.clear();
       map_with_library(mapped, c, kind);
@@ -278,6 +279,7 @@ bool is_case_ignorable(char32_t c) {
 void append_upper(std::string& out, char32_t c) { append_mapped(out, c, Mapping::Upper); }
 void append_lower(std::string& out, char32_t c) { append_mapped(out, c, Mapping::Lower); }
 void append_title(std::string& out, char32_t c) { append_mapped(out, c, Mapping::Title); }
+void append_fold(std::string& out, char32_t c) { append_mapped(out, c, Mapping::Fold); }
 
 void append_upper_text(std::string& out, std::string_view text, Pass* pass, std::size_t base) {
   append_text(out, text, Mapping::Upper, pass, base);

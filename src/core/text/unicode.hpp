@@ -38,6 +38,9 @@ bool is_case_ignorable(char32_t c);
 void append_upper(std::string& out, char32_t c);
 void append_lower(std::string& out, char32_t c);
 void append_title(std::string& out, char32_t c);
+// Full case folding (CaseFolding.txt C and F), for comparing texts without
+// their case: "ß" folds to "ss", "İ" to "i" and a combining dot above.
+void append_fold(std::string& out, char32_t c);
 
 // Whole texts: full mappings; lower-casing applies Final_Sigma.
 //
