@@ -36,6 +36,7 @@ enum class CommandId {
   Diff,
   NextChange,
   PreviousChange,
+  GoToError,
   FindOperation,
   Recipe,
   OperationMenu,

@@ -38,6 +38,7 @@
 #include "app/command_palette.hpp"
 #include "app/commands.hpp"
 #include "app/dialogs.hpp"
+#include "app/error_spot.hpp"
 #include "app/diff_view.hpp"
 #include "app/file_actions.hpp"
 #include "app/geometry.hpp"
@@ -142,6 +143,7 @@ MainWindow::MainWindow(Dialogs& dialogs, std::string config_file)
   grid->setContentsMargins(0, 0, 0, 0);
   grid->addWidget(with_margins(status_, 20, 0, 20, 20), 1, 1, 1, 2);
 
+  error_spot_ = new ErrorSpot(input_, options_, this);
   live_ = new LivePreview(
       [this] {
         return LivePreview::Request{options_->operation(), options_->values(), input_->store(),
@@ -317,6 +319,9 @@ void MainWindow::bind_commands() {
   });
   commands_->bind(CommandId::PreviousChange, [this] {
     if (diff_shown() && !diff_view_->previous_change()) update_status(tr("No change before this one"));
+  });
+  commands_->bind(CommandId::GoToError, [this] {
+    if (const std::optional<QString> why = error_spot_->go()) update_status(*why);
   });
   commands_->bind(CommandId::RunToStep, [this] { run_steps(recipe_->up_to_selection()); });
   commands_->bind(CommandId::Quit, [this] { close(); });
@@ -572,13 +577,13 @@ void MainWindow::process_text(Scope scope) {
   if (const Operation* op = find_operation(operation))
     in_pieces = [op, values](const TextStore& text, Job& job) {
       CycleResult c = run_cycle(*op, values, text, &job);
-      return Outcome{std::move(c.output), std::move(c.status), c.failed, c.cancelled};
+      return Outcome{std::move(c.output), std::move(c.status), c.failed, c.cancelled, c.fault};
     };
   run_on_input(
       tr("Running '%1'").arg(operation_title(operation)), scope,
       [operation, values](std::string_view text, Job& job) {
         CycleResult c = run_cycle(operation, values, text, &job);
-        return Outcome{std::move(c.output), std::move(c.status), c.failed, c.cancelled};
+        return Outcome{std::move(c.output), std::move(c.status), c.failed, c.cancelled, c.fault};
       },
       std::move(in_pieces));
 }
@@ -588,7 +593,9 @@ void MainWindow::run_recipe(Scope scope) { run_steps(recipe_->recipe(), scope); 
 void MainWindow::run_steps(const Recipe& recipe, Scope scope) {
   run_on_input(tr("Running the recipe"), scope, [recipe](std::string_view text, Job& job) {
     RecipeResult r = gw::run_recipe(recipe, text, &job);
-    return Outcome{std::move(r.output), std::move(r.status), r.failed, r.cancelled};
+    // A step's entries are the recipe's, not the panel's: only a spot in the input leads somewhere.
+    if (r.fault && !r.fault->option.empty()) r.fault.reset();
+    return Outcome{std::move(r.output), std::move(r.status), r.failed, r.cancelled, r.fault};
   });
 }
 
@@ -634,6 +641,8 @@ void MainWindow::run_on_input(const QString& label, Scope scope, std::function<O
             shown.selected_characters = count_code_points(selected);
             const std::string_view line_end = take_final_line_end(selected);
             shown.outcome = run(selected, job);
+            if (std::optional<Fault>& fault = shown.outcome.fault; fault && fault->option.empty())
+              point_into_whole(shown.outcome.status, *fault, whole, part.start);
             if (!shown.outcome.failed && !shown.outcome.cancelled) {
               std::string& result = shown.outcome.output;
               if (!result.empty()) result.append(line_end);
@@ -653,7 +662,14 @@ void MainWindow::run_on_input(const QString& label, Scope scope, std::function<O
         if (!part.whole && !shown.outcome.failed)
           status += tr(" on the selection (%1 characters); the rest of the input is unchanged")
                         .arg(shown.selected_characters);
-        update_status(status);
+        error_spot_->remember(shown.outcome.fault, origin.generation, origin.revision);
+        if (error_spot_->known()) {
+          status_->show_message(status, [this] { commands_->action(CommandId::GoToError)->trigger(); },
+                                tr("Click to go to the error (%1)")
+                                    .arg(command(CommandId::GoToError).keys.front().toString(QKeySequence::NativeText)));
+        } else {
+          update_status(status);
+        }
       });
 }
 

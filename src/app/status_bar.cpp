@@ -1,6 +1,7 @@
 #include "app/status_bar.hpp"
 
 #include <QAccessible>
+#include <QMouseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -23,6 +24,7 @@ StatusBar::StatusBar(QWidget* parent) : QFrame(parent) {
   status_label_->setObjectName(QStringLiteral("status_label"));
   status_label_->setAccessibleDescription(tr("Status"));
   status_label_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  status_label_->installEventFilter(this);
   stats_label_ = new QLabel(QString(), this);
   stats_label_->setObjectName(QStringLiteral("stats_label"));
   stats_label_->setAccessibleDescription(tr("Statistics of the input"));
@@ -47,7 +49,34 @@ StatusBar::StatusBar(QWidget* parent) : QFrame(parent) {
   row->addWidget(stats_label_, 0, Qt::AlignRight);
 }
 
+void StatusBar::show_message(const QString& message, std::function<void()> on_click, const QString& what) {
+  show_message(message);
+  set_click(std::move(on_click), what);
+}
+
+void StatusBar::set_click(std::function<void()> on_click, const QString& what) {
+  on_click_ = std::move(on_click);
+  if (on_click_) {
+    status_label_->setCursor(Qt::PointingHandCursor);
+  } else {
+    status_label_->unsetCursor();
+  }
+  status_label_->setToolTip(on_click_ ? what : QString());
+}
+
+bool StatusBar::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == status_label_ && event->type() == QEvent::MouseButtonRelease && on_click_ &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    // A copy: the click may show another message, which drops this one's.
+    const std::function<void()> go = on_click_;
+    go();
+    return true;
+  }
+  return QFrame::eventFilter(watched, event);
+}
+
 void StatusBar::show_message(const QString& given) {
+  set_click({}, {});
   QString message = given;
   if (!note_.isEmpty()) {
     message += (message.isEmpty() ? QString() : QStringLiteral(". ")) + note_;
@@ -64,7 +93,10 @@ void StatusBar::show_message(const QString& given) {
   const std::uint64_t shown = ++messages_;
   const auto reset = [this, shown] {
     // While work runs, the status line shows its progress.
-    if (shown == messages_ && !working_) status_label_->setText(tr("Ready"));
+    if (shown == messages_ && !working_) {
+      status_label_->setText(tr("Ready"));
+      set_click({}, {});
+    }
   };
   if (timer_) {
     timer_(kResetDelay, reset);
@@ -95,6 +127,7 @@ void StatusBar::show_work(const QString& label, std::optional<double> done) {
   }
   progress_bar_->show();
   status_label_->setText(text);
+  set_click({}, {});
 }
 
 void StatusBar::end_work() {

@@ -28,6 +28,9 @@ class StatusBar : public QFrame {
   // Shows a message; 3000 ms later "Ready" comes back, unless work runs
   // then or another message came meanwhile.
   void show_message(const QString& message);
+  // The same, with what a click on the message does while it shows (the
+  // spot of an error: `what` says where a click leads).
+  void show_message(const QString& message, std::function<void()> on_click, const QString& what);
   // A note that joins the next message, or shows alone when none comes.
   void add_note(const QString& note);
   QString message() const;
@@ -45,13 +48,19 @@ class StatusBar : public QFrame {
   // The current file's form: a short text, and what it means.
   void show_form(const QString& text, const QString& explained);
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
+  void set_click(std::function<void()> on_click, const QString& what);
+
   QLabel* status_label_;
   QLabel* form_label_;
   QLabel* stats_label_;
   QProgressBar* progress_bar_;
   Timer timer_;
   QString note_;
+  std::function<void()> on_click_;  // of the message shown, if it leads somewhere
   bool working_ = false;
   std::uint64_t messages_ = 0;  // shown so far
 };
