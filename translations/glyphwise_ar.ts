@@ -1177,6 +1177,14 @@ Cancel</source>
         <source>Go to the previous change in the diff</source>
         <translation>الانتقال إلى التغيير السابق في الفروق</translation>
     </message>
+    <message>
+        <source>Go to error</source>
+        <translation>الانتقال إلى الخطأ</translation>
+    </message>
+    <message>
+        <source>Put the cursor on the spot the last error points at, in the input or in an option</source>
+        <translation>وضع المؤشر في الموضع الذي يشير إليه آخر خطأ، في الإدخال أو في أحد الخيارات</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::Dialogs</name>
@@ -1286,6 +1294,21 @@ Cancel</source>
     <message>
         <source>%1. The comparison was cut short to end in time: the changes shown may be larger than they are</source>
         <translation>%1. اختُصرت المقارنة لتنتهي في الوقت المحدد: قد تبدو التغييرات المعروضة أكبر مما هي عليه</translation>
+    </message>
+</context>
+<context>
+    <name>gw::app::ErrorSpot</name>
+    <message>
+        <source>No error to go to: the last run did not point at one</source>
+        <translation>لا يوجد خطأ للانتقال إليه: لم يُشر آخر تشغيل إلى أي خطأ</translation>
+    </message>
+    <message>
+        <source>The input has changed since the error: process it again to find the error</source>
+        <translation>تغيّر الإدخال منذ الخطأ: عالجه مرة أخرى للعثور على الخطأ</translation>
+    </message>
+    <message>
+        <source>The option has changed since the error: process again to find the error</source>
+        <translation>تغيّر الخيار منذ الخطأ: عالج مرة أخرى للعثور على الخطأ</translation>
     </message>
 </context>
 <context>
@@ -1664,6 +1687,10 @@ Glyphwise Tools must close. Save your texts first?</source>
         <source>%1 It was left untouched; the settings are kept in %2.</source>
         <translation>%1 تُرك الملف دون تغيير؛ تُحفظ الإعدادات في %2.</translation>
     </message>
+    <message>
+        <source>Click to go to the error (%1)</source>
+        <translation>انقر للانتقال إلى الخطأ (%1)</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::OperationPanel</name>
@@ -1811,6 +1838,10 @@ Glyphwise Tools must close. Save your texts first?</source>
     <message>
         <source>No input text to process</source>
         <translation>لا يوجد نص إدخال للمعالجة</translation>
+    </message>
+    <message>
+        <source> (line %1, column %2)</source>
+        <translation> (السطر %1، العمود %2)</translation>
     </message>
 </context>
 <context>

@@ -1177,6 +1177,14 @@ Abbrechen</translation>
         <source>Go to the previous change in the diff</source>
         <translation>Zur vorigen Änderung im Vergleich springen</translation>
     </message>
+    <message>
+        <source>Go to error</source>
+        <translation>Zum Fehler springen</translation>
+    </message>
+    <message>
+        <source>Put the cursor on the spot the last error points at, in the input or in an option</source>
+        <translation>Den Cursor an die Stelle setzen, auf die der letzte Fehler zeigt, in der Eingabe oder in einer Option</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::Dialogs</name>
@@ -1270,6 +1278,21 @@ Abbrechen</translation>
     <message>
         <source>%1. The comparison was cut short to end in time: the changes shown may be larger than they are</source>
         <translation>%1. Der Vergleich wurde abgekürzt, um rechtzeitig fertig zu werden: Die gezeigten Änderungen können größer wirken, als sie sind</translation>
+    </message>
+</context>
+<context>
+    <name>gw::app::ErrorSpot</name>
+    <message>
+        <source>No error to go to: the last run did not point at one</source>
+        <translation>Kein Fehler, zu dem man springen kann: Der letzte Lauf hat auf keinen gezeigt</translation>
+    </message>
+    <message>
+        <source>The input has changed since the error: process it again to find the error</source>
+        <translation>Die Eingabe hat sich seit dem Fehler geändert: Erneut verarbeiten, um den Fehler zu finden</translation>
+    </message>
+    <message>
+        <source>The option has changed since the error: process again to find the error</source>
+        <translation>Die Option hat sich seit dem Fehler geändert: Erneut verarbeiten, um den Fehler zu finden</translation>
     </message>
 </context>
 <context>
@@ -1648,6 +1671,10 @@ Glyphwise Tools muss beendet werden. Vorher Ihre Texte speichern?</translation>
         <source>%1 It was left untouched; the settings are kept in %2.</source>
         <translation>%1 Die Datei blieb unverändert; die Einstellungen werden in %2 gespeichert.</translation>
     </message>
+    <message>
+        <source>Click to go to the error (%1)</source>
+        <translation>Klicken, um zum Fehler zu springen (%1)</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::OperationPanel</name>
@@ -1795,6 +1822,10 @@ Glyphwise Tools muss beendet werden. Vorher Ihre Texte speichern?</translation>
     <message>
         <source>No input text to process</source>
         <translation>Kein Eingabetext zum Verarbeiten</translation>
+    </message>
+    <message>
+        <source> (line %1, column %2)</source>
+        <translation> (Zeile %1, Spalte %2)</translation>
     </message>
 </context>
 <context>

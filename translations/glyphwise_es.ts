@@ -1177,6 +1177,14 @@ Cancelar</translation>
         <source>Go to the previous change in the diff</source>
         <translation>Ir al cambio anterior</translation>
     </message>
+    <message>
+        <source>Go to error</source>
+        <translation>Ir al error</translation>
+    </message>
+    <message>
+        <source>Put the cursor on the spot the last error points at, in the input or in an option</source>
+        <translation>Poner el cursor en el punto que señala el último error, en la entrada o en una opción</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::Dialogs</name>
@@ -1270,6 +1278,21 @@ Cancelar</translation>
     <message>
         <source>%1. The comparison was cut short to end in time: the changes shown may be larger than they are</source>
         <translation>%1. La comparación se acortó para terminar a tiempo: los cambios mostrados pueden parecer mayores de lo que son</translation>
+    </message>
+</context>
+<context>
+    <name>gw::app::ErrorSpot</name>
+    <message>
+        <source>No error to go to: the last run did not point at one</source>
+        <translation>No hay ningún error al que ir: la última ejecución no señaló ninguno</translation>
+    </message>
+    <message>
+        <source>The input has changed since the error: process it again to find the error</source>
+        <translation>La entrada ha cambiado desde el error: vuelva a procesarla para encontrar el error</translation>
+    </message>
+    <message>
+        <source>The option has changed since the error: process again to find the error</source>
+        <translation>La opción ha cambiado desde el error: vuelva a procesar para encontrar el error</translation>
     </message>
 </context>
 <context>
@@ -1648,6 +1671,10 @@ Glyphwise Tools debe cerrarse. ¿Guardar antes sus textos?</translation>
         <source>%1 It was left untouched; the settings are kept in %2.</source>
         <translation>%1 El archivo no se modificó; los ajustes se guardan en %2.</translation>
     </message>
+    <message>
+        <source>Click to go to the error (%1)</source>
+        <translation>Haga clic para ir al error (%1)</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::OperationPanel</name>
@@ -1795,6 +1822,10 @@ Glyphwise Tools debe cerrarse. ¿Guardar antes sus textos?</translation>
     <message>
         <source>No input text to process</source>
         <translation>No hay texto de entrada que procesar</translation>
+    </message>
+    <message>
+        <source> (line %1, column %2)</source>
+        <translation> (línea %1, columna %2)</translation>
     </message>
 </context>
 <context>

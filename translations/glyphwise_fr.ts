@@ -1177,6 +1177,14 @@ Annuler</translation>
         <source>Go to the previous change in the diff</source>
         <translation>Aller à la modification précédente</translation>
     </message>
+    <message>
+        <source>Go to error</source>
+        <translation>Aller à l’erreur</translation>
+    </message>
+    <message>
+        <source>Put the cursor on the spot the last error points at, in the input or in an option</source>
+        <translation>Placer le curseur à l’endroit désigné par la dernière erreur, dans l’entrée ou dans une option</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::Dialogs</name>
@@ -1270,6 +1278,21 @@ Annuler</translation>
     <message>
         <source>%1. The comparison was cut short to end in time: the changes shown may be larger than they are</source>
         <translation>%1. La comparaison a été écourtée pour finir à temps : les modifications affichées peuvent paraître plus grandes qu’elles ne sont</translation>
+    </message>
+</context>
+<context>
+    <name>gw::app::ErrorSpot</name>
+    <message>
+        <source>No error to go to: the last run did not point at one</source>
+        <translation>Aucune erreur où aller : la dernière exécution n’en a désigné aucune</translation>
+    </message>
+    <message>
+        <source>The input has changed since the error: process it again to find the error</source>
+        <translation>L’entrée a changé depuis l’erreur : traitez-la à nouveau pour retrouver l’erreur</translation>
+    </message>
+    <message>
+        <source>The option has changed since the error: process again to find the error</source>
+        <translation>L’option a changé depuis l’erreur : relancez le traitement pour retrouver l’erreur</translation>
     </message>
 </context>
 <context>
@@ -1648,6 +1671,10 @@ Glyphwise Tools doit se fermer. Enregistrer vos textes d’abord ?</translation>
         <source>%1 It was left untouched; the settings are kept in %2.</source>
         <translation>%1 Le fichier n’a pas été modifié ; les réglages sont conservés dans %2.</translation>
     </message>
+    <message>
+        <source>Click to go to the error (%1)</source>
+        <translation>Cliquer pour aller à l’erreur (%1)</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::OperationPanel</name>
@@ -1795,6 +1822,10 @@ Glyphwise Tools doit se fermer. Enregistrer vos textes d’abord ?</translation>
     <message>
         <source>No input text to process</source>
         <translation>Aucun texte d’entrée à traiter</translation>
+    </message>
+    <message>
+        <source> (line %1, column %2)</source>
+        <translation> (ligne %1, colonne %2)</translation>
     </message>
 </context>
 <context>

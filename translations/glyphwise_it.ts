@@ -1177,6 +1177,14 @@ Annulla</translation>
         <source>Go to the previous change in the diff</source>
         <translation>Vai alla modifica precedente</translation>
     </message>
+    <message>
+        <source>Go to error</source>
+        <translation>Vai all’errore</translation>
+    </message>
+    <message>
+        <source>Put the cursor on the spot the last error points at, in the input or in an option</source>
+        <translation>Porta il cursore nel punto indicato dall’ultimo errore, nell’input o in un’opzione</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::Dialogs</name>
@@ -1270,6 +1278,21 @@ Annulla</translation>
     <message>
         <source>%1. The comparison was cut short to end in time: the changes shown may be larger than they are</source>
         <translation>%1. Il confronto è stato abbreviato per finire in tempo: le modifiche mostrate possono sembrare più ampie di quanto siano</translation>
+    </message>
+</context>
+<context>
+    <name>gw::app::ErrorSpot</name>
+    <message>
+        <source>No error to go to: the last run did not point at one</source>
+        <translation>Nessun errore a cui andare: l’ultima esecuzione non ne ha indicato nessuno</translation>
+    </message>
+    <message>
+        <source>The input has changed since the error: process it again to find the error</source>
+        <translation>L’input è cambiato dopo l’errore: elaboralo di nuovo per trovare l’errore</translation>
+    </message>
+    <message>
+        <source>The option has changed since the error: process again to find the error</source>
+        <translation>L’opzione è cambiata dopo l’errore: elabora di nuovo per trovare l’errore</translation>
     </message>
 </context>
 <context>
@@ -1648,6 +1671,10 @@ Glyphwise Tools deve chiudersi. Salvare prima i testi?</translation>
         <source>%1 It was left untouched; the settings are kept in %2.</source>
         <translation>%1 Il file non è stato toccato; le impostazioni sono conservate in %2.</translation>
     </message>
+    <message>
+        <source>Click to go to the error (%1)</source>
+        <translation>Fai clic per andare all’errore (%1)</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::OperationPanel</name>
@@ -1795,6 +1822,10 @@ Glyphwise Tools deve chiudersi. Salvare prima i testi?</translation>
     <message>
         <source>No input text to process</source>
         <translation>Nessun testo di input da elaborare</translation>
+    </message>
+    <message>
+        <source> (line %1, column %2)</source>
+        <translation> (riga %1, colonna %2)</translation>
     </message>
 </context>
 <context>

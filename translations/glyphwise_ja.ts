@@ -1177,6 +1177,14 @@ Cancel</source>
         <source>Go to the previous change in the diff</source>
         <translation>差分の前の変更へ移動します</translation>
     </message>
+    <message>
+        <source>Go to error</source>
+        <translation>エラー箇所へ移動</translation>
+    </message>
+    <message>
+        <source>Put the cursor on the spot the last error points at, in the input or in an option</source>
+        <translation>直前のエラーが指す箇所（入力またはオプション）にカーソルを置きます</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::Dialogs</name>
@@ -1266,6 +1274,21 @@ Cancel</source>
     <message>
         <source>%1. The comparison was cut short to end in time: the changes shown may be larger than they are</source>
         <translation>%1。時間内に終えるため比較を途中で打ち切りました。表示される変更は実際より大きい場合があります</translation>
+    </message>
+</context>
+<context>
+    <name>gw::app::ErrorSpot</name>
+    <message>
+        <source>No error to go to: the last run did not point at one</source>
+        <translation>移動先のエラーはありません。直前の実行はエラー箇所を示していません</translation>
+    </message>
+    <message>
+        <source>The input has changed since the error: process it again to find the error</source>
+        <translation>エラーの後に入力が変更されました。もう一度処理してエラーを探してください</translation>
+    </message>
+    <message>
+        <source>The option has changed since the error: process again to find the error</source>
+        <translation>エラーの後にオプションが変更されました。もう一度処理してエラーを探してください</translation>
     </message>
 </context>
 <context>
@@ -1644,6 +1667,10 @@ Glyphwise Tools を終了する必要があります。先にテキストを保�
         <source>%1 It was left untouched; the settings are kept in %2.</source>
         <translation>%1 このファイルには手を付けていません。設定は %2 に保存されます。</translation>
     </message>
+    <message>
+        <source>Click to go to the error (%1)</source>
+        <translation>クリックでエラー箇所へ移動 (%1)</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::OperationPanel</name>
@@ -1791,6 +1818,10 @@ Glyphwise Tools を終了する必要があります。先にテキストを保�
     <message>
         <source>No input text to process</source>
         <translation>処理する入力テキストがありません</translation>
+    </message>
+    <message>
+        <source> (line %1, column %2)</source>
+        <translation>（%1 行 %2 列）</translation>
     </message>
 </context>
 <context>

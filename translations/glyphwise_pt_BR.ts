@@ -1177,6 +1177,14 @@ Cancelar</translation>
         <source>Go to the previous change in the diff</source>
         <translation>Ir para a alteração anterior</translation>
     </message>
+    <message>
+        <source>Go to error</source>
+        <translation>Ir para o erro</translation>
+    </message>
+    <message>
+        <source>Put the cursor on the spot the last error points at, in the input or in an option</source>
+        <translation>Colocar o cursor no ponto indicado pelo último erro, na entrada ou em uma opção</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::Dialogs</name>
@@ -1270,6 +1278,21 @@ Cancelar</translation>
     <message>
         <source>%1. The comparison was cut short to end in time: the changes shown may be larger than they are</source>
         <translation>%1. A comparação foi encurtada para terminar a tempo: as alterações mostradas podem parecer maiores do que são</translation>
+    </message>
+</context>
+<context>
+    <name>gw::app::ErrorSpot</name>
+    <message>
+        <source>No error to go to: the last run did not point at one</source>
+        <translation>Nenhum erro para onde ir: a última execução não indicou nenhum</translation>
+    </message>
+    <message>
+        <source>The input has changed since the error: process it again to find the error</source>
+        <translation>A entrada mudou desde o erro: processe-a de novo para encontrar o erro</translation>
+    </message>
+    <message>
+        <source>The option has changed since the error: process again to find the error</source>
+        <translation>A opção mudou desde o erro: processe de novo para encontrar o erro</translation>
     </message>
 </context>
 <context>
@@ -1648,6 +1671,10 @@ O Glyphwise Tools precisa fechar. Salvar seus textos antes?</translation>
         <source>%1 It was left untouched; the settings are kept in %2.</source>
         <translation>%1 O arquivo não foi alterado; as configurações ficam em %2.</translation>
     </message>
+    <message>
+        <source>Click to go to the error (%1)</source>
+        <translation>Clique para ir ao erro (%1)</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::OperationPanel</name>
@@ -1795,6 +1822,10 @@ O Glyphwise Tools precisa fechar. Salvar seus textos antes?</translation>
     <message>
         <source>No input text to process</source>
         <translation>Nenhum texto de entrada para processar</translation>
+    </message>
+    <message>
+        <source> (line %1, column %2)</source>
+        <translation> (linha %1, coluna %2)</translation>
     </message>
 </context>
 <context>

@@ -1177,6 +1177,14 @@ Cancel</source>
         <source>Go to the previous change in the diff</source>
         <translation>Перейти к предыдущему изменению</translation>
     </message>
+    <message>
+        <source>Go to error</source>
+        <translation>Перейти к ошибке</translation>
+    </message>
+    <message>
+        <source>Put the cursor on the spot the last error points at, in the input or in an option</source>
+        <translation>Поставить курсор в место, на которое указывает последняя ошибка, — во входном тексте или в параметре</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::Dialogs</name>
@@ -1274,6 +1282,21 @@ Cancel</source>
     <message>
         <source>%1. The comparison was cut short to end in time: the changes shown may be larger than they are</source>
         <translation>%1. Сравнение сокращено, чтобы уложиться во время: показанные изменения могут быть больше, чем на самом деле</translation>
+    </message>
+</context>
+<context>
+    <name>gw::app::ErrorSpot</name>
+    <message>
+        <source>No error to go to: the last run did not point at one</source>
+        <translation>Переходить не к чему: последний запуск не указал на ошибку</translation>
+    </message>
+    <message>
+        <source>The input has changed since the error: process it again to find the error</source>
+        <translation>Входной текст изменился после ошибки: обработайте его снова, чтобы найти ошибку</translation>
+    </message>
+    <message>
+        <source>The option has changed since the error: process again to find the error</source>
+        <translation>Параметр изменился после ошибки: выполните обработку снова, чтобы найти ошибку</translation>
     </message>
 </context>
 <context>
@@ -1652,6 +1675,10 @@ Glyphwise Tools должен закрыться. Сначала сохранит
         <source>%1 It was left untouched; the settings are kept in %2.</source>
         <translation>%1 Файл не изменён; настройки хранятся в %2.</translation>
     </message>
+    <message>
+        <source>Click to go to the error (%1)</source>
+        <translation>Щёлкните, чтобы перейти к ошибке (%1)</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::OperationPanel</name>
@@ -1799,6 +1826,10 @@ Glyphwise Tools должен закрыться. Сначала сохранит
     <message>
         <source>No input text to process</source>
         <translation>Нет текста для обработки</translation>
+    </message>
+    <message>
+        <source> (line %1, column %2)</source>
+        <translation> (строка %1, столбец %2)</translation>
     </message>
 </context>
 <context>

@@ -1177,6 +1177,14 @@ Cancel</source>
         <source>Go to the previous change in the diff</source>
         <translation>转到差异中的上一处更改</translation>
     </message>
+    <message>
+        <source>Go to error</source>
+        <translation>转到错误</translation>
+    </message>
+    <message>
+        <source>Put the cursor on the spot the last error points at, in the input or in an option</source>
+        <translation>将光标放到上一个错误所指的位置（输入中或选项中）</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::Dialogs</name>
@@ -1266,6 +1274,21 @@ Cancel</source>
     <message>
         <source>%1. The comparison was cut short to end in time: the changes shown may be larger than they are</source>
         <translation>%1。为按时完成，比较已提前结束：显示的更改可能比实际更大</translation>
+    </message>
+</context>
+<context>
+    <name>gw::app::ErrorSpot</name>
+    <message>
+        <source>No error to go to: the last run did not point at one</source>
+        <translation>没有可转到的错误：上次运行没有指出错误位置</translation>
+    </message>
+    <message>
+        <source>The input has changed since the error: process it again to find the error</source>
+        <translation>出错后输入已更改：请重新处理以找到错误</translation>
+    </message>
+    <message>
+        <source>The option has changed since the error: process again to find the error</source>
+        <translation>出错后选项已更改：请重新处理以找到错误</translation>
     </message>
 </context>
 <context>
@@ -1644,6 +1667,10 @@ Glyphwise Tools 必须关闭。要先保存文本吗？</translation>
         <source>%1 It was left untouched; the settings are kept in %2.</source>
         <translation>%1 该文件未被改动；设置保存在 %2 中。</translation>
     </message>
+    <message>
+        <source>Click to go to the error (%1)</source>
+        <translation>单击转到错误 (%1)</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::OperationPanel</name>
@@ -1791,6 +1818,10 @@ Glyphwise Tools 必须关闭。要先保存文本吗？</translation>
     <message>
         <source>No input text to process</source>
         <translation>没有要处理的输入文本</translation>
+    </message>
+    <message>
+        <source> (line %1, column %2)</source>
+        <translation>（第 %1 行，第 %2 列）</translation>
     </message>
 </context>
 <context>

@@ -2721,9 +2721,9 @@ class WindowTest : public QObject {
     set_input("Zg=");
     w.process_text();
     w.wait_until_idle();
-    QVERIFY(status().startsWith(QStringLiteral("Operation 'Base64 dekodieren' fehlgeschlagen: ")));
-    const std::string refusal = gw::run_cycle("Base64 Decode", {}, "Zg=").status;
-    QVERIFY(status().endsWith(q(refusal.substr(refusal.find(": ") + 2))));
+    // ... and where it points, in the window's language.
+    QCOMPARE(status(),
+             QStringLiteral("Operation 'Base64 dekodieren' fehlgeschlagen: Invalid base64 input (Zeile 1, Spalte 1)"));
     QCOMPARE(output_box(w)->text(), std::string("Error: Invalid base64 input"));
   }
 
