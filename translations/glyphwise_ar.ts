@@ -1310,6 +1310,10 @@ Cancel</source>
         <source>The option has changed since the error: process again to find the error</source>
         <translation>تغيّر الخيار منذ الخطأ: عالج مرة أخرى للعثور على الخطأ</translation>
     </message>
+    <message>
+        <source>Click to go to the error (%1)</source>
+        <translation type="unfinished">انقر للانتقال إلى الخطأ (%1)</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::FileActions</name>
@@ -1686,10 +1690,6 @@ Glyphwise Tools must close. Save your texts first?</source>
     <message>
         <source>%1 It was left untouched; the settings are kept in %2.</source>
         <translation>%1 تُرك الملف دون تغيير؛ تُحفظ الإعدادات في %2.</translation>
-    </message>
-    <message>
-        <source>Click to go to the error (%1)</source>
-        <translation>انقر للانتقال إلى الخطأ (%1)</translation>
     </message>
 </context>
 <context>

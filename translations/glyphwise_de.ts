@@ -1294,6 +1294,10 @@ Abbrechen</translation>
         <source>The option has changed since the error: process again to find the error</source>
         <translation>Die Option hat sich seit dem Fehler geändert: Erneut verarbeiten, um den Fehler zu finden</translation>
     </message>
+    <message>
+        <source>Click to go to the error (%1)</source>
+        <translation type="unfinished">Klicken, um zum Fehler zu springen (%1)</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::FileActions</name>
@@ -1670,10 +1674,6 @@ Glyphwise Tools muss beendet werden. Vorher Ihre Texte speichern?</translation>
     <message>
         <source>%1 It was left untouched; the settings are kept in %2.</source>
         <translation>%1 Die Datei blieb unverändert; die Einstellungen werden in %2 gespeichert.</translation>
-    </message>
-    <message>
-        <source>Click to go to the error (%1)</source>
-        <translation>Klicken, um zum Fehler zu springen (%1)</translation>
     </message>
 </context>
 <context>

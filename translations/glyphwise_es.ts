@@ -1294,6 +1294,10 @@ Cancelar</translation>
         <source>The option has changed since the error: process again to find the error</source>
         <translation>La opción ha cambiado desde el error: vuelva a procesar para encontrar el error</translation>
     </message>
+    <message>
+        <source>Click to go to the error (%1)</source>
+        <translation type="unfinished">Haga clic para ir al error (%1)</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::FileActions</name>
@@ -1670,10 +1674,6 @@ Glyphwise Tools debe cerrarse. ¿Guardar antes sus textos?</translation>
     <message>
         <source>%1 It was left untouched; the settings are kept in %2.</source>
         <translation>%1 El archivo no se modificó; los ajustes se guardan en %2.</translation>
-    </message>
-    <message>
-        <source>Click to go to the error (%1)</source>
-        <translation>Haga clic para ir al error (%1)</translation>
     </message>
 </context>
 <context>

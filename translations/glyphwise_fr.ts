@@ -1294,6 +1294,10 @@ Annuler</translation>
         <source>The option has changed since the error: process again to find the error</source>
         <translation>L’option a changé depuis l’erreur : relancez le traitement pour retrouver l’erreur</translation>
     </message>
+    <message>
+        <source>Click to go to the error (%1)</source>
+        <translation type="unfinished">Cliquer pour aller à l’erreur (%1)</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::FileActions</name>
@@ -1670,10 +1674,6 @@ Glyphwise Tools doit se fermer. Enregistrer vos textes d’abord ?</translation>
     <message>
         <source>%1 It was left untouched; the settings are kept in %2.</source>
         <translation>%1 Le fichier n’a pas été modifié ; les réglages sont conservés dans %2.</translation>
-    </message>
-    <message>
-        <source>Click to go to the error (%1)</source>
-        <translation>Cliquer pour aller à l’erreur (%1)</translation>
     </message>
 </context>
 <context>

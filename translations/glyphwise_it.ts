@@ -1294,6 +1294,10 @@ Annulla</translation>
         <source>The option has changed since the error: process again to find the error</source>
         <translation>L’opzione è cambiata dopo l’errore: elabora di nuovo per trovare l’errore</translation>
     </message>
+    <message>
+        <source>Click to go to the error (%1)</source>
+        <translation type="unfinished">Fai clic per andare all’errore (%1)</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::FileActions</name>
@@ -1670,10 +1674,6 @@ Glyphwise Tools deve chiudersi. Salvare prima i testi?</translation>
     <message>
         <source>%1 It was left untouched; the settings are kept in %2.</source>
         <translation>%1 Il file non è stato toccato; le impostazioni sono conservate in %2.</translation>
-    </message>
-    <message>
-        <source>Click to go to the error (%1)</source>
-        <translation>Fai clic per andare all’errore (%1)</translation>
     </message>
 </context>
 <context>

@@ -1290,6 +1290,10 @@ Cancel</source>
         <source>The option has changed since the error: process again to find the error</source>
         <translation>エラーの後にオプションが変更されました。もう一度処理してエラーを探してください</translation>
     </message>
+    <message>
+        <source>Click to go to the error (%1)</source>
+        <translation type="unfinished">クリックでエラー箇所へ移動 (%1)</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::FileActions</name>
@@ -1666,10 +1670,6 @@ Glyphwise Tools を終了する必要があります。先にテキストを保�
     <message>
         <source>%1 It was left untouched; the settings are kept in %2.</source>
         <translation>%1 このファイルには手を付けていません。設定は %2 に保存されます。</translation>
-    </message>
-    <message>
-        <source>Click to go to the error (%1)</source>
-        <translation>クリックでエラー箇所へ移動 (%1)</translation>
     </message>
 </context>
 <context>

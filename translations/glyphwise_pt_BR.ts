@@ -1294,6 +1294,10 @@ Cancelar</translation>
         <source>The option has changed since the error: process again to find the error</source>
         <translation>A opção mudou desde o erro: processe de novo para encontrar o erro</translation>
     </message>
+    <message>
+        <source>Click to go to the error (%1)</source>
+        <translation type="unfinished">Clique para ir ao erro (%1)</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::FileActions</name>
@@ -1670,10 +1674,6 @@ O Glyphwise Tools precisa fechar. Salvar seus textos antes?</translation>
     <message>
         <source>%1 It was left untouched; the settings are kept in %2.</source>
         <translation>%1 O arquivo não foi alterado; as configurações ficam em %2.</translation>
-    </message>
-    <message>
-        <source>Click to go to the error (%1)</source>
-        <translation>Clique para ir ao erro (%1)</translation>
     </message>
 </context>
 <context>

@@ -1298,6 +1298,10 @@ Cancel</source>
         <source>The option has changed since the error: process again to find the error</source>
         <translation>Параметр изменился после ошибки: выполните обработку снова, чтобы найти ошибку</translation>
     </message>
+    <message>
+        <source>Click to go to the error (%1)</source>
+        <translation type="unfinished">Щёлкните, чтобы перейти к ошибке (%1)</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::FileActions</name>
@@ -1674,10 +1678,6 @@ Glyphwise Tools должен закрыться. Сначала сохранит
     <message>
         <source>%1 It was left untouched; the settings are kept in %2.</source>
         <translation>%1 Файл не изменён; настройки хранятся в %2.</translation>
-    </message>
-    <message>
-        <source>Click to go to the error (%1)</source>
-        <translation>Щёлкните, чтобы перейти к ошибке (%1)</translation>
     </message>
 </context>
 <context>

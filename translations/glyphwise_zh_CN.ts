@@ -1290,6 +1290,10 @@ Cancel</source>
         <source>The option has changed since the error: process again to find the error</source>
         <translation>出错后选项已更改：请重新处理以找到错误</translation>
     </message>
+    <message>
+        <source>Click to go to the error (%1)</source>
+        <translation type="unfinished">单击转到错误 (%1)</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::FileActions</name>
@@ -1666,10 +1670,6 @@ Glyphwise Tools 必须关闭。要先保存文本吗？</translation>
     <message>
         <source>%1 It was left untouched; the settings are kept in %2.</source>
         <translation>%1 该文件未被改动；设置保存在 %2 中。</translation>
-    </message>
-    <message>
-        <source>Click to go to the error (%1)</source>
-        <translation>单击转到错误 (%1)</translation>
     </message>
 </context>
 <context>

@@ -1,41 +1,51 @@
 #include "app/error_spot.hpp"
 
+#include <QKeySequence>
 #include <QLineEdit>
 
+#include "app/commands.hpp"
 #include "app/operation_panel.hpp"
 #include "app/options_area.hpp"
 #include "app/qt_text.hpp"
+#include "app/status_bar.hpp"
 #include "app/text_box.hpp"
-#include "app/text_document.hpp"
 
 namespace gw::app {
 
-ErrorSpot::ErrorSpot(TextBox* input, OptionsArea* options, QObject* parent)
-    : QObject(parent), input_(input), options_(options) {}
+ErrorSpot::ErrorSpot(TextBox* input, OptionsArea* options, StatusBar* status, QObject* parent)
+    : QObject(parent), input_(input), options_(options), status_(status) {}
 
 QLineEdit* ErrorSpot::entry(std::string_view attribute) const {
   OperationPanel* panel = options_->current_panel();
   return panel ? panel->findChild<QLineEdit*>(to_qstring(attribute)) : nullptr;
 }
 
-void ErrorSpot::remember(const std::optional<Fault>& fault, std::uint64_t generation, std::uint64_t revision) {
+void ErrorSpot::tell(const QString& status, const std::optional<Fault>& fault, const TextDocument::Origin& origin) {
   spot_.reset();
-  if (!fault) return;
-  Spot spot{*fault, generation, revision, options_->operation(), {}};
-  if (!fault->option.empty()) {
-    const QLineEdit* field = entry(fault->option);
-    if (!field) return;
-    spot.option_text = from_qstring(field->text());
+  if (fault) {
+    Spot spot{*fault, origin, options_->operation(), {}};
+    const QLineEdit* field = fault->option.empty() ? nullptr : entry(fault->option);
+    if (field) spot.option_text = from_qstring(field->text());
+    if (fault->option.empty() || field) spot_ = std::move(spot);
   }
-  spot_ = std::move(spot);
+  if (!spot_) {
+    status_->show_message(status);
+    return;
+  }
+  const QString key = command(CommandId::GoToError).keys.front().toString(QKeySequence::NativeText);
+  status_->show_message(status, [this] { go(); }, tr("Click to go to the error (%1)").arg(key));
 }
 
-std::optional<QString> ErrorSpot::go() const {
+void ErrorSpot::go() const {
+  if (const std::optional<QString> why = go_or_why()) status_->show_message(*why);
+}
+
+std::optional<QString> ErrorSpot::go_or_why() const {
   if (!spot_) return tr("No error to go to: the last run did not point at one");
   const Fault& fault = spot_->fault;
   if (fault.option.empty()) {
     const TextDocument& document = *input_->document();
-    if (document.generation() != spot_->generation || document.revision() != spot_->revision)
+    if (document.generation() != spot_->origin.generation || document.revision() != spot_->origin.revision)
       return tr("The input has changed since the error: process it again to find the error");
     const std::size_t at = fault.position.offset;
     // The cursor on the bad character, which is selected; at the end of the

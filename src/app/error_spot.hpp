@@ -1,6 +1,7 @@
 // The spot the last refusal pointed at, and the way there: the bad
 // character of the input box, or of the option entry it was in, under the
-// cursor and selected.
+// cursor and selected. A click on the refusal's status goes there, as the
+// Go to error command does.
 #pragma once
 
 #include <QObject>
@@ -11,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/text_document.hpp"
 #include "core/operations/cycle.hpp"
 
 class QLineEdit;
@@ -18,35 +20,39 @@ class QLineEdit;
 namespace gw::app {
 
 class OptionsArea;
+class StatusBar;
 class TextBox;
 
 class ErrorSpot : public QObject {
   Q_OBJECT
 
  public:
-  ErrorSpot(TextBox* input, OptionsArea* options, QObject* parent = nullptr);
+  ErrorSpot(TextBox* input, OptionsArea* options, StatusBar* status, QObject* parent = nullptr);
 
-  // After a run of the chosen operation on the input box as it stood at
-  // (`generation`, `revision`): its fault, or none.
-  void remember(const std::optional<Fault>& fault, std::uint64_t generation, std::uint64_t revision);
+  // Shows the status of a run of the chosen operation on the input box as
+  // it stood at `origin`, and remembers the run's fault (or that it had
+  // none); a status with a fault leads there when clicked.
+  void tell(const QString& status, const std::optional<Fault>& fault, const TextDocument::Origin& origin);
+  void forget() { spot_.reset(); }
   bool known() const { return spot_.has_value(); }
 
-  // Moves there; what to tell when the spot is gone (the text changed
-  // since) or there is none, else nothing.
-  std::optional<QString> go() const;
+  // Goes there, or tells in the status why not (no spot; the text changed since).
+  void go() const;
 
  private:
   // The chosen operation's entry for `attribute`, if it has one.
   QLineEdit* entry(std::string_view attribute) const;
+  std::optional<QString> go_or_why() const;
 
   struct Spot {
     Fault fault;
-    std::uint64_t generation = 0, revision = 0;
+    TextDocument::Origin origin;
     std::string operation;
     std::string option_text;  // the entry's text when the fault is in one
   };
   TextBox* input_;
   OptionsArea* options_;
+  StatusBar* status_;
   std::optional<Spot> spot_;
 };
 

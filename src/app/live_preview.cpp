@@ -17,6 +17,7 @@ struct Shown {
   std::string status;
   bool failed = false;
   bool cancelled = false;
+  std::optional<Fault> fault{};
   qint64 took_ms = 0;
 };
 
@@ -103,6 +104,7 @@ void LivePreview::run() {
         }
         shown.cancelled = c.cancelled;
         shown.failed = c.failed;
+        shown.fault = c.fault;
         shown.status = std::move(c.status);
         if (!c.cancelled) shown.output = TextStore(std::move(c.output));
         shown.took_ms = clock.elapsed();
@@ -114,7 +116,7 @@ void LivePreview::run() {
           slow_size_ = size;
           slow_operation_ = operation;
         }
-        emit this->shown(shown.output, shown.status, shown.failed, origin);
+        emit this->shown(shown.output, shown.status, shown.failed, origin, shown.fault);
       });
 }
 

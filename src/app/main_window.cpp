@@ -143,7 +143,7 @@ MainWindow::MainWindow(Dialogs& dialogs, std::string config_file)
   grid->setContentsMargins(0, 0, 0, 0);
   grid->addWidget(with_margins(status_, 20, 0, 20, 20), 1, 1, 1, 2);
 
-  error_spot_ = new ErrorSpot(input_, options_, this);
+  error_spot_ = new ErrorSpot(input_, options_, status_, this);
   live_ = new LivePreview(
       [this] {
         return LivePreview::Request{options_->operation(), options_->values(), input_->store(),
@@ -154,11 +154,16 @@ MainWindow::MainWindow(Dialogs& dialogs, std::string config_file)
   connect(options_, &OptionsArea::operation_chosen, live_, &LivePreview::changed);
   connect(options_, &OptionsArea::values_changed, live_, &LivePreview::changed);
   connect(live_, &LivePreview::shown, this,
-          [this](const TextStore& output, const std::string& status, bool failed, const TextDocument::Origin& origin) {
+          [this](const TextStore& output, const std::string& status, bool failed, const TextDocument::Origin& origin,
+                 const std::optional<Fault>& fault) {
             output_->document()->preview(output);
             files_->output_made({origin.generation, origin.revision, failed});
             // A result is what the user expects; only a failure is worth a word.
-            if (failed) update_status(cycle_status(status));
+            if (failed) {
+              error_spot_->tell(cycle_status(status), fault, origin);
+            } else {
+              error_spot_->forget();
+            }
           });
   connect(live_, &LivePreview::notice, this, [this](const QString& message) {
     if (!message.isEmpty()) update_status(message);
@@ -320,9 +325,7 @@ void MainWindow::bind_commands() {
   commands_->bind(CommandId::PreviousChange, [this] {
     if (diff_shown() && !diff_view_->previous_change()) update_status(tr("No change before this one"));
   });
-  commands_->bind(CommandId::GoToError, [this] {
-    if (const std::optional<QString> why = error_spot_->go()) update_status(*why);
-  });
+  commands_->bind(CommandId::GoToError, [this] { error_spot_->go(); });
   commands_->bind(CommandId::RunToStep, [this] { run_steps(recipe_->up_to_selection()); });
   commands_->bind(CommandId::Quit, [this] { close(); });
   commands_->bind(CommandId::OperationMenu, [this] { options_->menu()->setFocus(Qt::ShortcutFocusReason); });
@@ -662,14 +665,7 @@ void MainWindow::run_on_input(const QString& label, Scope scope, std::function<O
         if (!part.whole && !shown.outcome.failed)
           status += tr(" on the selection (%1 characters); the rest of the input is unchanged")
                         .arg(shown.selected_characters);
-        error_spot_->remember(shown.outcome.fault, origin.generation, origin.revision);
-        if (error_spot_->known()) {
-          status_->show_message(status, [this] { commands_->action(CommandId::GoToError)->trigger(); },
-                                tr("Click to go to the error (%1)")
-                                    .arg(command(CommandId::GoToError).keys.front().toString(QKeySequence::NativeText)));
-        } else {
-          update_status(status);
-        }
+        error_spot_->tell(status, shown.outcome.fault, origin);
       });
 }
 

@@ -904,6 +904,28 @@ class WindowTest : public QObject {
     QCOMPARE(output_box(w)->text(), std::string("before live"));
   }
 
+  // A preview that is refused points as Process does; one that succeeds
+  // leaves no spot behind.
+  void a_refused_preview_leads_to_its_spot() {
+    MainWindow& w = open_window();
+    w.go_to_operation("JSON Minify");
+    settle();
+    QTest::mouseClick(find<gw::app::ToggleSwitch>(w, "live_switch"), Qt::LeftButton);
+    input_box(w)->setFocus();
+    type(input_box(w), QStringLiteral("[1,\n2 3]"));
+    w.wait_until_idle();
+    QCOMPARE(output_box(w)->text(), std::string("Error: Invalid JSON"));
+    QCOMPARE(status(), QStringLiteral("Operation 'JSON Minify' failed: Invalid JSON (line 2, column 3)"));
+    QTest::mouseClick(find<QLabel>(w, "status_label"), Qt::LeftButton);
+    verify_spot({2, 3}, "[1,\n2 3]");
+
+    input_box(w)->set_text("[1]");
+    w.wait_until_idle();
+    QCOMPARE(output_box(w)->text(), std::string("[1]"));
+    QTest::keyClick(input_box(w), Qt::Key_E, Qt::ControlModifier);
+    QVERIFY2(status().startsWith(QStringLiteral("No error to go to")), qPrintable(status()));
+  }
+
   // A newer change stops a preview still running: only the newest text's
   // result shows, and the stopped run's never does, whichever ends first.
   void a_change_cancels_the_running_preview() {
