@@ -1312,7 +1312,7 @@ Cancel</source>
     </message>
     <message>
         <source>Click to go to the error (%1)</source>
-        <translation type="unfinished">انقر للانتقال إلى الخطأ (%1)</translation>
+        <translation>انقر للانتقال إلى الخطأ (%1)</translation>
     </message>
 </context>
 <context>

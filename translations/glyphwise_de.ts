@@ -1296,7 +1296,7 @@ Abbrechen</translation>
     </message>
     <message>
         <source>Click to go to the error (%1)</source>
-        <translation type="unfinished">Klicken, um zum Fehler zu springen (%1)</translation>
+        <translation>Klicken, um zum Fehler zu springen (%1)</translation>
     </message>
 </context>
 <context>

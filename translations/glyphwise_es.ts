@@ -1296,7 +1296,7 @@ Cancelar</translation>
     </message>
     <message>
         <source>Click to go to the error (%1)</source>
-        <translation type="unfinished">Haga clic para ir al error (%1)</translation>
+        <translation>Haga clic para ir al error (%1)</translation>
     </message>
 </context>
 <context>

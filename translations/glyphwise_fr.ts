@@ -1296,7 +1296,7 @@ Annuler</translation>
     </message>
     <message>
         <source>Click to go to the error (%1)</source>
-        <translation type="unfinished">Cliquer pour aller à l’erreur (%1)</translation>
+        <translation>Cliquer pour aller à l’erreur (%1)</translation>
     </message>
 </context>
 <context>

@@ -1296,7 +1296,7 @@ Annulla</translation>
     </message>
     <message>
         <source>Click to go to the error (%1)</source>
-        <translation type="unfinished">Fai clic per andare all’errore (%1)</translation>
+        <translation>Fai clic per andare all’errore (%1)</translation>
     </message>
 </context>
 <context>

@@ -1292,7 +1292,7 @@ Cancel</source>
     </message>
     <message>
         <source>Click to go to the error (%1)</source>
-        <translation type="unfinished">クリックでエラー箇所へ移動 (%1)</translation>
+        <translation>クリックでエラー箇所へ移動 (%1)</translation>
     </message>
 </context>
 <context>

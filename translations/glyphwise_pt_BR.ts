@@ -1296,7 +1296,7 @@ Cancelar</translation>
     </message>
     <message>
         <source>Click to go to the error (%1)</source>
-        <translation type="unfinished">Clique para ir ao erro (%1)</translation>
+        <translation>Clique para ir ao erro (%1)</translation>
     </message>
 </context>
 <context>

@@ -1300,7 +1300,7 @@ Cancel</source>
     </message>
     <message>
         <source>Click to go to the error (%1)</source>
-        <translation type="unfinished">Щёлкните, чтобы перейти к ошибке (%1)</translation>
+        <translation>Щёлкните, чтобы перейти к ошибке (%1)</translation>
     </message>
 </context>
 <context>

@@ -1292,7 +1292,7 @@ Cancel</source>
     </message>
     <message>
         <source>Click to go to the error (%1)</source>
-        <translation type="unfinished">单击转到错误 (%1)</translation>
+        <translation>单击转到错误 (%1)</translation>
     </message>
 </context>
 <context>
