@@ -46,7 +46,8 @@ inline const std::vector<RefusalCase>& refusal_cases() {
       {gw::RefusalKind::UnencodableBase64, "Base64 Encode", {}, "a\xED\xA0\x80",
        "Error: Invalid input for base64 encoding"},
       {gw::RefusalKind::InvalidBinary, "Binary to Text", {}, "0100 0102", "Error: Invalid binary input", {1, 9}},
-      {gw::RefusalKind::InvalidAscii, "ASCII to Text", {}, std::string(4299, '0') + "65", "Error: Invalid ASCII input", {1, 1}},
+      {gw::RefusalKind::InvalidAscii, "ASCII to Text", {}, std::string(4299, '0') + "65", "Error: Invalid ASCII input",
+       {1, 1}},
       {gw::RefusalKind::InvalidAsciiCode, "ASCII to Text", {}, "72 200 300", "Error: Invalid ASCII code 200", {1, 4}},
       {gw::RefusalKind::InvalidUnicode, "Unicode to Text", {}, "U+48 U+110000", "Error: Invalid Unicode input", {1, 6}},
       {gw::RefusalKind::InvalidDecimal, "Decimal to Hex", {}, "1\n" + std::string(4301, '9'),
@@ -119,8 +120,8 @@ inline const std::vector<RefusalCase>& pointing_cases() {
       {gw::RefusalKind::InvalidJson, "JSON Pretty Print", {}, "[1,\r2,\r\r x]", "Error: Invalid JSON", {4, 2}},
       // What is cut short is pointed at where the text ends.
       {gw::RefusalKind::InvalidJson, "JSON Minify", {}, "{\"a\": \"\U0001F600", "Error: Invalid JSON", {1, 9}},
-      {gw::RefusalKind::InvalidJsonFormat, "JSON to CSV", {}, "\r\n\r\n  [{\"\u00e4\": 1},]", "Error: Invalid JSON format",
-       {3, 13}},
+      {gw::RefusalKind::InvalidJsonFormat, "JSON to CSV", {}, "\r\n\r\n  [{\"\u00e4\": 1},]",
+       "Error: Invalid JSON format", {3, 13}},
       // An unfinished group from its first character; bytes that are not
       // UTF-8 at the group that made them, after skipped characters.
       {gw::RefusalKind::InvalidBase64, "Base64 Decode", {}, "SGVs\r\nbG8=\r\n w6k", "Error: Invalid base64 input",

@@ -30,6 +30,7 @@
 #include "core/operations/recipe.hpp"
 #include "core/operations/refusal.hpp"
 #include "core/text/text.hpp"
+#include "core/text/text_position.hpp"
 
 namespace gw::cli {
 
@@ -377,9 +378,11 @@ int filter(const Request& request, const Recipe& recipe, int in_fd, Output& out,
     if (as_recipe) message = result->stopped_at + ": " + message;
     // Where in the input, as compilers name a spot: FILE:LINE:COLUMN, the
     // path as given, for an editor to open there.
-    if (result->fault && result->fault->option.empty())
-      message = (request.input_path && *request.input_path != "-" ? *request.input_path : source.name()) + ":" + std::to_string(result->fault->position.line) + ":" +
-                std::to_string(result->fault->position.column) + ": " + message;
+    if (result->fault && result->fault->option.empty()) {
+      const TextPosition& at = result->fault->position;
+      const std::string file = request.input_path && *request.input_path != "-" ? *request.input_path : source.name();
+      message = file + ":" + std::to_string(at.line) + ":" + std::to_string(at.column) + ": " + message;
+    }
     throw Exit{kFailed, message};
   }
   if (out.flush() && request.verbose) tell_status(err_fd, result->status);

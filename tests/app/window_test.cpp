@@ -707,8 +707,8 @@ class WindowTest : public QObject {
     QCOMPARE(output_box(w)->text(), c.text);
     std::string_view reason = c.text;
     if (reason.starts_with("Error: ")) reason.remove_prefix(7);
-    QCOMPARE(status(),
-             q("Operation '" + std::string(c.operation) + "' failed: " + std::string(reason) + gw::test::input_note(c.at)));
+    QCOMPARE(status(), q("Operation '" + std::string(c.operation) + "' failed: " + std::string(reason) +
+                         gw::test::input_note(c.at)));
     if (c.at.line != 0) {
       QTest::keyClick(input_box(w), Qt::Key_E, Qt::ControlModifier);  // Go to error
       verify_spot(c.at, c.input);

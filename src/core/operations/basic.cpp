@@ -256,7 +256,9 @@ std::unique_ptr<PieceWork> lines_without_work(std::string_view pattern, bool use
     return kept_lines([pattern = std::string(pattern)](std::string_view line) {
       return line.find(pattern) == std::string_view::npos;
     });
-  return kept_lines([regex = compile_or_refuse(pattern, "remove_pattern_entry")](std::string_view line) { return !regex.search(line); });
+  return kept_lines([regex = compile_or_refuse(pattern, "remove_pattern_entry")](std::string_view line) {
+    return !regex.search(line);
+  });
 }
 
 }  // namespace

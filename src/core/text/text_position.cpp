@@ -12,7 +12,8 @@ namespace {
 std::size_t count_byte(std::string_view s, char c, std::size_t& last) {
   std::size_t n = 0;
   last = std::string_view::npos;
-  for (const char* at = s.data(); const void* hit = std::memchr(at, c, static_cast<std::size_t>(s.data() + s.size() - at));) {
+  const char* end = s.data() + s.size();
+  for (const char* at = s.data(); const void* hit = std::memchr(at, c, static_cast<std::size_t>(end - at));) {
     last = static_cast<std::size_t>(static_cast<const char*>(hit) - s.data());
     at = static_cast<const char*>(hit) + 1;
     ++n;
