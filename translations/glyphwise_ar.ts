@@ -1310,10 +1310,6 @@ Cancel</source>
         <source>The option has changed since the error: process again to find the error</source>
         <translation>تغيّر الخيار منذ الخطأ: عالج مرة أخرى للعثور على الخطأ</translation>
     </message>
-    <message>
-        <source>Click to go to the error (%1)</source>
-        <translation>انقر للانتقال إلى الخطأ (%1)</translation>
-    </message>
 </context>
 <context>
     <name>gw::app::FileActions</name>

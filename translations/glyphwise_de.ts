@@ -1294,10 +1294,6 @@ Abbrechen</translation>
         <source>The option has changed since the error: process again to find the error</source>
         <translation>Die Option hat sich seit dem Fehler geändert: Erneut verarbeiten, um den Fehler zu finden</translation>
     </message>
-    <message>
-        <source>Click to go to the error (%1)</source>
-        <translation>Klicken, um zum Fehler zu springen (%1)</translation>
-    </message>
 </context>
 <context>
     <name>gw::app::FileActions</name>

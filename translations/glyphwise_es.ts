@@ -1294,10 +1294,6 @@ Cancelar</translation>
         <source>The option has changed since the error: process again to find the error</source>
         <translation>La opción ha cambiado desde el error: vuelva a procesar para encontrar el error</translation>
     </message>
-    <message>
-        <source>Click to go to the error (%1)</source>
-        <translation>Haga clic para ir al error (%1)</translation>
-    </message>
 </context>
 <context>
     <name>gw::app::FileActions</name>

@@ -1294,10 +1294,6 @@ Annuler</translation>
         <source>The option has changed since the error: process again to find the error</source>
         <translation>L’option a changé depuis l’erreur : relancez le traitement pour retrouver l’erreur</translation>
     </message>
-    <message>
-        <source>Click to go to the error (%1)</source>
-        <translation>Cliquer pour aller à l’erreur (%1)</translation>
-    </message>
 </context>
 <context>
     <name>gw::app::FileActions</name>

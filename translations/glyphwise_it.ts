@@ -1294,10 +1294,6 @@ Annulla</translation>
         <source>The option has changed since the error: process again to find the error</source>
         <translation>L’opzione è cambiata dopo l’errore: elabora di nuovo per trovare l’errore</translation>
     </message>
-    <message>
-        <source>Click to go to the error (%1)</source>
-        <translation>Fai clic per andare all’errore (%1)</translation>
-    </message>
 </context>
 <context>
     <name>gw::app::FileActions</name>

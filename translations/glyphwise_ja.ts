@@ -1290,10 +1290,6 @@ Cancel</source>
         <source>The option has changed since the error: process again to find the error</source>
         <translation>エラーの後にオプションが変更されました。もう一度処理してエラーを探してください</translation>
     </message>
-    <message>
-        <source>Click to go to the error (%1)</source>
-        <translation>クリックでエラー箇所へ移動 (%1)</translation>
-    </message>
 </context>
 <context>
     <name>gw::app::FileActions</name>

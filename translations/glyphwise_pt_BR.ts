@@ -1294,10 +1294,6 @@ Cancelar</translation>
         <source>The option has changed since the error: process again to find the error</source>
         <translation>A opção mudou desde o erro: processe de novo para encontrar o erro</translation>
     </message>
-    <message>
-        <source>Click to go to the error (%1)</source>
-        <translation>Clique para ir ao erro (%1)</translation>
-    </message>
 </context>
 <context>
     <name>gw::app::FileActions</name>

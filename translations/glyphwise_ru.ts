@@ -1298,10 +1298,6 @@ Cancel</source>
         <source>The option has changed since the error: process again to find the error</source>
         <translation>Параметр изменился после ошибки: выполните обработку снова, чтобы найти ошибку</translation>
     </message>
-    <message>
-        <source>Click to go to the error (%1)</source>
-        <translation>Щёлкните, чтобы перейти к ошибке (%1)</translation>
-    </message>
 </context>
 <context>
     <name>gw::app::FileActions</name>

@@ -1290,10 +1290,6 @@ Cancel</source>
         <source>The option has changed since the error: process again to find the error</source>
         <translation>出错后选项已更改：请重新处理以找到错误</translation>
     </message>
-    <message>
-        <source>Click to go to the error (%1)</source>
-        <translation>单击转到错误 (%1)</translation>
-    </message>
 </context>
 <context>
     <name>gw::app::FileActions</name>

@@ -1,13 +1,10 @@
 #include "app/error_spot.hpp"
 
-#include <QKeySequence>
 #include <QLineEdit>
 
-#include "app/commands.hpp"
 #include "app/operation_panel.hpp"
 #include "app/options_area.hpp"
 #include "app/qt_text.hpp"
-#include "app/status_bar.hpp"
 #include "app/text_box.hpp"
 
 namespace gw::app {
@@ -20,7 +17,8 @@ QLineEdit* ErrorSpot::entry(std::string_view attribute) const {
   return panel ? panel->findChild<QLineEdit*>(to_qstring(attribute)) : nullptr;
 }
 
-void ErrorSpot::tell(const QString& status, const std::optional<Fault>& fault, const TextDocument::Origin& origin) {
+void ErrorSpot::tell(const QString& status, StatusKind kind, const std::optional<Fault>& fault,
+                     const TextDocument::Origin& origin) {
   spot_.reset();
   if (fault) {
     Spot spot{*fault, origin, options_->operation(), {}};
@@ -28,16 +26,11 @@ void ErrorSpot::tell(const QString& status, const std::optional<Fault>& fault, c
     if (field) spot.option_text = from_qstring(field->text());
     if (fault->option.empty() || field) spot_ = std::move(spot);
   }
-  if (!spot_) {
-    status_->show_message(status);
-    return;
-  }
-  const QString key = command(CommandId::GoToError).keys.front().toString(QKeySequence::NativeText);
-  status_->show_message(status, [this] { go(); }, tr("Click to go to the error (%1)").arg(key));
+  status_->show_message(status, kind, spot_ ? std::function<void()>([this] { go(); }) : std::function<void()>());
 }
 
 void ErrorSpot::go() const {
-  if (const std::optional<QString> why = go_or_why()) status_->show_message(*why);
+  if (const std::optional<QString> why = go_or_why()) status_->show_message(*why, StatusKind::Warning);
 }
 
 std::optional<QString> ErrorSpot::go_or_why() const {

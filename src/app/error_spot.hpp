@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/status_bar.hpp"
 #include "app/text_document.hpp"
 #include "core/operations/cycle.hpp"
 
@@ -20,7 +21,6 @@ class QLineEdit;
 namespace gw::app {
 
 class OptionsArea;
-class StatusBar;
 class TextBox;
 
 class ErrorSpot : public QObject {
@@ -32,7 +32,8 @@ class ErrorSpot : public QObject {
   // Shows the status of a run of the chosen operation on the input box as
   // it stood at `origin`, and remembers the run's fault (or that it had
   // none); a status with a fault leads there when clicked.
-  void tell(const QString& status, const std::optional<Fault>& fault, const TextDocument::Origin& origin);
+  void tell(const QString& status, StatusKind kind, const std::optional<Fault>& fault,
+            const TextDocument::Origin& origin);
   void forget() { spot_.reset(); }
   bool known() const { return spot_.has_value(); }
 

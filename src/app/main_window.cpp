@@ -160,7 +160,7 @@ MainWindow::MainWindow(Dialogs& dialogs, std::string config_file)
             files_->output_made({origin.generation, origin.revision, failed});
             // A result is what the user expects; only a failure is worth a word.
             if (failed) {
-              error_spot_->tell(cycle_status(status), fault, origin);
+              error_spot_->tell(cycle_status(status), StatusKind::Error, fault, origin);
             } else {
               error_spot_->forget();
             }
@@ -665,7 +665,8 @@ void MainWindow::run_on_input(const QString& label, Scope scope, std::function<O
         if (!part.whole && !shown.outcome.failed)
           status += tr(" on the selection (%1 characters); the rest of the input is unchanged")
                         .arg(shown.selected_characters);
-        error_spot_->tell(status, shown.outcome.fault, origin);
+        error_spot_->tell(status, shown.outcome.failed ? StatusKind::Error : StatusKind::Info, shown.outcome.fault,
+                          origin);
       });
 }
 

@@ -49,34 +49,28 @@ StatusBar::StatusBar(QWidget* parent) : QFrame(parent) {
   row->addWidget(stats_label_, 0, Qt::AlignRight);
 }
 
-void StatusBar::show_message(const QString& message, std::function<void()> on_click, const QString& what) {
-  show_message(message);
-  set_click(std::move(on_click), what);
-}
-
-void StatusBar::set_click(std::function<void()> on_click, const QString& what) {
-  on_click_ = std::move(on_click);
-  if (on_click_) {
+void StatusBar::set_action(std::function<void()> action) {
+  action_ = std::move(action);
+  if (action_) {
     status_label_->setCursor(Qt::PointingHandCursor);
   } else {
     status_label_->unsetCursor();
   }
-  status_label_->setToolTip(on_click_ ? what : QString());
 }
 
 bool StatusBar::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == status_label_ && event->type() == QEvent::MouseButtonRelease && on_click_ &&
+  if (watched == status_label_ && event->type() == QEvent::MouseButtonRelease && action_ &&
       static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-    // A copy: the click may show another message, which drops this one's.
-    const std::function<void()> go = on_click_;
-    go();
+    // A copy: the action may show another message, which drops this one's.
+    const std::function<void()> action = action_;
+    action();
     return true;
   }
   return QFrame::eventFilter(watched, event);
 }
 
-void StatusBar::show_message(const QString& given) {
-  set_click({}, {});
+void StatusBar::show_message(const QString& given, StatusKind, std::function<void()> action) {
+  set_action(std::move(action));
   QString message = given;
   if (!note_.isEmpty()) {
     message += (message.isEmpty() ? QString() : QStringLiteral(". ")) + note_;
@@ -95,7 +89,7 @@ void StatusBar::show_message(const QString& given) {
     // While work runs, the status line shows its progress.
     if (shown == messages_ && !working_) {
       status_label_->setText(tr("Ready"));
-      set_click({}, {});
+      set_action({});
     }
   };
   if (timer_) {
@@ -127,7 +121,7 @@ void StatusBar::show_work(const QString& label, std::optional<double> done) {
   }
   progress_bar_->show();
   status_label_->setText(text);
-  set_click({}, {});
+  set_action({});
 }
 
 void StatusBar::end_work() {

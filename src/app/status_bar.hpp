@@ -19,6 +19,8 @@ struct TextCounts;
 
 namespace gw::app {
 
+enum class StatusKind { Info, Warning, Error };
+
 class StatusBar : public QFrame {
   Q_OBJECT
 
@@ -26,11 +28,11 @@ class StatusBar : public QFrame {
   explicit StatusBar(QWidget* parent = nullptr);
 
   // Shows a message; 3000 ms later "Ready" comes back, unless work runs
-  // then or another message came meanwhile.
-  void show_message(const QString& message);
-  // The same, with what a click on the message does while it shows (the
-  // spot of an error: `what` says where a click leads).
-  void show_message(const QString& message, std::function<void()> on_click, const QString& what);
+  // then or another message came meanwhile. `action`, when given, is what a
+  // click on the message does while it shows (such as going to the place an
+  // error names). `kind` says what the message is; the bar shows every kind
+  // alike.
+  void show_message(const QString& message, StatusKind kind = StatusKind::Info, std::function<void()> action = {});
   // A note that joins the next message, or shows alone when none comes.
   void add_note(const QString& note);
   QString message() const;
@@ -52,7 +54,7 @@ class StatusBar : public QFrame {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void set_click(std::function<void()> on_click, const QString& what);
+  void set_action(std::function<void()> action);
 
   QLabel* status_label_;
   QLabel* form_label_;
@@ -60,7 +62,7 @@ class StatusBar : public QFrame {
   QProgressBar* progress_bar_;
   Timer timer_;
   QString note_;
-  std::function<void()> on_click_;  // of the message shown, if it leads somewhere
+  std::function<void()> action_;  // of the message shown, if a click on it leads somewhere
   bool working_ = false;
   std::uint64_t messages_ = 0;  // shown so far
 };

@@ -746,9 +746,7 @@ class WindowTest : public QObject {
     w.wait_until_idle();
     QCOMPARE(output_box(w)->text(), c.text);
     QVERIFY2(status().endsWith(q(gw::test::input_note(c.at))), qPrintable(status()));
-    auto* label = find<QLabel>(w, "status_label");
-    QVERIFY(!label->toolTip().isEmpty());
-    QTest::mouseClick(label, Qt::LeftButton);
+    QTest::mouseClick(find<QLabel>(w, "status_label"), Qt::LeftButton);
     verify_spot(c.at, c.input);
   }
 
@@ -781,8 +779,6 @@ class WindowTest : public QObject {
     w.wait_until_idle();
     QTest::keyClick(box, Qt::Key_E, Qt::ControlModifier);
     QVERIFY2(status().startsWith(QStringLiteral("No error to go to")), qPrintable(status()));
-    // A message that leads nowhere takes no click.
-    QVERIFY(find<QLabel>(w, "status_label")->toolTip().isEmpty());
   }
 
   // Process selection runs the operation on the selected bytes only; the
