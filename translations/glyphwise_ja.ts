@@ -1817,7 +1817,7 @@ Glyphwise Tools を終了する必要があります。先にテキストを保�
     </message>
     <message>
         <source> (line %1, column %2)</source>
-        <translation>（%1 行 %2 列）</translation>
+        <translation>（%1 行目、%2 列目）</translation>
     </message>
 </context>
 <context>
