@@ -17,11 +17,13 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "core/operations/catalogue.hpp"
 #include "core/operations/cycle.hpp"
 #include "core/text/text.hpp"
+#include "core/text/text_position.hpp"
 #include "fuzz_support.hpp"
 
 namespace {
@@ -119,7 +121,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view reason = std::string_view(r.output).starts_with("Error: ")
                                         ? std::string_view(r.output).substr(7)
                                         : std::string_view(r.output);
-    fuzz::require(r.status == "Operation '" + std::string(op.name) + "' failed: " + std::string(reason),
+    // A spot in the input ends the status with its position.
+    std::string note;
+    if (r.fault) {
+      std::string_view text = input;
+      if (!r.fault->option.empty()) {
+        const auto it = values.find(r.fault->option);
+        fuzz::require(it != values.end() && std::holds_alternative<std::string>(it->second),
+                      "a fault in an option the run did not have");
+        text = std::get<std::string>(it->second);
+      } else {
+        note = gw::position_note(r.fault->position);
+      }
+      fuzz::require(r.fault->position == gw::text_position(text, r.fault->position.offset) &&
+                        r.fault->position.offset <= text.size(),
+                    "a fault outside its text");
+      fuzz::require(r.fault->position.offset == text.size() ||
+                        (static_cast<unsigned char>(text[r.fault->position.offset]) & 0xC0) != 0x80,
+                    "a fault inside a character");
+    }
+    fuzz::require(r.status == "Operation '" + std::string(op.name) + "' failed: " + std::string(reason) + note,
                   "a refusal whose status and output disagree");
   } else if (r.failed) {
     fuzz::require(r.output.rfind("Error: ", 0) == 0, "a failure without \"Error: \"");

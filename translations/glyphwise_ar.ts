@@ -1289,6 +1289,14 @@ Cancel</source>
         <source>Go to a line, or line:column, of the box you were in</source>
         <translation>الانتقال إلى سطر، أو سطر:عمود، في المربع الذي كنت فيه</translation>
     </message>
+    <message>
+        <source>Go to error</source>
+        <translation>الانتقال إلى الخطأ</translation>
+    </message>
+    <message>
+        <source>Put the cursor on the spot the last error points at, in the input or in an option</source>
+        <translation>وضع المؤشر في الموضع الذي يشير إليه آخر خطأ، في الإدخال أو في أحد الخيارات</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::ComparePane</name>
@@ -1477,6 +1485,21 @@ Cancel</source>
     <message>
         <source>changed line %1 of the second text, after: %2</source>
         <translation>سطر النص الثاني %1 متغير، بعد: %2</translation>
+    </message>
+</context>
+<context>
+    <name>gw::app::ErrorSpot</name>
+    <message>
+        <source>No error to go to: the last run did not point at one</source>
+        <translation>لا يوجد خطأ للانتقال إليه: لم يُشر آخر تشغيل إلى أي خطأ</translation>
+    </message>
+    <message>
+        <source>The input has changed since the error: process it again to find the error</source>
+        <translation>تغيّر الإدخال منذ الخطأ: عالجه مرة أخرى للعثور على الخطأ</translation>
+    </message>
+    <message>
+        <source>The option has changed since the error: process again to find the error</source>
+        <translation>تغيّر الخيار منذ الخطأ: عالج مرة أخرى للعثور على الخطأ</translation>
     </message>
 </context>
 <context>
@@ -2248,6 +2271,10 @@ Glyphwise Tools must close. Save your texts first?</source>
     <message>
         <source>No input text to process</source>
         <translation>لا يوجد نص إدخال للمعالجة</translation>
+    </message>
+    <message>
+        <source> (line %1, column %2)</source>
+        <translation> (السطر %1، العمود %2)</translation>
     </message>
 </context>
 <context>

@@ -1289,6 +1289,14 @@ Abbrechen</translation>
         <source>Go to a line, or line:column, of the box you were in</source>
         <translation>Zu einer Zeile oder Zeile:Spalte im zuletzt benutzten Feld gehen</translation>
     </message>
+    <message>
+        <source>Go to error</source>
+        <translation>Zum Fehler springen</translation>
+    </message>
+    <message>
+        <source>Put the cursor on the spot the last error points at, in the input or in an option</source>
+        <translation>Den Cursor an die Stelle setzen, auf die der letzte Fehler zeigt, in der Eingabe oder in einer Option</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::ComparePane</name>
@@ -1461,6 +1469,21 @@ Abbrechen</translation>
     <message>
         <source>changed line %1 of the second text, after: %2</source>
         <translation>geänderte Zeile %1 des zweiten Texts, nachher: %2</translation>
+    </message>
+</context>
+<context>
+    <name>gw::app::ErrorSpot</name>
+    <message>
+        <source>No error to go to: the last run did not point at one</source>
+        <translation>Kein Fehler, zu dem man springen kann: Der letzte Lauf hat auf keinen gezeigt</translation>
+    </message>
+    <message>
+        <source>The input has changed since the error: process it again to find the error</source>
+        <translation>Die Eingabe hat sich seit dem Fehler geändert: Erneut verarbeiten, um den Fehler zu finden</translation>
+    </message>
+    <message>
+        <source>The option has changed since the error: process again to find the error</source>
+        <translation>Die Option hat sich seit dem Fehler geändert: Erneut verarbeiten, um den Fehler zu finden</translation>
     </message>
 </context>
 <context>
@@ -2232,6 +2255,10 @@ Glyphwise Tools muss beendet werden. Vorher Ihre Texte speichern?</translation>
     <message>
         <source>No input text to process</source>
         <translation>Kein Eingabetext zum Verarbeiten</translation>
+    </message>
+    <message>
+        <source> (line %1, column %2)</source>
+        <translation> (Zeile %1, Spalte %2)</translation>
     </message>
 </context>
 <context>

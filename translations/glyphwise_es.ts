@@ -1289,6 +1289,14 @@ Cancelar</translation>
         <source>Go to a line, or line:column, of the box you were in</source>
         <translation>Ir a una línea, o línea:columna, del cuadro en el que estaba</translation>
     </message>
+    <message>
+        <source>Go to error</source>
+        <translation>Ir al error</translation>
+    </message>
+    <message>
+        <source>Put the cursor on the spot the last error points at, in the input or in an option</source>
+        <translation>Poner el cursor en el punto que señala el último error, en la entrada o en una opción</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::ComparePane</name>
@@ -1461,6 +1469,21 @@ Cancelar</translation>
     <message>
         <source>changed line %1 of the second text, after: %2</source>
         <translation>línea %1 del segundo texto cambiada, después: %2</translation>
+    </message>
+</context>
+<context>
+    <name>gw::app::ErrorSpot</name>
+    <message>
+        <source>No error to go to: the last run did not point at one</source>
+        <translation>No hay ningún error al que ir: la última ejecución no señaló ninguno</translation>
+    </message>
+    <message>
+        <source>The input has changed since the error: process it again to find the error</source>
+        <translation>La entrada ha cambiado desde el error: vuelva a procesarla para encontrar el error</translation>
+    </message>
+    <message>
+        <source>The option has changed since the error: process again to find the error</source>
+        <translation>La opción ha cambiado desde el error: vuelva a procesar para encontrar el error</translation>
     </message>
 </context>
 <context>
@@ -2232,6 +2255,10 @@ Glyphwise Tools debe cerrarse. ¿Guardar antes sus textos?</translation>
     <message>
         <source>No input text to process</source>
         <translation>No hay texto de entrada que procesar</translation>
+    </message>
+    <message>
+        <source> (line %1, column %2)</source>
+        <translation> (línea %1, columna %2)</translation>
     </message>
 </context>
 <context>

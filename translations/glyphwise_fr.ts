@@ -1289,6 +1289,14 @@ Annuler</translation>
         <source>Go to a line, or line:column, of the box you were in</source>
         <translation>Aller à une ligne, ou ligne:colonne, de la zone où vous étiez</translation>
     </message>
+    <message>
+        <source>Go to error</source>
+        <translation>Aller à l’erreur</translation>
+    </message>
+    <message>
+        <source>Put the cursor on the spot the last error points at, in the input or in an option</source>
+        <translation>Placer le curseur à l’endroit désigné par la dernière erreur, dans l’entrée ou dans une option</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::ComparePane</name>
@@ -1461,6 +1469,21 @@ Annuler</translation>
     <message>
         <source>changed line %1 of the second text, after: %2</source>
         <translation>ligne %1 du second texte modifiée, après : %2</translation>
+    </message>
+</context>
+<context>
+    <name>gw::app::ErrorSpot</name>
+    <message>
+        <source>No error to go to: the last run did not point at one</source>
+        <translation>Aucune erreur où aller : la dernière exécution n’en a désigné aucune</translation>
+    </message>
+    <message>
+        <source>The input has changed since the error: process it again to find the error</source>
+        <translation>L’entrée a changé depuis l’erreur : traitez-la à nouveau pour retrouver l’erreur</translation>
+    </message>
+    <message>
+        <source>The option has changed since the error: process again to find the error</source>
+        <translation>L’option a changé depuis l’erreur : relancez le traitement pour retrouver l’erreur</translation>
     </message>
 </context>
 <context>
@@ -2232,6 +2255,10 @@ Glyphwise Tools doit se fermer. Enregistrer vos textes d’abord ?</translation>
     <message>
         <source>No input text to process</source>
         <translation>Aucun texte d’entrée à traiter</translation>
+    </message>
+    <message>
+        <source> (line %1, column %2)</source>
+        <translation> (ligne %1, colonne %2)</translation>
     </message>
 </context>
 <context>

@@ -1289,6 +1289,14 @@ Annulla</translation>
         <source>Go to a line, or line:column, of the box you were in</source>
         <translation>Vai a una riga, o riga:colonna, della casella in cui eri</translation>
     </message>
+    <message>
+        <source>Go to error</source>
+        <translation>Vai all’errore</translation>
+    </message>
+    <message>
+        <source>Put the cursor on the spot the last error points at, in the input or in an option</source>
+        <translation>Porta il cursore nel punto indicato dall’ultimo errore, nell’input o in un’opzione</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::ComparePane</name>
@@ -1461,6 +1469,21 @@ Annulla</translation>
     <message>
         <source>changed line %1 of the second text, after: %2</source>
         <translation>riga %1 del secondo testo modificata, dopo: %2</translation>
+    </message>
+</context>
+<context>
+    <name>gw::app::ErrorSpot</name>
+    <message>
+        <source>No error to go to: the last run did not point at one</source>
+        <translation>Nessun errore a cui andare: l’ultima esecuzione non ne ha indicato nessuno</translation>
+    </message>
+    <message>
+        <source>The input has changed since the error: process it again to find the error</source>
+        <translation>L’input è cambiato dopo l’errore: elaboralo di nuovo per trovare l’errore</translation>
+    </message>
+    <message>
+        <source>The option has changed since the error: process again to find the error</source>
+        <translation>L’opzione è cambiata dopo l’errore: elabora di nuovo per trovare l’errore</translation>
     </message>
 </context>
 <context>
@@ -2232,6 +2255,10 @@ Glyphwise Tools deve chiudersi. Salvare prima i testi?</translation>
     <message>
         <source>No input text to process</source>
         <translation>Nessun testo di input da elaborare</translation>
+    </message>
+    <message>
+        <source> (line %1, column %2)</source>
+        <translation> (riga %1, colonna %2)</translation>
     </message>
 </context>
 <context>

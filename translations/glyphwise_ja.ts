@@ -1289,6 +1289,14 @@ Cancel</source>
         <source>Go to a line, or line:column, of the box you were in</source>
         <translation>直前に使っていたボックスの行、または 行:列 へ移動します</translation>
     </message>
+    <message>
+        <source>Go to error</source>
+        <translation>エラー箇所へ移動</translation>
+    </message>
+    <message>
+        <source>Put the cursor on the spot the last error points at, in the input or in an option</source>
+        <translation>直前のエラーが指す箇所（入力またはオプション）にカーソルを置きます</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::ComparePane</name>
@@ -1457,6 +1465,21 @@ Cancel</source>
     <message>
         <source>changed line %1 of the second text, after: %2</source>
         <translation>変更された 2 つ目のテキストの行 %1 (変更後): %2</translation>
+    </message>
+</context>
+<context>
+    <name>gw::app::ErrorSpot</name>
+    <message>
+        <source>No error to go to: the last run did not point at one</source>
+        <translation>移動先のエラーはありません。直前の実行はエラー箇所を示していません</translation>
+    </message>
+    <message>
+        <source>The input has changed since the error: process it again to find the error</source>
+        <translation>エラーの後に入力が変更されました。もう一度処理してエラーを探してください</translation>
+    </message>
+    <message>
+        <source>The option has changed since the error: process again to find the error</source>
+        <translation>エラーの後にオプションが変更されました。もう一度処理してエラーを探してください</translation>
     </message>
 </context>
 <context>
@@ -2228,6 +2251,10 @@ Glyphwise Tools を終了する必要があります。先にテキストを保�
     <message>
         <source>No input text to process</source>
         <translation>処理する入力テキストがありません</translation>
+    </message>
+    <message>
+        <source> (line %1, column %2)</source>
+        <translation>（%1 行目、%2 列目）</translation>
     </message>
 </context>
 <context>

@@ -1289,6 +1289,14 @@ Cancelar</translation>
         <source>Go to a line, or line:column, of the box you were in</source>
         <translation>Ir para uma linha, ou linha:coluna, da caixa em que você estava</translation>
     </message>
+    <message>
+        <source>Go to error</source>
+        <translation>Ir para o erro</translation>
+    </message>
+    <message>
+        <source>Put the cursor on the spot the last error points at, in the input or in an option</source>
+        <translation>Colocar o cursor no ponto indicado pelo último erro, na entrada ou em uma opção</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::ComparePane</name>
@@ -1461,6 +1469,21 @@ Cancelar</translation>
     <message>
         <source>changed line %1 of the second text, after: %2</source>
         <translation>linha %1 do segundo texto alterada, depois: %2</translation>
+    </message>
+</context>
+<context>
+    <name>gw::app::ErrorSpot</name>
+    <message>
+        <source>No error to go to: the last run did not point at one</source>
+        <translation>Nenhum erro para onde ir: a última execução não indicou nenhum</translation>
+    </message>
+    <message>
+        <source>The input has changed since the error: process it again to find the error</source>
+        <translation>A entrada mudou desde o erro: processe-a de novo para encontrar o erro</translation>
+    </message>
+    <message>
+        <source>The option has changed since the error: process again to find the error</source>
+        <translation>A opção mudou desde o erro: processe de novo para encontrar o erro</translation>
     </message>
 </context>
 <context>
@@ -2232,6 +2255,10 @@ O Glyphwise Tools precisa fechar. Salvar seus textos antes?</translation>
     <message>
         <source>No input text to process</source>
         <translation>Nenhum texto de entrada para processar</translation>
+    </message>
+    <message>
+        <source> (line %1, column %2)</source>
+        <translation> (linha %1, coluna %2)</translation>
     </message>
 </context>
 <context>

@@ -1289,6 +1289,14 @@ Cancel</source>
         <source>Go to a line, or line:column, of the box you were in</source>
         <translation>Перейти к строке или строке:столбцу в поле, где вы были</translation>
     </message>
+    <message>
+        <source>Go to error</source>
+        <translation>Перейти к ошибке</translation>
+    </message>
+    <message>
+        <source>Put the cursor on the spot the last error points at, in the input or in an option</source>
+        <translation>Поставить курсор в место, на которое указывает последняя ошибка, — во входном тексте или в параметре</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::ComparePane</name>
@@ -1465,6 +1473,21 @@ Cancel</source>
     <message>
         <source>changed line %1 of the second text, after: %2</source>
         <translation>изменённая строка %1 второго текста, после: %2</translation>
+    </message>
+</context>
+<context>
+    <name>gw::app::ErrorSpot</name>
+    <message>
+        <source>No error to go to: the last run did not point at one</source>
+        <translation>Переходить не к чему: последний запуск не указал на ошибку</translation>
+    </message>
+    <message>
+        <source>The input has changed since the error: process it again to find the error</source>
+        <translation>Входной текст изменился после ошибки: обработайте его снова, чтобы найти ошибку</translation>
+    </message>
+    <message>
+        <source>The option has changed since the error: process again to find the error</source>
+        <translation>Параметр изменился после ошибки: выполните обработку снова, чтобы найти ошибку</translation>
     </message>
 </context>
 <context>
@@ -2236,6 +2259,10 @@ Glyphwise Tools должен закрыться. Сначала сохранит
     <message>
         <source>No input text to process</source>
         <translation>Нет текста для обработки</translation>
+    </message>
+    <message>
+        <source> (line %1, column %2)</source>
+        <translation> (строка %1, столбец %2)</translation>
     </message>
 </context>
 <context>

@@ -1289,6 +1289,14 @@ Cancel</source>
         <source>Go to a line, or line:column, of the box you were in</source>
         <translation>转到刚才所在文本框的某一行，或 行:列</translation>
     </message>
+    <message>
+        <source>Go to error</source>
+        <translation>转到错误</translation>
+    </message>
+    <message>
+        <source>Put the cursor on the spot the last error points at, in the input or in an option</source>
+        <translation>将光标放到上一个错误所指的位置（输入中或选项中）</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::ComparePane</name>
@@ -1457,6 +1465,21 @@ Cancel</source>
     <message>
         <source>changed line %1 of the second text, after: %2</source>
         <translation>更改的第二段文本第 %1 行，更改后：%2</translation>
+    </message>
+</context>
+<context>
+    <name>gw::app::ErrorSpot</name>
+    <message>
+        <source>No error to go to: the last run did not point at one</source>
+        <translation>没有可转到的错误：上次运行没有指出错误位置</translation>
+    </message>
+    <message>
+        <source>The input has changed since the error: process it again to find the error</source>
+        <translation>出错后输入已更改：请重新处理以找到错误</translation>
+    </message>
+    <message>
+        <source>The option has changed since the error: process again to find the error</source>
+        <translation>出错后选项已更改：请重新处理以找到错误</translation>
     </message>
 </context>
 <context>
@@ -2228,6 +2251,10 @@ Glyphwise Tools 必须关闭。要先保存文本吗？</translation>
     <message>
         <source>No input text to process</source>
         <translation>没有要处理的输入文本</translation>
+    </message>
+    <message>
+        <source> (line %1, column %2)</source>
+        <translation>（第 %1 行，第 %2 列）</translation>
     </message>
 </context>
 <context>

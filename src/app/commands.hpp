@@ -44,6 +44,7 @@ enum class CommandId {
   CompareOutput,
   ComparePasted,
   CompareFile,
+  GoToError,
   FindOperation,
   Recipe,
   OperationMenu,

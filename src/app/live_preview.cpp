@@ -19,6 +19,7 @@ struct Shown {
   std::string status;
   bool failed = false;
   bool cancelled = false;
+  std::optional<Fault> fault{};
   qint64 took_ms = 0;
 };
 
@@ -119,6 +120,7 @@ void LivePreview::run() {
         if (!c.failed && !c.cancelled) c.output.append(line_end_given_back(c.output, request.line_end));
         shown.cancelled = c.cancelled;
         shown.failed = c.failed;
+        shown.fault = c.fault;
         shown.status = std::move(c.status);
         if (!c.cancelled) shown.output = TextStore(std::move(c.output));
         shown.took_ms = clock.elapsed();
@@ -130,7 +132,7 @@ void LivePreview::run() {
           slow_size_ = size;
           slow_operation_ = operation;
         }
-        emit this->shown(shown.output, shown.status, shown.failed, origin);
+        emit this->shown(shown.output, shown.status, shown.failed, origin, shown.fault);
       });
 }
 

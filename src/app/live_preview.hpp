@@ -12,11 +12,13 @@
 #include <QTimer>
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "app/task_controller.hpp"
 #include "app/text_document.hpp"
+#include "core/operations/cycle.hpp"
 #include "core/operations/options.hpp"
 #include "core/text/text_store.hpp"
 
@@ -73,8 +75,10 @@ class LivePreview : public QObject {
 
  signals:
   // A preview's result, for the output box: its text and whether it is a
-  // failure message, with the status that goes with it.
-  void shown(const TextStore& output, const std::string& status, bool failed, const TextDocument::Origin& origin);
+  // failure message, with the status that goes with it and where a refusal
+  // found the fault.
+  void shown(const TextStore& output, const std::string& status, bool failed, const TextDocument::Origin& origin,
+             const std::optional<Fault>& fault);
   // Live paused or resumed: a message for the status bar.
   void notice(const QString& message);
 

@@ -40,6 +40,7 @@
 #include "app/commands.hpp"
 #include "app/compare_pane.hpp"
 #include "app/dialogs.hpp"
+#include "app/error_spot.hpp"
 #include "app/diff_view.hpp"
 #include "app/file_actions.hpp"
 #include "app/file_forms.hpp"
@@ -151,6 +152,7 @@ MainWindow::MainWindow(Dialogs& dialogs, std::string config_file)
   grid->setContentsMargins(0, 0, 0, 0);
   grid->addWidget(with_margins(status_, 20, 0, 20, 20), 1, 1, 1, 2);
 
+  error_spot_ = new ErrorSpot(input_, options_, status_, this);
   live_ = new LivePreview(
       [this] {
         const TextStore& input = input_->store();
@@ -163,11 +165,16 @@ MainWindow::MainWindow(Dialogs& dialogs, std::string config_file)
   connect(options_, &OptionsArea::operation_chosen, live_, &LivePreview::changed);
   connect(options_, &OptionsArea::values_changed, live_, &LivePreview::changed);
   connect(live_, &LivePreview::shown, this,
-          [this](const TextStore& output, const std::string& status, bool failed, const TextDocument::Origin& origin) {
+          [this](const TextStore& output, const std::string& status, bool failed, const TextDocument::Origin& origin,
+                 const std::optional<Fault>& fault) {
             output_->document()->preview(output);
             files_->output_made({origin.generation, origin.revision, failed});
             // A result is what the user expects; only a failure is worth a word.
-            if (failed) update_status(cycle_status(status), StatusKind::Error);
+            if (failed) {
+              error_spot_->tell(cycle_status(status), StatusKind::Error, fault, origin);
+            } else {
+              error_spot_->forget();
+            }
           });
   connect(live_, &LivePreview::notice, this, [this](const QString& message) {
     if (!message.isEmpty()) update_status(message);
@@ -353,6 +360,7 @@ void MainWindow::bind_commands() {
   commands_->bind(CommandId::FindPrevious, [this] { find_bar_->find_previous(); });
   commands_->bind(CommandId::Replace, [this] { find_bar_->open_replace(); });
   commands_->bind(CommandId::GoToLine, [this] { find_bar_->open_go_to_line(); });
+  commands_->bind(CommandId::GoToError, [this] { error_spot_->go(); });
   commands_->bind(CommandId::RunToStep, [this] { run_steps(recipe_->up_to_selection()); });
   commands_->bind(CommandId::Quit, [this] { close(); });
   commands_->bind(CommandId::OperationMenu, [this] { options_->menu()->setFocus(Qt::ShortcutFocusReason); });
@@ -636,13 +644,13 @@ void MainWindow::process_text(Scope scope) {
   if (const Operation* op = find_operation(operation))
     in_pieces = [op, values](const TextStore& text, Job& job) {
       CycleResult c = run_cycle(*op, values, text, &job);
-      return Outcome{std::move(c.output), std::move(c.status), c.failed, c.cancelled};
+      return Outcome{std::move(c.output), std::move(c.status), c.failed, c.cancelled, c.fault};
     };
   run_on_input(
       tr("Running '%1'").arg(operation_title(operation)), scope,
       [operation, values](std::string_view text, Job& job) {
         CycleResult c = run_cycle(operation, values, text, &job);
-        return Outcome{std::move(c.output), std::move(c.status), c.failed, c.cancelled};
+        return Outcome{std::move(c.output), std::move(c.status), c.failed, c.cancelled, c.fault};
       },
       std::move(in_pieces));
 }
@@ -658,7 +666,9 @@ void MainWindow::run_steps(const Recipe& recipe, Scope scope) {
   }
   run_on_input(tr("Running the recipe"), scope, [recipe](std::string_view text, Job& job) {
     RecipeResult r = gw::run_recipe(recipe, text, &job);
-    return Outcome{std::move(r.output), std::move(r.status), r.failed, r.cancelled};
+    // A step's entries are the recipe's, not the panel's: only a spot in the input leads somewhere.
+    if (r.fault && !r.fault->option.empty()) r.fault.reset();
+    return Outcome{std::move(r.output), std::move(r.status), r.failed, r.cancelled, r.fault};
   });
 }
 
@@ -718,6 +728,8 @@ void MainWindow::run_on_input(const QString& label, Scope scope, std::function<O
           shown.selected_characters = count_code_points(selected);
           const std::string_view line_end = take_final_line_end(selected);
           shown.outcome = run(selected, job);
+          if (std::optional<Fault>& fault = shown.outcome.fault; fault && fault->option.empty())
+            point_into_whole(shown.outcome.status, *fault, whole, part.start);
           if (!shown.outcome.failed && !shown.outcome.cancelled) {
             std::string& result = shown.outcome.output;
             result.append(line_end_given_back(result, line_end));
@@ -736,7 +748,8 @@ void MainWindow::run_on_input(const QString& label, Scope scope, std::function<O
         if (!part.whole && !shown.outcome.failed)
           status += tr(" on the selection (%1 characters); the rest of the input is unchanged")
                         .arg(shown.selected_characters);
-        update_status(status, shown.outcome.failed ? StatusKind::Error : StatusKind::Info);
+        error_spot_->tell(status, shown.outcome.failed ? StatusKind::Error : StatusKind::Info, shown.outcome.fault,
+                          origin);
       });
 }
 

@@ -41,6 +41,7 @@ class ComparePane;
 class DiffView;
 class FindBar;
 class Commands;
+class ErrorSpot;
 class Dialogs;
 class FileActions;
 class LivePreview;
@@ -178,6 +179,7 @@ class MainWindow : public QWidget {
     std::string status;
     bool failed = false;
     bool cancelled = false;
+    std::optional<Fault> fault{};  // in the text the run was given, or in an option entry
   };
   // Runs `run` on the input box's text, or its selection, beside the
   // window; its output replaces the output box's. The whole input goes to
@@ -198,6 +200,7 @@ class MainWindow : public QWidget {
   // Process, Open or Save, and a newer one replaces one still going.
   TaskController* compares_;
   StatusBar* status_;
+  ErrorSpot* error_spot_ = nullptr;
   FileActions* files_ = nullptr;
   Sidebar* sidebar_ = nullptr;
   QFrame* main_frame_ = nullptr;

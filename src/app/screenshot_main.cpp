@@ -24,7 +24,9 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -59,7 +61,7 @@ int usage() {
   std::fprintf(stderr,
                "usage: glyphwise-screenshot dark|light OUTPUT.png [--size WxH] [--input FILE] [--marks]\n"
                "       [--category KEY] [--operation NAME] [--focus NAME] [--no-process] [--recipe FILE]\n"
-               "       [--palette QUERY] [--live] [--diff] [--compare NAME] [--find NEEDLE]\n");
+               "       [--palette QUERY] [--live] [--diff] [--compare NAME] [--find NEEDLE] [--error]\n");
   return 2;
 }
 
@@ -81,7 +83,7 @@ int main(int argc, char** argv) {
   const QString output = QDir::current().absoluteFilePath(QString::fromLocal8Bit(argv[2]));
   std::string size = "1200x800", input, category, operation, focus;
   std::string recipe, palette, compare, needle;
-  bool marks = false, process = true, live = false, diff = false;
+  bool marks = false, process = true, live = false, diff = false, error = false;
   for (int i = 3; i < argc; ++i) {
     const std::string arg = argv[i];
     const auto value = [&]() -> std::string { return i + 1 < argc ? argv[++i] : std::string(); };
@@ -98,6 +100,7 @@ int main(int argc, char** argv) {
     else if (arg == "--diff") diff = true;
     else if (arg == "--compare") compare = value();
     else if (arg == "--find") needle = value();
+    else if (arg == "--error") error = true;
     else return usage();
   }
   qputenv("QT_QPA_PLATFORM", "xcb");
@@ -135,6 +138,9 @@ int main(int argc, char** argv) {
     w.open_path(QString::fromLocal8Bit(input.c_str()));
   } else if (marks) {
     input_box->set_text(marks_sample());
+  } else if (error) {
+    input_box->set_text("{\n  \"name\": \"Glyphwise\",\n  \"tags\": [\"text\", \"tools\"],\n  \"size\": 12,,\n"
+                        "  \"theme\": \"dark\"\n}\n");
   } else if (!recipe.empty() && diff) {
     input_box->set_text("  banana 10\napple 2\n\n banana 10 \ncherry 1\napple 2\n  kiwi 4\nfig 12\n"
                         "date 7\n\nelderberry 3 \ngrape 5\n");
@@ -162,6 +168,17 @@ int main(int argc, char** argv) {
     w.run_recipe();
   } else if (process && input.empty()) {
     w.process_text();
+  }
+  if (error) {
+    // The refusal's status, clicked: the cursor goes to the bad character.
+    // The status stays for the picture.
+    w.set_status_timer([](std::chrono::milliseconds, std::function<void()>) {});
+    w.wait_until_idle();
+    if (auto* status = w.findChild<QLabel*>(QStringLiteral("status_label"))) {
+      QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), status->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
+                          Qt::NoButton, Qt::NoModifier);
+      QCoreApplication::sendEvent(status, &release);
+    }
   }
   if (diff) {
     w.wait_until_idle();

@@ -175,6 +175,17 @@ QString category_label(const Category& category) {
 
 QString category_title(const Category& category) { return translated(kCategoryContext, category.panel_title); }
 
+namespace {
+// The position a refusal's reason ends with (" (line 3, column 14)") in the
+// window's language.
+QString with_position_translated(const QString& reason) {
+  static const QRegularExpression note(QStringLiteral(" \\(line (\\d+), column (\\d+)\\)$"));
+  const QRegularExpressionMatch m = note.match(reason);
+  if (!m.hasMatch()) return reason;
+  return reason.left(m.capturedStart()) + StatusText::tr(" (line %1, column %2)").arg(m.captured(1), m.captured(2));
+}
+}  // namespace
+
 QString cycle_status(std::string_view status) {
   const QString text = to_qstring(status);
   QRegularExpressionMatch m;
@@ -182,7 +193,8 @@ QString cycle_status(std::string_view status) {
     return StatusText::tr("Operation '%1' completed successfully").arg(operation_title(from_qstring(m.captured(1))));
   if ((m = QRegularExpression(QStringLiteral("^Operation '(.+?)' failed: (.*)$"),
                               QRegularExpression::DotMatchesEverythingOption).match(text)).hasMatch())
-    return StatusText::tr("Operation '%1' failed: %2").arg(operation_title(from_qstring(m.captured(1))), m.captured(2));
+    return StatusText::tr("Operation '%1' failed: %2")
+        .arg(operation_title(from_qstring(m.captured(1))), with_position_translated(m.captured(2)));
   if ((m = QRegularExpression(QStringLiteral("^Error processing text: (.*)$"),
                               QRegularExpression::DotMatchesEverythingOption).match(text)).hasMatch())
     return StatusText::tr("Error processing text: %1").arg(m.captured(1));

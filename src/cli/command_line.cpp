@@ -129,7 +129,9 @@ const help::Page& page() {
        "--version | --help"},
       "Runs one text operation, or a chain of them, on standard input (or FILE) and writes the result "
       "to standard output. A run that succeeds says nothing; messages go to standard error, each "
-      "line starting with \"glyphwise-cli: \".\n\n"
+      "line starting with \"glyphwise-cli: \". A refusal that knows where the input is wrong names that "
+      "spot next, as compilers do: FILE:LINE:COLUMN: (\"standard input\" in place of FILE), lines ended "
+      "by LF, CR LF or CR, the column counting characters from 1.\n\n"
       "OPERATION is a name as --list prints it; quote it for the shell when it holds spaces or "
       "other special characters ('Search & Replace').\n\n"
       "A long flag takes its value as the next argument or after an equals sign (--seed 42 or "

@@ -30,6 +30,7 @@
 #include "core/operations/recipe.hpp"
 #include "core/operations/refusal.hpp"
 #include "core/text/text.hpp"
+#include "core/text/text_position.hpp"
 
 namespace gw::cli {
 
@@ -316,6 +317,8 @@ RecipeResult filter_whole(const Request& request, const Recipe& recipe, bool as_
     result.output = std::move(c.output);
     result.status = std::move(c.status);
     result.failed = c.failed;
+    result.refused = c.refused;
+    result.fault = c.fault;
   } else {
     result = run_recipe(recipe, input, progress ? &job : nullptr);
   }
@@ -371,8 +374,16 @@ int filter(const Request& request, const Recipe& recipe, int in_fd, Output& out,
     result = filter_whole(request, recipe, as_recipe, source, memory_limit, out, err_fd, progress ? &*progress : nullptr);
   progress.reset();
   if (result->failed) {
-    const std::string message(without_error_prefix(result->output));
-    throw Exit{kFailed, as_recipe ? result->stopped_at + ": " + message : message};
+    std::string message(without_error_prefix(result->output));
+    if (as_recipe) message = result->stopped_at + ": " + message;
+    // Where in the input, as compilers name a spot: FILE:LINE:COLUMN, the
+    // path as given, for an editor to open there.
+    if (result->fault && result->fault->option.empty()) {
+      const TextPosition& at = result->fault->position;
+      const std::string file = request.input_path && *request.input_path != "-" ? *request.input_path : source.name();
+      message = file + ":" + std::to_string(at.line) + ":" + std::to_string(at.column) + ": " + message;
+    }
+    throw Exit{kFailed, message};
   }
   if (out.flush() && request.verbose) tell_status(err_fd, result->status);
   return kSucceeded;

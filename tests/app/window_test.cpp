@@ -61,7 +61,9 @@
 #include "core/operations/cycle.hpp"
 #include "core/formats/json.hpp"
 #include "core/formats/unified_diff.hpp"
+#include "core/text/text.hpp"
 #include "core/text/text_counts.hpp"
+#include "core/text/text_position.hpp"
 #include "held_pool.hpp"
 #include "scripted_dialogs.hpp"
 #include "../refusal_cases.hpp"
@@ -294,6 +296,39 @@ class WindowTest : public QObject {
   void set_input(const std::string& text) {
     input_box(*window_)->set_text(text);
     input_box(*window_)->set_cursor_position(text.size());
+  }
+
+  // The cursor on the character `at` names, which is selected (none at the
+  // end of the text): in the input box, whose text is `input`, or in the option entry.
+  void verify_spot(const gw::test::Spot& at, const std::string& input) {
+    if (at.option.empty()) {
+      TextBox* box = input_box(*window_);
+      QVERIFY(box->hasFocus());
+      const gw::TextPosition p = gw::text_position(input, box->cursor_position());
+      QCOMPARE(p.line, at.line);
+      QCOMPARE(p.column, at.column);
+      QCOMPARE(box->selection_start(), box->cursor_position());
+      QCOMPARE(gw::count_code_points(box->selected_text()), std::size_t(box->cursor_position() < input.size() ? 1 : 0));
+      return;
+    }
+    QLineEdit* field = entry(*window_, at.option);
+    QVERIFY(field != nullptr);
+    QVERIFY(field->hasFocus());
+    QCOMPARE(std::size_t(field->text().left(field->cursorPosition()).toUcs4().size()) + 1, at.column);
+    QCOMPARE(field->selectionStart(), field->cursorPosition());
+    QCOMPARE(field->selectedText().toUcs4().size(), 1);
+  }
+
+  // The panel's options as a case gives them.
+  static void set_options(const QWidget& w, const gw::OptionValues& options) {
+    for (const auto& [attribute, value] : options) {
+      if (const auto* text = std::get_if<std::string>(&value)) {
+        if (QLineEdit* field = entry(w, attribute)) field->setText(q(*text));
+        if (QRadioButton* button = radio(w, attribute, *text)) button->setChecked(true);
+      } else if (QCheckBox* box = check_box(w, attribute)) {
+        box->setChecked(std::get<bool>(value));
+      }
+    }
   }
 
   // Lets Qt show and lay out the widgets that a panel just built.
@@ -769,7 +804,7 @@ class WindowTest : public QObject {
     window_->wait_until_idle();
     // A refusal: its text in the output box, the operation reported as failed.
     QCOMPARE(output_box(w)->text(), std::string("Error: Invalid JSON"));
-    QCOMPARE(status(), QStringLiteral("Operation 'JSON Minify' failed: Invalid JSON"));
+    QCOMPARE(status(), QStringLiteral("Operation 'JSON Minify' failed: Invalid JSON (line 1, column 2)"));
 
     show("lines");
     QTest::keyClicks(entry(w, "start_num_entry"), QString(4301, QLatin1Char('9')));
@@ -816,7 +851,12 @@ class WindowTest : public QObject {
     QCOMPARE(output_box(w)->text(), c.text);
     std::string_view reason = c.text;
     if (reason.starts_with("Error: ")) reason.remove_prefix(7);
-    QCOMPARE(status(), q("Operation '" + std::string(c.operation) + "' failed: " + std::string(reason)));
+    QCOMPARE(status(), q("Operation '" + std::string(c.operation) + "' failed: " + std::string(reason) +
+                         gw::test::input_note(c.at)));
+    if (c.at.line != 0) {
+      QTest::keyClick(input_box(w), Qt::Key_E, Qt::ControlModifier);  // Go to error
+      verify_spot(c.at, c.input);
+    }
 
     w.toggle_recipe_area();
     click(w, "add_step_btn");
@@ -826,7 +866,63 @@ class WindowTest : public QObject {
     w.run_recipe();
     w.wait_until_idle();
     QCOMPARE(output_box(w)->text(), c.text);
-    QCOMPARE(status(), q("Step 1 (" + std::string(c.operation) + "): " + c.text));
+    QCOMPARE(status(), q("Step 1 (" + std::string(c.operation) + "): " + c.text + gw::test::input_note(c.at)));
+  }
+
+  // A refusal that points: a click on its status puts the cursor on the bad
+  // character, selected, in the input box or in the option entry.
+  void a_refusal_leads_to_its_spot_data() {
+    QTest::addColumn<int>("index");
+    const auto& cases = gw::test::pointing_cases();
+    for (std::size_t i = 0; i < cases.size(); ++i)
+      QTest::newRow(qPrintable(q(cases[i].operation) + QStringLiteral(" ") + QString::number(i))) << int(i);
+  }
+
+  void a_refusal_leads_to_its_spot() {
+    QFETCH(int, index);
+    const gw::test::RefusalCase& c = gw::test::pointing_cases()[static_cast<std::size_t>(index)];
+    MainWindow& w = open_window();
+    w.go_to_operation(c.operation);
+    settle();
+    set_options(w, c.options);
+    set_input(c.input);
+    w.process_text();
+    w.wait_until_idle();
+    QCOMPARE(output_box(w)->text(), c.text);
+    QVERIFY2(status().endsWith(q(gw::test::input_note(c.at))), qPrintable(status()));
+    QTest::mouseClick(find<QLabel>(w, "status_label"), Qt::LeftButton);
+    verify_spot(c.at, c.input);
+  }
+
+  // Run on a selection, the refusal tells and leads to its spot in the whole
+  // input; once the input changes the spot is gone, and a success leaves none.
+  void a_spot_is_in_the_whole_input_and_goes_with_a_change() {
+    MainWindow& w = open_window();
+    w.go_to_operation("JSON Minify");
+    settle();
+    const std::string input = "caf\u00e9\r\n\u00e9t\u00e9 [1,\n 2,]\nend";
+    set_input(input);
+    TextBox* box = input_box(w);
+    const std::size_t start = input.find('[');
+    box->set_cursor_position(start);
+    box->set_cursor_position(input.find("\nend"), true);
+    w.process_text(MainWindow::Scope::Selection);
+    w.wait_until_idle();
+    QCOMPARE(status(), QStringLiteral("Operation 'JSON Minify' failed: Invalid JSON (line 3, column 4)"));
+    box->set_cursor_position(0);
+    QTest::keyClick(box, Qt::Key_E, Qt::ControlModifier);
+    verify_spot({3, 4}, input);
+
+    box->insert_text("x");
+    QTest::keyClick(box, Qt::Key_E, Qt::ControlModifier);
+    QVERIFY2(status().contains(QStringLiteral("changed")), qPrintable(status()));
+    QCOMPARE(box->cursor_position(), input.find(']') + 1);
+
+    set_input("[1]");
+    w.process_text();
+    w.wait_until_idle();
+    QTest::keyClick(box, Qt::Key_E, Qt::ControlModifier);
+    QVERIFY2(status().startsWith(QStringLiteral("No error to go to")), qPrintable(status()));
   }
 
   // Process selection runs the operation on the selected bytes only; the
@@ -1006,6 +1102,28 @@ class WindowTest : public QObject {
     QCOMPARE(status(), QStringLiteral("Live preview on: the output follows the input"));
     output_box(w)->undo();
     QCOMPARE(output_box(w)->text(), std::string("before live"));
+  }
+
+  // A preview that is refused points as Process does; one that succeeds
+  // leaves no spot behind.
+  void a_refused_preview_leads_to_its_spot() {
+    MainWindow& w = open_window();
+    w.go_to_operation("JSON Minify");
+    settle();
+    QTest::mouseClick(find<gw::app::ToggleSwitch>(w, "live_switch"), Qt::LeftButton);
+    input_box(w)->setFocus();
+    type(input_box(w), QStringLiteral("[1,\n2 3]"));
+    w.wait_until_idle();
+    QCOMPARE(output_box(w)->text(), std::string("Error: Invalid JSON"));
+    QCOMPARE(status(), QStringLiteral("Operation 'JSON Minify' failed: Invalid JSON (line 2, column 3)"));
+    QTest::mouseClick(find<QLabel>(w, "status_label"), Qt::LeftButton);
+    verify_spot({2, 3}, "[1,\n2 3]");
+
+    input_box(w)->set_text("[1]");
+    w.wait_until_idle();
+    QCOMPARE(output_box(w)->text(), std::string("[1]"));
+    QTest::keyClick(input_box(w), Qt::Key_E, Qt::ControlModifier);
+    QVERIFY2(status().startsWith(QStringLiteral("No error to go to")), qPrintable(status()));
   }
 
   // A newer change stops a preview still running: only the newest text's
@@ -3868,9 +3986,9 @@ class WindowTest : public QObject {
     set_input("Zg=");
     w.process_text();
     w.wait_until_idle();
-    QVERIFY(status().startsWith(QStringLiteral("Operation 'Base64 dekodieren' fehlgeschlagen: ")));
-    const std::string refusal = gw::run_cycle("Base64 Decode", {}, "Zg=").status;
-    QVERIFY(status().endsWith(q(refusal.substr(refusal.find(": ") + 2))));
+    // ... and where it points, in the window's language.
+    QCOMPARE(status(),
+             QStringLiteral("Operation 'Base64 dekodieren' fehlgeschlagen: Invalid base64 input (Zeile 1, Spalte 1)"));
     QCOMPARE(output_box(w)->text(), std::string("Error: Invalid base64 input"));
   }
 

@@ -54,7 +54,7 @@ TEST(CliCaseFormat, JsonFormatting) {
   CliRun bad = run_cli({"JSON Minify"}, "[1,]");
   EXPECT_EQ(bad.exit_code, 1);
   EXPECT_EQ(bad.out, "");
-  EXPECT_EQ(bad.err, "glyphwise-cli: Invalid JSON\n");
+  EXPECT_EQ(bad.err, "glyphwise-cli: standard input:1:4: Invalid JSON\n");
 }
 
 TEST(CliCaseFormat, CsvAndJsonConversions) {

@@ -103,7 +103,7 @@ TEST_F(CliDiff, RefusalsUsageErrorsAndWriteErrorsAsWithoutIt) {
   const CliRun refused = run_cli({"--diff", "JSON Pretty Print"}, "{bad");
   EXPECT_EQ(refused.exit_code, 1);
   EXPECT_EQ(refused.out, "");
-  EXPECT_EQ(refused.err, "glyphwise-cli: Invalid JSON\n");
+  EXPECT_EQ(refused.err, "glyphwise-cli: standard input:1:2: Invalid JSON\n");
 
   const CliRun chain = run_cli({"--diff", "Trim Lines", "--then", "JSON Pretty Print"}, "{bad");
   EXPECT_EQ(chain.exit_code, 1);

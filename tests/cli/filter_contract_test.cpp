@@ -111,6 +111,27 @@ TEST(CliContract, ABrokenPipeEndsTheRunQuietly) {
   }
 }
 
+// The arguments that run a case's operation with its options.
+std::vector<std::string> case_args(const gw::test::RefusalCase& c) {
+  std::vector<std::string> args;
+  for (const auto& [attribute, value] : c.options) {
+    const auto* text = std::get_if<std::string>(&value);
+    args.insert(args.end(), {"-o", attribute + "=" + (text ? *text : std::get<bool>(value) ? "true" : "false")});
+  }
+  args.emplace_back(c.operation);
+  return args;
+}
+
+// The message of a refusal: after the program's name, where in the input it
+// is as compilers say it (NAME:LINE:COLUMN:), then its text. A spot in an
+// option is told by the text itself.
+std::string refusal_message(const gw::test::RefusalCase& c, const std::string& source) {
+  std::string where;
+  if (c.at.line != 0 && c.at.option.empty())
+    where = source + ":" + std::to_string(c.at.line) + ":" + std::to_string(c.at.column) + ": ";
+  return "glyphwise-cli: " + where + std::string(gw::without_error_prefix(c.text)) + "\n";
+}
+
 TEST(CliContract, EveryRefusalWritesNothingAndTellsItsTextWithExitOne) {
   std::size_t run = 0;
   for (const gw::test::RefusalCase& c : gw::test::refusal_cases()) {
@@ -118,24 +139,51 @@ TEST(CliContract, EveryRefusalWritesNothingAndTellsItsTextWithExitOne) {
     // its input is bytes, in which a lone surrogate can't be told.
     if (!c.in_recipe || !gw::is_valid_utf8(c.input)) continue;
     SCOPED_TRACE(std::string(c.operation) + ": " + c.text);
-    std::vector<std::string> args;
-    for (const auto& [attribute, value] : c.options) {
-      const auto* text = std::get_if<std::string>(&value);
-      args.insert(args.end(), {"-o", attribute + "=" + (text ? *text : std::get<bool>(value) ? "true" : "false")});
-    }
-    args.emplace_back(c.operation);
-    const CliRun r = run_cli(args, c.input);
+    const CliRun r = run_cli(case_args(c), c.input);
     EXPECT_EQ(r.exit_code, 1);
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, "glyphwise-cli: " + std::string(gw::without_error_prefix(c.text)) + "\n");
+    EXPECT_EQ(r.err, refusal_message(c, "standard input"));
     ++run;
   }
   EXPECT_GE(run, 30u);
 }
 
+// From a file named on the line, by that name, and from standard input, as
+// read (line ends made LF) and with --exact; a file that ends in CR LF
+// points the same.
+TEST(CliContract, ARefusalTellsTheLineAndColumnOfItsFault) {
+  char folder[] = "/tmp/glyphwise-spot-XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  const std::string path = std::string(folder) + "/bad input.txt";
+  for (const gw::test::RefusalCase& c : gw::test::pointing_cases()) {
+    SCOPED_TRACE(std::string(c.operation) + ": " + c.input.substr(0, 60));
+    const std::vector<std::string> args = case_args(c);
+    const CliRun piped = run_cli(args, c.input);
+    EXPECT_EQ(piped.exit_code, 1);
+    EXPECT_EQ(piped.out, "");
+    EXPECT_EQ(piped.err, refusal_message(c, "standard input"));
+
+    std::vector<std::string> exact = args;
+    exact.insert(exact.begin(), "--exact");
+    EXPECT_EQ(run_cli(exact, c.input).err, refusal_message(c, "standard input"));
+
+    {
+      std::ofstream file(path, std::ios::binary | std::ios::trunc);
+      file << c.input << "\r\n";
+      ASSERT_TRUE(file.good());
+    }
+    std::vector<std::string> from_file = args;
+    from_file.insert(from_file.begin(), {"-i", path});
+    const CliRun named = run_cli(from_file);
+    EXPECT_EQ(named.exit_code, 1);
+    EXPECT_EQ(named.err, refusal_message(c, path));
+  }
+  std::filesystem::remove_all(folder);
+}
+
 TEST(CliContract, AChainOrRecipeStopsAtTheStepThatRefusesAndWritesNothing) {
   const std::vector<std::string> chain = {"JSON Pretty Print", "--then", "Base64 Encode"};
-  const std::string message = "glyphwise-cli: Step 1 (JSON Pretty Print): Invalid JSON\n";
+  const std::string message = "glyphwise-cli: standard input:1:2: Step 1 (JSON Pretty Print): Invalid JSON\n";
   const CliRun direct = run_cli(chain, "{bad\n");
   EXPECT_EQ(direct.exit_code, 1);
   EXPECT_EQ(direct.out, "");

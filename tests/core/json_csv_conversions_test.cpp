@@ -254,7 +254,7 @@ TEST(DataFormatsCycle, ExtractReadsTheColumnEntry) {
             "Error: Column ' b' not found");
   auto r = gw::run_cycle("JSON Minify", {}, "[1,]");
   EXPECT_EQ(r.output, "Error: Invalid JSON");
-  EXPECT_EQ(r.status, "Operation 'JSON Minify' failed: Invalid JSON");
+  EXPECT_EQ(r.status, "Operation 'JSON Minify' failed: Invalid JSON (line 1, column 4)");
   EXPECT_TRUE(r.refused);
 }
 

@@ -23,14 +23,14 @@ std::size_t unquoted_end(std::string_view s, std::size_t i) {
 }  // namespace
 
 void Reader::fail_cr() const {
-  throw Error("carriage return inside an unquoted field in record " + std::to_string(records_ + 1));
+  throw Error("carriage return inside an unquoted field in record " + std::to_string(records_ + 1), pos_);
 }
 
-void Reader::check_length(std::string_view value) const {
+void Reader::check_length(std::string_view value, std::size_t start) const {
   // Characters never outnumber bytes, so most fields need no count.
   if (value.size() > kFieldLimit && count_code_points(value) > kFieldLimit)
     throw Error("field longer than " + std::to_string(kFieldLimit) + " characters in record " +
-                std::to_string(records_ + 1));
+                std::to_string(records_ + 1), start);
 }
 
 bool Reader::take_line_end() {
@@ -58,6 +58,7 @@ bool Reader::next(std::vector<std::string_view>& fields) {
   const std::size_t n = text_.size();
   if (pos_ >= n) return false;
   pass_.at(pos_);
+  record_start_ = pos_;
   if (text_[pos_] == '\n' || text_[pos_] == '\r') {
     if (!take_line_end()) fail_cr();
     ++records_;
@@ -67,6 +68,7 @@ bool Reader::next(std::vector<std::string_view>& fields) {
   spans_.clear();
   while (true) {
     pass_.at(pos_);  // at every field: one record may hold the whole text
+    const std::size_t field_start = pos_;
     if (pos_ < n && text_[pos_] == '"') {
       // Quoted: the pieces between doubled quotes go to the buffer, unless
       // the field is one piece with nothing after its closing quote.
@@ -109,7 +111,7 @@ bool Reader::next(std::vector<std::string_view>& fields) {
       pos_ = end;
     }
     const Span& s = spans_.back();
-    check_length((s.buffered ? std::string_view(buffer_) : text_).substr(s.offset, s.length));
+    check_length((s.buffered ? std::string_view(buffer_) : text_).substr(s.offset, s.length), field_start);
     if (pos_ < n && text_[pos_] == ',') {
       ++pos_;
       continue;

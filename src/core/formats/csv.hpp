@@ -32,7 +32,12 @@ inline constexpr std::size_t kFieldLimit = 131072;  // characters
 // The reader met one of its two error conditions; what() is one line.
 class Error : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  Error(const std::string& message, std::size_t offset) : std::runtime_error(message), offset_(offset) {}
+  // The byte of the text it is at: the carriage return, or the field's start.
+  std::size_t offset() const noexcept { return offset_; }
+
+ private:
+  std::size_t offset_;
 };
 
 class Reader {
@@ -46,6 +51,8 @@ class Reader {
 
   // How many records next() has returned.
   std::size_t record_count() const { return records_; }
+  // The byte where the record next() returned last begins.
+  std::size_t record_offset() const { return record_start_; }
 
  private:
   struct Span {
@@ -58,12 +65,13 @@ class Reader {
   // its line.
   bool take_line_end();
   [[noreturn]] void fail_cr() const;
-  void check_length(std::string_view value) const;
+  void check_length(std::string_view value, std::size_t start) const;
 
   std::string_view text_;
   Pass pass_;
   std::size_t pos_ = 0;
   std::size_t records_ = 0;
+  std::size_t record_start_ = 0;
   std::string buffer_;
   std::vector<Span> spans_;
 };

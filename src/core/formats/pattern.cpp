@@ -231,7 +231,7 @@ std::uint32_t digits_value(std::string_view s, std::uint32_t cap) {
       line.append(message.substr(at, i - at));
     }
   }
-  throw PatternError(line + " at position " + std::to_string(count_code_points(text.substr(0, byte_pos))));
+  throw PatternError(line + " at position " + std::to_string(count_code_points(text.substr(0, byte_pos))), byte_pos);
 }
 
 std::string quote_char(char32_t c) {

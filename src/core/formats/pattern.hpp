@@ -29,7 +29,12 @@ namespace gw {
 // line: what is wrong, then " at position " and the code point it is at.
 class PatternError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  PatternError(const std::string& message, std::size_t offset) : std::runtime_error(message), offset_(offset) {}
+  // The byte of the pattern or template where it is wrong.
+  std::size_t offset() const noexcept { return offset_; }
+
+ private:
+  std::size_t offset_;
 };
 
 // Matching ran past the engine's match or depth limit. This is a Failure:

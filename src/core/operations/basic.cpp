@@ -209,11 +209,12 @@ class NaturalKeys {
 
 // A pattern that doesn't compile is refused rather than matching nothing:
 // passing the text through unchanged would look like a run that found nothing.
-Regex compile_or_refuse(std::string_view pattern) {
+// `attribute` names the entry the pattern comes from, where the refusal points.
+Regex compile_or_refuse(std::string_view pattern, std::string_view attribute) {
   try {
     return Regex(pattern);
   } catch (const PatternError& e) {
-    throw refusal<RefusalKind::InvalidPattern>(e.what());
+    throw refusal<RefusalKind::InvalidPattern>(e.what()).in_option(attribute, e.offset());
   }
 }
 
@@ -255,7 +256,9 @@ std::unique_ptr<PieceWork> lines_without_work(std::string_view pattern, bool use
     return kept_lines([pattern = std::string(pattern)](std::string_view line) {
       return line.find(pattern) == std::string_view::npos;
     });
-  return kept_lines([regex = compile_or_refuse(pattern)](std::string_view line) { return !regex.search(line); });
+  return kept_lines([regex = compile_or_refuse(pattern, "remove_pattern_entry")](std::string_view line) {
+    return !regex.search(line);
+  });
 }
 
 }  // namespace
@@ -509,11 +512,11 @@ std::string split_text(std::string_view text, std::string_view delimiter) {
 std::string search_replace(std::string_view text, std::string_view search,
                            std::string_view replace, bool use_regex) {
   if (use_regex) {
-    const Regex regex = compile_or_refuse(search);
+    const Regex regex = compile_or_refuse(search, "search_entry");
     try {
       return regex.replace_all(text, replace);
     } catch (const PatternError& e) {
-      throw refusal<RefusalKind::InvalidReplacement>(e.what());
+      throw refusal<RefusalKind::InvalidReplacement>(e.what()).in_option("replace_entry", e.offset());
     }
   }
   std::string out;

@@ -667,7 +667,8 @@ std::string field_text(const json::Value& value) {
 std::string json_pretty_print(std::string_view text) {
   auto result = json::read(text);
   if (!result.ok()) {
-    if (result.error().kind == json::ReadErrorKind::Syntax) throw refusal<RefusalKind::InvalidJson>();
+    if (result.error().kind == json::ReadErrorKind::Syntax)
+      throw refusal<RefusalKind::InvalidJson>().at(result.error().offset);
     throw_read_failure(result.error());
   }
   return json::write(result.value(), json::kPretty4);
@@ -676,7 +677,8 @@ std::string json_pretty_print(std::string_view text) {
 std::string json_minify(std::string_view text) {
   auto result = json::read(text);
   if (!result.ok()) {
-    if (result.error().kind == json::ReadErrorKind::Syntax) throw refusal<RefusalKind::InvalidJson>();
+    if (result.error().kind == json::ReadErrorKind::Syntax)
+      throw refusal<RefusalKind::InvalidJson>().at(result.error().offset);
     throw_read_failure(result.error());
   }
   return json::write(result.value(), json::kCompact);
@@ -712,15 +714,16 @@ std::string csv_to_json(std::string_view text) {
     out.append(any ? "\n]" : "]");
     return out;
   } catch (const csv::Error& e) {
-    throw refusal<RefusalKind::CsvToJson>(e.what());
+    throw refusal<RefusalKind::CsvToJson>(e.what()).at(e.offset());
   }
 }
 
 std::string json_to_csv(std::string_view text) {
   auto result = json::read(text);
   if (!result.ok()) {
-    if (result.error().kind == json::ReadErrorKind::Syntax) throw refusal<RefusalKind::InvalidJsonFormat>();
-    throw refusal<RefusalKind::JsonToCsv>(result.error().message());
+    if (result.error().kind == json::ReadErrorKind::Syntax)
+      throw refusal<RefusalKind::InvalidJsonFormat>().at(result.error().offset);
+    throw refusal<RefusalKind::JsonToCsv>(result.error().message()).at(result.error().offset);
   }
   const json::Value& root = result.value();
   if (!root.is_array() || root.as_array().empty())
@@ -795,14 +798,15 @@ std::string extract_csv_column(std::string_view text, std::string_view column_na
       const std::size_t at = columns.positions[column];
       if (at >= fields.size()) {
         refused = refusal<RefusalKind::ExtractCsvColumn>("data row " + std::to_string(row) +
-                                                         " is too short to have a value in the column");
+                                                         " is too short to have a value in the column")
+                      .at(reader.record_offset());
         continue;
       }
       if (row > 1) out.push_back('\n');
       out.append(fields[at]);
     }
   } catch (const csv::Error& e) {
-    throw refusal<RefusalKind::ExtractCsvColumn>(e.what());
+    throw refusal<RefusalKind::ExtractCsvColumn>(e.what()).at(e.offset());
   }
   if (refused) throw *refused;
   return out;

@@ -1,6 +1,7 @@
 #include "core/operations/cycle.hpp"
 
 #include <new>
+#include <variant>
 
 #include "core/operations/catalogue.hpp"
 #include "core/operations/flow.hpp"
@@ -14,12 +15,30 @@ namespace gw {
 
 namespace {
 
-CycleResult refused(std::string_view operation, const Refusal& refusal) {
+// The refusal's spot as a position in the text it is in, when that text is at hand.
+std::optional<Fault> fault_of(const Refusal& refusal, const OptionValues* options,
+                              std::optional<std::string_view> input) {
+  const std::optional<RefusalSpot>& spot = refusal.spot();
+  if (!spot) return std::nullopt;
+  if (spot->option.empty()) {
+    if (!input) return std::nullopt;
+    return Fault{{}, text_position(*input, spot->offset)};
+  }
+  if (options == nullptr) return std::nullopt;
+  const auto it = options->find(spot->option);
+  if (it == options->end() || !std::holds_alternative<std::string>(it->second)) return std::nullopt;
+  return Fault{spot->option, text_position(std::get<std::string>(it->second), spot->offset)};
+}
+
+CycleResult refused(std::string_view operation, const Refusal& refusal, std::optional<Fault> fault) {
   CycleResult r;
   r.output = refusal.text();
   r.status = "Operation '" + std::string(operation) + "' failed: " + std::string(refusal.reason());
+  // A spot in an entry is told by the reason itself ("at position 3").
+  if (fault && fault->option.empty()) r.status += position_note(fault->position);
   r.failed = true;
   r.refused = true;
+  r.fault = std::move(fault);
   return r;
 }
 
@@ -32,8 +51,13 @@ CycleResult failure(std::string_view description) {
 }
 
 template <typename Run>
-CycleResult guarded(std::string_view name, bool blank, Job* job, Run run) {
-  if (blank) return {std::string(), "No input text to process"};
+CycleResult guarded(std::string_view name, bool blank, Job* job, Run run, const OptionValues* options = nullptr,
+                    std::optional<std::string_view> input = std::nullopt) {
+  if (blank) {
+    CycleResult r;
+    r.status = "No input text to process";
+    return r;
+  }
   JobScope scope(job);
   try {
     CycleResult r;
@@ -41,7 +65,7 @@ CycleResult guarded(std::string_view name, bool blank, Job* job, Run run) {
     r.status = success_status(name);
     return r;
   } catch (...) {
-    return result_of_exception(name);
+    return result_of_exception(name, options, input);
   }
 }
 }  // namespace
@@ -50,7 +74,8 @@ std::string success_status(std::string_view operation) {
   return "Operation '" + std::string(operation) + "' completed successfully";
 }
 
-CycleResult result_of_exception(std::string_view operation) {
+CycleResult result_of_exception(std::string_view operation, const OptionValues* options,
+                                std::optional<std::string_view> input) {
   try {
     throw;
   } catch (const Cancelled&) {
@@ -58,7 +83,7 @@ CycleResult result_of_exception(std::string_view operation) {
     r.cancelled = true;
     return r;
   } catch (const Refusal& refusal) {
-    return refused(operation, refusal);
+    return refused(operation, refusal, fault_of(refusal, options, input));
   } catch (const std::bad_alloc&) {
     return failure("Not enough memory to complete the operation");
   } catch (const std::exception& e) {
@@ -70,9 +95,9 @@ CycleResult result_of_exception(std::string_view operation) {
 
 CycleResult run_cycle(const Operation& operation, const OptionValues& options,
                       std::string_view input, Job* job) {
-  return guarded(operation.name, is_blank(input), job, [&] {
-    return operation.run ? operation.run(input, Options(options)) : std::string(input);
-  });
+  return guarded(
+      operation.name, is_blank(input), job,
+      [&] { return operation.run ? operation.run(input, Options(options)) : std::string(input); }, &options, input);
 }
 
 CycleResult run_cycle(const Operation& operation, const OptionValues& options, const TextStore& input, Job* job) {
@@ -88,7 +113,8 @@ CycleResult run_cycle(const Operation& operation, const OptionValues& options, c
       // A refusal of the options: the run below tells it.
     }
     if (apart)
-      return guarded(operation.name, blank, job, [&] { return run_apart(*streaming, input, Options(options)); });
+      return guarded(
+          operation.name, blank, job, [&] { return run_apart(*streaming, input, Options(options)); }, &options);
   }
   // Work whose output comes at the end (a sort) would hold a copy of the
   // lines besides the text: that goes the whole-text way.
@@ -117,6 +143,7 @@ CycleResult run_cycle(const Operation& operation, const OptionValues& options, c
     r.status = result.status;
     r.failed = result.failed;
     r.refused = result.refused;
+    r.fault = result.fault;
     return r;
   }
   const TextStore::Flat flat(input);

@@ -2,16 +2,24 @@
 // -> (output text, status message). It never throws.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/operations/options.hpp"
+#include "core/text/text_position.hpp"
 
 namespace gw {
 
 struct Operation;
 class Job;
 class TextStore;
+
+// Where a refusal found the fault in what the run was given.
+struct Fault {
+  std::string_view option;  // the option entry's attribute, a name that lives for the program; empty: the input
+  TextPosition position;    // in the input, or in that entry's text
+};
 
 struct CycleResult {
   std::string output;
@@ -22,6 +30,9 @@ struct CycleResult {
   // The operation refused: `output` is the refusal's text, and `status`
   // "Operation '{name}' failed: " with its reason.
   bool refused = false;
+  // A refusal that knows where it failed; one in the input also ends `status`
+  // with its position_note().
+  std::optional<Fault> fault;
   bool cancelled = false;  // the job was asked to stop; output and status are empty
 };
 
@@ -47,7 +58,10 @@ CycleResult run_cycle(std::string_view operation, const OptionValues& options,
 std::string success_status(std::string_view operation);
 
 // What a run of `operation` gives when it ends by the exception being
-// handled (call it in a catch block): cancelled, refused, or failed.
-CycleResult result_of_exception(std::string_view operation);
+// handled (call it in a catch block): cancelled, refused, or failed. The
+// fault of a refusal is told when the texts it is in are given: the options
+// the run read, and the input when the run had it whole.
+CycleResult result_of_exception(std::string_view operation, const OptionValues* options = nullptr,
+                                std::optional<std::string_view> input = std::nullopt);
 
 }  // namespace gw

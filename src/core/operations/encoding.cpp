@@ -180,23 +180,24 @@ class Utf8Replacer {
 bool is_ascii_hex(char c) { return hex_value(c) >= 0; }
 
 // Walks the maximal runs of decimal digits (Nd, any script). For each run,
-// `on_run(digit_count, significant)` gets the number of digits, leading zeros
+// `on_run(start, digit_count, significant)` gets the byte the run starts at, the number of digits, leading zeros
 // counted, and the ASCII digits after the leading zeros (empty for zero; not
 // kept in full once the run is past the decimal limit). `on_run` ends the
 // walk by throwing.
 template <typename OnRun>
 void for_each_digit_run(std::string_view text, OnRun on_run) {
   std::string significant;
-  std::size_t count = 0;
+  std::size_t count = 0, start = 0;
   auto end_run = [&] {
     if (count == 0) return;
-    on_run(count, std::string_view(significant));
+    on_run(start, count, std::string_view(significant));
     count = 0;
     significant.clear();
   };
   Pass pass(text.size());
   for (std::size_t i = 0; i < text.size();) {
     pass.at(i);
+    const std::size_t at = i;
     const auto b = static_cast<unsigned char>(text[i]);
     int digit;
     if (b < 0x80) {
@@ -209,7 +210,7 @@ void for_each_digit_run(std::string_view text, OnRun on_run) {
       end_run();
       continue;
     }
-    ++count;
+    if (count++ == 0) start = at;
     if ((digit != 0 || !significant.empty()) && within_decimal_limit(significant.size()))
       significant.push_back(static_cast<char>('0' + digit));
   }
@@ -527,7 +528,37 @@ const Streaming kTextToUnicode{Pieces::Blocks, [](const Options&, const WorkLimi
 
 std::string base64_encode(std::string_view text) { return run_whole(kBase64Encode, text); }
 
-std::string base64_decode(std::string_view text) {
+namespace {
+
+// The first byte of `bytes` where well-formed UTF-8 breaks (an overlong
+// form, a surrogate, a code above U+10FFFF, a cut sequence), or npos.
+std::size_t first_bad_utf8(std::string_view bytes) {
+  const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
+  const std::size_t n = bytes.size();
+  for (std::size_t i = 0; i < n;) {
+    const unsigned c = b[i];
+    if (c < 0x80) {
+      ++i;
+      continue;
+    }
+    const int length = c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
+    if (length == 0 || i + static_cast<std::size_t>(length) > n) return i;
+    // The second byte's range, which rules out overlong forms, surrogates and codes past U+10FFFF.
+    const unsigned low = c == 0xE0 ? 0xA0 : c == 0xF0 ? 0x90 : 0x80;
+    const unsigned high = c == 0xED ? 0x9F : c == 0xF4 ? 0x8F : 0xBF;
+    if (b[i + 1] < low || b[i + 1] > high) return i;
+    for (int k = 2; k < length; ++k)
+      if ((b[i + static_cast<std::size_t>(k)] & 0xC0) != 0x80) return i;
+    i += static_cast<std::size_t>(length);
+  }
+  return std::string_view::npos;
+}
+
+// Decodes `text` as base64_decode() tells, refusing it at the data character
+// that starts the group it can't use. With `traced` it instead stops at the
+// group that writes output byte *traced and gives where that group starts
+// (in `traced`): the way back from a decoded byte that is not UTF-8.
+std::string decode_base64(std::string_view text, std::size_t* traced) {
   const auto* in = reinterpret_cast<const unsigned char*>(text.data());
   const std::size_t n = text.size();
   // Room for every data character's bits plus the slack of one wide store.
@@ -537,11 +568,17 @@ std::string base64_decode(std::string_view text) {
   std::uint32_t bits = 0;   // the data characters of the current group, 6 bits each
   int held = 0;             // how many data characters the group holds
   bool first_pad = false;   // a group of two has seen one "=" and waits for the second
+  std::size_t group_start = 0;  // the current group's first data character
   Pass pass(n);
   std::size_t i = 0;
   while (i < n) {
     pass.at(i);
-    if (held == 0) {
+    if (traced && written > *traced) {
+      *traced = group_start;
+      return out;
+    }
+    // A trace goes one character at a time, to see where each group starts.
+    if (held == 0 && !traced) {
       // Whole groups of data characters, the bulk of any real input: eight
       // characters give six bytes, stored as one big-endian word. A block
       // at a time, between two looks at the stop flag; the characters left
@@ -574,6 +611,7 @@ std::string base64_decode(std::string_view text) {
     }
     const std::uint8_t cls = kBase64Classes[in[i]];
     if (cls < 64) {
+      if (held == 0) group_start = i;
       // A single "=" after two data characters and before a third does not count.
       first_pad = false;
       bits = (bits << 6) | cls;
@@ -605,13 +643,28 @@ std::string base64_decode(std::string_view text) {
         }
       }
     } else if (cls == kSurrogateLead) {
-      if (i + 1 < n && in[i + 1] >= 0xA0) throw refusal<RefusalKind::InvalidBase64>();
+      if (i + 1 < n && in[i + 1] >= 0xA0) throw refusal<RefusalKind::InvalidBase64>().at(i);
     }
     ++i;
   }
-  if (held != 0) throw refusal<RefusalKind::InvalidBase64>();
+  if (traced) {
+    *traced = group_start;
+    return out;
+  }
+  if (held != 0) throw refusal<RefusalKind::InvalidBase64>().at(group_start);
   out.resize(written);
-  if (!is_valid_utf8(out)) throw refusal<RefusalKind::InvalidBase64>();
+  return out;
+}
+
+}  // namespace
+
+std::string base64_decode(std::string_view text) {
+  std::string out = decode_base64(text, nullptr);
+  if (!is_valid_utf8(out)) {
+    std::size_t at = first_bad_utf8(out);
+    decode_base64(text, &at);
+    throw refusal<RefusalKind::InvalidBase64>().at(at);
+  }
   return out;
 }
 
@@ -634,8 +687,9 @@ std::string text_to_binary(std::string_view text) { return run_whole(kTextToBina
 std::string binary_to_text(std::string_view binary) {
   Pass check = Pass::quiet();
   for (std::size_t i = 0; i < binary.size(); i += kCheckBlock) {
-    for (char c : binary.substr(i, kCheckBlock))
-      if (c != ' ' && c != '0' && c != '1') throw refusal<RefusalKind::InvalidBinary>();
+    const std::string_view block = binary.substr(i, kCheckBlock);
+    const std::size_t bad = block.find_first_not_of(" 01");
+    if (bad != std::string_view::npos) throw refusal<RefusalKind::InvalidBinary>().at(i + bad);
     check.at(i);
   }
   std::string out;
@@ -662,10 +716,10 @@ std::string text_to_ascii(std::string_view text) { return run_whole(kTextToAscii
 
 std::string ascii_to_text(std::string_view text) {
   std::string out;
-  for_each_digit_run(text, [&](std::size_t count, std::string_view significant) {
-    if (!within_decimal_limit(count)) throw refusal<RefusalKind::InvalidAscii>();
+  for_each_digit_run(text, [&](std::size_t start, std::size_t count, std::string_view significant) {
+    if (!within_decimal_limit(count)) throw refusal<RefusalKind::InvalidAscii>().at(start);
     auto value = small_value(significant, 10, 3);
-    if (!value || *value > 127) throw refusal<RefusalKind::InvalidAsciiCode>(significant);
+    if (!value || *value > 127) throw refusal<RefusalKind::InvalidAsciiCode>(significant).at(start);
     out.push_back(static_cast<char>(*value));
   });
   return out;
@@ -686,7 +740,7 @@ std::string unicode_to_text(std::string_view text) {
       pos = end;
       if (end == start) continue;
       auto cp = small_value(text.substr(start, end - start), 16, 6);
-      if (!cp || *cp > 0x10FFFF) throw refusal<RefusalKind::InvalidUnicode>();
+      if (!cp || *cp > 0x10FFFF) throw refusal<RefusalKind::InvalidUnicode>().at(start - 2);
       append_utf8(out, *cp);
     }
     return out;
@@ -709,10 +763,10 @@ std::string unicode_to_text(std::string_view text) {
     }
     return out;
   }
-  for_each_digit_run(text, [&](std::size_t count, std::string_view significant) {
-    if (!within_decimal_limit(count)) throw refusal<RefusalKind::InvalidUnicode>();
+  for_each_digit_run(text, [&](std::size_t start, std::size_t count, std::string_view significant) {
+    if (!within_decimal_limit(count)) throw refusal<RefusalKind::InvalidUnicode>().at(start);
     auto cp = small_value(significant, 10, 7);
-    if (!cp || *cp > 0x10FFFF) throw refusal<RefusalKind::InvalidUnicode>();
+    if (!cp || *cp > 0x10FFFF) throw refusal<RefusalKind::InvalidUnicode>().at(start);
     append_utf8(out, *cp);
   });
   return out;
@@ -729,7 +783,8 @@ namespace {
 
 // Converts each line (as split_lines cuts them) with `convert`, which appends
 // the line's result; joins the results with LF. A number past the decimal
-// limit refuses the whole text with `Limit`.
+// limit refuses the whole text with `Limit`, pointing at the number. The
+// lines are views of `text`.
 template <RefusalKind Limit, typename Convert>
 std::string convert_lines(std::string_view text, Convert convert) {
   // Reserved, not touched: the pages that stay unused cost nothing. Every
@@ -737,12 +792,15 @@ std::string convert_lines(std::string_view text, Convert convert) {
   const std::size_t lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
   std::string out;
   out.reserve(text.size() + text.size() / 4 + lines * 24);
+  std::size_t number_at = 0;  // the number being converted, where a refusal points
   try {
     map_lines_into(out, text, [&](std::string_view line) {
-      convert(out, strip_ws(line));
+      const std::string_view number = strip_ws(line);
+      if (!number.empty()) number_at = static_cast<std::size_t>(number.data() - text.data());
+      convert(out, number);
     });
   } catch (const DigitLimitExceeded&) {
-    throw refusal<Limit>();
+    throw refusal<Limit>().at(number_at);
   }
   return out;
 }

@@ -440,9 +440,11 @@ void Flow::stop_blank(std::size_t k) {
 
 void Flow::fail() {
   const std::string_view name = stages_[active_]->operation->name;
-  const CycleResult c = result_of_exception(name);
+  // The input comes in pieces: only a spot in an option entry is told.
+  const CycleResult c = result_of_exception(name, &stages_[active_]->values);
   result_.failed = true;
   result_.refused = c.refused;
+  result_.fault = c.fault;
   result_.output = c.output;
   if (as_recipe_) {
     result_.stopped_at = "Step " + std::to_string(active_ + 1) + " (" + std::string(name) + ")";

@@ -146,7 +146,10 @@ RecipeResult run_recipe(const Recipe& recipe, std::string_view input, Job* job) 
     if (c.failed) {
       result.failed = true;
       result.refused = c.refused;
-      return stop(c.output, c.output);
+      if (c.fault && (k == 0 || !c.fault->option.empty())) result.fault = c.fault;
+      std::string why = c.output;
+      if (result.fault && result.fault->option.empty()) why += position_note(result.fault->position);
+      return stop(c.output, why);
     }
     if (is_blank(c.output) && k + 1 < enabled.size())
       return stop(std::move(c.output), "No input text to process for the next step");

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/operations/cycle.hpp"
 #include "core/operations/options.hpp"
 
 namespace gw {
@@ -56,6 +57,10 @@ struct RecipeResult {
   std::string stopped_at;  // that step: "Step 3 (Sort Numbers)"; empty when none stopped it
   bool failed = false;   // a step refused or failed: `output` is its text
   bool refused = false;  // ... and it was a refusal
+  // Where the refusal found the fault: in an option entry of the step that
+  // stopped, or in the input when that step was the first (a later step's
+  // input is no text the user has).
+  std::optional<Fault> fault;
   bool cancelled = false;
 };
 

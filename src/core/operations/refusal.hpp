@@ -13,9 +13,11 @@
 #include <cstdint>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace gw {
 
@@ -117,6 +119,15 @@ constexpr std::size_t detail_count(std::string_view text) {
 // that start otherwise ("Error converting CSV to JSON: ...") whole.
 std::string_view without_error_prefix(std::string_view text) noexcept;
 
+// Where a refusal found the fault, when it knows: a byte offset into the
+// operation's input, or into the text of one of its option entries.
+struct RefusalSpot {
+  std::size_t offset = 0;
+  std::string_view option;  // the entry's attribute ("search_entry"); empty: the input
+
+  bool operator==(const RefusalSpot&) const = default;
+};
+
 class Refusal;
 
 template <RefusalKind Kind, typename... Details>
@@ -130,6 +141,19 @@ class Refusal : public std::exception {
   // The text without its leading "Error: ", for a status line.
   std::string_view reason() const noexcept { return without_error_prefix(*text_); }
   const char* what() const noexcept override { return text_->c_str(); }
+  const std::optional<RefusalSpot>& spot() const noexcept { return spot_; }
+
+  // The same refusal, found at byte `offset` of the input:
+  //   throw refusal<RefusalKind::InvalidBinary>().at(i);
+  Refusal at(std::size_t offset) && {
+    spot_ = RefusalSpot{offset, {}};
+    return std::move(*this);
+  }
+  // ... or at byte `offset` of the option entry `attribute` (a name that lives for the program).
+  Refusal in_option(std::string_view attribute, std::size_t offset) && {
+    spot_ = RefusalSpot{offset, attribute};
+    return std::move(*this);
+  }
 
  private:
   // `details` fill the form's "{}" in order, one for each (refusal() checks).
@@ -138,6 +162,7 @@ class Refusal : public std::exception {
   friend Refusal refusal(const Details&... details);
 
   RefusalKind kind_;
+  std::optional<RefusalSpot> spot_;
   std::shared_ptr<const std::string> text_;  // shared: copying an exception must not throw
 };
 
