@@ -5,18 +5,12 @@
 #include <QAbstractButton>
 #include <QLayout>
 
+#include "app/widgets.hpp"
+
 namespace gw::app {
 
 QString without_leading_icon(const QString& text) {
-  qsizetype start = 0;
-  while (start < text.size()) {
-    const char32_t cp = text.at(start).isHighSurrogate() && start + 1 < text.size()
-                            ? QChar::surrogateToUcs4(text.at(start), text.at(start + 1))
-                            : text.at(start).unicode();
-    const bool pictograph = cp >= 0x2190 && cp != 0x3000 && !QChar::isLetterOrNumber(cp);
-    if (!pictograph && cp != 0xFE0F && cp != ' ') break;
-    start += cp >= 0x10000 ? 2 : 1;
-  }
+  const qsizetype start = leading_icon_length(text);
   return start < text.size() ? text.mid(start) : text;
 }
 

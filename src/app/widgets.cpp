@@ -55,11 +55,7 @@ QWidget* with_margins(QWidget* widget, int left, int top, int right, int bottom,
   return holder;
 }
 
-QString spoken(QString text) {
-  text.replace(QLatin1String("&&"), QString(QChar(0xE000)));
-  text.remove(QLatin1Char('&'));
-  text.replace(QChar(0xE000), QLatin1Char('&'));
-  text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+qsizetype leading_icon_length(const QString& text) {
   qsizetype start = 0;
   while (start < text.size()) {
     const char32_t cp = text.at(start).isHighSurrogate() && start + 1 < text.size()
@@ -69,7 +65,15 @@ QString spoken(QString text) {
     if (!pictograph && cp != 0xFE0F && cp != ' ') break;
     start += cp >= 0x10000 ? 2 : 1;
   }
-  return text.mid(start).trimmed();
+  return start;
+}
+
+QString spoken(QString text) {
+  text.replace(QLatin1String("&&"), QString(QChar(0xE000)));
+  text.remove(QLatin1Char('&'));
+  text.replace(QChar(0xE000), QLatin1Char('&'));
+  text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+  return text.mid(leading_icon_length(text)).trimmed();
 }
 
 QString button_text(const QString& text) {

@@ -32,6 +32,9 @@ QWidget* with_margins(QWidget* widget, int left, int top, int right, int bottom,
 // A label's text as a screen reader should say it: without the pictograph
 // in front, the mnemonic marks and the line breaks.
 QString spoken(QString text);
+// How many UTF-16 units of `text` are the pictographs (and spaces) a
+// label starts with.
+qsizetype leading_icon_length(const QString& text);
 
 // Button texts are shown as given: "&" is not a mnemonic marker here.
 QString button_text(const QString& text);

@@ -20,12 +20,14 @@
 #include "app/qt_text.hpp"
 #include "app/text_box.hpp"
 #include "held_pool.hpp"
+#include "find_child.hpp"
 #include "scripted_dialogs.hpp"
 
 using gw::app::FindBar;
 using gw::app::MainWindow;
 using gw::app::TextBox;
 using gw::app::test::HeldPool;
+using gw::app::test::find;
 using gw::app::test::ScriptedDialogs;
 using Spans = std::vector<std::pair<std::size_t, std::size_t>>;
 
@@ -33,12 +35,6 @@ Q_DECLARE_METATYPE(Spans)
 
 namespace {
 
-template <typename T = QWidget>
-T* find(const QWidget& window, const char* name) {
-  T* found = window.findChild<T*>(QLatin1String(name));
-  if (found == nullptr) qWarning("no %s named %s", T::staticMetaObject.className(), name);
-  return found;
-}
 
 QString q(std::string_view s) { return gw::app::to_qstring(s); }
 

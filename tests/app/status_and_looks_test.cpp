@@ -32,21 +32,17 @@
 #include "app/toggle_switch.hpp"
 #include "app/translation.hpp"
 #include "app/widgets.hpp"
+#include "find_child.hpp"
 #include "scripted_dialogs.hpp"
 
 using gw::app::MainWindow;
 using gw::app::StatusBar;
 using gw::app::StatusKind;
+using gw::app::test::find;
 using gw::app::test::ScriptedDialogs;
 
 namespace {
 
-template <typename T>
-T* find(const QWidget& window, const char* name) {
-  T* found = window.findChild<T*>(QLatin1String(name));
-  if (found == nullptr) qWarning("no %s named %s", T::staticMetaObject.className(), name);
-  return found;
-}
 
 struct Language {
   explicit Language(const char* language) : installed(gw::app::install_language(QString::fromLatin1(language))) {}

@@ -65,6 +65,7 @@
 #include "core/text/text_counts.hpp"
 #include "core/text/text_position.hpp"
 #include "held_pool.hpp"
+#include "find_child.hpp"
 #include "scripted_dialogs.hpp"
 #include "../refusal_cases.hpp"
 #include "../core/file_test_support.hpp"
@@ -73,6 +74,7 @@ using gw::app::Dialogs;
 using gw::app::MainWindow;
 using gw::app::TextBox;
 using gw::app::test::HeldPool;
+using gw::app::test::find;
 using gw::app::test::ScriptedDialogs;
 
 namespace {
@@ -92,12 +94,6 @@ void write_bytes(const QString& path, const QByteArray& bytes) {
 QString q(std::string_view s) { return gw::app::to_qstring(s); }
 
 // The window's parts, found as a user's tools find them: by object name.
-template <typename T = QWidget>
-T* find(const QWidget& window, const char* name) {
-  T* found = window.findChild<T*>(QLatin1String(name));
-  if (found == nullptr) qWarning("no %s named %s", T::staticMetaObject.className(), name);
-  return found;
-}
 TextBox* input_box(const QWidget& w) { return find<TextBox>(w, "input_text"); }
 TextBox* output_box(const QWidget& w) { return find<TextBox>(w, "output_text"); }
 QPushButton* category_button(const QWidget& w, std::string_view key) {
