@@ -142,6 +142,9 @@ FindBar::FindBar(TextBox& input, TextBox& output, Commands& commands, QWidget* p
   find_label_ = label(tr("Find:"), find_field_);
   QPushButton* previous = commands.make_button(CommandId::FindPrevious, this);
   QPushButton* next = commands.make_button(CommandId::FindNext, this);
+  // Made in screen order, which Tab follows: the first row, then the options.
+  close_btn_ = button("find_close_btn", QStringLiteral("✕"), tr("Close the bar (Esc)"));
+  close_btn_->setAccessibleName(tr("Close the find bar"));
   auto* options = new QWidget(this);
   auto* options_row = new QHBoxLayout(options);
   options_row->setContentsMargins(0, 0, 0, 0);
@@ -165,8 +168,6 @@ FindBar::FindBar(TextBox& input, TextBox& output, Commands& commands, QWidget* p
   for (QWidget* w : std::initializer_list<QWidget*>{case_check_, word_check_, pattern_check_}) options_row->addWidget(w);
   options_row->addWidget(count_label_, 1);
   options_row->addWidget(cancel_btn_);
-  close_btn_ = button("find_close_btn", QStringLiteral("✕"), tr("Close the bar (Esc)"));
-  close_btn_->setAccessibleName(tr("Close the find bar"));
   grid->addWidget(find_label_, 0, 0);
   grid->addWidget(find_field_, 0, 1);
   grid->addWidget(previous, 0, 2);

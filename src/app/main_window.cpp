@@ -979,8 +979,9 @@ void MainWindow::show_shortcuts() { show_shortcut_list(this); }
 // ---------------------------------------------------------------- layout
 
 // Screen order: the sidebar, the toolbar, the menu and the options in
-// panel order, the recipe, the input box, Process, the output box, its
-// buttons, and the theme switch at the sidebar's foot.
+// panel order, the input box, Process, the output box, its buttons, the
+// find bar, the status bar, the recipe, and the switches at the sidebar's
+// foot.
 void MainWindow::update_tab_order() {
   QList<QWidget*> chain = sidebar_->buttons();
   for (int i = 0; i < toolbar_->layout()->count(); ++i)
@@ -990,9 +991,16 @@ void MainWindow::update_tab_order() {
         << diff_view_;
   for (QWidget* w : text_frame_->findChildren<QPushButton*>())
     if (w != process_btn_) chain << w;
-  if (recipe_->isVisibleTo(this))
-    for (QWidget* w : recipe_->findChildren<QWidget*>())
-      if (w->focusPolicy() & Qt::TabFocus) chain << w;
+  // Under the boxes: the find bar while it is open, then the status bar's
+  // own controls (the file's forms, ✕); Tab passes over what is hidden.
+  const auto tab_stops = [](const QWidget* area) {
+    QList<QWidget*> stops;
+    for (QWidget* w : area->findChildren<QWidget*>())
+      if (w->focusPolicy() & Qt::TabFocus) stops << w;
+    return stops;
+  };
+  chain << tab_stops(find_bar_) << tab_stops(status_);
+  if (recipe_->isVisibleTo(this)) chain << tab_stops(recipe_);
   chain << sidebar_->theme_switch() << sidebar_->restore_switch();
   for (qsizetype k = 1; k < chain.size(); ++k) QWidget::setTabOrder(chain[k - 1], chain[k]);
 }

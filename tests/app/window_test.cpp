@@ -3020,6 +3020,29 @@ class WindowTest : public QObject {
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(find<gw::app::ToggleSwitch>(w, "live_switch")));
   }
 
+  // Past the buttons under the boxes, Tab goes on through the find bar and
+  // the status bar's controls, then to the switches at the sidebar's foot.
+  void tab_reaches_the_find_bar_and_the_status_bar() {
+    MainWindow& w = open_window();
+    const QString file = path(QStringLiteral("f.txt"));
+    write_bytes(file, "one\n");
+    dialogs_->file_answers = {file};
+    w.open_file();
+    w.wait_until_idle();
+    input_box(w)->setFocus();
+    QTest::keyClick(input_box(w), Qt::Key_H, Qt::ControlModifier);
+    QVERIFY(find<QWidget>(w, "find_bar")->isVisible());
+    find<QPushButton>(w, "copy_btn")->setFocus(Qt::TabFocusReason);
+    QStringList seen;
+    while (seen.size() < 20 && QApplication::focusWidget() != find<QWidget>(w, "theme_switch")) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      seen << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(seen, (QStringList{"find_field", "find_previous_btn", "find_next_btn", "find_close_btn", "find_case_check",
+                                "find_word_check", "find_pattern_check", "replace_field", "replace_btn",
+                                "replace_all_btn", "encoding_btn", "line_end_btn", "theme_switch"}));
+  }
+
   void every_control_has_a_name_and_a_role() {
     MainWindow& w = open_window();
     const auto check = [&](const QString& where) {
