@@ -555,32 +555,10 @@ std::string remove_lines_containing(std::string_view text, std::string_view patt
   return run_in_one_piece(*lines_without_work(pattern, use_regex), text);
 }
 
-std::string run_remove_duplicate_lines(std::string_view input, const Options&) {
-  return remove_duplicate_lines(input, true);
-}
 
-std::string run_sort_lines(std::string_view input, const Options& o) {
-  return sort_lines(input, o.flag("reverse_var", false), o.flag("natural_var", false));
-}
 
-std::string run_randomize_lines(std::string_view input, const Options&) {
-  return randomize_lines(input);
-}
 
-std::string run_reverse_lines(std::string_view input, const Options&) {
-  return reverse_lines(input);
-}
 
-std::string run_split_text(std::string_view input, const Options& o) {
-  std::string_view delimiter = o.text_or("delimiter_entry", "");
-  return split_text(input, delimiter.empty() ? std::string_view(",") : delimiter);
-}
 
-std::string run_search_replace(std::string_view input, const Options& o) {
-  auto search = o.text("search_entry");
-  auto replace = o.text("replace_entry");
-  if (!search || !replace) return std::string(input);
-  return search_replace(input, *search, *replace, o.flag("regex_var", false));
-}
 
 }  // namespace gw::basic

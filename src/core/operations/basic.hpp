@@ -39,12 +39,4 @@ extern const Streaming kMergeLines;
 extern const Streaming kRemoveLinesContaining;
 extern const Streaming kWordListToPhrase;
 
-// How the processing cycle runs the other menu entries.
-std::string run_remove_duplicate_lines(std::string_view input, const Options& options);
-std::string run_sort_lines(std::string_view input, const Options& options);
-std::string run_randomize_lines(std::string_view input, const Options& options);
-std::string run_reverse_lines(std::string_view input, const Options& options);
-std::string run_split_text(std::string_view input, const Options& options);
-std::string run_search_replace(std::string_view input, const Options& options);
-
 }  // namespace gw::basic

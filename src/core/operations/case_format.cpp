@@ -427,10 +427,6 @@ std::string detect_duplicate_lines(std::string_view text) {
   return out;
 }
 
-std::string run_html_unescape(std::string_view input, const Options&) { return html_unescape(input); }
-std::string run_detect_duplicate_lines(std::string_view input, const Options&) {
-  return detect_duplicate_lines(input);
-}
 
 
 
@@ -812,15 +808,6 @@ std::string extract_csv_column(std::string_view text, std::string_view column_na
   return out;
 }
 
-std::string run_json_pretty_print(std::string_view input, const Options&) { return json_pretty_print(input); }
-std::string run_json_minify(std::string_view input, const Options&) { return json_minify(input); }
-std::string run_csv_to_json(std::string_view input, const Options&) { return csv_to_json(input); }
-std::string run_json_to_csv(std::string_view input, const Options&) { return json_to_csv(input); }
 
-std::string run_extract_csv_column(std::string_view input, const Options& options) {
-  auto name = options.text("column_entry");
-  if (!name) throw refusal<RefusalKind::NoColumnName>();
-  return extract_csv_column(input, *name);
-}
 
 }  // namespace gw::case_format

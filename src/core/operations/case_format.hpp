@@ -34,8 +34,6 @@ extern const Streaming kLowercase;
 extern const Streaming kTitleCase;
 extern const Streaming kSentenceCase;
 extern const Streaming kHtmlEscape;
-std::string run_html_unescape(std::string_view input, const Options& options);
-std::string run_detect_duplicate_lines(std::string_view input, const Options& options);
 
 
 
@@ -57,12 +55,5 @@ std::string extract_csv_column(std::string_view text, std::string_view column_na
 // A JSON value as a CSV field: strings as they are, True/False, nan/inf,
 // nothing for null, arrays and objects in the one-line nested notation.
 std::string field_text(const json::Value& value);
-
-// How the processing cycle runs each menu entry.
-std::string run_json_pretty_print(std::string_view input, const Options& options);
-std::string run_json_minify(std::string_view input, const Options& options);
-std::string run_csv_to_json(std::string_view input, const Options& options);
-std::string run_json_to_csv(std::string_view input, const Options& options);
-std::string run_extract_csv_column(std::string_view input, const Options& options);
 
 }  // namespace gw::case_format

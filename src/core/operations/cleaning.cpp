@@ -161,7 +161,4 @@ std::string strip_html_tags(std::string_view text) {
   return out;
 }
 
-std::string run_strip_html_tags(std::string_view input, const Options&) {
-  return strip_html_tags(input);
-}
 }  // namespace gw::cleaning

@@ -29,6 +29,4 @@ extern const Streaming kRemovePunctuation;
 extern const Streaming kRemoveNonAscii;
 extern const Streaming kRemoveNumbers;
 
-std::string run_strip_html_tags(std::string_view input, const Options& options);
-
 }  // namespace gw::cleaning

@@ -772,10 +772,6 @@ std::string unicode_to_text(std::string_view text) {
   return out;
 }
 
-std::string run_base64_decode(std::string_view input, const Options&) { return base64_decode(input); }
-std::string run_binary_to_text(std::string_view input, const Options&) { return binary_to_text(input); }
-std::string run_ascii_to_text(std::string_view input, const Options&) { return ascii_to_text(input); }
-std::string run_unicode_to_text(std::string_view input, const Options&) { return unicode_to_text(input); }
 
 
 
@@ -856,9 +852,5 @@ std::string octal_to_decimal(std::string_view text) {
   return to_decimal_lines<RefusalKind::InvalidOctal>(text, 8, 'o', "Invalid octal: ");
 }
 
-std::string run_decimal_to_hex(std::string_view input, const Options&) { return decimal_to_hex(input); }
-std::string run_hex_to_decimal(std::string_view input, const Options&) { return hex_to_decimal(input); }
-std::string run_decimal_to_octal(std::string_view input, const Options&) { return decimal_to_octal(input); }
-std::string run_octal_to_decimal(std::string_view input, const Options&) { return octal_to_decimal(input); }
 
 }  // namespace gw::encoding

@@ -44,21 +44,11 @@ extern const Streaming kTextToBinary;
 extern const Streaming kTextToAscii;
 extern const Streaming kTextToUnicode;
 
-// How the processing cycle runs the other menu entries: the input, no options.
-std::string run_base64_decode(std::string_view input, const Options& options);
-std::string run_binary_to_text(std::string_view input, const Options& options);
-std::string run_ascii_to_text(std::string_view input, const Options& options);
-std::string run_unicode_to_text(std::string_view input, const Options& options);
-
 std::string decimal_to_hex(std::string_view text);
 std::string hex_to_decimal(std::string_view text);
 std::string decimal_to_octal(std::string_view text);
 std::string octal_to_decimal(std::string_view text);
 
 // How the processing cycle runs each menu entry: the input, no options.
-std::string run_decimal_to_hex(std::string_view input, const Options& options);
-std::string run_hex_to_decimal(std::string_view input, const Options& options);
-std::string run_decimal_to_octal(std::string_view input, const Options& options);
-std::string run_octal_to_decimal(std::string_view input, const Options& options);
 
 }  // namespace gw::encoding

@@ -571,31 +571,10 @@ std::string generate_regex_pattern(std::string_view text) {
   return out;
 }
 
-std::string run_lorem_ipsum(std::string_view, const Options& o) {
-  return generate_lorem_ipsum(o.digits("paragraphs_entry", 3), o.digits("words_entry", 50));
-}
 
-std::string run_random_string(std::string_view, const Options& o) {
-  return generate_random_string(o.digits("length_entry", 10), o.flag("uppercase_var", true),
-                                o.flag("lowercase_var", true), o.flag("numbers_var", true),
-                                o.flag("symbols_var", false));
-}
 
-std::string run_word_combinations(std::string_view input, const Options& o) {
-  return generate_word_combinations(input, o.digits("max_combinations_entry", 100));
-}
 
-std::string run_permutations(std::string_view input, const Options& o) {
-  return generate_permutations(input, o.digits("max_permutations_entry", 100));
-}
 
-std::string run_number_sequence(std::string_view, const Options& o) {
-  return generate_number_sequence(o.signed_digits("start_entry", 1), o.signed_digits("end_entry", 100),
-                                  o.signed_digits("step_entry", 1));
-}
 
-std::string run_regex_patterns(std::string_view input, const Options&) {
-  return generate_regex_pattern(input);
-}
 
 }  // namespace gw::generators

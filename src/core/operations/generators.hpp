@@ -34,12 +34,4 @@ std::string generate_regex_pattern(std::string_view text);
 // with `at_least`, n is a lower bound ("at least {n} characters").
 Refusal output_too_large(const Integer& characters, bool at_least = false);
 
-// How the processing cycle runs each menu entry.
-std::string run_lorem_ipsum(std::string_view input, const Options& options);
-std::string run_random_string(std::string_view input, const Options& options);
-std::string run_word_combinations(std::string_view input, const Options& options);
-std::string run_permutations(std::string_view input, const Options& options);
-std::string run_number_sequence(std::string_view input, const Options& options);
-std::string run_regex_patterns(std::string_view input, const Options& options);
-
 }  // namespace gw::generators

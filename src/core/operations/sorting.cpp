@@ -297,12 +297,6 @@ const Streaming kSortByLength{
     true,
 };
 
-std::string run_sort_numbers(std::string_view input, const Options& o) {
-  return sort_numbers(input, o.flag("reverse_var", false));
-}
 
-std::string run_sort_by_length(std::string_view input, const Options& o) {
-  return sort_by_length(input, o.flag("sort_by_words", false), o.flag("reverse_var", false));
-}
 
 }  // namespace gw::sorting

@@ -31,8 +31,6 @@ std::string filter_lines_by_pattern(std::string_view text, std::string_view patt
                                     std::string_view filter_type = "contains",
                                     bool keep_matching = true);
 
-std::string run_sort_numbers(std::string_view input, const Options& options);
-std::string run_sort_by_length(std::string_view input, const Options& options);
 // Both sort past the memory limit, in runs merged at the end.
 extern const Streaming kSortNumbers;
 extern const Streaming kSortByLength;

@@ -253,10 +253,5 @@ std::string run_check_bracket_balance(std::string_view input, const Options&) {
   return out.empty() ? std::string("\u2705 All brackets are properly balanced!") : out;
 }
 
-std::string run_text_diff_compare(std::string_view input, const Options&) {
-  std::size_t at = input.find(kDiffSeparator);
-  if (at == std::string_view::npos) throw refusal<RefusalKind::NoSeparator>();
-  return diff_text(strip_ws(input.substr(0, at)), strip_ws(input.substr(at + kDiffSeparator.size())));
-}
 
 }  // namespace gw::special

@@ -33,8 +33,7 @@ std::optional<std::string_view> lower_with_ascii(char32_t c);
 extern const Streaming kRemoveDiacritics;
 extern const Streaming kFilterPalindromes;
 
-// How the processing cycle runs the other menu entries.
+// Check Bracket Balance on the whole text: its report, line by line.
 std::string run_check_bracket_balance(std::string_view input, const Options& options);
-std::string run_text_diff_compare(std::string_view input, const Options& options);
 
 }  // namespace gw::special

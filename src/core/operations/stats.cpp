@@ -567,8 +567,5 @@ std::string format_analysis(const Analysis& a) {
   return out;
 }
 
-std::string run_full_analysis(std::string_view input, const Options&) {
-  return format_analysis(text_analysis(input));
-}
 
 }  // namespace gw::stats

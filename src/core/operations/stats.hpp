@@ -49,6 +49,4 @@ extern const Streaming kLineCount;
 extern const Streaming kWordCount;
 extern const Streaming kCharacterCount;
 
-std::string run_full_analysis(std::string_view input, const Options& options);
-
 }  // namespace gw::stats

@@ -1,0 +1,16 @@
+#include "core/operations/basic.hpp"
+#include "core/operations/definition.hpp"
+
+namespace gw::operations {
+
+Operation merge_lines() {
+  return {
+      .name = "Merge Lines",
+      .keywords = "join unwrap one line",
+      .description = "Joins the non-blank lines, trimmed, into one line with spaces.",
+      .run = run_streamed<basic::kMergeLines>,
+      .streaming = &basic::kMergeLines,
+  };
+}
+
+}  // namespace gw::operations

@@ -1,0 +1,16 @@
+#include "core/operations/encoding.hpp"
+#include "core/operations/definition.hpp"
+
+namespace gw::operations {
+
+Operation base64_encode() {
+  return {
+      .name = "Base64 Encode",
+      .keywords = "encode base64",
+      .description = "Encodes the text's UTF-8 bytes as Base64.",
+      .run = run_streamed<encoding::kBase64Encode>,
+      .streaming = &encoding::kBase64Encode,
+  };
+}
+
+}  // namespace gw::operations

@@ -1,0 +1,16 @@
+#include "core/operations/encoding.hpp"
+#include "core/operations/definition.hpp"
+
+namespace gw::operations {
+
+Operation text_to_unicode() {
+  return {
+      .name = "Text to Unicode",
+      .keywords = "escape code points",
+      .description = "Writes each character as its code point (U+0041).",
+      .run = run_streamed<encoding::kTextToUnicode>,
+      .streaming = &encoding::kTextToUnicode,
+  };
+}
+
+}  // namespace gw::operations

@@ -1,0 +1,16 @@
+#include "core/operations/encoding.hpp"
+#include "core/operations/definition.hpp"
+
+namespace gw::operations {
+
+Operation url_encode() {
+  return {
+      .name = "URL Encode",
+      .keywords = "percent escape encode uri",
+      .description = "Percent-encodes the text for a URL.",
+      .run = run_streamed<encoding::kUrlEncode>,
+      .streaming = &encoding::kUrlEncode,
+  };
+}
+
+}  // namespace gw::operations

@@ -1,0 +1,16 @@
+#include "core/operations/case_format.hpp"
+#include "core/operations/definition.hpp"
+
+namespace gw::operations {
+
+Operation sentence_case() {
+  return {
+      .name = "Sentence Case",
+      .keywords = "capitalize sentences",
+      .description = "Capitalises the first letter of every sentence; the rest lower case.",
+      .run = run_streamed<case_format::kSentenceCase>,
+      .streaming = &case_format::kSentenceCase,
+  };
+}
+
+}  // namespace gw::operations

@@ -1,0 +1,21 @@
+#include "core/operations/generators.hpp"
+#include "core/operations/definition.hpp"
+
+namespace gw::operations {
+
+Operation word_combinations() {
+  return {
+      .name = "Word Combinations",
+      .keywords = "combinations pairs",
+      .description = "Lists combinations of two to four items of a list, one a line.",
+      .widgets = {
+          label("Max combinations:"),
+          number_entry("max_combinations_entry", "100"),
+      },
+      .run = [](std::string_view input, const Options& o) -> std::string {
+        return generators::generate_word_combinations(input, o.digits("max_combinations_entry", 100));
+      },
+  };
+}
+
+}  // namespace gw::operations

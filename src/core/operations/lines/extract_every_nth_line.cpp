@@ -1,0 +1,20 @@
+#include "core/operations/lines.hpp"
+#include "core/operations/definition.hpp"
+
+namespace gw::operations {
+
+Operation extract_every_nth_line() {
+  return {
+      .name = "Extract Every Nth Line",
+      .keywords = "every nth sample",
+      .description = "Keeps every Nth line.",
+      .widgets = {
+          label("Extract every:"),
+          number_entry("nth_entry", "2", 1),
+      },
+      .run = run_streamed<lines::kExtractNthLines>,
+      .streaming = &lines::kExtractNthLines,
+  };
+}
+
+}  // namespace gw::operations

@@ -1,0 +1,21 @@
+#include "core/operations/sorting.hpp"
+#include "core/operations/definition.hpp"
+
+namespace gw::operations {
+
+Operation keep_remove_matching_lines() {
+  return {
+      .name = "Keep/Remove Matching Lines",
+      .keywords = "grep regex filter",
+      .description = "Keeps or drops the lines that contain a text.",
+      .widgets = {
+          label("Pattern:"),
+          entry("pattern_entry", "search pattern"),
+          check("keep_matching", "Keep matching lines", true),
+      },
+      .run = run_streamed<sorting::kKeepRemoveMatchingLines>,
+      .streaming = &sorting::kKeepRemoveMatchingLines,
+  };
+}
+
+}  // namespace gw::operations

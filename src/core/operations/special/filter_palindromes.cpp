@@ -1,0 +1,16 @@
+#include "core/operations/special.hpp"
+#include "core/operations/definition.hpp"
+
+namespace gw::operations {
+
+Operation filter_palindromes() {
+  return {
+      .name = "Filter Palindromes",
+      .keywords = "palindromes",
+      .description = "Keeps the lines that read the same backwards.",
+      .run = run_streamed<special::kFilterPalindromes>,
+      .streaming = &special::kFilterPalindromes,
+  };
+}
+
+}  // namespace gw::operations

@@ -1,0 +1,16 @@
+#include "core/operations/stats.hpp"
+#include "core/operations/definition.hpp"
+
+namespace gw::operations {
+
+Operation line_count() {
+  return {
+      .name = "Line Count",
+      .keywords = "count lines wc",
+      .description = "Counts the lines.",
+      .run = run_streamed<stats::kLineCount>,
+      .streaming = &stats::kLineCount,
+  };
+}
+
+}  // namespace gw::operations
