@@ -32,10 +32,7 @@ LivePreview::LivePreview(std::function<Request()> request, QObject* parent)
   connect(&pause_, &QTimer::timeout, this, [this] { run(); });
 }
 
-bool LivePreview::follows_typing(const Operation& op) {
-  const Category* category = category_of(op.name);
-  return op.name != "Randomize Lines" && (category == nullptr || category->key != "generators");
-}
+bool LivePreview::follows_typing(const Operation& op) { return op.follows_typing; }
 
 QString LivePreview::waits_for_process(std::string_view operation) {
   const Operation* op = find_operation(operation);

@@ -26,17 +26,10 @@ constexpr int kColumnWidth = 520;
 // Pixels above and below each option widget.
 constexpr int kMargin = 2;
 
-// The few widgets that stand further apart than the rest: the instructions
-// that open Text Diff Compare's panel.
+// The few widgets that stand further apart than the rest: a note on how to
+// give the input that opens a panel.
 int margin_of(const Operation& operation, std::size_t index) {
-  return operation.name == "Text Diff Compare" && index == 0 ? 5 : kMargin;
-}
-
-// An integer entry shows its default as its placeholder.
-bool is_number_placeholder(std::string_view placeholder) {
-  if (!placeholder.empty() && placeholder.front() == '-') placeholder.remove_prefix(1);
-  return !placeholder.empty() &&
-         std::all_of(placeholder.begin(), placeholder.end(), [](char c) { return c >= '0' && c <= '9'; });
+  return operation.opens_with_note && index == 0 ? 5 : kMargin;
 }
 
 QString q(std::string_view s) { return to_qstring(s); }
@@ -91,7 +84,8 @@ void OperationPanel::build() {
         entry->setObjectName(name);
         const QString placeholder = option_text(w.placeholder);
         entry->setPlaceholderText(placeholder);
-        const bool number = is_number_placeholder(w.placeholder);
+        // A number entry shows its default as its placeholder.
+        const bool number = w.form.kind != EntryForm::Kind::Text;
         if (label != nullptr) {
           const QString text = label->text();
           entry->setAccessibleName(spoken(text).remove(QRegularExpression(QStringLiteral("[:：]$"))));

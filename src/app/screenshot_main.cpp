@@ -42,6 +42,7 @@
 #include "app/command_palette.hpp"
 #include "app/find_bar.hpp"
 #include "app/text_box.hpp"
+#include "core/operations/operations.hpp"
 #include "app/command_palette.hpp"
 #include <QListWidget>
 #include <optional>
@@ -148,13 +149,13 @@ int main(int argc, char** argv) {
     input_box->set_text("  banana 10\napple 2\n\n banana 10 \ncherry 1\napple 2\n");
   } else if (category.empty() && operation.empty()) {
     if (theme == "dark") {
-      w.choose_operation("Sort Lines");
+      w.choose_operation(gw::operations::sort_lines().name);
       option_check_box(w, "natural_var")->setChecked(true);
       input_box->set_text("chapter 10: the river\nchapter 2: the bridge\nchapter 1: the road\n"
                              "chapter 21: the sea\nchapter 3: the forest");
     } else {
       w.show_category("sorting");
-      w.choose_operation("Filter Lines (Pattern)");
+      w.choose_operation(gw::operations::filter_lines_pattern().name);
       option_entry(w, "pattern_entry")->setText(QStringLiteral("error"));
       input_box->set_text("09:12 info  service started\n09:13 error disk nearly full\n"
                              "09:15 info  backup done\n09:20 error timeout on /api/items\n"

@@ -10,6 +10,7 @@
 
 #include "cli/progress.hpp"
 #include "cli/stream.hpp"
+#include "core/operations/catalogue.hpp"
 #include "core/operations/cycle.hpp"
 #include "core/text/text.hpp"
 
@@ -117,8 +118,8 @@ class ReversedWriter {
 
 }  // namespace
 
-std::optional<RecipeResult> reverse_lines_from_end(Source& source, Encoding encoding, bool exact, Output& out,
-                                                   int err_fd, Progress* progress) {
+std::optional<RecipeResult> reverse_lines_from_end(const Operation& operation, Source& source, Encoding encoding,
+                                                   bool exact, Output& out, int err_fd, Progress* progress) {
   if (!source.regular() || may_be_utf16(source, encoding)) return std::nullopt;
   const std::uint64_t size = *source.size();
   const bool utf8 = encoding != Encoding::Latin1 && reads_as_utf8(scan_file(source), source, encoding, err_fd);
@@ -162,7 +163,7 @@ std::optional<RecipeResult> reverse_lines_from_end(Source& source, Encoding enco
   writer.line({}, rest);
   writer.flush();
   out.write(line_end);
-  result.status = success_status("Reverse Lines");
+  result.status = success_status(operation.name);
   return result;
 }
 

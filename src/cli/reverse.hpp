@@ -14,10 +14,11 @@ namespace gw::cli {
 class Progress;
 
 // Writes the file's lines last first, the final line end given back, and
-// gives the status run_cycle gives. Nothing when the source is not a
+// gives the status run_cycle gives for `operation` (one whose
+// reverses_lines holds). Nothing when the source is not a
 // regular file or its bytes may be UTF-16: then it was not read. Throws Exit
 // when the file can't be read or is not in the encoding asked for.
-std::optional<RecipeResult> reverse_lines_from_end(Source& source, Encoding encoding, bool exact, Output& out,
-                                                   int err_fd, Progress* progress);
+std::optional<RecipeResult> reverse_lines_from_end(const Operation& operation, Source& source, Encoding encoding,
+                                                   bool exact, Output& out, int err_fd, Progress* progress);
 
 }  // namespace gw::cli

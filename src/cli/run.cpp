@@ -366,9 +366,9 @@ int filter(const Request& request, const Recipe& recipe, int in_fd, Output& out,
     StreamRequest stream{std::move(steps), as_recipe, request.exact, request.encoding.value_or(Encoding::Auto),
                          std::move(limits)};
     result = stream_input(source, stream, out, err_fd, progress ? &*progress : nullptr);
-  } else if (!request.diff && !as_recipe && steps.size() == 1 && steps.front().operation->name == "Reverse Lines") {
-    result = reverse_lines_from_end(source, request.encoding.value_or(Encoding::Auto), request.exact, out, err_fd,
-                                    progress ? &*progress : nullptr);
+  } else if (!request.diff && !as_recipe && steps.size() == 1 && steps.front().operation->reverses_lines) {
+    result = reverse_lines_from_end(*steps.front().operation, source, request.encoding.value_or(Encoding::Auto),
+                                    request.exact, out, err_fd, progress ? &*progress : nullptr);
   }
   if (!result)
     result = filter_whole(request, recipe, as_recipe, source, memory_limit, out, err_fd, progress ? &*progress : nullptr);

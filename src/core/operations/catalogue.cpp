@@ -1,17 +1,8 @@
 #include "core/operations/catalogue.hpp"
 
-#include <algorithm>
-#include <cctype>
+#include "core/operations/operations.hpp"
 
 namespace gw {
-
-namespace operations {
-#define GW_CATEGORY(key, label, panel_title)
-#define GW_OPERATION(function) Operation function();
-#include "core/operations/operation_list.inc"
-#undef GW_CATEGORY
-#undef GW_OPERATION
-}  // namespace operations
 
 namespace {
 

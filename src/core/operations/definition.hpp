@@ -54,6 +54,15 @@ struct Operation {
   // palette.
   std::string_view description = {};
   std::vector<Widget> widgets = {};
+  // Live preview runs it as the text is typed. Off for work whose output is
+  // new on every run (a shuffle, a generator): it waits for Process.
+  bool follows_typing = true;
+  // Its first widget is a note on how to give the input, set further apart
+  // from the widgets below it.
+  bool opens_with_note = false;
+  // Its output is its input's lines, the last first: the command line reads
+  // a file from its end rather than holding all of it.
+  bool reverses_lines = false;
   Runner run = nullptr;  // nullptr: not built yet, the input passes through
   // How it runs on its input a piece at a time, where it can: then `run` is
   // that work on the whole input as one piece.

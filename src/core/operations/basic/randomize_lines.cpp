@@ -8,6 +8,7 @@ Operation randomize_lines() {
       .name = "Randomize Lines",
       .keywords = "shuffle random mix",
       .description = "Shuffles the lines into a random order.",
+      .follows_typing = false,
       .run = [](std::string_view input, const Options&) -> std::string {
         return basic::randomize_lines(input);
       },

@@ -8,6 +8,7 @@ Operation reverse_lines() {
       .name = "Reverse Lines",
       .keywords = "flip upside down tac backwards",
       .description = "Puts the lines in reverse order, the last first.",
+      .reverses_lines = true,
       .run = [](std::string_view input, const Options&) -> std::string {
         return basic::reverse_lines(input);
       },

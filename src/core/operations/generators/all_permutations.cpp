@@ -12,6 +12,7 @@ Operation all_permutations() {
           label("Max permutations:"),
           number_entry("max_permutations_entry", "100"),
       },
+      .follows_typing = false,
       .run = [](std::string_view input, const Options& o) -> std::string {
         return generators::generate_permutations(input, o.digits("max_permutations_entry", 100));
       },

@@ -14,6 +14,7 @@ Operation lorem_ipsum() {
           label("Words per paragraph:"),
           number_entry("words_entry", "50"),
       },
+      .follows_typing = false,
       .run = [](std::string_view, const Options& o) -> std::string {
         return generators::generate_lorem_ipsum(o.digits("paragraphs_entry", 3), o.digits("words_entry", 50));
       },

@@ -16,6 +16,7 @@ Operation number_sequence() {
           label("Step:"),
           signed_number_entry("step_entry", "1"),
       },
+      .follows_typing = false,
       .run = [](std::string_view, const Options& o) -> std::string {
         return generators::generate_number_sequence(o.signed_digits("start_entry", 1), o.signed_digits("end_entry", 100),
                                         o.signed_digits("step_entry", 1));

@@ -16,6 +16,7 @@ Operation random_string() {
           check("numbers_var", "Numbers", true),
           check("symbols_var", "Symbols", false),
       },
+      .follows_typing = false,
       .run = [](std::string_view, const Options& o) -> std::string {
         return generators::generate_random_string(o.digits("length_entry", 10), o.flag("uppercase_var", true),
                                       o.flag("lowercase_var", true), o.flag("numbers_var", true),

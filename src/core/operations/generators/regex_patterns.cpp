@@ -8,6 +8,7 @@ Operation regex_patterns() {
       .name = "Regex Patterns",
       .keywords = "regular expressions cheat sheet",
       .description = "Suggests regular expressions for the text.",
+      .follows_typing = false,
       .run = [](std::string_view input, const Options&) -> std::string {
         return generators::generate_regex_pattern(input);
       },

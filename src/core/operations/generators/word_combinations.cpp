@@ -12,6 +12,7 @@ Operation word_combinations() {
           label("Max combinations:"),
           number_entry("max_combinations_entry", "100"),
       },
+      .follows_typing = false,
       .run = [](std::string_view input, const Options& o) -> std::string {
         return generators::generate_word_combinations(input, o.digits("max_combinations_entry", 100));
       },

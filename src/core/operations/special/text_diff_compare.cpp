@@ -12,6 +12,7 @@ Operation text_diff_compare() {
           label("Paste second text in the input area separated by '--- SEPARATOR ---'"),
           label("Format: text1\n--- SEPARATOR ---\ntext2"),
       },
+      .opens_with_note = true,
       .run = [](std::string_view input, const Options&) -> std::string {
         std::size_t at = input.find(special::kDiffSeparator);
         if (at == std::string_view::npos) throw refusal<RefusalKind::NoSeparator>();
