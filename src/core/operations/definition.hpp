@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -92,5 +93,53 @@ inline Widget check(std::string_view attribute, std::string_view text, bool on) 
 inline Widget radio(std::string_view attribute, std::string_view text, std::string_view value, bool on) {
   return {WidgetKind::RadioButton, text, attribute, {}, on, value, {}};
 }
+
+// Options written once, as the operation's file declares them: each gives
+// its widget and reads its value from the option values with the fallback
+// its widget shows, so that a panel and a run can't disagree on either.
+struct TextOption {
+  std::string_view attribute;
+  std::string_view placeholder;
+  Widget widget() const { return entry(attribute, placeholder); }
+  // Nothing when absent: the caller decides.
+  std::optional<std::string_view> operator()(const Options& o) const { return o.text(attribute); }
+  std::string_view operator()(const Options& o, std::string_view fallback) const {
+    return o.text_or(attribute, fallback);
+  }
+};
+
+// A whole number; the placeholder is its default, in decimal.
+struct NumberOption {
+  std::string_view attribute;
+  std::string_view fallback;
+  int from = 0;
+  Widget widget() const { return number_entry(attribute, fallback, from); }
+  Integer operator()(const Options& o) const { return o.digits(attribute, *whole_number(fallback, false)); }
+};
+
+struct SignedNumberOption {
+  std::string_view attribute;
+  std::string_view fallback;
+  Widget widget() const { return signed_number_entry(attribute, fallback); }
+  Integer operator()(const Options& o) const { return o.signed_digits(attribute, *whole_number(fallback, true)); }
+};
+
+struct CheckOption {
+  std::string_view attribute;
+  std::string_view text;
+  bool initially_on = false;
+  Widget widget() const { return check(attribute, text, initially_on); }
+  bool operator()(const Options& o) const { return o.flag(attribute, initially_on); }
+};
+
+// A radio group: its buttons each set the group to their value.
+struct RadioGroup {
+  std::string_view attribute;
+  std::string_view initial;  // the value of the button selected at first
+  Widget button(std::string_view text, std::string_view value) const {
+    return radio(attribute, text, value, value == initial);
+  }
+  std::string_view operator()(const Options& o) const { return o.text_or(attribute, initial); }
+};
 
 }  // namespace gw::operations

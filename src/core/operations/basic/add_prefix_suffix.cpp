@@ -3,6 +3,13 @@
 
 namespace gw::operations {
 
+namespace {
+
+constexpr TextOption kPrefix{"prefix_entry", "Text to add before each line"};
+constexpr TextOption kSuffix{"suffix_entry", "Text to add after each line"};
+
+}  // namespace
+
 Operation add_prefix_suffix() {
   return {
       .name = "Add Prefix/Suffix",
@@ -10,9 +17,9 @@ Operation add_prefix_suffix() {
       .description = "Adds a text before and after every line.",
       .widgets = {
           label("Prefix:"),
-          entry("prefix_entry", "Text to add before each line"),
+          kPrefix.widget(),
           label("Suffix:"),
-          entry("suffix_entry", "Text to add after each line"),
+          kSuffix.widget(),
       },
       .run = run_streamed<basic::kAddPrefixSuffix>,
       .streaming = &basic::kAddPrefixSuffix,

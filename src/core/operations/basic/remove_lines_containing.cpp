@@ -3,6 +3,13 @@
 
 namespace gw::operations {
 
+namespace {
+
+constexpr TextOption kRemovePattern{"remove_pattern_entry", "text to match"};
+constexpr CheckOption kRemoveRegex{"remove_regex_var", "Use regular expressions", false};
+
+}  // namespace
+
 Operation remove_lines_containing() {
   return {
       .name = "Remove Lines Containing",
@@ -10,8 +17,8 @@ Operation remove_lines_containing() {
       .description = "Drops the lines that contain a text or match a pattern.",
       .widgets = {
           label("Remove lines containing:"),
-          entry("remove_pattern_entry", "text to match"),
-          check("remove_regex_var", "Use regular expressions", false),
+          kRemovePattern.widget(),
+          kRemoveRegex.widget(),
       },
       .run = run_streamed<basic::kRemoveLinesContaining>,
       .streaming = &basic::kRemoveLinesContaining,

@@ -3,6 +3,14 @@
 
 namespace gw::operations {
 
+namespace {
+
+constexpr TextOption kSearch{"search_entry", "Text to find"};
+constexpr TextOption kReplace{"replace_entry", "Replacement text"};
+constexpr CheckOption kRegex{"regex_var", "Use regular expressions", false};
+
+}  // namespace
+
 Operation search_replace() {
   return {
       .name = "Search & Replace",
@@ -10,16 +18,16 @@ Operation search_replace() {
       .description = "Replaces every occurrence of a text or a regular expression.",
       .widgets = {
           label("Search for:"),
-          entry("search_entry", "Text to find"),
+          kSearch.widget(),
           label("Replace with:"),
-          entry("replace_entry", "Replacement text"),
-          check("regex_var", "Use regular expressions", false),
+          kReplace.widget(),
+          kRegex.widget(),
       },
       .run = [](std::string_view input, const Options& o) -> std::string {
-        auto search = o.text("search_entry");
-        auto replace = o.text("replace_entry");
+        auto search = kSearch(o);
+        auto replace = kReplace(o);
         if (!search || !replace) return std::string(input);
-        return basic::search_replace(input, *search, *replace, o.flag("regex_var", false));
+        return basic::search_replace(input, *search, *replace, kRegex(o));
       },
   };
 }

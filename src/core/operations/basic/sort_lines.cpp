@@ -3,17 +3,24 @@
 
 namespace gw::operations {
 
+namespace {
+
+constexpr CheckOption kReverse{"reverse_var", "Reverse order", false};
+constexpr CheckOption kNatural{"natural_var", "Natural sorting", false};
+
+}  // namespace
+
 Operation sort_lines() {
   return {
       .name = "Sort Lines",
       .keywords = "alphabetize order arrange ascending descending natural",
       .description = "Sorts the lines alphabetically or naturally (2 before 10), up or down.",
       .widgets = {
-          check("reverse_var", "Reverse order", false),
-          check("natural_var", "Natural sorting", false),
+          kReverse.widget(),
+          kNatural.widget(),
       },
       .run = [](std::string_view input, const Options& o) -> std::string {
-        return basic::sort_lines(input, o.flag("reverse_var", false), o.flag("natural_var", false));
+        return basic::sort_lines(input, kReverse(o), kNatural(o));
       },
       .streaming = &basic::kSortLines,
   };

@@ -3,6 +3,12 @@
 
 namespace gw::operations {
 
+namespace {
+
+constexpr TextOption kDelimiter{"delimiter_entry", ","};
+
+}  // namespace
+
 Operation split_text() {
   return {
       .name = "Split Text",
@@ -10,10 +16,10 @@ Operation split_text() {
       .description = "Cuts the text at a delimiter, one trimmed piece a line.",
       .widgets = {
           label("Delimiter:"),
-          entry("delimiter_entry", ","),
+          kDelimiter.widget(),
       },
       .run = [](std::string_view input, const Options& o) -> std::string {
-        std::string_view delimiter = o.text_or("delimiter_entry", "");
+        std::string_view delimiter = kDelimiter(o, "");
         return basic::split_text(input, delimiter.empty() ? std::string_view(",") : delimiter);
       },
   };

@@ -3,6 +3,12 @@
 
 namespace gw::operations {
 
+namespace {
+
+constexpr TextOption kSeparator{"separator_entry", " "};
+
+}  // namespace
+
 Operation word_list_to_phrase() {
   return {
       .name = "Word List to Phrase",
@@ -10,7 +16,7 @@ Operation word_list_to_phrase() {
       .description = "Joins a list, one item a line, into one line with a separator.",
       .widgets = {
           label("Separator:"),
-          entry("separator_entry", " "),
+          kSeparator.widget(),
       },
       .run = run_streamed<basic::kWordListToPhrase>,
       .streaming = &basic::kWordListToPhrase,

@@ -3,15 +3,21 @@
 
 namespace gw::operations {
 
+namespace {
+
+constexpr RadioGroup kTrimMode{"trim_mode", "both"};
+
+}  // namespace
+
 Operation trim_lines() {
   return {
       .name = "Trim Lines",
       .keywords = "strip whitespace spaces",
       .description = "Removes whitespace from both ends, the start or the end of every line.",
       .widgets = {
-          radio("trim_mode", "Trim both sides", "both", true),
-          radio("trim_mode", "Trim left only", "left", false),
-          radio("trim_mode", "Trim right only", "right", false),
+          kTrimMode.button("Trim both sides", "both"),
+          kTrimMode.button("Trim left only", "left"),
+          kTrimMode.button("Trim right only", "right"),
       },
       .run = run_streamed<cleaning::kTrimLines>,
       .streaming = &cleaning::kTrimLines,

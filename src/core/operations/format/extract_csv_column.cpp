@@ -3,6 +3,12 @@
 
 namespace gw::operations {
 
+namespace {
+
+constexpr TextOption kColumn{"column_entry", "column_name"};
+
+}  // namespace
+
 Operation extract_csv_column() {
   return {
       .name = "Extract CSV Column",
@@ -10,10 +16,10 @@ Operation extract_csv_column() {
       .description = "Lists the values of the CSV column with a given header.",
       .widgets = {
           label("Column name:"),
-          entry("column_entry", "column_name"),
+          kColumn.widget(),
       },
       .run = [](std::string_view input, const Options& options) -> std::string {
-        auto name = options.text("column_entry");
+        auto name = kColumn(options);
         if (!name) throw refusal<RefusalKind::NoColumnName>();
         return case_format::extract_csv_column(input, *name);
       },

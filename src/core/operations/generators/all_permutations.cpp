@@ -3,6 +3,12 @@
 
 namespace gw::operations {
 
+namespace {
+
+constexpr NumberOption kMaxPermutations{"max_permutations_entry", "100"};
+
+}  // namespace
+
 Operation all_permutations() {
   return {
       .name = "All Permutations",
@@ -10,11 +16,11 @@ Operation all_permutations() {
       .description = "Lists every order of the items of a list, one a line.",
       .widgets = {
           label("Max permutations:"),
-          number_entry("max_permutations_entry", "100"),
+          kMaxPermutations.widget(),
       },
       .follows_typing = false,
       .run = [](std::string_view input, const Options& o) -> std::string {
-        return generators::generate_permutations(input, o.digits("max_permutations_entry", 100));
+        return generators::generate_permutations(input, kMaxPermutations(o));
       },
   };
 }

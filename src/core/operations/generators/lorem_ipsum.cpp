@@ -3,6 +3,13 @@
 
 namespace gw::operations {
 
+namespace {
+
+constexpr NumberOption kParagraphs{"paragraphs_entry", "3"};
+constexpr NumberOption kWords{"words_entry", "50"};
+
+}  // namespace
+
 Operation lorem_ipsum() {
   return {
       .name = "Lorem Ipsum",
@@ -10,13 +17,13 @@ Operation lorem_ipsum() {
       .description = "Generates placeholder paragraphs.",
       .widgets = {
           label("Paragraphs:"),
-          number_entry("paragraphs_entry", "3"),
+          kParagraphs.widget(),
           label("Words per paragraph:"),
-          number_entry("words_entry", "50"),
+          kWords.widget(),
       },
       .follows_typing = false,
       .run = [](std::string_view, const Options& o) -> std::string {
-        return generators::generate_lorem_ipsum(o.digits("paragraphs_entry", 3), o.digits("words_entry", 50));
+        return generators::generate_lorem_ipsum(kParagraphs(o), kWords(o));
       },
   };
 }

@@ -3,6 +3,14 @@
 
 namespace gw::operations {
 
+namespace {
+
+constexpr SignedNumberOption kStart{"start_entry", "1"};
+constexpr SignedNumberOption kEnd{"end_entry", "100"};
+constexpr SignedNumberOption kStep{"step_entry", "1"};
+
+}  // namespace
+
 Operation number_sequence() {
   return {
       .name = "Number Sequence",
@@ -10,16 +18,16 @@ Operation number_sequence() {
       .description = "Generates the numbers from a start to an end by a step.",
       .widgets = {
           label("Start:"),
-          signed_number_entry("start_entry", "1"),
+          kStart.widget(),
           label("End:"),
-          signed_number_entry("end_entry", "100"),
+          kEnd.widget(),
           label("Step:"),
-          signed_number_entry("step_entry", "1"),
+          kStep.widget(),
       },
       .follows_typing = false,
       .run = [](std::string_view, const Options& o) -> std::string {
-        return generators::generate_number_sequence(o.signed_digits("start_entry", 1), o.signed_digits("end_entry", 100),
-                                        o.signed_digits("step_entry", 1));
+        return generators::generate_number_sequence(kStart(o), kEnd(o),
+                                        kStep(o));
       },
   };
 }

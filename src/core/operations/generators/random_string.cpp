@@ -3,6 +3,16 @@
 
 namespace gw::operations {
 
+namespace {
+
+constexpr NumberOption kLength{"length_entry", "10"};
+constexpr CheckOption kUppercase{"uppercase_var", "Uppercase letters", true};
+constexpr CheckOption kLowercase{"lowercase_var", "Lowercase letters", true};
+constexpr CheckOption kNumbers{"numbers_var", "Numbers", true};
+constexpr CheckOption kSymbols{"symbols_var", "Symbols", false};
+
+}  // namespace
+
 Operation random_string() {
   return {
       .name = "Random String",
@@ -10,17 +20,15 @@ Operation random_string() {
       .description = "Generates a random string of the character types chosen.",
       .widgets = {
           label("Length:"),
-          number_entry("length_entry", "10"),
-          check("uppercase_var", "Uppercase letters", true),
-          check("lowercase_var", "Lowercase letters", true),
-          check("numbers_var", "Numbers", true),
-          check("symbols_var", "Symbols", false),
+          kLength.widget(),
+          kUppercase.widget(),
+          kLowercase.widget(),
+          kNumbers.widget(),
+          kSymbols.widget(),
       },
       .follows_typing = false,
       .run = [](std::string_view, const Options& o) -> std::string {
-        return generators::generate_random_string(o.digits("length_entry", 10), o.flag("uppercase_var", true),
-                                      o.flag("lowercase_var", true), o.flag("numbers_var", true),
-                                      o.flag("symbols_var", false));
+        return generators::generate_random_string(kLength(o), kUppercase(o), kLowercase(o), kNumbers(o), kSymbols(o));
       },
   };
 }

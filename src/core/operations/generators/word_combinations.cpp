@@ -3,6 +3,12 @@
 
 namespace gw::operations {
 
+namespace {
+
+constexpr NumberOption kMaxCombinations{"max_combinations_entry", "100"};
+
+}  // namespace
+
 Operation word_combinations() {
   return {
       .name = "Word Combinations",
@@ -10,11 +16,11 @@ Operation word_combinations() {
       .description = "Lists combinations of two to four items of a list, one a line.",
       .widgets = {
           label("Max combinations:"),
-          number_entry("max_combinations_entry", "100"),
+          kMaxCombinations.widget(),
       },
       .follows_typing = false,
       .run = [](std::string_view input, const Options& o) -> std::string {
-        return generators::generate_word_combinations(input, o.digits("max_combinations_entry", 100));
+        return generators::generate_word_combinations(input, kMaxCombinations(o));
       },
   };
 }

@@ -3,6 +3,12 @@
 
 namespace gw::operations {
 
+namespace {
+
+constexpr NumberOption kStartNum{"start_num_entry", "1"};
+
+}  // namespace
+
 Operation add_line_numbers() {
   return {
       .name = "Add Line Numbers",
@@ -10,7 +16,7 @@ Operation add_line_numbers() {
       .description = "Numbers the lines, from a start number.",
       .widgets = {
           label("Start number:"),
-          number_entry("start_num_entry", "1"),
+          kStartNum.widget(),
       },
       .run = run_streamed<lines::kAddLineNumbers>,
       .streaming = &lines::kAddLineNumbers,

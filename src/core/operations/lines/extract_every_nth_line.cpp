@@ -3,6 +3,12 @@
 
 namespace gw::operations {
 
+namespace {
+
+constexpr NumberOption kNth{"nth_entry", "2", 1};
+
+}  // namespace
+
 Operation extract_every_nth_line() {
   return {
       .name = "Extract Every Nth Line",
@@ -10,7 +16,7 @@ Operation extract_every_nth_line() {
       .description = "Keeps every Nth line.",
       .widgets = {
           label("Extract every:"),
-          number_entry("nth_entry", "2", 1),
+          kNth.widget(),
       },
       .run = run_streamed<lines::kExtractNthLines>,
       .streaming = &lines::kExtractNthLines,

@@ -3,6 +3,13 @@
 
 namespace gw::operations {
 
+namespace {
+
+constexpr NumberOption kStartLine{"start_line_entry", "1"};
+constexpr NumberOption kEndLine{"end_line_entry", "10"};
+
+}  // namespace
+
 Operation remove_line_ranges() {
   return {
       .name = "Remove Line Ranges",
@@ -10,9 +17,9 @@ Operation remove_line_ranges() {
       .description = "Deletes the lines from one line number to another.",
       .widgets = {
           label("Start line:"),
-          number_entry("start_line_entry", "1"),
+          kStartLine.widget(),
           label("End line:"),
-          number_entry("end_line_entry", "10"),
+          kEndLine.widget(),
       },
       .run = run_streamed<lines::kRemoveLineRanges>,
       .streaming = &lines::kRemoveLineRanges,

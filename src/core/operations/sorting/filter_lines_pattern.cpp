@@ -3,6 +3,14 @@
 
 namespace gw::operations {
 
+namespace {
+
+constexpr TextOption kPattern{"pattern_entry", "search pattern"};
+constexpr CheckOption kKeepMatching{"keep_matching", "Keep matching lines (uncheck to remove)", true};
+constexpr RadioGroup kFilterType{"filter_type", "contains"};
+
+}  // namespace
+
 Operation filter_lines_pattern() {
   return {
       .name = "Filter Lines (Pattern)",
@@ -10,11 +18,11 @@ Operation filter_lines_pattern() {
       .description = "Keeps or drops the lines that contain, start or end with a text.",
       .widgets = {
           label("Pattern:"),
-          entry("pattern_entry", "search pattern"),
-          radio("filter_type", "Contains", "contains", true),
-          radio("filter_type", "Starts with", "starts_with", false),
-          radio("filter_type", "Ends with", "ends_with", false),
-          check("keep_matching", "Keep matching lines (uncheck to remove)", true),
+          kPattern.widget(),
+          kFilterType.button("Contains", "contains"),
+          kFilterType.button("Starts with", "starts_with"),
+          kFilterType.button("Ends with", "ends_with"),
+          kKeepMatching.widget(),
       },
       .run = run_streamed<sorting::kFilterLines>,
       .streaming = &sorting::kFilterLines,

@@ -3,6 +3,13 @@
 
 namespace gw::operations {
 
+namespace {
+
+constexpr TextOption kPattern{"pattern_entry", "search pattern"};
+constexpr CheckOption kKeepMatching{"keep_matching", "Keep matching lines", true};
+
+}  // namespace
+
 Operation keep_remove_matching_lines() {
   return {
       .name = "Keep/Remove Matching Lines",
@@ -10,8 +17,8 @@ Operation keep_remove_matching_lines() {
       .description = "Keeps or drops the lines that contain a text.",
       .widgets = {
           label("Pattern:"),
-          entry("pattern_entry", "search pattern"),
-          check("keep_matching", "Keep matching lines", true),
+          kPattern.widget(),
+          kKeepMatching.widget(),
       },
       .run = run_streamed<sorting::kKeepRemoveMatchingLines>,
       .streaming = &sorting::kKeepRemoveMatchingLines,

@@ -3,17 +3,24 @@
 
 namespace gw::operations {
 
+namespace {
+
+constexpr CheckOption kSortByWords{"sort_by_words", "Sort by word count (not character count)", false};
+constexpr CheckOption kReverse{"reverse_var", "Reverse order", false};
+
+}  // namespace
+
 Operation sort_by_length() {
   return {
       .name = "Sort by Length",
       .keywords = "order length shortest longest",
       .description = "Sorts the lines by their length in characters or words.",
       .widgets = {
-          check("sort_by_words", "Sort by word count (not character count)", false),
-          check("reverse_var", "Reverse order", false),
+          kSortByWords.widget(),
+          kReverse.widget(),
       },
       .run = [](std::string_view input, const Options& o) -> std::string {
-        return sorting::sort_by_length(input, o.flag("sort_by_words", false), o.flag("reverse_var", false));
+        return sorting::sort_by_length(input, kSortByWords(o), kReverse(o));
       },
       .streaming = &sorting::kSortByLength,
   };

@@ -3,14 +3,20 @@
 
 namespace gw::operations {
 
+namespace {
+
+constexpr CheckOption kReverse{"reverse_var", "Reverse order (descending)", false};
+
+}  // namespace
+
 Operation sort_numbers() {
   return {
       .name = "Sort Numbers",
       .keywords = "numeric order numbers",
       .description = "Sorts the lines by their numeric value.",
-      .widgets = {check("reverse_var", "Reverse order (descending)", false)},
+      .widgets = {kReverse.widget()},
       .run = [](std::string_view input, const Options& o) -> std::string {
-        return sorting::sort_numbers(input, o.flag("reverse_var", false));
+        return sorting::sort_numbers(input, kReverse(o));
       },
       .streaming = &sorting::kSortNumbers,
   };
