@@ -239,6 +239,8 @@ class StrippedLines final : public PieceWork {
   bool first_ = true;
 };
 
+}  // namespace
+
 std::unique_ptr<PieceWork> stripped_lines_work(std::string_view separator) {
   return std::make_unique<StrippedLines>(separator);
 }
@@ -261,28 +263,12 @@ std::unique_ptr<PieceWork> lines_without_work(std::string_view pattern, bool use
   });
 }
 
-}  // namespace
-
-const Streaming kAddPrefixSuffix{Pieces::Lines, [](const Options& o, const WorkLimits&) {
-  return prefix_suffix_work(o.text_or("prefix_entry", ""), o.text_or("suffix_entry", ""));
-}};
-
 const Streaming kRemoveEmptyLines{Pieces::Lines, [](const Options&, const WorkLimits&) {
   return kept_lines([](std::string_view line) { return !is_blank(line); });
 }};
 
 const Streaming kMergeLines{Pieces::Lines, [](const Options&, const WorkLimits&) {
   return stripped_lines_work(" ");
-}};
-
-const Streaming kWordListToPhrase{Pieces::Lines, [](const Options& o, const WorkLimits&) {
-  return stripped_lines_work(o.text_or("separator_entry", " "));
-}};
-
-const Streaming kRemoveLinesContaining{Pieces::Lines, [](const Options& o, const WorkLimits&) {
-  const std::string_view pattern = o.text_or("remove_pattern_entry", "");
-  if (pattern.empty()) return unchanged_lines();
-  return lines_without_work(pattern, o.flag("remove_regex_var", false));
 }};
 
 std::string add_prefix_suffix(std::string_view text, std::string_view prefix,
@@ -437,23 +423,18 @@ class UniqueLines final : public PieceWork {
 
 }  // namespace
 
-const Streaming kSortLines{
-    Pieces::Lines,
-    [](const Options& o, const WorkLimits& limits) -> std::unique_ptr<PieceWork> {
-      const bool reverse = o.flag("reverse_var", false), natural = o.flag("natural_var", false);
-      MergeKey key;
-      if (natural) {
-        key = [](std::string_view line, std::string& room) {
-          room.clear();
-          append_natural_key(room, line);
-          return std::string_view(room);
-        };
-      }
-      return sorted_lines_work([=](std::string_view lines) { return sort_lines(lines, reverse, natural); },
-                               std::move(key), reverse, limits);
-    },
-    true,
-};
+std::unique_ptr<PieceWork> sort_lines_work(bool reverse, bool natural, const WorkLimits& limits) {
+  MergeKey key;
+  if (natural) {
+    key = [](std::string_view line, std::string& room) {
+      room.clear();
+      append_natural_key(room, line);
+      return std::string_view(room);
+    };
+  }
+  return sorted_lines_work([=](std::string_view lines) { return sort_lines(lines, reverse, natural); }, std::move(key),
+                           reverse, limits);
+}
 
 const Streaming kRemoveDuplicateLines{
     Pieces::Lines,

@@ -1,6 +1,7 @@
 // Basic Text: everyday line operations.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -27,16 +28,21 @@ std::string remove_lines_containing(std::string_view text, std::string_view patt
                                     bool use_regex = false);
 std::string word_list_to_phrase(std::string_view text, std::string_view separator = " ");
 
-// How the operations that run line by line do it.
-extern const Streaming kAddPrefixSuffix;
-// Sorting past the memory limit, in runs merged at the end; their
-// whole-text runners are sort_lines and remove_duplicate_lines, the same
-// work without runs.
-extern const Streaming kSortLines;
+// The work on pieces of lines, for the operations whose options choose it.
+std::unique_ptr<PieceWork> prefix_suffix_work(std::string_view prefix, std::string_view suffix);
+// Each non-blank line trimmed, joined by `separator`.
+std::unique_ptr<PieceWork> stripped_lines_work(std::string_view separator);
+// Refuses a regular expression that doesn't compile.
+std::unique_ptr<PieceWork> lines_without_work(std::string_view pattern, bool use_regex);
+// Sorting past the memory limit, in runs merged at the end; the whole-text
+// runner is sort_lines, the same work without runs.
+std::unique_ptr<PieceWork> sort_lines_work(bool reverse, bool natural, const WorkLimits& limits);
+
+// How the operations without options that run line by line do it.
+// Sorting past the memory limit, as sort_lines_work does; the whole-text
+// runner is remove_duplicate_lines, the same work without runs.
 extern const Streaming kRemoveDuplicateLines;
 extern const Streaming kRemoveEmptyLines;
 extern const Streaming kMergeLines;
-extern const Streaming kRemoveLinesContaining;
-extern const Streaming kWordListToPhrase;
 
 }  // namespace gw::basic

@@ -96,11 +96,11 @@ std::string_view (*trim_of(std::string_view mode))(std::string_view) {
   return strip_ws;
 }
 
+}  // namespace
+
 std::unique_ptr<PieceWork> trim_work(std::string_view mode) {
   return each_line([trim = trim_of(mode)](std::string& out, std::string_view line) { out.append(trim(line)); });
 }
-
-}  // namespace
 
 const Streaming kRemoveLineBreaks{Pieces::Blocks, [](const Options&, const WorkLimits&) {
   return each_block([](std::string& out, std::string_view block) {
@@ -110,10 +110,6 @@ const Streaming kRemoveLineBreaks{Pieces::Blocks, [](const Options&, const WorkL
 
 const Streaming kSingleSpaces{Pieces::Blocks, [](const Options&, const WorkLimits&) -> std::unique_ptr<PieceWork> {
   return std::make_unique<SingleSpaces>();
-}};
-
-const Streaming kTrimLines{Pieces::Lines, [](const Options& o, const WorkLimits&) {
-  return trim_work(o.text_or("trim_mode", "both"));
 }};
 
 const Streaming kRemovePunctuation{Pieces::Blocks, [](const Options&, const WorkLimits&) {

@@ -2,6 +2,7 @@
 // characters, digits and markup tags.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -22,9 +23,10 @@ std::string normalize_whitespace(std::string_view text);
 
 // How the operations that run in pieces do it: Remove Extra Spaces and
 // Normalize Whitespace are one work.
+// Trim Lines, by whole lines; mode "both", "left" or "right".
+std::unique_ptr<PieceWork> trim_work(std::string_view mode);
 extern const Streaming kRemoveLineBreaks;
 extern const Streaming kSingleSpaces;
-extern const Streaming kTrimLines;
 extern const Streaming kRemovePunctuation;
 extern const Streaming kRemoveNonAscii;
 extern const Streaming kRemoveNumbers;

@@ -99,6 +99,18 @@ class LineNumbers final : public PieceWork {
   bool first_ = true;
 };
 
+// Positions from 1, clamped into what a count of lines can reach.
+std::uint64_t position(const Integer& value) { return static_cast<std::uint64_t>(clamp(value, 0, 1L << 62)); }
+
+}  // namespace
+
+std::unique_ptr<PieceWork> line_numbers_work(const Integer& start) { return std::make_unique<LineNumbers>(start); }
+
+// Only a start of 4300 digits comes near the limit within any count of lines.
+bool line_numbers_need_whole_input(const Integer& start) {
+  return !within_decimal_limit(to_decimal(start).size() + 1);
+}
+
 // Lines 1, 1+n, 1+2n, ...
 std::unique_ptr<PieceWork> every_nth(const Integer& n) {
   if (n == 0) throw Failure("Extract every: the step must not be zero");
@@ -107,9 +119,6 @@ std::unique_ptr<PieceWork> every_nth(const Integer& n) {
   return kept_lines([step = static_cast<std::uint64_t>(clamp(n, 1, 1L << 62)), index = std::uint64_t{0}](
                         std::string_view) mutable { return index++ % step == 0; });
 }
-
-// Positions from 1, clamped into what a count of lines can reach.
-std::uint64_t position(const Integer& value) { return static_cast<std::uint64_t>(clamp(value, 0, 1L << 62)); }
 
 std::unique_ptr<PieceWork> without_range(const Integer& start_line, const Integer& end_line) {
   if (start_line > end_line) return unchanged_lines();
@@ -120,28 +129,8 @@ std::unique_ptr<PieceWork> without_range(const Integer& start_line, const Intege
   });
 }
 
-}  // namespace
-
-const Streaming kAddLineNumbers{
-    Pieces::Lines,
-    [](const Options& o, const WorkLimits&) -> std::unique_ptr<PieceWork> {
-      return std::make_unique<LineNumbers>(o.digits("start_num_entry", 1));
-    },
-    false,
-    // Only a start of 4300 digits comes near the limit within any count of lines.
-    [](const Options& o) { return !within_decimal_limit(to_decimal(o.digits("start_num_entry", 1)).size() + 1); },
-};
-
 const Streaming kRemoveLineNumbers{Pieces::Lines, [](const Options&, const WorkLimits&) {
   return each_line([](std::string& out, std::string_view line) { out.append(line.substr(number_prefix_length(line))); });
-}};
-
-const Streaming kExtractNthLines{Pieces::Lines, [](const Options& o, const WorkLimits&) {
-  return every_nth(o.digits("nth_entry", 2));
-}};
-
-const Streaming kRemoveLineRanges{Pieces::Lines, [](const Options& o, const WorkLimits&) {
-  return without_range(o.digits("start_line_entry", 1), o.digits("end_line_entry", 10));
 }};
 
 std::string add_line_numbers(std::string_view text, const Integer& start) {

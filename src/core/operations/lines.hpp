@@ -2,6 +2,7 @@
 // line, and removing a range of lines by position (positions count from 1).
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -27,9 +28,12 @@ std::string remove_specific_line_ranges(std::string_view text, const Integer& st
                                         const Integer& end_line);
 
 // How each runs, line by line.
-extern const Streaming kAddLineNumbers;
+std::unique_ptr<PieceWork> line_numbers_work(const Integer& start);
+// Whether numbering from `start` may pass the decimal limit on a later line.
+bool line_numbers_need_whole_input(const Integer& start);
+// Throw gw::Failure for a step that isn't positive.
+std::unique_ptr<PieceWork> every_nth(const Integer& n);
+std::unique_ptr<PieceWork> without_range(const Integer& start_line, const Integer& end_line);
 extern const Streaming kRemoveLineNumbers;
-extern const Streaming kExtractNthLines;
-extern const Streaming kRemoveLineRanges;
 
 }  // namespace gw::lines

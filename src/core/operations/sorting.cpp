@@ -214,8 +214,6 @@ std::string sort_by_length(std::string_view text, bool by_words, bool reverse) {
   return join_lines(lines);
 }
 
-namespace {
-
 // Byte comparison is code point comparison: a UTF-8 pattern can only match
 // at a code point boundary.
 std::unique_ptr<PieceWork> pattern_filter(std::string_view pattern, std::string_view filter_type, bool keep_matching) {
@@ -231,24 +229,10 @@ std::unique_ptr<PieceWork> pattern_filter(std::string_view pattern, std::string_
   return keep([](std::string_view, std::string_view) { return false; });
 }
 
-}  // namespace
-
 std::string filter_lines_by_pattern(std::string_view text, std::string_view pattern,
                                     std::string_view filter_type, bool keep_matching) {
   return run_in_one_piece(*pattern_filter(pattern, filter_type, keep_matching), text);
 }
-
-const Streaming kFilterLines{Pieces::Lines, [](const Options& o, const WorkLimits&) {
-  const auto pattern = o.text("pattern_entry");
-  if (!pattern) return unchanged_lines();
-  return pattern_filter(*pattern, o.text_or("filter_type", "contains"), o.flag("keep_matching", true));
-}};
-
-const Streaming kKeepRemoveMatchingLines{Pieces::Lines, [](const Options& o, const WorkLimits&) {
-  const auto pattern = o.text("pattern_entry");
-  if (!pattern) return unchanged_lines();
-  return pattern_filter(*pattern, "contains", o.flag("keep_matching", true));
-}};
 
 namespace {
 
@@ -272,31 +256,19 @@ std::string_view number_key(std::string_view line, bool reverse, std::string& ro
 
 }  // namespace
 
-const Streaming kSortNumbers{
-    Pieces::Lines,
-    [](const Options& o, const WorkLimits& limits) {
-      const bool reverse = o.flag("reverse_var", false);
-      return sorted_lines_work([=](std::string_view lines) { return sort_numbers(lines, reverse); },
-                               [=](std::string_view line, std::string& room) { return number_key(line, reverse, room); },
-                               false, limits);
-    },
-    true,
-};
+std::unique_ptr<PieceWork> sort_numbers_work(bool reverse, const WorkLimits& limits) {
+  return sorted_lines_work([=](std::string_view lines) { return sort_numbers(lines, reverse); },
+                           [=](std::string_view line, std::string& room) { return number_key(line, reverse, room); },
+                           false, limits);
+}
 
-const Streaming kSortByLength{
-    Pieces::Lines,
-    [](const Options& o, const WorkLimits& limits) {
-      const bool by_words = o.flag("sort_by_words", false), reverse = o.flag("reverse_var", false);
-      return sorted_lines_work(
-          [=](std::string_view lines) { return sort_by_length(lines, by_words, reverse); },
-          [=](std::string_view line, std::string& room) {
-            return big_endian_key(by_words ? count_words(line) : count_code_points(line), room);
-          },
-          reverse, limits);
-    },
-    true,
-};
-
-
+std::unique_ptr<PieceWork> sort_by_length_work(bool by_words, bool reverse, const WorkLimits& limits) {
+  return sorted_lines_work(
+      [=](std::string_view lines) { return sort_by_length(lines, by_words, reverse); },
+      [=](std::string_view line, std::string& room) {
+        return big_endian_key(by_words ? count_words(line) : count_code_points(line), room);
+      },
+      reverse, limits);
+}
 
 }  // namespace gw::sorting

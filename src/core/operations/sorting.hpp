@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -31,10 +32,10 @@ std::string filter_lines_by_pattern(std::string_view text, std::string_view patt
                                     std::string_view filter_type = "contains",
                                     bool keep_matching = true);
 
-// Both sort past the memory limit, in runs merged at the end.
-extern const Streaming kSortNumbers;
-extern const Streaming kSortByLength;
-extern const Streaming kFilterLines;
-extern const Streaming kKeepRemoveMatchingLines;
+// How each runs, line by line. Both sorts go past the memory limit, in
+// runs merged at the end.
+std::unique_ptr<PieceWork> sort_numbers_work(bool reverse, const WorkLimits& limits);
+std::unique_ptr<PieceWork> sort_by_length_work(bool by_words, bool reverse, const WorkLimits& limits);
+std::unique_ptr<PieceWork> pattern_filter(std::string_view pattern, std::string_view filter_type, bool keep_matching);
 
 }  // namespace gw::sorting

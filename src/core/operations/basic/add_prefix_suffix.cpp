@@ -8,6 +8,10 @@ namespace {
 constexpr TextOption kPrefix{"prefix_entry", "Text to add before each line"};
 constexpr TextOption kSuffix{"suffix_entry", "Text to add after each line"};
 
+const Streaming kStreaming{Pieces::Lines, [](const Options& o, const WorkLimits&) {
+  return basic::prefix_suffix_work(kPrefix(o, ""), kSuffix(o, ""));
+}};
+
 }  // namespace
 
 Operation add_prefix_suffix() {
@@ -21,8 +25,8 @@ Operation add_prefix_suffix() {
           label("Suffix:"),
           kSuffix.widget(),
       },
-      .run = run_streamed<basic::kAddPrefixSuffix>,
-      .streaming = &basic::kAddPrefixSuffix,
+      .run = run_streamed<kStreaming>,
+      .streaming = &kStreaming,
   };
 }
 

@@ -8,6 +8,12 @@ namespace {
 constexpr TextOption kRemovePattern{"remove_pattern_entry", "text to match"};
 constexpr CheckOption kRemoveRegex{"remove_regex_var", "Use regular expressions", false};
 
+const Streaming kStreaming{Pieces::Lines, [](const Options& o, const WorkLimits&) {
+  const std::string_view pattern = kRemovePattern(o, "");
+  if (pattern.empty()) return unchanged_lines();
+  return basic::lines_without_work(pattern, kRemoveRegex(o));
+}};
+
 }  // namespace
 
 Operation remove_lines_containing() {
@@ -20,8 +26,8 @@ Operation remove_lines_containing() {
           kRemovePattern.widget(),
           kRemoveRegex.widget(),
       },
-      .run = run_streamed<basic::kRemoveLinesContaining>,
-      .streaming = &basic::kRemoveLinesContaining,
+      .run = run_streamed<kStreaming>,
+      .streaming = &kStreaming,
   };
 }
 

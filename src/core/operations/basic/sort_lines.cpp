@@ -8,6 +8,12 @@ namespace {
 constexpr CheckOption kReverse{"reverse_var", "Reverse order", false};
 constexpr CheckOption kNatural{"natural_var", "Natural sorting", false};
 
+const Streaming kStreaming{
+    Pieces::Lines,
+    [](const Options& o, const WorkLimits& limits) { return basic::sort_lines_work(kReverse(o), kNatural(o), limits); },
+    true,
+};
+
 }  // namespace
 
 Operation sort_lines() {
@@ -22,7 +28,7 @@ Operation sort_lines() {
       .run = [](std::string_view input, const Options& o) -> std::string {
         return basic::sort_lines(input, kReverse(o), kNatural(o));
       },
-      .streaming = &basic::kSortLines,
+      .streaming = &kStreaming,
   };
 }
 

@@ -7,6 +7,10 @@ namespace {
 
 constexpr TextOption kSeparator{"separator_entry", " "};
 
+const Streaming kStreaming{Pieces::Lines, [](const Options& o, const WorkLimits&) {
+  return basic::stripped_lines_work(kSeparator(o, " "));
+}};
+
 }  // namespace
 
 Operation word_list_to_phrase() {
@@ -18,8 +22,8 @@ Operation word_list_to_phrase() {
           label("Separator:"),
           kSeparator.widget(),
       },
-      .run = run_streamed<basic::kWordListToPhrase>,
-      .streaming = &basic::kWordListToPhrase,
+      .run = run_streamed<kStreaming>,
+      .streaming = &kStreaming,
   };
 }
 

@@ -7,6 +7,10 @@ namespace {
 
 constexpr RadioGroup kTrimMode{"trim_mode", "both"};
 
+const Streaming kStreaming{Pieces::Lines, [](const Options& o, const WorkLimits&) {
+  return cleaning::trim_work(kTrimMode(o));
+}};
+
 }  // namespace
 
 Operation trim_lines() {
@@ -19,8 +23,8 @@ Operation trim_lines() {
           kTrimMode.button("Trim left only", "left"),
           kTrimMode.button("Trim right only", "right"),
       },
-      .run = run_streamed<cleaning::kTrimLines>,
-      .streaming = &cleaning::kTrimLines,
+      .run = run_streamed<kStreaming>,
+      .streaming = &kStreaming,
   };
 }
 

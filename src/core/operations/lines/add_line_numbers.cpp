@@ -7,6 +7,13 @@ namespace {
 
 constexpr NumberOption kStartNum{"start_num_entry", "1"};
 
+const Streaming kStreaming{
+    Pieces::Lines,
+    [](const Options& o, const WorkLimits&) { return lines::line_numbers_work(kStartNum(o)); },
+    false,
+    [](const Options& o) { return lines::line_numbers_need_whole_input(kStartNum(o)); },
+};
+
 }  // namespace
 
 Operation add_line_numbers() {
@@ -18,8 +25,8 @@ Operation add_line_numbers() {
           label("Start number:"),
           kStartNum.widget(),
       },
-      .run = run_streamed<lines::kAddLineNumbers>,
-      .streaming = &lines::kAddLineNumbers,
+      .run = run_streamed<kStreaming>,
+      .streaming = &kStreaming,
   };
 }
 

@@ -7,6 +7,10 @@ namespace {
 
 constexpr NumberOption kNth{"nth_entry", "2", 1};
 
+const Streaming kStreaming{Pieces::Lines, [](const Options& o, const WorkLimits&) {
+  return lines::every_nth(kNth(o));
+}};
+
 }  // namespace
 
 Operation extract_every_nth_line() {
@@ -18,8 +22,8 @@ Operation extract_every_nth_line() {
           label("Extract every:"),
           kNth.widget(),
       },
-      .run = run_streamed<lines::kExtractNthLines>,
-      .streaming = &lines::kExtractNthLines,
+      .run = run_streamed<kStreaming>,
+      .streaming = &kStreaming,
   };
 }
 

@@ -8,6 +8,10 @@ namespace {
 constexpr NumberOption kStartLine{"start_line_entry", "1"};
 constexpr NumberOption kEndLine{"end_line_entry", "10"};
 
+const Streaming kStreaming{Pieces::Lines, [](const Options& o, const WorkLimits&) {
+  return lines::without_range(kStartLine(o), kEndLine(o));
+}};
+
 }  // namespace
 
 Operation remove_line_ranges() {
@@ -21,8 +25,8 @@ Operation remove_line_ranges() {
           label("End line:"),
           kEndLine.widget(),
       },
-      .run = run_streamed<lines::kRemoveLineRanges>,
-      .streaming = &lines::kRemoveLineRanges,
+      .run = run_streamed<kStreaming>,
+      .streaming = &kStreaming,
   };
 }
 

@@ -9,6 +9,12 @@ constexpr TextOption kPattern{"pattern_entry", "search pattern"};
 constexpr CheckOption kKeepMatching{"keep_matching", "Keep matching lines (uncheck to remove)", true};
 constexpr RadioGroup kFilterType{"filter_type", "contains"};
 
+const Streaming kStreaming{Pieces::Lines, [](const Options& o, const WorkLimits&) {
+  const auto pattern = kPattern(o);
+  if (!pattern) return unchanged_lines();
+  return sorting::pattern_filter(*pattern, kFilterType(o), kKeepMatching(o));
+}};
+
 }  // namespace
 
 Operation filter_lines_pattern() {
@@ -24,8 +30,8 @@ Operation filter_lines_pattern() {
           kFilterType.button("Ends with", "ends_with"),
           kKeepMatching.widget(),
       },
-      .run = run_streamed<sorting::kFilterLines>,
-      .streaming = &sorting::kFilterLines,
+      .run = run_streamed<kStreaming>,
+      .streaming = &kStreaming,
   };
 }
 

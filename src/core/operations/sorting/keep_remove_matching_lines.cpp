@@ -8,6 +8,12 @@ namespace {
 constexpr TextOption kPattern{"pattern_entry", "search pattern"};
 constexpr CheckOption kKeepMatching{"keep_matching", "Keep matching lines", true};
 
+const Streaming kStreaming{Pieces::Lines, [](const Options& o, const WorkLimits&) {
+  const auto pattern = kPattern(o);
+  if (!pattern) return unchanged_lines();
+  return sorting::pattern_filter(*pattern, "contains", kKeepMatching(o));
+}};
+
 }  // namespace
 
 Operation keep_remove_matching_lines() {
@@ -20,8 +26,8 @@ Operation keep_remove_matching_lines() {
           kPattern.widget(),
           kKeepMatching.widget(),
       },
-      .run = run_streamed<sorting::kKeepRemoveMatchingLines>,
-      .streaming = &sorting::kKeepRemoveMatchingLines,
+      .run = run_streamed<kStreaming>,
+      .streaming = &kStreaming,
   };
 }
 

@@ -8,6 +8,14 @@ namespace {
 constexpr CheckOption kSortByWords{"sort_by_words", "Sort by word count (not character count)", false};
 constexpr CheckOption kReverse{"reverse_var", "Reverse order", false};
 
+const Streaming kStreaming{
+    Pieces::Lines,
+    [](const Options& o, const WorkLimits& limits) {
+      return sorting::sort_by_length_work(kSortByWords(o), kReverse(o), limits);
+    },
+    true,
+};
+
 }  // namespace
 
 Operation sort_by_length() {
@@ -22,7 +30,7 @@ Operation sort_by_length() {
       .run = [](std::string_view input, const Options& o) -> std::string {
         return sorting::sort_by_length(input, kSortByWords(o), kReverse(o));
       },
-      .streaming = &sorting::kSortByLength,
+      .streaming = &kStreaming,
   };
 }
 

@@ -7,6 +7,12 @@ namespace {
 
 constexpr CheckOption kReverse{"reverse_var", "Reverse order (descending)", false};
 
+const Streaming kStreaming{
+    Pieces::Lines,
+    [](const Options& o, const WorkLimits& limits) { return sorting::sort_numbers_work(kReverse(o), limits); },
+    true,
+};
+
 }  // namespace
 
 Operation sort_numbers() {
@@ -18,7 +24,7 @@ Operation sort_numbers() {
       .run = [](std::string_view input, const Options& o) -> std::string {
         return sorting::sort_numbers(input, kReverse(o));
       },
-      .streaming = &sorting::kSortNumbers,
+      .streaming = &kStreaming,
   };
 }
 
