@@ -1,4 +1,4 @@
-// The option widgets of one operation, built from its catalogue row: labels,
+// The option widgets of one operation, built from its definition: labels,
 // entries, check boxes and radio buttons in one column. The panel holds the
 // values and gives them as the processing cycle takes them.
 #pragma once

@@ -21,7 +21,7 @@ using OptionValues = std::map<std::string, OptionValue, std::less<>>;
 // One typed read of an option, with the value that stands in for it when
 // it is absent (none for text(), whose caller decides). Collected only when
 // asked for, so that a test can hold every operation's reads against the
-// attributes and initial values its catalogue row declares.
+// attributes and initial values its definition declares.
 struct OptionRead {
   enum class As { Text, Flag, Digits, SignedDigits };
   std::string attribute;

@@ -1,5 +1,5 @@
 // Operations that run on their input a piece at a time. An operation that
-// can says how once, in its catalogue row: by whole lines, by blocks cut
+// can says how once, in its definition: by whole lines, by blocks cut
 // anywhere between two code points, and whether its output comes only after
 // the last piece (a count, a sort). Its work is one object that takes the
 // pieces in order; the processing cycle hands it the whole text as one
@@ -179,7 +179,7 @@ std::string run_apart(const Streaming& streaming, const TextStore& input, const 
 // machine has more than one core, and the work's pieces stand apart.
 bool worth_apart(const Streaming& streaming, const Options& options, std::size_t size);
 
-// The whole-text runner of a streaming operation, for its catalogue row.
+// The whole-text runner of a streaming operation, for its definition.
 template <const Streaming& S>
 std::string run_streamed(std::string_view input, const Options& options) {
   return run_whole(S, input, options);
