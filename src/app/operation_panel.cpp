@@ -34,6 +34,16 @@ int margin_of(const Operation& operation, std::size_t index) {
 
 QString q(std::string_view s) { return to_qstring(s); }
 
+// The button of radio group `attribute` that sets it to `value`, if any.
+QAbstractButton* radio_button(const std::map<std::string, QButtonGroup*, std::less<>>& groups,
+                              std::string_view attribute, std::string_view value) {
+  const auto group = groups.find(attribute);
+  if (group == groups.end()) return nullptr;
+  for (QAbstractButton* button : group->second->buttons())
+    if (button->property("value").toString() == q(value)) return button;
+  return nullptr;
+}
+
 }  // namespace
 
 OperationPanel::OperationPanel(const Operation& operation, const QString& taken, QWidget* parent)
@@ -147,18 +157,19 @@ void OperationPanel::build() {
 
 void OperationPanel::reset() {
   for (auto& [attribute, entry] : entries_) entry->clear();
-  for (const Widget& w : operation_.widgets) {
-    if (w.kind == WidgetKind::CheckBox) check_boxes_.at(std::string(w.attribute))->setChecked(w.initially_on);
-  }
   // A group holds no value until a button of it is chosen.
   for (auto& [attribute, group] : radio_groups_) {
     group->setExclusive(false);
     for (QAbstractButton* b : group->buttons()) b->setChecked(false);
     group->setExclusive(true);
   }
-  for (const Widget& w : operation_.widgets)
-    if (w.kind == WidgetKind::RadioButton && w.initially_on)
-      findChild<QRadioButton*>(q(std::string(w.attribute) + "=" + std::string(w.value)))->setChecked(true);
+  // The values a fresh panel holds are the catalogue's: entries empty.
+  for (const auto& [attribute, value] : initial_option_values(operation_)) {
+    if (const bool* on = std::get_if<bool>(&value))
+      check_boxes_.at(attribute)->setChecked(*on);
+    else if (QAbstractButton* button = radio_button(radio_groups_, attribute, std::get<std::string>(value)))
+      button->setChecked(true);
+  }
 }
 
 OptionValues OperationPanel::values() const {
@@ -176,7 +187,7 @@ void OperationPanel::set_values(const OptionValues& values) {
   for (const auto& [attribute, value] : values) {
     if (const auto* text = std::get_if<std::string>(&value)) {
       if (auto it = entries_.find(attribute); it != entries_.end()) it->second->setText(q(*text));
-      if (auto* radio = findChild<QRadioButton*>(q(attribute + "=" + *text))) radio->setChecked(true);
+      if (QAbstractButton* radio = radio_button(radio_groups_, attribute, *text)) radio->setChecked(true);
     } else if (auto it = check_boxes_.find(attribute); it != check_boxes_.end()) {
       it->second->setChecked(std::get<bool>(value));
     }
