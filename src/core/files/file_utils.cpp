@@ -25,6 +25,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/codec/decoder.hpp"
+#include "core/codec/utf8.hpp"
+#include "core/codec/windows1252.hpp"
 #include "core/job.hpp"
 #include "core/formats/json.hpp"
 #include "core/formats/pattern.hpp"
@@ -52,7 +55,7 @@ std::string describe_errno(int err, std::string_view path) {
 // look at the current job's stop flag between two pieces.
 constexpr std::size_t kPiece = std::size_t{1} << 20;
 
-constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+using codec::kUtf8Bom;
 
 // ---------------------------------------------------------------- encodings
 
@@ -111,249 +114,54 @@ struct Progress {
   void at(std::size_t done) { pass.at(base + done); }
 };
 
-// The first byte from 0x80 up at or after `i` and before `end`, or `end`:
-// eight bytes at a time through runs of ASCII.
-std::size_t next_high_byte(std::string_view s, std::size_t i, std::size_t end) {
-  constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
-  for (; i + 8 <= end; i += 8) {
-    std::uint64_t word;
-    std::memcpy(&word, s.data() + i, 8);
-    if (word & kHighBits) break;
+// Decodes all of `bytes` with `decoder`, a piece at a time with the
+// progress told between, into a text of `reserve` bytes to start with:
+// nothing when the text is the bytes as they stand. Nothing either when
+// the decoder stops, whose flaw then tells why.
+std::optional<std::string> decode_pieces(codec::Decoder& decoder, std::string_view bytes, Progress progress,
+                                         std::size_t reserve) {
+  std::optional<std::string> text;
+  std::string scratch;
+  for (std::size_t i = 0;;) {
+    progress.at(i);
+    const std::size_t end = std::min(bytes.size(), i + kPiece);
+    const bool last = end == bytes.size();
+    const codec::Decoded piece = decoder.feed(bytes.substr(i, end - i), last, scratch);
+    if (decoder.stopped()) return std::nullopt;
+    const bool as_is = piece.text.data() == bytes.data() + i && piece.text.size() == piece.consumed;
+    if (!as_is && !text) {
+      text.emplace();
+      text->reserve(std::max(reserve, i + piece.text.size()));
+      text->append(bytes.substr(0, i));
+    }
+    if (text) text->append(piece.text);
+    i += piece.consumed;
+    if (last) return text;
   }
-  while (i < end && static_cast<unsigned char>(s[i]) < 0x80) ++i;
-  return i;
+}
+
+// The text of bytes in an encoding that never refuses one.
+std::string decode_all(codec::Encoding encoding, std::string_view bytes, Progress progress, std::size_t reserve) {
+  const auto decoder = codec::make_decoder(encoding);
+  std::optional<std::string> text = decode_pieces(*decoder, bytes, progress, reserve);
+  return text ? std::move(*text) : std::string(bytes);
 }
 
 std::string latin1_to_text(std::string_view bytes, Progress progress) {
   std::size_t high = 0;
   for (char c : bytes) high += static_cast<unsigned char>(c) >> 7;
-  std::string out;
-  out.reserve(bytes.size() + high);
-  for (std::size_t i = 0; i < bytes.size(); i += kPiece) {
-    progress.at(i);
-    for (char c : bytes.substr(i, kPiece)) append_utf8(out, static_cast<unsigned char>(c));
-  }
-  return out;
-}
-
-// Windows-1252's bytes 0x80 to 0x9F; the others are Latin-1's. The five it
-// leaves undefined are the C1 controls of their number.
-constexpr char16_t kWindows1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-constexpr char32_t windows1252_char(unsigned char byte) {
-  return byte >= 0x80 && byte < 0xA0 ? kWindows1252High[byte - 0x80] : byte;
-}
-
-// The byte that holds `cp` in Windows-1252, or nothing.
-std::optional<unsigned char> windows1252_byte(char32_t cp) {
-  if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<unsigned char>(cp);
-  for (unsigned i = 0; i < 32; ++i)
-    if (kWindows1252High[i] == cp) return static_cast<unsigned char>(0x80 + i);
-  return std::nullopt;
+  return decode_all(codec::Encoding::Latin1, bytes, progress, bytes.size() + high);
 }
 
 std::string windows1252_to_text(std::string_view bytes, Progress progress) {
-  std::string out;
-  out.reserve(bytes.size() + bytes.size() / 8);
-  for (std::size_t i = 0; i < bytes.size(); i += kPiece) {
-    progress.at(i);
-    for (char c : bytes.substr(i, kPiece)) append_utf8(out, windows1252_char(static_cast<unsigned char>(c)));
-  }
-  return out;
+  return decode_all(codec::Encoding::Windows1252, bytes, progress, bytes.size() + bytes.size() / 8);
 }
 
-// The line ends of a text: every LF (those of CR LF too), the CR LF pairs
-// and the CRs that no LF follows (one at the very end among them).
-struct LineEndCount {
-  std::uint64_t lf = 0, crlf = 0, cr = 0;
-};
-
-LineEndCount count_line_ends(std::string_view s) {
-  LineEndCount n;
-  const auto* p = reinterpret_cast<const unsigned char*>(s.data());
-  std::size_t i = 0;
-#if defined(__x86_64__)
-  Pass pass = Pass::quiet();
-  const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r'), zero = _mm_setzero_si128();
-  const auto sum = [&](__m128i counters) {
-    const __m128i halves = _mm_sad_epu8(counters, zero);
-    return static_cast<std::uint64_t>(_mm_cvtsi128_si64(halves)) +
-           static_cast<std::uint64_t>(_mm_extract_epi16(halves, 4));
-  };
-  const auto load = [&](std::size_t at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + at)); };
-  // Blocks of sixteen bytes, a run of 255 at a time (as many as a byte's
-  // counter holds): LFs and CRs first, then, in a run that holds a CR, the
-  // CRs that an LF follows.
-  while (i + 17 <= s.size()) {
-    pass.at(i);
-    const std::size_t start = i;
-    const std::size_t end = i + 16 * std::min<std::size_t>(255, (s.size() - 1 - i) / 16);
-    __m128i lfs = zero, crs = zero;
-    for (; i < end; i += 16) {
-      const __m128i here = load(i);
-      lfs = _mm_sub_epi8(lfs, _mm_cmpeq_epi8(here, lf));
-      crs = _mm_sub_epi8(crs, _mm_cmpeq_epi8(here, cr));
-    }
-    n.lf += sum(lfs);
-    const std::uint64_t all_crs = sum(crs);
-    if (all_crs == 0) continue;
-    __m128i pairs = zero;
-    for (std::size_t k = start; k < end; k += 16)
-      pairs = _mm_sub_epi8(pairs, _mm_and_si128(_mm_cmpeq_epi8(load(k), cr), _mm_cmpeq_epi8(load(k + 1), lf)));
-    const std::uint64_t crlfs = sum(pairs);
-    n.crlf += crlfs;
-    n.cr += all_crs - crlfs;
-  }
-#endif
-  for (; i < s.size(); ++i) {
-    if (p[i] == '\n') {
-      ++n.lf;
-    } else if (p[i] == '\r') {
-      if (i + 1 < s.size() && p[i + 1] == '\n')
-        ++n.crlf;
-      else
-        ++n.cr;
-    }
-  }
-  return n;
-}
-
-// Counts the line ends of a text given in consecutive pieces, while each
-// is still in the cache from the check before; a CR LF may straddle two.
-class LineEndCounter {
- public:
-  void add(std::string_view piece) {
-    if (piece.empty()) return;
-    const LineEndCount n = count_line_ends(piece);
-    if (ends_with_cr_ && piece.front() == '\n') {
-      --total_.cr;
-      ++total_.crlf;
-    }
-    total_.lf += n.lf;
-    total_.crlf += n.crlf;
-    total_.cr += n.cr;
-    ends_with_cr_ = piece.back() == '\r';
-  }
-  const LineEndCount& total() const { return total_; }
-
- private:
-  LineEndCount total_;
-  bool ends_with_cr_ = false;
-};
-
-// Where the bytes stop being UTF-8, checked a piece at a time: npos when
-// they are UTF-8 throughout, else the start of the piece that fails, a
-// character boundary with UTF-8 before it. A piece ends before a byte that
-// starts a character, so that well-formed text is cut only between
-// characters; bytes with no such place near the cut are not UTF-8 there.
-// Each piece found good goes to `line_ends` at once.
-std::size_t failing_utf8_piece(std::string_view bytes, Progress progress, LineEndCounter& line_ends) {
-  std::size_t i = 0;
-  while (i < bytes.size()) {
-    progress.at(i);
-    std::size_t end = std::min(bytes.size(), i + kPiece);
-    if (end < bytes.size()) {
-      std::size_t cut = end;
-      while (cut > end - 4 && (static_cast<unsigned char>(bytes[cut]) & 0xC0u) == 0x80u) --cut;
-      if ((static_cast<unsigned char>(bytes[cut]) & 0xC0u) == 0x80u) return i;
-      end = cut;
-    }
-    const std::string_view piece = bytes.substr(i, end - i);
-    if (!is_valid_utf8(piece)) return i;
-    line_ends.add(piece);
-    i = end;
-  }
-  return std::string_view::npos;
-}
-
+// Whether the bytes are UTF-8 throughout.
 bool is_utf8_in_pieces(std::string_view bytes, Progress progress) {
-  LineEndCounter unused;
-  return failing_utf8_piece(bytes, progress, unused) == std::string_view::npos;
-}
-
-// The bytes from `i` on that begin a UTF-8 sequence: how many of them fit
-// one (at least 1: a byte that starts none is a misfit of its own, the
-// maximal ill-formed subpart), and whether they make it whole.
-struct Utf8Start {
-  std::size_t fitting;
-  bool whole;
-};
-
-Utf8Start utf8_start(std::string_view s, std::size_t i) {
-  const auto at = [&](std::size_t k) { return static_cast<unsigned char>(s[i + k]); };
-  const unsigned char lead = at(0);
-  if (lead < 0x80) return {1, true};
-  std::size_t length;
-  unsigned char low = 0x80, high = 0xBF;  // the bounds of the second byte
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    if (lead == 0xE0) low = 0xA0;
-    if (lead == 0xED) high = 0x9F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    if (lead == 0xF0) low = 0x90;
-    if (lead == 0xF4) high = 0x8F;
-  } else {
-    return {1, false};
-  }
-  const std::size_t there = s.size() - i;
-  if (there < 2 || at(1) < low || at(1) > high) return {1, false};
-  for (std::size_t k = 2; k < length; ++k)
-    if (k >= there || (at(k) & 0xC0u) != 0x80u) return {k, false};
-  return {length, true};
-}
-
-// The length of the well-formed UTF-8 sequence that starts at byte `i`
-// (1 for ASCII), or 0 when none starts there.
-std::size_t utf8_sequence_length(std::string_view s, std::size_t i) {
-  const Utf8Start start = utf8_start(s, i);
-  return start.whole ? start.fitting : 0;
-}
-
-// The start of the first ill-formed sequence at or after `from`, a
-// character boundary; npos when there is none.
-std::size_t first_ill_formed_utf8(std::string_view s, std::size_t from) {
-  Pass pass = Pass::quiet();
-  for (std::size_t i = next_high_byte(s, from, s.size()); i < s.size(); i = next_high_byte(s, i, s.size())) {
-    pass.at(i);
-    const std::size_t length = utf8_sequence_length(s, i);
-    if (length == 0) return i;
-    i += length;
-  }
-  return std::string_view::npos;
-}
-
-// Whether the bytes hold a well-formed multi-byte UTF-8 sequence, given that
-// those before `bad` are UTF-8: any byte from 0x80 up among them starts one;
-// after it, the search starts again at the next byte after each misfit.
-bool holds_multibyte_utf8(std::string_view s, std::size_t bad) {
-  if (next_high_byte(s, 0, bad) < bad) return true;
-  Pass pass = Pass::quiet();
-  std::size_t i = bad;
-#if defined(__x86_64__)
-  // Sixteen bytes at a time, each beside the byte after it: a sequence
-  // starts with a byte C0..FF right before one 80..BF, which is rare in
-  // Latin-1 text. The bits 7 and 6 of each byte tell.
-  for (; i + 17 <= s.size(); i += 16) {
-    pass.at(i);
-    const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.data() + i));
-    const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.data() + i + 1));
-    const unsigned leads = static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(here, _mm_add_epi8(here, here))));
-    const unsigned continued = static_cast<unsigned>(_mm_movemask_epi8(_mm_andnot_si128(_mm_add_epi8(next, next), next)));
-    for (unsigned candidates = leads & continued; candidates != 0; candidates &= candidates - 1)
-      if (utf8_sequence_length(s, i + static_cast<std::size_t>(__builtin_ctz(candidates))) > 1) return true;
-  }
-#endif
-  for (; i < s.size(); ++i) {
-    pass.at(i);
-    if (utf8_sequence_length(s, i) > 1) return true;
-  }
-  return false;
+  const auto decoder = codec::make_decoder(codec::Encoding::Utf8);
+  decode_pieces(*decoder, bytes, progress, 0);
+  return !decoder->flaw();
 }
 
 // Decodes strictly; nothing when the bytes are not valid in the encoding.
@@ -508,16 +316,7 @@ std::string encode(std::string_view text, std::string_view encoding) {
   return out;
 }
 
-std::string_view encoding_name(FileEncoding encoding) {
-  switch (encoding) {
-    case FileEncoding::Utf8: return "UTF-8";
-    case FileEncoding::Latin1: return "Latin-1";
-    case FileEncoding::Utf16Le: return "UTF-16 LE";
-    case FileEncoding::Utf16Be: return "UTF-16 BE";
-    case FileEncoding::Windows1252: return "Windows-1252";
-  }
-  return {};
-}
+std::string_view encoding_name(FileEncoding encoding) { return codec::name(encoding); }
 
 std::string_view line_end_text(LineEnd end) {
   switch (end) {
@@ -573,7 +372,7 @@ std::string encode_in_form(std::string_view text, const WriteForm& form) {
         const char32_t cp = next_code_point(text, i);
         const std::optional<unsigned char> byte =
             latin1 ? (cp <= 0xFF ? std::optional<unsigned char>(static_cast<unsigned char>(cp)) : std::nullopt)
-                   : windows1252_byte(cp);
+                   : codec::windows1252_byte(cp);
         if (!byte) throw cant_hold(text, at, encoding_name(form.encoding));
         if (cp == '\n')
           out.append(line_end);
@@ -617,7 +416,7 @@ std::string encode_in_form(std::string_view text, const WriteForm& form) {
 }
 
 // `form` learns the line ends a text holds.
-void note_line_ends(const LineEndCount& found, TextForm& form) {
+void note_line_ends(const codec::LineEndCount& found, TextForm& form) {
   form.lf = found.lf - found.crlf;
   form.crlf = found.crlf;
   form.cr = found.cr;
@@ -645,73 +444,43 @@ void translate_line_ends(std::string& s, const TextForm& form) {
   s.resize(w);
 }
 
-// The UTF-16 code units of `bytes` from `from` on, an even count of bytes.
-// Pairs of surrogates make one character; a lone one stays, in the text's
-// generalized form, unless `lone_at` is given: the decoding then stops,
-// with the offset of that unit there.
-std::string utf16_to_text(std::string_view bytes, std::size_t from, bool little, Progress progress,
-                          std::size_t* lone_at = nullptr) {
-  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-  const auto unit = [&](std::size_t i) -> char32_t {
-    return little ? p[i] | (p[i + 1] << 8) : (p[i] << 8) | p[i + 1];
-  };
-  const auto is_high = [](char32_t u) { return u >= 0xD800 && u <= 0xDBFF; };
-  const auto is_low = [](char32_t u) { return u >= 0xDC00 && u <= 0xDFFF; };
-  std::string out;
-  out.reserve(bytes.size());
-  for (std::size_t i = from; i < bytes.size(); i += 2) {
-    progress.at(i);
-    char32_t u = unit(i);
-    if (is_high(u) && i + 2 < bytes.size() && is_low(unit(i + 2))) {
-      u = 0x10000 + ((u - 0xD800) << 10) + (unit(i + 2) - 0xDC00);
-      i += 2;
-    } else if (lone_at && (is_high(u) || is_low(u))) {
-      *lone_at = i;
-      return out;
-    }
-    append_utf8(out, u);
-  }
-  return out;
-}
-
 // UTF-16 after its byte-order mark (which the text does not keep), when the
 // bytes start with one and their count after it is even; nothing otherwise.
+// A lone surrogate stays, in the text's generalized form.
 std::optional<std::string> decode_utf16_after_bom(std::string_view bytes, TextForm& form,
                                                   Progress progress) {
   if (bytes.size() < 2 || bytes.size() % 2 != 0) return std::nullopt;
   const bool little = bytes.starts_with("\xFF\xFE");
   if (!little && !bytes.starts_with("\xFE\xFF")) return std::nullopt;
-  std::string out = utf16_to_text(bytes, 2, little, progress);
-  form.encoding = little ? FileEncoding::Utf16Le : FileEncoding::Utf16Be;
+  const FileEncoding encoding = little ? FileEncoding::Utf16Le : FileEncoding::Utf16Be;
+  const auto decoder = codec::make_decoder(encoding, {.keep_lone_surrogates = true});
+  std::string out = decode_pieces(*decoder, bytes, progress, bytes.size()).value_or(std::string());
+  form.encoding = encoding;
   form.bom = true;
   return out;
 }
 
-// The first byte that breaks UTF-8 at or after `from`, a character
-// boundary with UTF-8 before it, which `line_ends` has counted; it counts
-// on up to that byte (to the end when there is none).
-std::optional<TextForm::BadByte> first_bad_byte(std::string_view bytes, std::size_t from,
-                                                LineEndCounter& line_ends) {
-  const std::size_t bad = std::min(first_ill_formed_utf8(bytes, from), bytes.size());
-  line_ends.add(bytes.substr(from, bad - from));
-  if (bad == bytes.size()) return std::nullopt;
-  const std::uint64_t line = 1 + line_ends.total().lf + line_ends.total().cr;
-  return TextForm::BadByte{bad, line, static_cast<std::uint8_t>(bytes[bad])};
+// The first byte that breaks UTF-8, as the decoder that stopped there
+// found it.
+TextForm::BadByte bad_byte(const codec::Flaw& flaw) {
+  return {flaw.offset, flaw.line, static_cast<std::uint8_t>(flaw.value)};
 }
 
-// The whole file as Latin-1, `form` telling where UTF-8 broke: the bytes
-// before `from`, a character boundary, are known to be UTF-8, and
-// `line_ends` has counted them; it counts the rest, whose line ends are the
-// text's.
-std::string read_as_latin1(std::string_view bytes, std::size_t from, LineEndCounter& line_ends,
-                           TextForm& form, Progress progress) {
+// The whole file as Latin-1, `form` telling where UTF-8 broke, as `utf8`
+// found it, and the line ends of all of it: those of the bytes before,
+// which `utf8` counted, and after.
+std::string read_as_latin1(std::string_view bytes, const codec::Decoder& utf8, TextForm& form, Progress progress) {
   form.encoding = FileEncoding::Latin1;
-  form.not_utf8 = first_bad_byte(bytes, from, line_ends);
-  if (form.not_utf8) {
-    const auto bad = static_cast<std::size_t>(form.not_utf8->offset);
-    form.has_utf8_sequences = holds_multibyte_utf8(bytes, bad);
-    line_ends.add(bytes.substr(bad));
-  }
+  form.not_utf8 = bad_byte(*utf8.flaw());
+  const auto bad = static_cast<std::size_t>(form.not_utf8->offset);
+  form.has_utf8_sequences = codec::holds_multibyte_utf8(bytes, bad);
+  // The bad byte is no line end: no CR LF straddles it.
+  codec::LineEndCount line_ends = utf8.line_ends();
+  const codec::LineEndCount rest = codec::count_line_ends(bytes.substr(bad));
+  line_ends.lf += rest.lf;
+  line_ends.crlf += rest.crlf;
+  line_ends.cr += rest.cr;
+  note_line_ends(line_ends, form);
   return latin1_to_text(bytes, progress);
 }
 
@@ -1244,20 +1013,17 @@ std::optional<std::string> decode(std::string_view bytes, std::string_view encod
   // first spares a file of it a check that fails at its first byte.
   if (!text) text = decode_utf16_after_bom(bytes, form, first_or_quietly);
   if (text) {
-    note_line_ends(count_line_ends(*text), form);
+    note_line_ends(codec::count_line_ends(*text), form);
     return text;
   }
-  // The line ends of the bytes, counted as the UTF-8 check goes; they are
-  // those of a text read as UTF-8 or Latin-1.
-  LineEndCounter line_ends;
-  const std::size_t utf8_until = failing_utf8_piece(bytes, first_or_quietly, line_ends);
-  if (utf8_until == std::string_view::npos) {
-    form.bom = bytes.starts_with(kUtf8Bom);
-  } else {
-    text = read_as_latin1(bytes, utf8_until, line_ends, form, quietly);
-  }
-  note_line_ends(line_ends.total(), form);
-  return text;
+  // The UTF-8 check counts the line ends as it goes; they are those of a
+  // text read as UTF-8 or Latin-1.
+  const auto utf8 = codec::make_decoder(FileEncoding::Utf8);
+  decode_pieces(*utf8, bytes, first_or_quietly, 0);
+  if (utf8->flaw()) return read_as_latin1(bytes, *utf8, form, quietly);
+  form.bom = utf8->bom();
+  note_line_ends(utf8->line_ends(), form);
+  return std::nullopt;
 }
 
 Result read_text(std::string_view filepath, std::string_view encoding, TextForm& form_read) {
@@ -1285,25 +1051,6 @@ Result read_text(std::string_view filepath, std::string_view encoding, TextForm&
   return {true, std::move(text)};
 }
 
-// UTF-8 with one U+FFFD for each maximal ill-formed subpart, the runs of
-// well-formed bytes between them copied whole; those before `from`, a
-// character boundary, are known to be UTF-8.
-std::string utf8_replacing_bad(std::string_view bytes, std::size_t from, std::uint64_t& replaced, Progress progress) {
-  std::string out;
-  out.reserve(bytes.size() + bytes.size() / 16);
-  out.append(bytes.substr(0, from));
-  for (std::size_t i = from; i < bytes.size();) {
-    progress.at(i);
-    const std::size_t bad = std::min(first_ill_formed_utf8(bytes, i), bytes.size());
-    out.append(bytes.substr(i, bad - i));
-    if (bad == bytes.size()) break;
-    out.append("\xEF\xBF\xBD");
-    ++replaced;
-    i = bad + utf8_start(bytes, bad).fitting;
-  }
-  return out;
-}
-
 std::string hex_byte(unsigned value, int digits) {
   char text[8];
   std::snprintf(text, sizeof text, "0x%0*X", digits, value);
@@ -1316,49 +1063,38 @@ std::optional<std::string> decode_exactly(std::string&& bytes, const Decoding& d
                                           std::string& why, Progress progress) {
   TextForm found;
   found.encoding = decoding.encoding;
-  std::optional<std::string> text;
-  std::size_t good = 0;  // UTF-8: the bytes before this are
-  switch (decoding.encoding) {
-    case FileEncoding::Utf8:
-      found.bom = bytes.starts_with(kUtf8Bom);
-      if (LineEndCounter unused; (good = failing_utf8_piece(bytes, progress, unused)) == std::string_view::npos) {
-        text = std::move(bytes);
-      } else if (decoding.replace_bad) {
-        text = utf8_replacing_bad(bytes, good, found.replaced, progress);
-      } else {
-        why = describe(*first_non_utf8_byte(bytes)) + " is not UTF-8";
-      }
-      break;
-    case FileEncoding::Latin1:
-      text = latin1_to_text(bytes, progress);
-      break;
-    case FileEncoding::Windows1252:
-      text = windows1252_to_text(bytes, progress);
-      break;
-    case FileEncoding::Utf16Le:
-    case FileEncoding::Utf16Be: {
-      const bool little = decoding.encoding == FileEncoding::Utf16Le;
-      const std::string name(encoding_name(decoding.encoding));
-      if (bytes.size() % 2 != 0) {
-        why = std::to_string(bytes.size()) + " bytes, an odd number, can't be " + name;
-        break;
-      }
-      found.bom = bytes.starts_with(little ? "\xFF\xFE" : "\xFE\xFF");
-      std::size_t lone = std::string_view::npos;
-      std::string decoded = utf16_to_text(bytes, found.bom ? 2 : 0, little, progress, &lone);
-      if (lone != std::string_view::npos) {
-        const auto* p = reinterpret_cast<const unsigned char*>(bytes.data() + lone);
-        const unsigned unit = little ? p[0] | (p[1] << 8) : (p[0] << 8) | p[1];
-        why = "the " + name + " unit " + hex_byte(unit, 4) + " on line " + std::to_string(line_at(decoded, decoded.size())) +
-              " (offset " + std::to_string(lone) + ") is half a surrogate pair without its other half";
-        break;
-      }
-      text = std::move(decoded);
-      break;
-    }
+  const bool utf16 = decoding.encoding == FileEncoding::Utf16Le || decoding.encoding == FileEncoding::Utf16Be;
+  const std::string name(encoding_name(decoding.encoding));
+  if (utf16 && bytes.size() % 2 != 0) {
+    why = std::to_string(bytes.size()) + " bytes, an odd number, can't be " + name;
+    return std::nullopt;
   }
-  if (!text) return std::nullopt;
-  note_line_ends(count_line_ends(*text), found);
+  const auto decoder = codec::make_decoder(decoding.encoding, {.replace_bad = decoding.replace_bad});
+  std::size_t reserve = bytes.size();
+  if (decoding.encoding == FileEncoding::Latin1) {
+    for (char c : bytes) reserve += static_cast<unsigned char>(c) >> 7;
+  } else if (decoding.encoding == FileEncoding::Windows1252) {
+    reserve += bytes.size() / 8;
+  } else if (decoding.encoding == FileEncoding::Utf8) {
+    reserve += bytes.size() / 16;
+  }
+  std::optional<std::string> text = decode_pieces(*decoder, bytes, progress, reserve);
+  if (decoder->stopped()) {
+    const codec::Flaw& flaw = *decoder->flaw();
+    if (!utf16) {
+      why = describe(bad_byte(flaw)) + " is not UTF-8";
+    } else {
+      // The line as the text's LFs count it.
+      why = "the " + name + " unit " + hex_byte(flaw.value, 4) + " on line " +
+            std::to_string(1 + decoder->line_ends().lf) + " (offset " + std::to_string(flaw.offset) +
+            ") is half a surrogate pair without its other half";
+    }
+    return std::nullopt;
+  }
+  if (!text) text = std::move(bytes);
+  found.bom = decoder->bom();
+  found.replaced = decoder->replaced();
+  note_line_ends(decoder->line_ends(), found);
   form = found;
   return text;
 }
@@ -1416,10 +1152,10 @@ std::string decode_text(std::string_view bytes, TextForm& form, std::string_view
 
 std::optional<TextForm::BadByte> first_non_utf8_byte(std::string_view bytes) {
   Pass pass = Pass::quiet();
-  LineEndCounter line_ends;
-  const std::size_t utf8_until = failing_utf8_piece(bytes, Progress{pass, 0}, line_ends);
-  if (utf8_until == std::string_view::npos) return std::nullopt;
-  return first_bad_byte(bytes, utf8_until, line_ends);
+  const auto utf8 = codec::make_decoder(FileEncoding::Utf8);
+  decode_pieces(*utf8, bytes, Progress{pass, 0}, 0);
+  if (!utf8->flaw()) return std::nullopt;
+  return bad_byte(*utf8->flaw());
 }
 
 Result read_text_file(std::string_view filepath, std::string_view encoding) {
@@ -1497,7 +1233,7 @@ std::string_view line_end_name(LineEnd end) {
 
 std::string encoding_with_bom(FileEncoding encoding, bool bom) {
   std::string name(encoding_name(encoding));
-  if (bom && encoding != FileEncoding::Latin1 && encoding != FileEncoding::Windows1252) name += " with BOM";
+  if (bom && codec::has_bom(encoding)) name += " with BOM";
   return name;
 }
 
@@ -1712,52 +1448,6 @@ std::string get_available_filename(std::string_view base_path) {
     candidate.append(stem).append("_").append(std::to_string(counter)).append(ext);
     if (::lstat(candidate.c_str(), &st) != 0) return candidate;
   }
-}
-
-// ---------------------------------------------------------------- scans
-
-namespace {
-
-// Where the last character of `bytes` starts when the bytes end before it
-// does; the size of the bytes when they end between characters (or the
-// last one is no character at all, which the check then finds).
-std::size_t complete_end(std::string_view bytes) {
-  const std::size_t n = bytes.size();
-  std::size_t k = n;
-  while (k > 0 && n - k < 4 && (static_cast<unsigned char>(bytes[k - 1]) & 0xC0u) == 0x80u) --k;
-  if (k == 0) return n;
-  const auto lead = static_cast<unsigned char>(bytes[k - 1]);
-  const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-  return lead < 0xF5 && n - (k - 1) < length ? k - 1 : n;
-}
-
-}  // namespace
-
-std::size_t Utf8Scan::add(std::string_view bytes, bool at_end) {
-  const std::string_view piece = bytes.substr(0, at_end ? bytes.size() : complete_end(bytes));
-  std::size_t bad_at = std::string_view::npos;
-  last_line_feeds_.reset();
-  if (!not_utf8_) {
-    last_line_feeds_ = line_feeds_if_valid_utf8(piece);
-    if (!last_line_feeds_) bad_at = std::min(first_ill_formed_utf8(piece, 0), piece.size());
-    const std::string_view good = piece.substr(0, std::min(bad_at, piece.size()));
-    if (!sequences_) sequences_ = next_high_byte(good, 0, good.size()) < good.size();
-    if (count_lines_ && !good.empty()) {
-      const LineEndCount n = count_line_ends(good);
-      if (ends_with_cr_ && good.front() == '\n') --cr_;
-      lf_ += n.lf;
-      cr_ += n.cr;
-      ends_with_cr_ = good.back() == '\r';
-    }
-    if (bad_at < piece.size())
-      not_utf8_ = TextForm::BadByte{offset_ + bad_at, 1 + lf_ + cr_, static_cast<std::uint8_t>(piece[bad_at])};
-  }
-  if (not_utf8_ && !sequences_) {
-    const std::size_t from = bad_at == std::string_view::npos ? 0 : bad_at;
-    sequences_ = holds_multibyte_utf8(piece.substr(from), 0);
-  }
-  offset_ += piece.size();
-  return piece.size();
 }
 
 }  // namespace gw::file_utils

@@ -14,6 +14,9 @@
 #include <string>
 #include <string_view>
 
+#include "core/codec/encoding.hpp"
+#include "core/codec/utf8.hpp"
+
 namespace gw::file_utils {
 
 // What a path holds when it is not a regular file. The readers refuse these
@@ -61,10 +64,8 @@ std::optional<WholeFileFailure> read_whole_file(const std::string& path, std::st
 
 // ---------------------------------------------------------------- forms
 
-// Windows-1252 reads and writes its five undefined bytes (0x81, 0x8D, 0x8F,
-// 0x90, 0x9D) as the C1 controls of the same number, as browsers read
-// them: every byte comes back as itself.
-enum class FileEncoding { Utf8, Latin1, Utf16Le, Utf16Be, Windows1252 };
+// The encodings are the codec's (core/codec/encoding.hpp).
+using FileEncoding = codec::Encoding;
 enum class LineEnd { Lf, CrLf, Cr };
 
 #ifdef _WIN32
@@ -84,11 +85,7 @@ struct TextForm {
   std::uint64_t lf = 0, crlf = 0, cr = 0;
   // Read as Latin-1 because the bytes are not UTF-8: the first byte that
   // breaks UTF-8 (the start of the first ill-formed sequence).
-  struct BadByte {
-    std::uint64_t offset = 0;  // from 0
-    std::uint64_t line = 1;    // from 1, as the text read counts its lines
-    std::uint8_t value = 0;
-  };
+  using BadByte = codec::BadByte;
   std::optional<BadByte> not_utf8;
   // With not_utf8: whether the file also held well-formed multi-byte UTF-8
   // sequences, each of which Latin-1 turned into two or more characters.
@@ -183,41 +180,9 @@ std::string decode_text(std::string_view bytes, TextForm& form, std::string_view
 // throughout.
 std::optional<TextForm::BadByte> first_non_utf8_byte(std::string_view bytes);
 
-// Bytes that arrive in pieces, checked as decode_text checks them whole:
-// where they stop being UTF-8, on which line, and whether they hold a
-// well-formed multi-byte sequence anywhere (TextForm's not_utf8 and
-// has_utf8_sequences), without holding them.
-class Utf8Scan {
- public:
-  // `count_lines`: the line of a bad byte is counted (else it is left 0, for
-  // a reader that can count it again where the bytes stay, a file).
-  explicit Utf8Scan(bool count_lines = true) : count_lines_(count_lines) {}
-
-  // Checks the next bytes, which start where the last checked ones ended.
-  // A character that the end of `bytes` cuts short is left for the next
-  // call, which must start with it; the count of bytes checked is returned.
-  // `at_end`: these are the last bytes, and all of them are checked.
-  std::size_t add(std::string_view bytes, bool at_end);
-
-  bool is_utf8() const { return !not_utf8_; }
-  // The first byte that breaks UTF-8, its line counted from the first byte
-  // this scan saw.
-  const std::optional<TextForm::BadByte>& not_utf8() const { return not_utf8_; }
-  bool has_utf8_sequences() const { return sequences_; }
-  std::uint64_t checked() const { return offset_; }
-  // The LF bytes among those the last add() checked, when all of them were
-  // UTF-8: counted by the check itself, for a reader that counts lines.
-  std::optional<std::size_t> last_line_feeds() const { return last_line_feeds_; }
-
- private:
-  std::optional<TextForm::BadByte> not_utf8_;
-  std::optional<std::size_t> last_line_feeds_;
-  std::uint64_t offset_ = 0;
-  std::uint64_t lf_ = 0, cr_ = 0;  // line ends before the first bad byte
-  bool ends_with_cr_ = false;
-  bool sequences_ = false;
-  bool count_lines_;
-};
+// Bytes that arrive in pieces, checked as decode_text checks them whole
+// (core/codec/utf8.hpp).
+using codec::Utf8Scan;
 
 // Encodes `content` with `encoding` (no byte-order mark), each LF written as
 // the platform's line end, creates the missing directories, then replaces

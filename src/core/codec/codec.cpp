@@ -1,0 +1,39 @@
+// The registry of codecs: one row for each encoding.
+#include "core/codec/codecs.hpp"
+
+#include "core/codec/utf8.hpp"
+
+namespace gw::codec {
+
+namespace {
+
+struct Codec {
+  Encoding encoding;
+  std::string_view name;
+  std::string_view bom;
+  std::unique_ptr<Decoder> (*make)(DecodeRules);
+};
+
+constexpr Codec kCodecs[] = {
+    {Encoding::Utf8, "UTF-8", kUtf8Bom, make_utf8_decoder},
+    {Encoding::Latin1, "Latin-1", {}, make_latin1_decoder},
+    {Encoding::Utf16Le, "UTF-16 LE", "\xFF\xFE", [](DecodeRules r) { return make_utf16_decoder(true, r); }},
+    {Encoding::Utf16Be, "UTF-16 BE", "\xFE\xFF", [](DecodeRules r) { return make_utf16_decoder(false, r); }},
+    {Encoding::Windows1252, "Windows-1252", {}, make_windows1252_decoder},
+};
+
+const Codec& codec(Encoding encoding) {
+  for (const Codec& c : kCodecs)
+    if (c.encoding == encoding) return c;
+  return kCodecs[0];
+}
+
+}  // namespace
+
+std::string_view name(Encoding encoding) { return codec(encoding).name; }
+bool has_bom(Encoding encoding) { return !codec(encoding).bom.empty(); }
+std::string_view bom_bytes(Encoding encoding) { return codec(encoding).bom; }
+
+std::unique_ptr<Decoder> make_decoder(Encoding encoding, DecodeRules rules) { return codec(encoding).make(rules); }
+
+}  // namespace gw::codec

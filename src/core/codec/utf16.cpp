@@ -1,0 +1,65 @@
+// UTF-16 in either byte order. A byte-order mark that matches the order is
+// taken off; the other stays as the character it reads as (U+FFFE).
+
+#include "core/codec/codecs.hpp"
+#include "core/text/text.hpp"
+
+namespace gw::codec {
+
+namespace {
+
+constexpr bool is_high(char32_t u) { return u >= 0xD800 && u <= 0xDBFF; }
+constexpr bool is_low(char32_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
+
+class Utf16Decoder final : public Decoder {
+ public:
+  Utf16Decoder(bool little, DecodeRules rules) : little_(little), keep_lone_(rules.keep_lone_surrogates) {}
+
+ protected:
+  Decoded decode(std::string_view bytes, bool at_end, std::string& scratch) override {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto unit = [&](std::size_t i) -> char32_t {
+      return little_ ? p[i] | (p[i + 1] << 8) : (p[i] << 8) | p[i + 1];
+    };
+    const std::size_t n = bytes.size();
+    std::size_t i = 0;
+    if (consumed() == 0) {
+      if (n < 2 && !at_end) return {0, {}};
+      if (n >= 2 && unit(0) == 0xFEFF) {
+        found_bom();
+        i = 2;
+      }
+    }
+    scratch.clear();
+    scratch.reserve(n);
+    for (; i + 2 <= n; i += 2) {
+      char32_t u = unit(i);
+      if (is_high(u)) {
+        // Its other half may be in the next feed.
+        if (i + 4 > n && !at_end) break;
+        if (i + 4 <= n && is_low(unit(i + 2))) {
+          u = 0x10000 + ((u - 0xD800) << 10) + (unit(i + 2) - 0xDC00);
+          i += 2;
+        }
+      }
+      if (is_high(u) || is_low(u)) {
+        fail(Flaw::Kind::LoneSurrogate, i, scratch.size(), u, !keep_lone_);
+        if (!keep_lone_) return {i, scratch};
+      }
+      append_utf8(scratch, u);
+    }
+    if (at_end && i < n) fail(Flaw::Kind::OddLength, i, scratch.size(), p[i], true);
+    return {i, scratch};
+  }
+
+ private:
+  bool little_, keep_lone_;
+};
+
+}  // namespace
+
+std::unique_ptr<Decoder> make_utf16_decoder(bool little, DecodeRules rules) {
+  return std::make_unique<Utf16Decoder>(little, rules);
+}
+
+}  // namespace gw::codec
