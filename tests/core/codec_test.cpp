@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/codec/decoder.hpp"
+#include "core/codec/encoder.hpp"
 
 namespace {
 
@@ -161,6 +162,57 @@ TEST(Codec, CountsTheLineEndsOfTheText) {
     EXPECT_EQ(r.line_ends.lf, 2u) << at;
     EXPECT_EQ(r.line_ends.crlf, 1u) << at;
     EXPECT_EQ(r.line_ends.cr, 2u) << at;
+  }
+}
+
+struct EncodeCase {
+  const char* name;
+  Encoding encoding;
+  std::string text;
+  std::string line_end;
+  // The bytes, or those of the text before the character that can't be
+  // encoded (of which an encoder may give fewer).
+  std::string bytes;
+  std::optional<gw::codec::Unencodable> bad = std::nullopt;
+};
+
+const EncodeCase kEncodeCases[] = {
+    {"utf-8 with CR LF", Encoding::Utf8, "a\n\xC3\xA9\n", "\r\n", "a\r\n\xC3\xA9\r\n"},
+    {"utf-8 can't hold a lone surrogate", Encoding::Utf8, "ab\xED\xA0\x80", "\n", "ab", gw::codec::Unencodable{2, 0xD800}},
+    {"latin-1 up to U+00FF", Encoding::Latin1, "\xC3\xA9\n\xC3\xBF", "\r", "\xE9\r\xFF"},
+    {"latin-1 can't hold the euro", Encoding::Latin1, "a\n\xE2\x82\xAC", "\n", "a\n", gw::codec::Unencodable{2, 0x20AC}},
+    {"windows-1252 holds the euro and the C1 gaps", Encoding::Windows1252, "\xE2\x82\xAC\xC2\x81", "\n", "\x80\x81"},
+    {"windows-1252 can't hold U+0080", Encoding::Windows1252, "x\xC2\x80", "\n", "x", gw::codec::Unencodable{1, 0x80}},
+    {"utf-16 le pairs and line ends", Encoding::Utf16Le, "a\n\xF0\x9F\x98\x80", "\r\n",
+     std::string("a\0\r\0\n\0=\xD8\0\xDE", 10)},
+    {"utf-16 be keeps a lone surrogate", Encoding::Utf16Be, "\xED\xA0\x80" "b", "\n", std::string("\xD8\0\0b", 4)},
+    {"utf-16 can't put a lone high right before a lone low", Encoding::Utf16Le, "\xED\xA0\x80\xED\xB0\x80", "\n",
+     std::string("\0\xD8", 2), gw::codec::Unencodable{3, 0xDC00, 0xD800}},
+};
+
+TEST(Codec, EncodesWholeAndInPiecesAlike) {
+  for (const EncodeCase& c : kEncodeCases) {
+    SCOPED_TRACE(c.name);
+    // Whole, then cut at each character boundary into two feeds.
+    for (std::size_t cut = 0; cut <= c.text.size(); ++cut) {
+      if (cut < c.text.size() && (static_cast<unsigned char>(c.text[cut]) & 0xC0) == 0x80) continue;
+      const auto encoder = gw::codec::make_encoder(c.encoding);
+      std::string out;
+      std::optional<gw::codec::Unencodable> bad = encoder->encode(std::string_view(c.text).substr(0, cut), c.line_end, out);
+      if (!bad) {
+        bad = encoder->encode(std::string_view(c.text).substr(cut), c.line_end, out);
+        if (bad) bad->at += cut;
+      }
+      ASSERT_EQ(bad.has_value(), c.bad.has_value()) << "cut at " << cut;
+      if (c.bad) {
+        EXPECT_EQ(bad->at, c.bad->at) << "cut at " << cut;
+        EXPECT_EQ(bad->cp, c.bad->cp) << "cut at " << cut;
+        EXPECT_EQ(bad->after, c.bad->after) << "cut at " << cut;
+        EXPECT_TRUE(c.bytes.starts_with(out)) << "cut at " << cut;
+      } else {
+        EXPECT_EQ(out, c.bytes) << "cut at " << cut;
+      }
+    }
   }
 }
 

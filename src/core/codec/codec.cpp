@@ -11,15 +11,18 @@ struct Codec {
   Encoding encoding;
   std::string_view name;
   std::string_view bom;
-  std::unique_ptr<Decoder> (*make)(DecodeRules);
+  std::unique_ptr<Decoder> (*decoder)(DecodeRules);
+  std::unique_ptr<Encoder> (*encoder)();
 };
 
 constexpr Codec kCodecs[] = {
-    {Encoding::Utf8, "UTF-8", kUtf8Bom, make_utf8_decoder},
-    {Encoding::Latin1, "Latin-1", {}, make_latin1_decoder},
-    {Encoding::Utf16Le, "UTF-16 LE", "\xFF\xFE", [](DecodeRules r) { return make_utf16_decoder(true, r); }},
-    {Encoding::Utf16Be, "UTF-16 BE", "\xFE\xFF", [](DecodeRules r) { return make_utf16_decoder(false, r); }},
-    {Encoding::Windows1252, "Windows-1252", {}, make_windows1252_decoder},
+    {Encoding::Utf8, "UTF-8", kUtf8Bom, make_utf8_decoder, make_utf8_encoder},
+    {Encoding::Latin1, "Latin-1", {}, make_latin1_decoder, make_latin1_encoder},
+    {Encoding::Utf16Le, "UTF-16 LE", "\xFF\xFE", [](DecodeRules r) { return make_utf16_decoder(true, r); },
+     [] { return make_utf16_encoder(true); }},
+    {Encoding::Utf16Be, "UTF-16 BE", "\xFE\xFF", [](DecodeRules r) { return make_utf16_decoder(false, r); },
+     [] { return make_utf16_encoder(false); }},
+    {Encoding::Windows1252, "Windows-1252", {}, make_windows1252_decoder, make_windows1252_encoder},
 };
 
 const Codec& codec(Encoding encoding) {
@@ -34,6 +37,7 @@ std::string_view name(Encoding encoding) { return codec(encoding).name; }
 bool has_bom(Encoding encoding) { return !codec(encoding).bom.empty(); }
 std::string_view bom_bytes(Encoding encoding) { return codec(encoding).bom; }
 
-std::unique_ptr<Decoder> make_decoder(Encoding encoding, DecodeRules rules) { return codec(encoding).make(rules); }
+std::unique_ptr<Decoder> make_decoder(Encoding encoding, DecodeRules rules) { return codec(encoding).decoder(rules); }
+std::unique_ptr<Encoder> make_encoder(Encoding encoding) { return codec(encoding).encoder(); }
 
 }  // namespace gw::codec

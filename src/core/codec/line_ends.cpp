@@ -73,4 +73,20 @@ void LineEndCounter::add(std::string_view piece) {
   ends_with_cr_ = piece.back() == '\r';
 }
 
+void append_with_line_ends(std::string& out, std::string_view text, std::string_view line_end) {
+  if (line_end == "\n") {
+    out.append(text);
+    return;
+  }
+  Pass pass = Pass::quiet();
+  for (std::size_t at = 0; at < text.size();) {
+    pass.at(at);
+    const std::size_t lf = std::min(text.find('\n', at), text.size());
+    out.append(text.substr(at, lf - at));
+    if (lf == text.size()) break;
+    out.append(line_end);
+    at = lf + 1;
+  }
+}
+
 }  // namespace gw::codec

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace gw::codec {
@@ -28,5 +29,8 @@ class LineEndCounter {
   LineEndCount total_;
   bool ends_with_cr_ = false;
 };
+
+// Appends the text with each LF written as `line_end`.
+void append_with_line_ends(std::string& out, std::string_view text, std::string_view line_end);
 
 }  // namespace gw::codec

@@ -2,6 +2,7 @@
 // taken off; the other stays as the character it reads as (U+FFFE).
 
 #include "core/codec/codecs.hpp"
+#include "core/job.hpp"
 #include "core/text/text.hpp"
 
 namespace gw::codec {
@@ -56,10 +57,49 @@ class Utf16Decoder final : public Decoder {
   bool little_, keep_lone_;
 };
 
+// A lone surrogate is written as the code unit it was read from; a lone
+// high one right before a lone low one would read back as one character.
+class Utf16Encoder final : public Encoder {
+ public:
+  explicit Utf16Encoder(bool little) : little_(little) {}
+
+  std::optional<Unencodable> encode(std::string_view text, std::string_view line_end, std::string& out) override {
+    out.reserve(out.size() + 2 * text.size() + 2);
+    const auto put = [&](char16_t unit) {
+      const char low = static_cast<char>(unit & 0xFF), high = static_cast<char>(unit >> 8);
+      out.push_back(little_ ? low : high);
+      out.push_back(little_ ? high : low);
+    };
+    Pass pass = Pass::quiet();
+    for (std::size_t i = 0; i < text.size();) {
+      pass.at(i);
+      const std::size_t at = i;
+      const char32_t cp = next_code_point(text, i);
+      if (is_low(cp) && is_high(previous_)) return Unencodable{at, cp, previous_};
+      previous_ = cp;
+      if (cp == '\n') {
+        for (char c : line_end) put(static_cast<char16_t>(c));
+      } else if (cp > 0xFFFF) {
+        put(static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10)));
+        put(static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF)));
+      } else {
+        put(static_cast<char16_t>(cp));
+      }
+    }
+    return std::nullopt;
+  }
+
+ private:
+  bool little_;
+  char32_t previous_ = 0;
+};
+
 }  // namespace
 
 std::unique_ptr<Decoder> make_utf16_decoder(bool little, DecodeRules rules) {
   return std::make_unique<Utf16Decoder>(little, rules);
 }
+
+std::unique_ptr<Encoder> make_utf16_encoder(bool little) { return std::make_unique<Utf16Encoder>(little); }
 
 }  // namespace gw::codec

@@ -177,8 +177,24 @@ class Utf8Decoder final : public Decoder {
   bool replace_bad_;
 };
 
+// Internal text is UTF-8 but for a lone surrogate, which it holds in
+// UTF-8's form and UTF-8 can't.
+class Utf8Encoder final : public Encoder {
+ public:
+  std::optional<Unencodable> encode(std::string_view text, std::string_view line_end, std::string& out) override {
+    if (const std::size_t at = find_lone_surrogate(text); at != std::string_view::npos) {
+      std::size_t end = at;
+      return Unencodable{at, next_code_point(text, end)};
+    }
+    out.reserve(out.size() + text.size());
+    append_with_line_ends(out, text, line_end);
+    return std::nullopt;
+  }
+};
+
 }  // namespace
 
 std::unique_ptr<Decoder> make_utf8_decoder(DecodeRules rules) { return std::make_unique<Utf8Decoder>(rules); }
+std::unique_ptr<Encoder> make_utf8_encoder() { return std::make_unique<Utf8Encoder>(); }
 
 }  // namespace gw::codec

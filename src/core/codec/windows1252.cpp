@@ -2,6 +2,7 @@
 
 #include "core/codec/codecs.hpp"
 #include "core/codec/utf8.hpp"
+#include "core/job.hpp"
 #include "core/text/text.hpp"
 
 namespace gw::codec {
@@ -25,6 +26,26 @@ class Windows1252Decoder final : public Decoder {
   }
 };
 
+class Windows1252Encoder final : public Encoder {
+ public:
+  std::optional<Unencodable> encode(std::string_view text, std::string_view line_end, std::string& out) override {
+    out.reserve(out.size() + text.size());
+    Pass pass = Pass::quiet();
+    for (std::size_t i = 0; i < text.size();) {
+      pass.at(i);
+      const std::size_t at = i;
+      const char32_t cp = next_code_point(text, i);
+      const std::optional<unsigned char> byte = windows1252_byte(cp);
+      if (!byte) return Unencodable{at, cp};
+      if (cp == '\n')
+        out.append(line_end);
+      else
+        out.push_back(static_cast<char>(*byte));
+    }
+    return std::nullopt;
+  }
+};
+
 }  // namespace
 
 char32_t windows1252_char(unsigned char byte) {
@@ -39,5 +60,6 @@ std::optional<unsigned char> windows1252_byte(char32_t cp) {
 }
 
 std::unique_ptr<Decoder> make_windows1252_decoder(DecodeRules) { return std::make_unique<Windows1252Decoder>(); }
+std::unique_ptr<Encoder> make_windows1252_encoder() { return std::make_unique<Windows1252Encoder>(); }
 
 }  // namespace gw::codec

@@ -26,8 +26,8 @@
 #include <vector>
 
 #include "core/codec/decoder.hpp"
+#include "core/codec/encoder.hpp"
 #include "core/codec/utf8.hpp"
-#include "core/codec/windows1252.hpp"
 #include "core/job.hpp"
 #include "core/formats/json.hpp"
 #include "core/formats/pattern.hpp"
@@ -327,92 +327,21 @@ std::string_view line_end_text(LineEnd end) {
   return {};
 }
 
-// Appends the text with each LF written as `end`.
-void append_with_line_ends(std::string& out, std::string_view text, LineEnd end) {
-  if (end == LineEnd::Lf) {
-    out.append(text);
-    return;
-  }
-  const std::string_view line_end = line_end_text(end);
-  Pass pass = Pass::quiet();
-  for (std::size_t at = 0; at < text.size();) {
-    pass.at(at);
-    const std::size_t lf = std::min(text.find('\n', at), text.size());
-    out.append(text.substr(at, lf - at));
-    if (lf == text.size()) break;
-    out.append(line_end);
-    at = lf + 1;
-  }
-}
-
 // The bytes of the text in `form`; throws std::runtime_error naming the
 // first character its encoding can't hold.
 std::string encode_in_form(std::string_view text, const WriteForm& form) {
-  const std::string_view line_end = line_end_text(form.line_end);
   std::string out;
-  Pass pass = Pass::quiet();
-  switch (form.encoding) {
-    case FileEncoding::Utf8: {
-      if (const std::size_t at = find_lone_surrogate(text); at != std::string_view::npos)
-        throw cant_hold(text, at, encoding_name(form.encoding));
-      // Reading keeps a UTF-8 byte-order mark in the text.
-      const bool add_bom = form.bom && !text.starts_with(kUtf8Bom);
-      out.reserve(text.size() + (add_bom ? kUtf8Bom.size() : 0));
-      if (add_bom) out.append(kUtf8Bom);
-      append_with_line_ends(out, text, form.line_end);
-      return out;
-    }
-    case FileEncoding::Latin1:
-    case FileEncoding::Windows1252: {
-      const bool latin1 = form.encoding == FileEncoding::Latin1;
-      out.reserve(text.size());
-      for (std::size_t i = 0; i < text.size();) {
-        pass.at(i);
-        const std::size_t at = i;
-        const char32_t cp = next_code_point(text, i);
-        const std::optional<unsigned char> byte =
-            latin1 ? (cp <= 0xFF ? std::optional<unsigned char>(static_cast<unsigned char>(cp)) : std::nullopt)
-                   : codec::windows1252_byte(cp);
-        if (!byte) throw cant_hold(text, at, encoding_name(form.encoding));
-        if (cp == '\n')
-          out.append(line_end);
-        else
-          out.push_back(static_cast<char>(*byte));
-      }
-      return out;
-    }
-    case FileEncoding::Utf16Le:
-    case FileEncoding::Utf16Be: {
-      const bool little = form.encoding == FileEncoding::Utf16Le;
-      out.reserve(2 * text.size() + 2);
-      const auto put = [&](char16_t unit) {
-        const char low = static_cast<char>(unit & 0xFF), high = static_cast<char>(unit >> 8);
-        out.push_back(little ? low : high);
-        out.push_back(little ? high : low);
-      };
-      if (form.bom) put(0xFEFF);
-      // A lone surrogate is written as the code unit it was read from; a
-      // lone high one right before a lone low one would read back as one
-      // character.
-      char32_t previous = 0;
-      for (std::size_t i = 0; i < text.size();) {
-        pass.at(i);
-        const std::size_t at = i;
-        const char32_t cp = next_code_point(text, i);
-        if (cp >= 0xDC00 && cp <= 0xDFFF && previous >= 0xD800 && previous <= 0xDBFF)
-          throw std::runtime_error("line " + std::to_string(line_at(text, at)) + " holds " +
-                                   code_point_name(previous) + " right before " + code_point_name(cp) +
-                                   ", which UTF-16 would read back as one character");
-        previous = cp;
-        if (cp == '\n')
-          for (char c : line_end) put(static_cast<char16_t>(c));
-        else
-          for_each_utf16_unit(cp, put);
-      }
-      return out;
-    }
-  }
-  return out;
+  // Reading keeps a UTF-8 byte-order mark in the text.
+  if (form.bom && !(form.encoding == FileEncoding::Utf8 && text.starts_with(kUtf8Bom)))
+    out.append(codec::bom_bytes(form.encoding));
+  const auto encoder = codec::make_encoder(form.encoding);
+  const std::optional<codec::Unencodable> bad = encoder->encode(text, line_end_text(form.line_end), out);
+  if (!bad) return out;
+  if (bad->after)
+    throw std::runtime_error("line " + std::to_string(line_at(text, bad->at)) + " holds " + code_point_name(*bad->after) +
+                             " right before " + code_point_name(bad->cp) +
+                             ", which UTF-16 would read back as one character");
+  throw cant_hold(text, bad->at, encoding_name(form.encoding));
 }
 
 // `form` learns the line ends a text holds.
@@ -1211,7 +1140,7 @@ Result write_text_file(std::string_view filepath, std::string_view content,
   return write_encoded(filepath, [&] {
     if (kPlatformLineEnd == LineEnd::Lf) return encode(content, encoding);
     std::string text;
-    append_with_line_ends(text, content, kPlatformLineEnd);
+    codec::append_with_line_ends(text, content, line_end_text(kPlatformLineEnd));
     return encode(text, encoding);
   });
 }
