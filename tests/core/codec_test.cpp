@@ -216,4 +216,19 @@ TEST(Codec, EncodesWholeAndInPiecesAlike) {
   }
 }
 
+TEST(Codec, FindsEncodingsByTheirNames) {
+  const struct {
+    const char* name;
+    std::optional<Encoding> encoding;
+  } cases[] = {
+      {"utf-8", Encoding::Utf8},          {"UTF8", Encoding::Utf8},           {"cp65001", Encoding::Utf8},
+      {"Latin-1", Encoding::Latin1},      {"ISO-8859-1", Encoding::Latin1},   {"iso_8859_1", Encoding::Latin1},
+      {"Windows-1252", Encoding::Windows1252}, {"CP1252", Encoding::Windows1252},
+      // Left to the names the Unicode library knows, as before.
+      {"utf-16le", std::nullopt},         {"ascii", std::nullopt},            {"", std::nullopt},
+      {"utf", Encoding::Utf8},            {"utf8 u8", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(gw::codec::encoding_named(c.name), c.encoding) << c.name;
+}
+
 }  // namespace

@@ -1,6 +1,8 @@
 // The encodings text is read from and written in, and what they are called.
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace gw::codec {
@@ -12,6 +14,14 @@ enum class Encoding { Utf8, Latin1, Utf16Le, Utf16Be, Windows1252 };
 
 // "UTF-8", "Latin-1", "UTF-16 LE", "UTF-16 BE", "Windows-1252"
 std::string_view name(Encoding encoding);
+
+// Encoding names are matched without regard to case, "-", "_" and spaces:
+// "Latin-1" is "latin1".
+std::string normalized_name(std::string_view name);
+// The encoding that goes by `name` ("utf-8", "ISO-8859-1", "cp1252", ...);
+// nothing for a name the codec doesn't know. UTF-16 is never asked for by
+// name.
+std::optional<Encoding> encoding_named(std::string_view name);
 
 // Whether the encoding has a byte-order mark to have (UTF-8 and UTF-16).
 bool has_bom(Encoding encoding);

@@ -31,23 +31,19 @@ using codec::kUtf8Bom;
 
 enum class Codec { Utf8, Latin1, Windows1252, Ascii, Other };
 
-// Encoding names are matched without regard to case, "-" and "_".
-std::string normalize_encoding(std::string_view name) {
-  std::string n;
-  for (char c : name) {
-    if (c == '-' || c == '_' || c == ' ') continue;
-    n.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
-  }
-  return n;
-}
-
+// The codec's encodings by their names, and two more: ASCII, and any
+// other the Unicode library knows.
 Codec codec_of(std::string_view name) {
-  const std::string n = normalize_encoding(name);
-  if (n == "utf8" || n == "u8" || n == "utf" || n == "cp65001") return Codec::Utf8;
-  if (n == "latin1" || n == "latin" || n == "l1" || n == "iso88591" || n == "88591" ||
-      n == "cp819" || n == "iso8859" || n == "8859" || n == "isoir100")
-    return Codec::Latin1;
-  if (n == "windows1252" || n == "cp1252") return Codec::Windows1252;
+  if (const std::optional<FileEncoding> known = codec::encoding_named(name)) {
+    switch (*known) {
+      case FileEncoding::Utf8: return Codec::Utf8;
+      case FileEncoding::Latin1: return Codec::Latin1;
+      case FileEncoding::Windows1252: return Codec::Windows1252;
+      case FileEncoding::Utf16Le:
+      case FileEncoding::Utf16Be: break;
+    }
+  }
+  const std::string n = codec::normalized_name(name);
   if (n == "ascii" || n == "usascii" || n == "646") return Codec::Ascii;
   return Codec::Other;
 }
