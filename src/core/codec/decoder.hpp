@@ -44,7 +44,8 @@ struct DecodeRules {
 struct Decoded {
   std::size_t consumed = 0;
   // A view of the bytes fed where they are their own text (UTF-8, ASCII),
-  // else of the scratch string given.
+  // else of the first bytes of the scratch string given (whose size is no
+  // part of the text: it only grows, so that its room is made once).
   std::string_view text;
 };
 

@@ -7,8 +7,23 @@
 
 namespace gw::codec {
 
+char* put_latin1(std::string_view bytes, char* out) {
+  for (const char c : bytes) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x80) {
+      *out++ = c;
+    } else {
+      *out++ = static_cast<char>(0xC0 | (byte >> 6));
+      *out++ = static_cast<char>(0x80 | (byte & 0x3F));
+    }
+  }
+  return out;
+}
+
 void append_latin1(std::string_view bytes, std::string& out) {
-  for (char c : bytes) append_utf8(out, static_cast<unsigned char>(c));
+  const std::size_t old = out.size();
+  out.resize(old + 2 * bytes.size());
+  out.resize(static_cast<std::size_t>(put_latin1(bytes, out.data() + old) - out.data()));
 }
 
 namespace {
@@ -18,9 +33,8 @@ class Latin1Decoder final : public Decoder {
   Decoded decode(std::string_view bytes, bool, std::string& scratch) override {
     // ASCII is its own text.
     if (next_high_byte(bytes, 0, bytes.size()) == bytes.size()) return {bytes.size(), bytes};
-    scratch.clear();
-    append_latin1(bytes, scratch);
-    return {bytes.size(), scratch};
+    char* const out = room(scratch, 2 * bytes.size());
+    return {bytes.size(), {out, static_cast<std::size_t>(put_latin1(bytes, out) - out)}};
   }
 };
 

@@ -31,8 +31,10 @@ class Utf16Decoder final : public Decoder {
         i = 2;
       }
     }
-    scratch.clear();
-    scratch.reserve(n);
+    // Three bytes at most for a unit, four for a pair.
+    char* const out = room(scratch, n / 2 * 3 + 4);
+    char* end = out;
+    const auto text = [&] { return std::string_view(out, static_cast<std::size_t>(end - out)); };
     for (; i + 2 <= n; i += 2) {
       char32_t u = unit(i);
       if (is_high(u)) {
@@ -44,13 +46,13 @@ class Utf16Decoder final : public Decoder {
         }
       }
       if (is_high(u) || is_low(u)) {
-        fail(Flaw::Kind::LoneSurrogate, i, scratch.size(), u, !keep_lone_);
-        if (!keep_lone_) return {i, scratch};
+        fail(Flaw::Kind::LoneSurrogate, i, text().size(), u, !keep_lone_);
+        if (!keep_lone_) return {i, text()};
       }
-      append_utf8(scratch, u);
+      end = put_utf8(end, u);
     }
-    if (at_end && i < n) fail(Flaw::Kind::OddLength, i, scratch.size(), p[i], true);
-    return {i, scratch};
+    if (at_end && i < n) fail(Flaw::Kind::OddLength, i, text().size(), p[i], true);
+    return {i, text()};
   }
 
  private:

@@ -19,10 +19,10 @@ class Windows1252Decoder final : public Decoder {
  protected:
   Decoded decode(std::string_view bytes, bool, std::string& scratch) override {
     if (next_high_byte(bytes, 0, bytes.size()) == bytes.size()) return {bytes.size(), bytes};
-    scratch.clear();
-    scratch.reserve(bytes.size() + bytes.size() / 8);
-    for (char c : bytes) append_utf8(scratch, windows1252_char(static_cast<unsigned char>(c)));
-    return {bytes.size(), scratch};
+    char* const out = room(scratch, 3 * bytes.size());
+    char* end = out;
+    for (char c : bytes) end = put_utf8(end, windows1252_char(static_cast<unsigned char>(c)));
+    return {bytes.size(), {out, static_cast<std::size_t>(end - out)}};
   }
 };
 
