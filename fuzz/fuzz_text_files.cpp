@@ -3,12 +3,17 @@
 // surrogate; Latin-1 and Windows-1252 accept everything, one character a
 // byte; strict UTF-8 accepts exactly what replacing would leave alone, and
 // replacing agrees with the encoding operations' decoder; UTF-16 refuses
-// exactly an odd length or an unpaired surrogate.
+// exactly an odd length or an unpaired surrogate. The codec's decoder, fed
+// the same bytes in pieces (cut where the first byte says, and a byte at a
+// time), gives the same text and stops at the same byte.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "core/codec/decoder.hpp"
 #include "core/files/file_utils.hpp"
 #include "core/operations/encoding.hpp"
 #include "fuzz_support.hpp"
@@ -47,6 +52,42 @@ bool utf16_paired(std::string_view bytes, bool little) {
   return true;
 }
 
+struct Fed {
+  std::string text;
+  std::optional<gw::codec::Flaw> flaw;
+  bool stopped = false;
+};
+
+// The bytes through a decoder in pieces that end at `cuts` and at the end,
+// what a feed leaves carried to the next.
+Fed feed(const fu::Decoding& decoding, std::string_view bytes, const std::vector<std::size_t>& cuts) {
+  const auto decoder = gw::codec::make_decoder(decoding.encoding, {.replace_bad = decoding.replace_bad});
+  Fed fed;
+  std::string pending, scratch;
+  std::size_t from = 0;
+  std::vector<std::size_t> ends = cuts;
+  ends.push_back(bytes.size());
+  for (const std::size_t end : ends) {
+    pending.append(bytes.substr(from, end - from));
+    from = end;
+    const gw::codec::Decoded got = decoder->feed(pending, end == bytes.size(), scratch);
+    fed.text.append(got.text);
+    pending.erase(0, got.consumed);
+  }
+  fuzz::require(pending.empty(), "the decoder left bytes at the end");
+  fed.flaw = decoder->flaw();
+  fed.stopped = decoder->stopped();
+  return fed;
+}
+
+void require_same(const Fed& a, const Fed& b) {
+  fuzz::require(a.text == b.text && a.stopped == b.stopped, "bytes fed in pieces decode otherwise than whole");
+  fuzz::require(a.flaw.has_value() == b.flaw.has_value() &&
+                    (!a.flaw || (a.flaw->offset == b.flaw->offset && a.flaw->line == b.flaw->line &&
+                                 a.flaw->value == b.flaw->value && a.flaw->kind == b.flaw->kind)),
+                "bytes fed in pieces break elsewhere than whole");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -64,6 +105,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (text) {
     fuzz::require(fuzz::is_program_text(*text) && !holds_surrogate(*text), "accepted text is not well-formed");
     fuzz::require(form.encoding == decoding.encoding, "the form names another encoding");
+  }
+  const Fed whole = feed(decoding, bytes, {});
+  fuzz::require(whole.stopped == !text.has_value(), "the decoder and the reading disagree on refusing");
+  if (text) fuzz::require(whole.text == *text, "the decoder and the reading give other texts");
+  require_same(whole, feed(decoding, bytes, {bytes.size() * (data[0] / 6) / 42}));
+  if (bytes.size() <= 256) {
+    std::vector<std::size_t> every_byte;
+    for (std::size_t at = 1; at < bytes.size(); ++at) every_byte.push_back(at);
+    require_same(whole, feed(decoding, bytes, every_byte));
   }
   switch (decoding.encoding) {
     case fu::FileEncoding::Latin1:

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The core's folders are layers that depend one way: operations and files
-# (side by side) -> formats -> text -> job and failure; no Qt in the core.
+# (side by side) -> formats -> text -> job and failure, files also -> codec
+# -> text; no Qt in the core.
 set -u
 core=$1/src/core
 status=0
@@ -20,7 +21,8 @@ check() {  # FOLDER ALLOWED-FOLDERS...
 check text text
 check formats formats text
 check operations operations formats text
-check files files formats text
+check codec codec text
+check files files formats text codec
 if grep -rnE '#include <Q|#include "app/' "$core"; then
   echo "the core includes the window's toolkit"
   status=1

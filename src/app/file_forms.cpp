@@ -12,6 +12,7 @@
 #include "app/file_actions.hpp"
 #include "app/qt_text.hpp"
 #include "app/status_bar.hpp"
+#include "core/codec/encoding.hpp"
 
 namespace gw::app {
 
@@ -41,8 +42,6 @@ struct SavedLineEnd {
 constexpr SavedLineEnd kSavedLineEnds[] = {{LineEnd::Lf, "lf"}, {LineEnd::CrLf, "crlf"}, {LineEnd::Cr, "cr"}};
 
 QString encoding_text(FileEncoding encoding, bool bom) { return to_qstring(file_utils::encoding_with_bom(encoding, bom)); }
-
-bool has_bom(FileEncoding encoding) { return encoding == FileEncoding::Utf8 || encoding == FileEncoding::Utf16Le || encoding == FileEncoding::Utf16Be; }
 
 QToolButton* form_button(CommandId id, QMenu* menu, QWidget* parent) {
   auto* button = new QToolButton(parent);
@@ -140,7 +139,7 @@ void FileForms::follow_file() {
     commands_.set_enabled(id, file);
   for (QAction* a : reopen_menu_->actions()) a->setEnabled(file);
   const file_utils::WriteForm& form = files_.save_form();
-  const bool bom = form.bom && has_bom(form.encoding);
+  const bool bom = form.bom && codec::has_bom(form.encoding);
   encoding_btn_->setText(encoding_text(form.encoding, bom));
   line_end_btn_->setText(to_qstring(file_utils::line_end_name(form.line_end)));
   // A screen reader says what the button does and what it shows.

@@ -290,7 +290,10 @@ std::optional<std::string> decode_input(const Bytes& bytes, Encoding encoding, s
   }
   try {
     file_utils::TextForm form;
-    std::string text = file_utils::decode_text(bytes.view(), form, encoding == Encoding::Latin1 ? "latin-1" : "utf-8");
+    std::string why;
+    std::string text = encoding == Encoding::Latin1
+                           ? *file_utils::decode_text(bytes.view(), {file_utils::FileEncoding::Latin1}, form, why)
+                           : file_utils::decode_text(bytes.view(), form);
     if (form.not_utf8) tell(err_fd, latin1_warning(from, *form.not_utf8, form.has_utf8_sequences));
     return text;
   } catch (const std::bad_alloc&) {

@@ -10,6 +10,8 @@
 
 #include "cli/progress.hpp"
 #include "cli/stream.hpp"
+#include "core/codec/latin1.hpp"
+#include "core/codec/utf8.hpp"
 #include "core/operations/catalogue.hpp"
 #include "core/operations/cycle.hpp"
 #include "core/text/text.hpp"
@@ -31,13 +33,11 @@ bool has_text(Source& source, std::uint64_t size, bool utf8) {
     std::string_view bytes(buffer.get(), n);
     if (utf8) {
       // A character the block cuts short goes to the next one.
-      std::size_t end = n;
-      while (end > 0 && n - end < 3 && (static_cast<unsigned char>(bytes[end - 1]) & 0xC0) == 0x80) --end;
-      if (end > 0 && static_cast<unsigned char>(bytes[end - 1]) >= 0xC0) --end;
-      if (at + n < size && end > 0) bytes = bytes.substr(0, end);
+      const std::size_t whole = codec::complete_end(bytes);
+      if (at + n < size && whole > 0) bytes = bytes.substr(0, whole);
     } else {
       decoded.clear();
-      for (char c : bytes) append_utf8(decoded, static_cast<unsigned char>(c));
+      codec::append_latin1(bytes, decoded);
     }
     if (!is_blank(utf8 ? bytes : std::string_view(decoded))) return true;
     at += bytes.size();
@@ -106,7 +106,7 @@ class ReversedWriter {
       return;
     }
     latin1_.clear();
-    for (char c : b) append_utf8(latin1_, static_cast<unsigned char>(c));
+    codec::append_latin1(b, latin1_);
     out_.write(latin1_);
   }
 

@@ -7,6 +7,8 @@
 
 #include "cli/progress.hpp"
 #include "cli/run.hpp"
+#include "core/codec/latin1.hpp"
+#include "core/codec/utf8.hpp"
 #include "core/files/file_utils.hpp"
 #include "core/text/text.hpp"
 
@@ -14,7 +16,7 @@ namespace gw::cli {
 
 namespace {
 
-using file_utils::Utf8Scan;
+using codec::Utf8Scan;
 
 // Read into a buffer that stays in the cache while each pass of the work
 // goes over it. A copy by read() is cheaper than mapping the page cache,
@@ -34,17 +36,6 @@ constexpr std::uint64_t kUndecidedHold = std::uint64_t{16} << 20;
 // The reading must start over as Latin-1: a text whose output comes only at
 // its end met a byte that is not UTF-8 after UTF-8 characters.
 struct StartOver {};
-
-std::size_t ascii_end(std::string_view s, std::size_t i) {
-  constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
-  for (; i + 8 <= s.size(); i += 8) {
-    std::uint64_t word;
-    std::memcpy(&word, s.data() + i, 8);
-    if (word & kHighBits) break;
-  }
-  while (i < s.size() && static_cast<unsigned char>(s[i]) < 0x80) ++i;
-  return i;
-}
 
 // Bytes to internal text, the reading of the bytes decided as the whole-text
 // run decides it, before the first character it would change goes out. The
@@ -98,7 +89,7 @@ class Decoder {
       const std::optional<std::size_t> rest_line_feeds = pos == 0 ? line_feeds : std::nullopt;
       switch (state_) {
         case State::Ascii: {
-          const std::size_t end = ascii_end(rest, 0);
+          const std::size_t end = codec::next_high_byte(rest, 0, rest.size());
           std::size_t ascii = end;
           if (end < rest.size()) {
             decide();
@@ -127,7 +118,7 @@ class Decoder {
             return pos;
           }
           std::string_view piece = rest.substr(0, static_cast<std::size_t>(trusted_until_ - offset_ - pos));
-          if (piece.size() == rest.size() && !at_end) piece = piece.substr(0, whole_characters(piece));
+          if (piece.size() == rest.size() && !at_end) piece = piece.substr(0, codec::complete_end(piece));
           emit(piece, std::nullopt);
           pos += piece.size();
           if (piece.size() < rest.size() && offset_ + pos < trusted_until_) {
@@ -194,18 +185,8 @@ class Decoder {
   template <typename Emit>
   void emit_latin1(std::string_view bytes, Emit emit) {
     latin1_.clear();
-    for (char c : bytes) append_utf8(latin1_, static_cast<unsigned char>(c));
+    codec::append_latin1(bytes, latin1_);
     emit(latin1_, std::nullopt);
-  }
-
-  // The length of the text before a character that its end cuts short.
-  static std::size_t whole_characters(std::string_view valid) {
-    std::size_t k = valid.size();
-    while (k > 0 && valid.size() - k < 4 && (static_cast<unsigned char>(valid[k - 1]) & 0xC0u) == 0x80u) --k;
-    if (k == 0) return valid.size();
-    const auto lead = static_cast<unsigned char>(valid[k - 1]);
-    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-    return valid.size() - (k - 1) < length ? k - 1 : valid.size();
   }
 
   void trust(Utf8Scan scan) {

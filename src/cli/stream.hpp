@@ -8,6 +8,7 @@
 
 #include "cli/input.hpp"
 #include "cli/output.hpp"
+#include "core/codec/utf8.hpp"
 #include "core/operations/flow.hpp"
 
 namespace gw::cli {
@@ -23,13 +24,13 @@ struct StreamRequest {
 };
 
 // Checks a regular file whole, from where reading starts.
-file_utils::Utf8Scan scan_file(Source& source);
+codec::Utf8Scan scan_file(Source& source);
 
 // How a file checked whole by `scan` reads, where it is not read as
 // Latin-1 by request: true for UTF-8; false for Latin-1, with the warning
 // the whole-text run gives. Throws Exit when UTF-8 was asked for and the
 // bytes are not.
-bool reads_as_utf8(const file_utils::Utf8Scan& scan, const Source& source, Encoding encoding, int err_fd);
+bool reads_as_utf8(const codec::Utf8Scan& scan, const Source& source, Encoding encoding, int err_fd);
 
 // Bytes that may be UTF-16 with its byte-order mark: neither FF nor FE
 // starts UTF-8, and which it is only the whole input can tell.

@@ -134,6 +134,44 @@ TEST(ReadInEncoding, ReplacingAgreesWithTheEncodingOperations) {
   }
 }
 
+// Files are decoded a MiB at a time: a surrogate pair across the mark
+// stays one character, and a lone surrogate past it is told at its own
+// offset and line.
+TEST(ReadInEncoding, Utf16AcrossTheMarkOfAMiB) {
+  // The mark, then units of 'a' up to where the pair starts two bytes
+  // before the first MiB ends.
+  const std::size_t units = ((1u << 20) - 2 - 2) / 2;
+  std::string le = bytes({0xFF, 0xFE});
+  for (std::size_t k = 0; k < units; ++k) le += std::string("a\0", 2);
+  le += bytes({0x3D, 0xD8, 0x00, 0xDE, '\r', 0, '\n', 0});
+  const std::string text = std::string(units, 'a') + "\U0001F600\r\n";
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::optional<std::string> text;
+    std::string why = {};
+  };
+  const Case cases[] = {
+      {"a pair across the mark", le, text},
+      {"a lone surrogate after it", le + bytes({'b', 0, 0x00, 0xDC}), std::nullopt,
+       "the UTF-16 LE unit 0xDC00 on line 2 (offset " + std::to_string(le.size() + 2) +
+           ") is half a surrogate pair without its other half"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fu::TextForm form;
+    std::string why;
+    const std::optional<std::string> decoded = fu::decode_text(c.bytes, kUtf16Le, form, why);
+    EXPECT_EQ(decoded.has_value(), c.text.has_value());
+    if (decoded && c.text) {
+      EXPECT_TRUE(*decoded == *c.text);
+      EXPECT_TRUE(form.bom);
+      EXPECT_EQ(form.crlf, 1u);
+    }
+    EXPECT_EQ(why, c.why);
+  }
+}
+
 // What was read in a lossless encoding writes back as the same bytes.
 TEST(ReadInEncoding, LosslessEncodingsWriteBackTheSameBytes) {
   std::string every_byte;
