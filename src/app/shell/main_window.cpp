@@ -1,0 +1,1142 @@
+#include "app/shell/main_window.hpp"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QListWidget>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QFile>
+#include <QMenu>
+#include <QSignalBlocker>
+#include <QMimeData>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+
+#include "app/panels/compare_pane.hpp"
+#include "app/panels/diff_view.hpp"
+#include "app/panels/error_spot.hpp"
+#include "app/panels/find_bar.hpp"
+#include "app/panels/options_area.hpp"
+#include "app/panels/recipe_editor.hpp"
+#include "app/panels/sidebar.hpp"
+#include "app/shell/about.hpp"
+#include "app/shell/appearance.hpp"
+#include "app/shell/command_palette.hpp"
+#include "app/shell/commands.hpp"
+#include "app/shell/dialogs.hpp"
+#include "app/shell/geometry.hpp"
+#include "app/shell/translation.hpp"
+#include "app/widgets/app_icon.hpp"
+#include "app/widgets/text_box.hpp"
+#include "app/widgets/toggle_switch.hpp"
+#include "app/widgets/toolbar.hpp"
+#include "app/widgets/widgets.hpp"
+#include "app/workspace/background.hpp"
+#include "app/workspace/file_actions.hpp"
+#include "app/workspace/file_forms.hpp"
+#include "app/workspace/live_preview.hpp"
+#include "app/workspace/session.hpp"
+#include "app/workspace/task_controller.hpp"
+#include "app/workspace/text_document.hpp"
+#include "core/operations/catalogue.hpp"
+#include "core/operations/cycle.hpp"
+#include "core/files/file_utils.hpp"
+#include "core/formats/json.hpp"
+#include "core/text/text.hpp"
+#include "core/text/text_store.hpp"
+
+namespace gw::app {
+
+namespace {
+
+// Local files among dropped URLs, in their order.
+QStringList local_files(const QMimeData* data) {
+  QStringList files;
+  if (data == nullptr || !data->hasUrls()) return files;
+  for (const QUrl& url : data->urls())
+    if (url.isLocalFile()) files << url.toLocalFile();
+  return files;
+}
+
+std::string describe(const json::Value& value) {
+  try {
+    return json::write(value, json::kCompact);
+  } catch (const std::exception&) {
+    return "(a value that can't be written)";
+  }
+}
+
+bool is_blank_text(const TextStore& store) {
+  bool blank = true;
+  store.visit(0, store.size(), [&](std::string_view piece) {
+    if (blank && !gw::is_blank(piece)) blank = false;
+  });
+  return blank;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(Dialogs& dialogs, std::string config_file)
+    : dialogs_(dialogs),
+      config_(std::make_unique<ConfigManager>(std::move(config_file))),
+      commands_(new Commands(this)),
+      tasks_(new TaskController(this)),
+      compares_(new TaskController(this)),
+      status_(new StatusBar(this)) {
+  setObjectName(QStringLiteral("main_window"));
+  setAttribute(Qt::WA_StyledBackground, true);
+  setWindowIcon(app_icon());
+  setFont(pixel_font(QApplication::font(), kBaseFontPixels));
+  apply_geometry();
+
+  auto* grid = new QGridLayout(this);
+  grid->setContentsMargins(0, 0, 0, 0);
+  grid->setSpacing(0);
+  grid->setColumnStretch(1, 1);
+  grid->setRowStretch(0, 1);
+
+  const json::Value theme = config_->get_theme();
+  sidebar_ = new Sidebar(theme.is_string() && theme.as_string() == "dark", this);
+  grid->addWidget(sidebar_, 0, 0, 2, 1);
+
+  // Input, output and the file actions first: the commands bound below use
+  // them.
+  input_ = new TextBox(this);
+  output_ = new TextBox(this);
+  files_ = new FileActions(this, dialogs_, *config_, *tasks_, *status_, *input_, *output_);
+  bind_commands();
+  new FileForms(*files_, *commands_, *status_, this);
+
+  main_frame_ = new QFrame(this);
+  main_frame_->setObjectName(QStringLiteral("main_frame"));
+  auto* column = new QVBoxLayout(main_frame_);
+  column->setContentsMargins(10, 10, 10, 10);
+  column->setSpacing(20);
+  toolbar_ = build_toolbar();
+  column->addWidget(toolbar_);
+  options_ = new OptionsArea(*commands_, main_frame_);
+  column->addWidget(options_);
+  text_frame_ = build_text_area();
+  column->addWidget(text_frame_, 1);
+  find_bar_ = new FindBar(*input_, *output_, *commands_, main_frame_);
+  column->addWidget(find_bar_);
+  connect(find_bar_, &FindBar::message, this, [this](const QString& message) { update_status(message); });
+  connect(find_bar_, &FindBar::rows_changed, this, [this] { fit_options_area(); });
+  grid->addWidget(with_margins(main_frame_, 20, 20, 20, 20), 0, 1);
+  // The recipe stands beside the main area, as tall as it, so that it takes
+  // no room from the options or the boxes.
+  recipe_ = new RecipeEditor(*commands_, dialogs_, this);
+  QWidget* recipe_room = with_margins(recipe_, 0, 20, 20, 20);
+  recipe_room->hide();
+  grid->addWidget(recipe_room, 0, 2);
+  grid->setContentsMargins(0, 0, 0, 0);
+  grid->addWidget(with_margins(status_, 20, 0, 20, 20), 1, 1, 1, 2);
+
+  error_spot_ = new ErrorSpot(input_, options_, status_, this);
+  live_ = new LivePreview(
+      [this] {
+        const TextStore& input = input_->store();
+        return LivePreview::Request{options_->operation(), options_->values(), input,
+                                    {input_->document()->generation(), input_->document()->revision(), false},
+                                    input_->document()->is_file_text() ? final_line_end(input) : ""};
+      },
+      this);
+  connect(input_, &TextBox::contents_changed, live_, &LivePreview::changed);
+  connect(options_, &OptionsArea::operation_chosen, live_, &LivePreview::changed);
+  connect(options_, &OptionsArea::values_changed, live_, &LivePreview::changed);
+  connect(live_, &LivePreview::shown, this,
+          [this](const TextStore& output, const std::string& status, bool failed, const TextDocument::Origin& origin,
+                 const std::optional<Fault>& fault) {
+            output_->document()->preview(output);
+            files_->output_made({origin.generation, origin.revision, failed});
+            // A result is what the user expects; only a failure is worth a word.
+            if (failed) {
+              error_spot_->tell(cycle_status(status), StatusKind::Error, fault, origin);
+            } else {
+              error_spot_->forget();
+            }
+          });
+  connect(live_, &LivePreview::notice, this, [this](const QString& message) {
+    if (!message.isEmpty()) update_status(message);
+  });
+  live_->set_enabled(live_switch_->isChecked());
+  // The diff follows the texts once they rest for a moment, as live
+  // preview does, so that typing is not held up by comparisons.
+  diff_pause_ = new QTimer(this);
+  diff_pause_->setSingleShot(true);
+  diff_pause_->setInterval(LivePreview::kPauseMs);
+  connect(diff_pause_, &QTimer::timeout, this, [this] { compare_texts(); });
+  // A comparison that takes a while shows as work, with Cancel, unless
+  // other work is showing; the many short ones that follow typing say
+  // nothing.
+  connect(compares_, &TaskController::progressed, this, [this] {
+    if (tasks_->busy()) return;
+    compare_shown_ = true;
+    Commands::dress(process_btn_, CommandId::Cancel);
+    commands_->set_enabled(CommandId::Cancel, true);
+    status_->show_work(compares_->label(), compares_->progress());
+  });
+  connect(compares_, &TaskController::finished, this, [this] {
+    compare_took_status_ = compare_shown_;
+    compare_shown_ = false;
+    if (compare_took_status_ && !tasks_->busy()) show_busy(false);
+  });
+  for (TextBox* box : {input_, output_, compare_pane_->pasted_box()})
+    connect(box, &TextBox::contents_changed, this, [this] {
+      if (diff_shown()) diff_pause_->start();
+    });
+  palette_ = new CommandPalette(this);
+  std::vector<std::pair<QString, QAction*>> offered;
+  for (const Command& c : command_table())
+    if (QAction* a = commands_->action(c.id); a != nullptr && c.id != CommandId::FindOperation)
+      offered.emplace_back(spoken_name(c), a);
+  palette_->set_commands(std::move(offered));
+  setAcceptDrops(true);
+
+  connect(sidebar_, &Sidebar::category_clicked, this, [this](const std::string& key) { show_category(key); });
+  connect(sidebar_, &Sidebar::theme_toggled, this, [this] { toggle_theme(); });
+  const json::Value restore = config_->get(ConfigManager::kRestoreTexts);
+  sidebar_->restore_switch()->setChecked(restore.is_bool() && restore.as_bool());
+  connect(sidebar_->restore_switch(), &ToggleSwitch::toggled, this, [this](bool on) {
+    config_->set(ConfigManager::kRestoreTexts, json::Value(on));
+    if (!on) {
+      // Nothing stays behind once the user says no.
+      std::error_code ignored;
+      std::filesystem::remove(session_file(config_->config_file()), ignored);
+    }
+    update_status(on ? tr("The texts, the operation and the recipe will come back at the next start")
+                     : tr("The texts will not be kept at close"));
+  });
+  connect(options_, &OptionsArea::operation_chosen, this, [this] { update_tab_order(); });
+  connect(palette_, &CommandPalette::chosen, this, [this](const QString& name) { go_to_operation(from_qstring(name)); });
+  connect(recipe_, &RecipeEditor::step_selected, this, [this](const RecipeStep& step) {
+    go_to_operation(step.operation);
+    options_->set_values(step.options);
+  });
+  connect(recipe_, &RecipeEditor::message, this, [this](const QString& message) { update_status(message); });
+  connect(input_, &TextBox::contents_changed, this, [this] { on_text_change(); });
+  // Any change the user makes to the input is unsaved work, a paste with
+  // the mouse or a drop as much as typing; moving the cursor, selecting or
+  // copying is not.
+  connect(input_, &TextBox::edited, this, [this] { files_->set_modified(true); });
+  connect(input_, &TextBox::busy_changed, this, [this](bool busy) {
+    if (busy) {
+      status_->show_work(tr("Pasting"), std::nullopt);
+    } else if (!tasks_->busy() && !compare_shown_) {
+      // The paste has landed; work that runs goes on showing its own.
+      status_->end_work();
+    }
+  });
+  connect(files_, &FileActions::changed, this, [this] {
+    update_title();
+    const auto [text, explained] = files_->form_shown();
+    status_->show_form(text, explained);
+  });
+  connect(files_, &FileActions::written, this, [this](bool ok) {
+    if (!close_after_save_) return;
+    close_after_save_ = false;
+    if (ok) {
+      close();
+    } else {
+      update_status(tr("Not closed: the changes are not saved"), StatusKind::Warning);
+    }
+  });
+  connect(tasks_, &TaskController::started, this, [this] { show_busy(true); });
+  connect(tasks_, &TaskController::finished, this, [this] { show_busy(false); });
+  connect(tasks_, &TaskController::cancelled, this, [this] {
+    // A save that closing waited for was cancelled: the window stays.
+    if (close_after_save_) {
+      close_after_save_ = false;
+      update_status(tr("Not closed: the changes are not saved"), StatusKind::Warning);
+    }
+  });
+  connect(tasks_, &TaskController::progressed, this,
+          [this] { status_->show_work(tasks_->label(), tasks_->progress()); });
+  connect(tasks_, &TaskController::unshown, this,
+          [this] { update_status(tr("Error: not enough memory to show the result"), StatusKind::Error); });
+
+  // Settings problems reach the person at the window, not only a console
+  // they may never see; a failure joins the status of the action that wrote.
+  config_->set_save_error_handler([this](const std::string& failure) {
+    status_->add_note(tr("Settings not saved: ") + to_qstring(to_external_utf8(failure)));
+  });
+  if (const auto& notice = config_->load_notice())
+    update_status(to_qstring(to_external_utf8(*notice)), StatusKind::Warning);
+
+  show_category("basic");
+  update_title();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::apply_geometry() {
+  const json::Value stored = config_->get("window_size");
+  if (!stored.is_string()) throw GeometryError("bad window geometry " + describe(stored) + ": not a text");
+  const std::optional<Geometry> geometry = parse_geometry(stored.as_string());
+  if (!geometry)
+    throw GeometryError("bad window geometry " + describe(stored) + ": expected WIDTHxHEIGHT with an optional +X+Y");
+  // A size kept from a larger screen, or the first start's default on a
+  // small or highly scaled one, still fits the room the screen leaves.
+  const QSize available = screen() != nullptr ? screen()->availableGeometry().size() : QSize();
+  const Fitted fitted = fit_to_screen(geometry->size.value_or(QSize()), QSize(800, 600), available);
+  setMinimumSize(fitted.minimum);
+  if (geometry->size) resize(fitted.size);
+  if (geometry->position) {
+    QRect screen(0, 0, 1920, 1080);
+    if (QScreen* primary = QGuiApplication::primaryScreen()) screen = primary->geometry();
+    move(place(*geometry->position, size(), screen));
+  }
+}
+
+QFont MainWindow::box_font() const {
+  const json::Value family = config_->get("font_family");
+  const json::Value size = config_->get("font_size");
+  QString name = QStringLiteral("Consolas");
+  if (family.is_string()) name = to_qstring(family.as_string());
+  int pixels = 12;
+  if (auto n = size.as_int64(); n && *n > 0) pixels = static_cast<int>(std::min<std::int64_t>(*n, 400));
+  QFont f(monospace_family_or_fallback(name));
+  f.setStyleHint(QFont::Monospace);
+  f.setPixelSize(pixels);
+  return f;
+}
+
+void MainWindow::bind_commands() {
+  const auto bind = [this](CommandId id, void (MainWindow::*handler)()) {
+    commands_->bind(id, [this, handler] { (this->*handler)(); });
+  };
+  commands_->bind(CommandId::Process, [this] { process_text(); });
+  commands_->bind(CommandId::ProcessSelection, [this] { process_text(Scope::Selection); });
+  commands_->bind(CommandId::RunRecipeOnSelection, [this] { run_recipe(Scope::Selection); });
+  bind(CommandId::Cancel, &MainWindow::cancel_task);
+  bind(CommandId::OpenFile, &MainWindow::open_file);
+  bind(CommandId::Save, &MainWindow::save_file);
+  bind(CommandId::SaveAs, &MainWindow::save_file_as);
+  bind(CommandId::Clear, &MainWindow::clear_text);
+  bind(CommandId::CopyOutput, &MainWindow::copy_output);
+  bind(CommandId::ToInput, &MainWindow::output_to_input);
+  bind(CommandId::FindOperation, &MainWindow::open_palette);
+  bind(CommandId::Recipe, &MainWindow::toggle_recipe_area);
+  bind(CommandId::Shortcuts, &MainWindow::show_shortcuts);
+  commands_->bind(CommandId::Messages, [this] { status_->show_history(); });
+  commands_->bind(CommandId::RunRecipe, [this] { run_recipe(); });
+  commands_->bind(CommandId::Live, [this] { live_switch_->toggle(); });
+  commands_->bind(CommandId::Diff, [this] { set_diff_shown(!diff_shown()); });
+  commands_->bind(CommandId::CompareWith, [this] { compare_pane_->open_chooser(); });
+  commands_->bind(CommandId::CompareOutput, [this] { compare_pane_->compare_with_output(); });
+  commands_->bind(CommandId::ComparePasted, [this] {
+    compare_pane_->compare_with_pasted();
+    compare_pane_->pasted_box()->setFocus(Qt::ShortcutFocusReason);
+  });
+  commands_->bind(CommandId::CompareFile, [this] { compare_pane_->choose_file(); });
+  commands_->bind(CommandId::NextChange, [this] {
+    if (diff_shown() && !diff_view_->next_change()) update_status(tr("No change after this one"));
+  });
+  commands_->bind(CommandId::PreviousChange, [this] {
+    if (diff_shown() && !diff_view_->previous_change()) update_status(tr("No change before this one"));
+  });
+  commands_->bind(CommandId::Find, [this] { find_bar_->open_find(); });
+  commands_->bind(CommandId::FindNext, [this] { find_bar_->find_next(); });
+  commands_->bind(CommandId::FindPrevious, [this] { find_bar_->find_previous(); });
+  commands_->bind(CommandId::Replace, [this] { find_bar_->open_replace(); });
+  commands_->bind(CommandId::GoToLine, [this] { find_bar_->open_go_to_line(); });
+  commands_->bind(CommandId::GoToError, [this] { error_spot_->go(); });
+  commands_->bind(CommandId::RunToStep, [this] { run_steps(recipe_->up_to_selection()); });
+  commands_->bind(CommandId::Quit, [this] { close(); });
+  commands_->bind(CommandId::OperationMenu, [this] { options_->menu()->setFocus(Qt::ShortcutFocusReason); });
+  // A recipe file takes each value as typed: a step whose entry the
+  // operation would read otherwise is not taken into it.
+  const auto checked_step = [this]() -> std::optional<RecipeStep> {
+    RecipeStep step = current_step();
+    try {
+      check_step(step, 0);
+    } catch (const RecipeError& e) {
+      std::string why = e.what();
+      if (why.starts_with("step 1: ")) why.erase(0, 8);
+      update_status(tr("Not taken into the recipe: ") + to_qstring(why), StatusKind::Warning);
+      return std::nullopt;
+    }
+    return step;
+  };
+  commands_->bind(CommandId::AddStep, [this, checked_step] {
+    if (auto step = checked_step()) {
+      recipe_->add_step(std::move(*step));
+      if (!recipe_->isVisibleTo(this)) toggle_recipe_area();
+    }
+  });
+  commands_->bind(CommandId::ReplaceStep, [this, checked_step] {
+    if (auto step = checked_step()) recipe_->replace_step(std::move(*step));
+  });
+  commands_->bind(CommandId::RemoveStep, [this] { recipe_->remove_step(); });
+  commands_->bind(CommandId::StepUp, [this] { recipe_->move_step(-1); });
+  commands_->bind(CommandId::StepDown, [this] { recipe_->move_step(1); });
+  // Adding a step or opening a recipe shows the recipe.
+  commands_->bind(CommandId::OpenRecipe, [this] {
+    if (recipe_->open_recipe() && !recipe_->isVisibleTo(this)) toggle_recipe_area();
+  });
+  commands_->bind(CommandId::SaveRecipe, [this] { recipe_->save_recipe(); });
+  commands_->set_enabled(CommandId::Cancel, false);
+  commands_->set_enabled(CommandId::NextChange, false);
+  commands_->set_enabled(CommandId::PreviousChange, false);
+  int number = 1;
+  for (const Category& category : categories()) {
+    auto* key = new QAction(this);
+    key->setShortcut(category_keys(number++));
+    key->setShortcutContext(Qt::WindowShortcut);
+    const std::string name(category.key);
+    connect(key, &QAction::triggered, this, [this, name] {
+      show_category(name);
+      sidebar_->button(name)->setFocus(Qt::ShortcutFocusReason);
+    });
+    addAction(key);
+  }
+}
+
+QFrame* MainWindow::build_toolbar() {
+  auto* toolbar = new Toolbar(main_frame_);
+  toolbar->setObjectName(QStringLiteral("toolbar"));
+  auto* row = new QHBoxLayout(toolbar);
+  row->setContentsMargins(5, 5, 5, 5);
+  const QFont icon_font = with_color_icons(font());
+  const auto button = [&](CommandId id) {
+    QPushButton* b = commands_->make_button(id, toolbar);
+    b->setFont(icon_font);
+    toolbar->fit(b, 100);
+    return b;
+  };
+  // The recent files, in a menu of the arrow beside Open File.
+  recent_btn_ = new QToolButton(toolbar);
+  Commands::dress(recent_btn_, CommandId::RecentFiles);
+  recent_btn_->setPopupMode(QToolButton::InstantPopup);
+  recent_btn_->setFixedWidth(24);
+  recent_btn_->setCursor(Qt::PointingHandCursor);
+  recent_menu_ = new QMenu(recent_btn_);
+  recent_menu_->setObjectName(QStringLiteral("recent_menu"));
+  recent_btn_->setMenu(recent_menu_);
+  connect(recent_menu_, &QMenu::aboutToShow, this, [this] { files_->fill_recent_menu(recent_menu_); });
+  // Gaps between the buttons only, so that the toolbar still fits the
+  // narrowest window with the arrow beside Open File.
+  row->setSpacing(0);
+  row->addWidget(button(CommandId::OpenFile));
+  row->addWidget(recent_btn_);
+  row->addSpacing(10);
+  row->addWidget(button(CommandId::Save));
+  row->addSpacing(10);
+  row->addWidget(button(CommandId::SaveAs));
+  row->addStretch(1);
+  row->addWidget(button(CommandId::Clear));
+  return toolbar;
+}
+
+QFrame* MainWindow::build_text_area() {
+  auto* frame = new QFrame(main_frame_);
+  frame->setObjectName(QStringLiteral("text_frame"));
+  auto* grid = new QGridLayout(frame);
+  grid->setContentsMargins(0, 0, 0, 0);
+  grid->setSpacing(0);
+  grid->setColumnStretch(0, 1);
+  grid->setColumnStretch(2, 1);
+  grid->setRowStretch(1, 1);
+
+  const QFont heading = pixel_font(font(), 16, true);
+  const QFont boxes = box_font();
+  // Room for eight lines at least, whatever the window's height.
+  const int eight_lines = 8 * QFontMetrics(boxes).lineSpacing() + 8;
+  const auto box = [&](TextBox* text, QWidget* placed, CommandId label_id, const char* name, const QString& spoken_name,
+                       int col) {
+    const Command& c = command(label_id);
+    auto* label = new QLabel(c.text, frame);
+    label->setObjectName(c.object_name);
+    label->setFont(heading);
+    label->setBuddy(text);
+    grid->addWidget(with_margins(label, 10, 10, 10, 5, Qt::AlignLeft), 0, col);
+    if (text == output_) grid->addWidget(with_margins(compare_pane_->header(), 10, 10, 10, 5, Qt::AlignRight | Qt::AlignBottom), 0, col);
+    if (text == output_) output_label_ = label;
+    if (placed == text) text->setParent(frame);
+    text->setObjectName(QLatin1String(name));
+    text->setAccessibleName(spoken_name);
+    text->setAccessibleDescription(c.tip + tr(". Tab leaves the box; Ctrl+Tab types a tab."));
+    text->setToolTip(tr("%1 (Alt+%2). Tab moves on; Ctrl+Tab types a tab character.")
+                         .arg(c.tip, mnemonic_of(c.text)));
+    text->setFont(boxes);
+    text->setMinimumHeight(eight_lines + 2 * text->frameWidth());
+    grid->addWidget(with_margins(placed, 10, 10, 10, 10), 1, col);
+  };
+  box(input_, input_, CommandId::InputBox, "input_text", tr("Input text"), 0);
+  // The diff view takes the output box's place while it is shown; the
+  // output itself stays as it is, for Save and Copy.
+  output_stack_ = new QStackedWidget(frame);
+  output_stack_->setObjectName(QStringLiteral("output_stack"));
+  compare_pane_ = new ComparePane(*commands_, dialogs_, *tasks_, output_stack_);
+  compare_pane_->pasted_box()->setFont(boxes);
+  connect(compare_pane_, &ComparePane::against_changed, this, [this] {
+    announce_diff_ = true;
+    if (diff_shown()) {
+      compare_texts();
+    } else {
+      set_diff_shown(true);
+    }
+  });
+  diff_view_ = compare_pane_->view();
+  diff_view_->setObjectName(QStringLiteral("diff_view"));
+  diff_view_->setFont(boxes);
+  diff_view_->setMinimumHeight(3 * QFontMetrics(boxes).lineSpacing());
+  compare_pane_->pasted_box()->setMinimumHeight(3 * QFontMetrics(boxes).lineSpacing());
+  compare_pane_->setMinimumHeight(eight_lines + 2 * diff_view_->frameWidth());
+  box(output_, output_stack_, CommandId::OutputBox, "output_text", tr("Output text"), 2);
+  output_stack_->addWidget(output_);
+  output_stack_->addWidget(compare_pane_);
+
+  process_btn_ = commands_->make_button(CommandId::Process, frame);
+  process_btn_->setFont(with_color_icons(pixel_font(font(), 12, true), true));
+  process_btn_->setFixedHeight(60);
+  // Wide enough for Cancel too, which it shows while work runs.
+  Commands::dress(process_btn_, CommandId::Cancel);
+  const int cancel_width = process_btn_->sizeHint().width();
+  Commands::dress(process_btn_, CommandId::Process);
+  fix_width(process_btn_, std::max(80, cancel_width));
+  // One button for both: Process, and Cancel while work runs.
+  disconnect(process_btn_, &QPushButton::clicked, nullptr, nullptr);
+  connect(process_btn_, &QPushButton::clicked, this, [this] {
+    if (tasks_->busy() || compare_shown_) {
+      cancel_task();
+    } else {
+      process_text();
+    }
+  });
+  // Under Process, the other ways to run: on the selection, the recipe.
+  process_menu_btn_ = new QToolButton(frame);
+  Commands::dress(process_menu_btn_, CommandId::ProcessMenu);
+  process_menu_btn_->setPopupMode(QToolButton::InstantPopup);
+  process_menu_btn_->setFixedSize(process_btn_->width(), 22);
+  process_menu_btn_->setCursor(Qt::PointingHandCursor);
+  auto* process_menu = new QMenu(process_menu_btn_);
+  process_menu->setObjectName(QStringLiteral("process_menu"));
+  for (CommandId id : {CommandId::Process, CommandId::ProcessSelection, CommandId::RunRecipe, CommandId::RunRecipeOnSelection})
+    process_menu->addAction(commands_->action(id));
+  process_menu_btn_->setMenu(process_menu);
+  // The menu offers what can run now; a key or the palette that asks for
+  // the rest is told why not.
+  const auto offer_runs = [this](bool shown) {
+    const bool selected = !shown || input_->has_selection();
+    commands_->set_enabled(CommandId::ProcessSelection, selected);
+    commands_->set_enabled(CommandId::RunRecipeOnSelection,
+                           selected && (!shown || std::ranges::any_of(recipe_->recipe().steps, &RecipeStep::enabled)));
+  };
+  connect(process_menu, &QMenu::aboutToShow, this, [offer_runs] { offer_runs(true); });
+  connect(process_menu, &QMenu::aboutToHide, this, [offer_runs] { offer_runs(false); });
+  // The Live switch stands under Process.
+  live_switch_ = new ToggleSwitch(command(CommandId::Live).text, frame);
+  Commands::dress(live_switch_, CommandId::Live);
+  live_switch_->setText(command(CommandId::Live).text);
+  const json::Value live = config_->get(ConfigManager::kLivePreview);
+  live_switch_->setChecked(live.is_bool() && live.as_bool());
+  connect(live_switch_, &ToggleSwitch::toggled, this, [this](bool on) {
+    config_->set(ConfigManager::kLivePreview, json::Value(on));
+    live_->set_enabled(on);
+    const QString waits = LivePreview::waits_for_process(options_->operation());
+    update_status(!on ? tr("Live preview off")
+                      : waits.isEmpty() ? tr("Live preview on: the output follows the input") : waits);
+  });
+  auto* process_column = new QWidget(frame);
+  auto* process_layout = new QVBoxLayout(process_column);
+  process_layout->setContentsMargins(10, 10, 10, 10);
+  process_layout->setSpacing(10);
+  process_layout->addStretch(1);
+  process_layout->addWidget(process_btn_, 0, Qt::AlignHCenter);
+  process_layout->addSpacing(-8);
+  process_layout->addWidget(process_menu_btn_, 0, Qt::AlignHCenter);
+  process_layout->addWidget(live_switch_, 0, Qt::AlignHCenter);
+  process_layout->addStretch(1);
+  grid->addWidget(process_column, 1, 1);
+
+  const QFont icon_font = with_color_icons(font());
+  // Short of room (a narrow window with the recipe shown, longer words),
+  // these drop their icons as the file buttons do.
+  auto* output_buttons = new Toolbar(frame);
+  auto* output_row = new QHBoxLayout(output_buttons);
+  output_row->setContentsMargins(10, 0, 10, 10);
+  output_row->setSpacing(10);
+  output_row->addStretch(1);
+  for (auto [id, width] : {std::pair{CommandId::Diff, 80}, std::pair{CommandId::ToInput, 110},
+                           std::pair{CommandId::CopyOutput, 120}}) {
+    QPushButton* b = commands_->make_button(id, output_buttons);
+    b->setFont(icon_font);
+    output_buttons->fit(b, width);
+    output_row->addWidget(b);
+    if (id == CommandId::Diff) {
+      diff_btn_ = b;
+      QPushButton* chooser = compare_pane_->make_chooser(output_buttons);
+      chooser->setFont(icon_font);
+      output_buttons->fit(chooser, 110);
+      output_row->addWidget(chooser);
+    }
+  }
+  diff_btn_->setCheckable(true);
+  // Right-aligned under the whole text area, so that their width is not the
+  // output column's alone: the two boxes stay equal in a narrow window.
+  grid->addWidget(output_buttons, 2, 0, 1, 3);
+  return frame;
+}
+
+// ---------------------------------------------------------------- catalogue and cycle
+
+void MainWindow::show_category(std::string_view key) {
+  if (find_category(key) == nullptr) return;
+  sidebar_->mark_shown(key);
+  options_->show_category(key);
+}
+
+bool MainWindow::choose_operation(std::string_view operation) { return options_->choose_operation(operation); }
+
+void MainWindow::go_to_operation(std::string_view operation) {
+  const Category* category = category_of(operation);
+  if (category == nullptr) return;
+  if (options_->category() != category->key) show_category(category->key);
+  choose_operation(operation);
+  remember_operation(std::string(operation));
+  options_->menu()->setFocus(Qt::ShortcutFocusReason);
+}
+
+const std::string& MainWindow::operation_var() const { return options_->operation(); }
+const std::string& MainWindow::shown_category() const { return options_->category(); }
+OptionValues MainWindow::option_values() const { return options_->values(); }
+
+RecipeStep MainWindow::current_step() const {
+  RecipeStep step;
+  step.operation = options_->operation();
+  // Only what differs from a fresh panel: the rest is the panel's initial
+  // state when the step runs.
+  const Operation* op = find_operation(step.operation);
+  const OptionValues initial = op != nullptr ? initial_option_values(*op) : OptionValues{};
+  for (const auto& [attribute, value] : options_->values()) {
+    auto it = initial.find(attribute);
+    if (it == initial.end() || it->second != value) step.options[attribute] = value;
+  }
+  return step;
+}
+
+void MainWindow::process_text(Scope scope) {
+  const std::string operation = options_->operation();
+  const OptionValues values = options_->values();
+  if (!tasks_->busy()) remember_operation(operation);
+  std::function<Outcome(const TextStore&, Job&)> in_pieces;
+  if (const Operation* op = find_operation(operation))
+    in_pieces = [op, values](const TextStore& text, Job& job) {
+      CycleResult c = run_cycle(*op, values, text, &job);
+      return Outcome{std::move(c.output), std::move(c.status), c.failed, c.cancelled, c.fault};
+    };
+  run_on_input(
+      tr("Running '%1'").arg(operation_title(operation)), scope,
+      [operation, values](std::string_view text, Job& job) {
+        CycleResult c = run_cycle(operation, values, text, &job);
+        return Outcome{std::move(c.output), std::move(c.status), c.failed, c.cancelled, c.fault};
+      },
+      std::move(in_pieces));
+}
+
+void MainWindow::run_recipe(Scope scope) { run_steps(recipe_->recipe(), scope); }
+
+void MainWindow::run_steps(const Recipe& recipe, Scope scope) {
+  // A missing selection is told first, by run_on_input.
+  const bool nothing_selected = scope == Scope::Selection && !input_->has_selection();
+  if (!nothing_selected && std::ranges::none_of(recipe.steps, &RecipeStep::enabled)) {
+    update_status(tr("The recipe has no ticked step to run: add a step, or tick one"));
+    return;
+  }
+  run_on_input(tr("Running the recipe"), scope, [recipe](std::string_view text, Job& job) {
+    RecipeResult r = gw::run_recipe(recipe, text, &job);
+    // A step's entries are the recipe's, not the panel's: only a spot in the input leads somewhere.
+    if (r.fault && !r.fault->option.empty()) r.fault.reset();
+    return Outcome{std::move(r.output), std::move(r.status), r.failed, r.cancelled, r.fault};
+  });
+}
+
+void MainWindow::run_on_input(const QString& label, Scope scope, std::function<Outcome(std::string_view, Job&)> run,
+                              std::function<Outcome(const TextStore&, Job&)> run_in_pieces) {
+  live_->stop();
+  if (tasks_->busy()) {
+    update_status(tr("%1 is still running: press Cancel or Esc to stop it").arg(tasks_->label()));
+    return;
+  }
+  // The part worked on, as bytes of the input; with no selection, all of it.
+  struct Part {
+    std::size_t start = 0, end = 0;
+    bool whole = true;
+  };
+  if (scope == Scope::Selection && !input_->has_selection()) {
+    update_status(tr("Nothing is selected in the input: select the text to run on first"));
+    return;
+  }
+  const TextStore input = input_->store();
+  Part part{0, input.size(), true};
+  if (scope == Scope::Selection) part = {input_->selection_start(), input_->selection_end(), false};
+  struct Shown {
+    TextStore output;
+    Outcome outcome;
+    std::size_t selected_characters = 0;
+  };
+  const TextDocument::Origin origin{input_->document()->generation(), input_->document()->revision(), false};
+  // An opened file's lines reach the operation as the command line hands
+  // them over, without an empty line after the last; typed text as typed.
+  const std::string_view file_line_end = input_->document()->is_file_text() ? final_line_end(input) : "";
+  tasks_->start<Shown>(
+      TaskController::Kind::Process, label,
+      [input, part, file_line_end, run, run_in_pieces](Job& job) {
+        Shown shown;
+        if (part.whole) {
+          if (run_in_pieces && !input.contiguous()) {
+            // Cutting the line end off counts the last piece again, one
+            // that an edit made; an opened file in one piece is not cut.
+            shown.outcome = run_in_pieces(input.sub(0, input.size() - file_line_end.size()), job);
+          } else {
+            const TextStore::Flat flat(input);
+            std::string_view lines = flat.text();
+            lines.remove_suffix(file_line_end.size());
+            shown.outcome = run(lines, job);
+          }
+          std::string& result = shown.outcome.output;
+          if (!shown.outcome.failed && !shown.outcome.cancelled) result.append(line_end_given_back(result, file_line_end));
+        } else {
+          // The flat copy goes before the output's pieces are made.
+          const TextStore::Flat flat(input);
+          const std::string_view whole = flat.text();
+          // Selected lines keep their last line end: the operation sees
+          // them as it would see a file, and the text after the selection
+          // stays on its own line.
+          std::string_view selected = whole.substr(part.start, part.end - part.start);
+          shown.selected_characters = count_code_points(selected);
+          const std::string_view line_end = take_final_line_end(selected);
+          shown.outcome = run(selected, job);
+          if (std::optional<Fault>& fault = shown.outcome.fault; fault && fault->option.empty())
+            point_into_whole(shown.outcome.status, *fault, whole, part.start);
+          if (!shown.outcome.failed && !shown.outcome.cancelled) {
+            std::string& result = shown.outcome.output;
+            result.append(line_end_given_back(result, line_end));
+            result.insert(0, whole.substr(0, part.start));
+            result.append(whole.substr(part.end));
+          }
+        }
+        if (!shown.outcome.cancelled) shown.output = TextStore(std::move(shown.outcome.output));
+        return shown;
+      },
+      [this, origin, part](Shown shown) {
+        if (shown.outcome.cancelled) return;
+        output_->set_store(std::move(shown.output));
+        files_->output_made({origin.generation, origin.revision, shown.outcome.failed});
+        QString status = cycle_status(shown.outcome.status);
+        if (!part.whole && !shown.outcome.failed)
+          status += tr(" on the selection (%1 characters); the rest of the input is unchanged")
+                        .arg(shown.selected_characters);
+        error_spot_->tell(status, shown.outcome.failed ? StatusKind::Error : StatusKind::Info, shown.outcome.fault,
+                          origin);
+      });
+}
+
+// ---------------------------------------------------------------- work
+
+bool MainWindow::is_busy() const { return tasks_->busy() || compares_->busy(); }
+
+void MainWindow::cancel_task() {
+  if (tasks_->busy()) {
+    tasks_->cancel();
+  } else if (compare_shown_) {
+    // A diff called off leaves the output shown, rather than changes that
+    // no longer match it.
+    set_diff_shown(false);
+  } else {
+    return;
+  }
+  update_status(tr("Cancelled"));
+}
+
+void MainWindow::wait_until_idle() {
+  // A comparison or a preview due once the texts rest is work to come.
+  while (diff_pause_->isActive() || !tasks_->settled() || !compares_->settled() || !live_->settled()) {
+    wait_out(*diff_pause_);
+    tasks_->wait();
+    compares_->wait();
+    live_->wait();
+  }
+}
+
+void MainWindow::show_busy(bool busy) {
+  const bool processing = busy && tasks_->kind() == TaskController::Kind::Process;
+  Commands::dress(process_btn_, busy ? CommandId::Cancel : CommandId::Process);
+  // What the running work will replace takes no edits meanwhile.
+  output_->set_read_only(processing);
+  input_->set_read_only(busy && tasks_->kind() == TaskController::Kind::Open);
+  for (CommandId id : {CommandId::OpenFile, CommandId::Save, CommandId::SaveAs, CommandId::Clear, CommandId::CompareFile})
+    commands_->set_enabled(id, !busy);
+  commands_->set_enabled(CommandId::Cancel, busy);
+  if (busy) {
+    status_->show_work(tasks_->label(), tasks_->progress());
+  } else {
+    status_->end_work();
+  }
+}
+
+// ---------------------------------------------------------------- status bar
+
+void MainWindow::update_status(const QString& message, StatusKind kind) { status_->show_message(message, kind); }
+
+void MainWindow::set_status_timer(StatusBar::Timer timer) { status_->set_timer(std::move(timer)); }
+
+void MainWindow::on_text_change() { status_->show_stats(input_->store().counts()); }
+
+void MainWindow::update_title() {
+  const QString title = tr("Glyphwise Tools - Professional Text Processing");
+  const std::optional<QString>& file = files_->current_file();
+  // "[*]" is where Qt shows the modified mark: after the file's name, or
+  // after the title set off by a space when no file is open.
+  setWindowTitle(file ? QFileInfo(*file).fileName() + QStringLiteral("[*] - ") + title
+                      : title + (files_->modified() ? QStringLiteral(" [*]") : QStringLiteral("[*]")));
+  setWindowModified(files_->modified());
+}
+
+// ---------------------------------------------------------------- actions
+
+void MainWindow::open_file() { files_->open_file(); }
+void MainWindow::open_path(const QString& path, const QString& note) { files_->open_path(path, note); }
+
+void MainWindow::open_handed_over(const QString& path) {
+  files_->open_path(path, QString(), std::nullopt, FileActions::Arrival::FromOutside);
+}
+void MainWindow::save_file() { files_->save(); }
+void MainWindow::save_file_as() { files_->save_as(); }
+void MainWindow::clear_text() { files_->clear(); }
+const std::optional<QString>& MainWindow::current_file() const { return files_->current_file(); }
+bool MainWindow::text_modified() const { return files_->modified(); }
+const Recipe& MainWindow::recipe() const { return recipe_->recipe(); }
+
+void MainWindow::copy_output() {
+  const TextStore output = output_->store();
+  if (is_blank_text(output)) {
+    update_status(tr("No output to copy"));
+    return;
+  }
+  const auto put = [this](const QString& text) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setText(text);
+    update_status(tr("Output copied to clipboard"));
+  };
+  if (output.size() < static_cast<std::size_t>(TextBox::kBackgroundChars)) {
+    put(to_qstring(to_external_utf8(output.text())));
+    return;
+  }
+  run_in_background(this, [output] { return to_qstring(to_external_utf8(TextStore::Flat(output).text())); }, put);
+}
+
+void MainWindow::assume_theme(const std::string& theme) {
+  config_->assume("theme", theme);
+  const QSignalBlocker quiet(sidebar_->theme_switch());
+  sidebar_->theme_switch()->setChecked(theme == "dark");
+  set_appearance_mode(theme);
+}
+
+void MainWindow::toggle_theme() {
+  const json::Value stored = config_->get_theme();
+  const bool dark = stored.is_string() && stored.as_string() == "dark";
+  const std::string new_theme = dark ? "light" : "dark";
+  config_->set_theme(new_theme);
+  set_appearance_mode(new_theme);
+  update_status(dark ? tr("Theme changed to light mode") : tr("Theme changed to dark mode"));
+}
+
+void MainWindow::output_to_input() {
+  if (tasks_->busy()) return;
+  input_->set_store(output_->store());
+  output_->clear();
+  files_->output_gone();
+  files_->set_modified(true);
+  input_->setFocus(Qt::ShortcutFocusReason);
+  update_status(tr("Output moved to the input"));
+}
+
+void MainWindow::remember_operation(const std::string& operation) {
+  std::erase(recent_operations_, operation);
+  recent_operations_.insert(recent_operations_.begin(), operation);
+  if (recent_operations_.size() > 10) recent_operations_.pop_back();
+}
+
+void MainWindow::open_palette() { palette_->open(recent_operations_); }
+
+void MainWindow::toggle_recipe_area() {
+  const bool show = !recipe_->isVisibleTo(this);
+  recipe_->parentWidget()->setVisible(show);
+  recipe_->setVisible(show);
+  if (QAction* a = commands_->action(CommandId::Recipe)) a->setChecked(recipe_->isVisibleTo(this));
+  if (auto* button = options_->findChild<QPushButton*>(command(CommandId::Recipe).object_name)) {
+    button->setCheckable(true);
+    button->setChecked(recipe_->isVisibleTo(this));
+  }
+  update_tab_order();
+  if (recipe_->isVisibleTo(this)) recipe_->list()->setFocus(Qt::ShortcutFocusReason);
+}
+
+bool MainWindow::diff_shown() const { return output_stack_->currentWidget() == compare_pane_; }
+
+void MainWindow::set_diff_shown(bool shown) {
+  diff_btn_->setChecked(shown);
+  commands_->set_enabled(CommandId::NextChange, shown);
+  commands_->set_enabled(CommandId::PreviousChange, shown);
+  if (shown == diff_shown()) return;
+  compare_pane_->header()->setVisible(shown);
+  const bool had_focus = output_stack_->currentWidget()->hasFocus();
+  output_stack_->setCurrentWidget(shown ? static_cast<QWidget*>(compare_pane_) : output_);
+  output_label_->setBuddy(output_stack_->currentWidget());
+  if (had_focus) output_stack_->currentWidget()->setFocus(Qt::OtherFocusReason);
+  if (shown) {
+    announce_diff_ = true;
+    compare_texts();
+  } else {
+    diff_pause_->stop();
+    compares_->cancel();
+    diff_view_->show_waiting(QString());
+  }
+}
+
+void MainWindow::compare_texts() {
+  if (!diff_shown()) return;
+  // A comparison still going is of older texts: its result is dropped.
+  compares_->cancel();
+  if (!compare_pane_->ready()) {
+    diff_view_->show_waiting(compare_pane_->waiting_text());
+    return;
+  }
+  if (diff_view_->model() == nullptr) diff_view_->show_waiting(compare_pane_->waiting_text());
+  const TextStore input = input_->store(), output = compare_pane_->other(output_->store());
+  const auto new_side = compare_pane_->against() == ComparePane::Against::Output ? DiffModel::NewSide::Output
+                                                                                 : DiffModel::NewSide::SecondText;
+  compares_->start<std::shared_ptr<const DiffModel>>(
+      TaskController::Kind::Compare, tr("Comparing"),
+      [input, output, new_side](Job&) { return DiffModel::build(input, output, new_side); },
+      [this](std::shared_ptr<const DiffModel> model) {
+        // The summary goes to the status bar when the diff is first shown
+        // and when the comparison took the status over; a comparison that
+        // follows the texts says it above the view only.
+        if (announce_diff_ || compare_took_status_) update_status(model->summary());
+        announce_diff_ = false;
+        diff_view_->set_model(std::move(model));
+      });
+}
+
+void MainWindow::open_recipe_file(const QString& path) {
+  if (recipe_->open_recipe_file(path) && !recipe_->isVisibleTo(this)) toggle_recipe_area();
+}
+
+void MainWindow::open_dropped(const QStringList& paths) {
+  if (paths.isEmpty() || tasks_->busy()) return;
+  files_->open_path(paths.front(), paths.size() > 1 ? tr(" (%1 more dropped; only the first is opened)")
+                                                          .arg(paths.size() - 1)
+                                                    : QString(),
+                     std::nullopt, FileActions::Arrival::FromOutside);
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+  if (!local_files(event->mimeData()).isEmpty() && !tasks_->busy()) {
+    event->acceptProposedAction();
+  } else {
+    event->ignore();
+  }
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+  const QStringList files = local_files(event->mimeData());
+  if (files.isEmpty()) {
+    event->ignore();
+    return;
+  }
+  event->acceptProposedAction();
+  // Once the drop has ended: the question before edits are replaced must
+  // not keep the program the files came from waiting for it.
+  QMetaObject::invokeMethod(this, [this, files] { open_dropped(files); }, Qt::QueuedConnection);
+}
+
+void MainWindow::show_shortcuts() { show_shortcut_list(this); }
+
+// ---------------------------------------------------------------- layout
+
+// Screen order: the sidebar, the toolbar, the menu and the options in
+// panel order, the input box, Process, the output box, its buttons, the
+// find bar, the status bar, the recipe, and the switches at the sidebar's
+// foot.
+void MainWindow::update_tab_order() {
+  QList<QWidget*> chain = sidebar_->buttons();
+  for (int i = 0; i < toolbar_->layout()->count(); ++i)
+    if (QWidget* w = toolbar_->layout()->itemAt(i)->widget()) chain << w;
+  chain << options_->focus_chain();
+  chain << input_ << process_btn_ << process_menu_btn_ << live_switch_ << output_ << compare_pane_->pasted_box()
+        << diff_view_;
+  for (QWidget* w : text_frame_->findChildren<QPushButton*>())
+    if (w != process_btn_) chain << w;
+  // Under the boxes: the find bar while it is open, then the status bar's
+  // own controls (the file's forms, ✕); Tab passes over what is hidden.
+  const auto tab_stops = [](const QWidget* area) {
+    QList<QWidget*> stops;
+    for (QWidget* w : area->findChildren<QWidget*>())
+      if (w->focusPolicy() & Qt::TabFocus) stops << w;
+    return stops;
+  };
+  chain << tab_stops(find_bar_) << tab_stops(status_);
+  if (recipe_->isVisibleTo(this)) chain << tab_stops(recipe_);
+  chain << sidebar_->theme_switch() << sidebar_->restore_switch();
+  for (qsizetype k = 1; k < chain.size(); ++k) QWidget::setTabOrder(chain[k - 1], chain[k]);
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  // Below this width the sidebar would take a third of the window.
+  sidebar_->set_compact(width() < 1000);
+  fit_options_area();
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  fit_options_area();
+  // The kept work comes once the window is on screen.
+  if (!shown_once_) {
+    shown_once_ = true;
+    if (sidebar_->restore_switch()->isChecked()) QTimer::singleShot(0, this, [this] { restore_session(); });
+  }
+}
+
+void MainWindow::fit_options_area() {
+  // What the toolbar and the text area need, the boxes at eight lines, as
+  // their layouts say.
+  const auto* column = main_frame_->layout();
+  const QMargins margins = column->contentsMargins();
+  const int room = main_frame_->height() - margins.top() - margins.bottom() - toolbar_->sizeHint().height() -
+                   text_frame_->minimumSizeHint().height() - 2 * column->spacing() -
+                   (find_bar_->isHidden() ? 0 : find_bar_->sizeHint().height() + column->spacing());
+  options_->setFixedHeight(std::clamp(room, 60, options_->natural_height()));
+}
+
+// ---------------------------------------------------------------- closing
+
+bool MainWindow::on_closing() {
+  // A question of this handler is open (the window manager asked again
+  // meanwhile): the first request answers.
+  if (closing_) return false;
+  closing_ = true;
+  const auto done = qScopeGuard([this] { closing_ = false; });
+  compares_->cancel();
+  if (tasks_->busy()) {
+    // A save under way finishes first; other work is given up.
+    if (tasks_->kind() == TaskController::Kind::Save) {
+      close_after_save_ = true;
+      update_status(tr("Closing once the save is done"));
+      return false;
+    }
+    cancel_task();
+  }
+  switch (files_->ask_before_closing()) {
+    case FileActions::Closing::Close: break;
+    case FileActions::Closing::Stay: return false;
+    // The window closes when the text is on disk; a save that is called
+    // off or fails keeps it open with everything in it.
+    case FileActions::Closing::AfterWrite: close_after_save_ = true; return false;
+  }
+  config_->set("window_size", format_geometry(size(), pos()));
+  if (sidebar_->restore_switch()->isChecked()) keep_session();
+  return true;
+}
+
+void MainWindow::keep_session() {
+  Session session;
+  const auto kept = [](const TextBox& box) -> std::optional<std::string> {
+    if (box.store().size() > Session::kTextLimit) return std::nullopt;
+    return box.text();
+  };
+  session.input = kept(*input_);
+  if (!session.input && input_->document()->path() && !files_->modified())
+    session.input_file = QFile::encodeName(*input_->document()->path()).toStdString();
+  session.output = kept(*output_);
+  session.operation = options_->operation();
+  session.options = options_->values();
+  session.recipe = recipe_->recipe();
+  if (const auto failure = write_session(session_file(config_->config_file()), session))
+    std::printf("Error keeping the texts: %s\n", failure->c_str());
+}
+
+void MainWindow::restore_session() {
+  const std::string path = session_file(config_->config_file());
+  const SessionRead read = read_session(path);
+  const QString shown_path = QFile::decodeName(QByteArray::fromStdString(path));
+  if (read.not_regular || read.other_owner) {
+    const QString why =
+        read.not_regular ? not_a_file(shown_path, *read.not_regular) : tr("%1 belongs to another user.").arg(shown_path);
+    update_status(tr("The texts were not brought back: %1").arg(why), StatusKind::Warning);
+    return;
+  }
+  const std::optional<Session>& session = read.session;
+  if (!session) return;
+  if (!session->operation.empty() && find_operation(session->operation) != nullptr) {
+    go_to_operation(session->operation);
+    options_->set_values(session->options);
+  }
+  recipe_->set_recipe(session->recipe);
+  if (session->output) output_->set_text(*session->output);
+  if (session->input) {
+    input_->set_text(*session->input);
+    input_->set_cursor_position(0);
+  } else if (session->input_file) {
+    files_->open_path(QFile::decodeName(QByteArray::fromStdString(*session->input_file)));
+  }
+}
+
+void MainWindow::note_settings_passed_over(const std::string& passed_over, ConfigManager::Candidate why) {
+  const QString file = QFile::decodeName(QByteArray::fromStdString(passed_over));
+  QString reason;
+  switch (why) {
+    case ConfigManager::Candidate::OtherOwner: reason = tr("%1 belongs to another user.").arg(file); break;
+    case ConfigManager::Candidate::Unreadable: reason = tr("%1 can't be read.").arg(file); break;
+    case ConfigManager::Candidate::NotOurs: reason = tr("%1 holds no settings of Glyphwise Tools.").arg(file); break;
+    case ConfigManager::Candidate::NotRegular:
+    case ConfigManager::Candidate::Absent:
+    case ConfigManager::Candidate::Ours: reason = not_a_file(file, file_utils::NotRegular::Other); break;
+  }
+  QString note = tr("%1 It was left untouched; the settings are kept in %2.")
+                     .arg(reason, QFile::decodeName(QByteArray::fromStdString(config_->config_file())));
+  if (const auto& notice = config_->load_notice()) note += QStringLiteral(" ") + to_qstring(to_external_utf8(*notice));
+  // Joins the first message, "Opened: …" of a file named at the start, or
+  // shows alone.
+  status_->add_note(note);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (on_closing()) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
+
+void MainWindow::offer_rescue(const QString& failure) {
+  compares_->cancel();
+  if (tasks_->busy()) tasks_->cancel();
+  files_->rescue(failure);
+}
+
+}  // namespace gw::app

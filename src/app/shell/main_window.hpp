@@ -1,0 +1,240 @@
+// MainWindow: the application's only window. It creates its parts and wires
+// them together: the sidebar, the toolbar, the options area, the input and
+// output boxes, the status bar, the recipe editor and the command palette,
+// with the command table behind every button and key, the task controller
+// behind the work that runs beside the window, and the file actions.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/panels/status_bar.hpp"
+#include "core/files/config_manager.hpp"
+#include "core/operations/options.hpp"
+#include "core/operations/recipe.hpp"
+
+class QFrame;
+class QLabel;
+class QStackedWidget;
+class QTimer;
+class QMenu;
+class QPushButton;
+class QToolButton;
+
+namespace gw {
+class Job;
+class TextStore;
+}
+
+namespace gw::app {
+
+class CommandPalette;
+class ComparePane;
+class DiffView;
+class FindBar;
+class Commands;
+class ErrorSpot;
+class Dialogs;
+class FileActions;
+class LivePreview;
+class ToggleSwitch;
+class OptionsArea;
+class RecipeEditor;
+class Sidebar;
+class TaskController;
+class TextBox;
+
+// The stored `window_size` is not a geometry: start-up fails with this.
+class GeometryError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class MainWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Reads its own settings from `config_file`; throws ConfigError for a
+  // settings file that can't be used and GeometryError for a stored
+  // `window_size` that is not a geometry.
+  explicit MainWindow(Dialogs& dialogs, std::string config_file = "config.json");
+  ~MainWindow() override;
+
+  // --- Catalogue and cycle
+  void show_category(std::string_view key);
+  // As if the user chose `operation` in the shown category's menu. False when
+  // the menu has no such entry.
+  bool choose_operation(std::string_view operation);
+  // Shows the category of `operation` and chooses it there.
+  void go_to_operation(std::string_view operation);
+  const std::string& operation_var() const;
+  const std::string& shown_category() const;
+  // The option values of the current operation, as its panel holds them.
+  OptionValues option_values() const;
+  // What Process and the recipe work on: the whole input, or the selected
+  // part of it, the rest of the input going to the output as it is.
+  enum class Scope { Whole, Selection };
+  void process_text(Scope scope = Scope::Whole);
+  void run_recipe(Scope scope = Scope::Whole);
+  // Runs `recipe`'s ticked steps on the input into the output box.
+  void run_steps(const Recipe& recipe, Scope scope = Scope::Whole);
+
+  // --- Work beside the window (Process, Open, Save), one at a time; while
+  // it runs Process turns into Cancel. The diff view's comparisons run
+  // beside it; one that takes a while shows as work too.
+  bool is_busy() const;
+  void cancel_task();
+  // Sleeps until no work runs or is due (a preview or a comparison waiting
+  // for the texts to rest) and work that was cancelled has ended on its
+  // thread, keys and clicks held back (for tests).
+  void wait_until_idle();
+
+  // --- Status bar
+  void update_status(const QString& message, StatusKind kind = StatusKind::Info);
+  void on_text_change();
+  void set_status_timer(StatusBar::Timer timer);
+
+  // --- Actions
+  void open_file();
+  // Reads `path` into the input box, as Open File does after its dialog;
+  // `note` follows "Opened: NAME" in the status.
+  void open_path(const QString& path, const QString& note = QString());
+  // A file another start hands over: unsaved edits are asked about first.
+  void open_handed_over(const QString& path);
+  void save_file();
+  void save_file_as();
+  void clear_text();
+  void copy_output();
+  void toggle_theme();
+  void output_to_input();
+  void open_palette();
+  // Opens the first of dropped or named files as Open File does.
+  void open_dropped(const QStringList& paths);
+  // The "Keyboard shortcuts" list (F1).
+  void show_shortcuts();
+  void toggle_recipe_area();
+  // Shows the changes from the input to the output in place of the output
+  // box (compared beside the window, again whenever either changes), or
+  // the output box again.
+  void set_diff_shown(bool shown);
+  bool diff_shown() const;
+  const Recipe& recipe() const;
+  // Reads a recipe file in place of the recipe, showing the editor.
+  void open_recipe_file(const QString& path);
+
+  // The close request: true when the window may close now (the geometry is
+  // then stored). False when the user chose to stay, or when the save that
+  // closing asked for is running: the window closes when it is on disk.
+  bool on_closing();
+  // The work kept for the next start, and bringing it back.
+  void keep_session();
+  void restore_session();
+  // A failure has escaped and the application must end: offers to save the
+  // input and the output, each as it stands, before it does.
+  void offer_rescue(const QString& failure);
+
+  // The start left a config.json in the working directory untouched, for
+  // the reason `why`: says so, and where the settings are kept instead.
+  void note_settings_passed_over(const std::string& passed_over, ConfigManager::Candidate why);
+
+  // --- State
+  ConfigManager& config() { return *config_; }
+  // Shows `theme` ("dark" or "light") as if it were stored, without storing
+  // it: the desktop's preference, before the user has chosen.
+  void assume_theme(const std::string& theme);
+  const std::optional<QString>& current_file() const;
+  bool text_modified() const;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void apply_geometry();
+  QFont box_font() const;
+  void bind_commands();
+  QFrame* build_toolbar();
+  QFrame* build_text_area();
+  void update_tab_order();
+  // Compares the input with the output for the diff view, beside the window.
+  void compare_texts();
+  void update_title();
+  void show_busy(bool busy);
+  void remember_operation(const std::string& operation);
+  // What a run on the input gives: the output, the status, and whether it
+  // failed or was cancelled.
+  struct Outcome {
+    std::string output;
+    std::string status;
+    bool failed = false;
+    bool cancelled = false;
+    std::optional<Fault> fault{};  // in the text the run was given, or in an option entry
+  };
+  // Runs `run` on the input box's text, or its selection, beside the
+  // window; its output replaces the output box's. The whole input goes to
+  // `run_in_pieces` where there is one, as the pieces it is held in (an
+  // edited big text is then not copied into one stretch first).
+  void run_on_input(const QString& label, Scope scope, std::function<Outcome(std::string_view, Job&)> run,
+                    std::function<Outcome(const TextStore&, Job&)> run_in_pieces = {});
+  RecipeStep current_step() const;
+  // Gives the options area the height of its tallest panel, less when the
+  // boxes would then have fewer than eight lines.
+  void fit_options_area();
+
+  Dialogs& dialogs_;
+  std::unique_ptr<ConfigManager> config_;
+  Commands* commands_;
+  TaskController* tasks_;
+  // The diff view's comparisons, beside other work: they never hold up
+  // Process, Open or Save, and a newer one replaces one still going.
+  TaskController* compares_;
+  StatusBar* status_;
+  ErrorSpot* error_spot_ = nullptr;
+  FileActions* files_ = nullptr;
+  Sidebar* sidebar_ = nullptr;
+  QFrame* main_frame_ = nullptr;
+  QFrame* toolbar_ = nullptr;
+  QFrame* text_frame_ = nullptr;
+  OptionsArea* options_ = nullptr;
+  RecipeEditor* recipe_ = nullptr;
+  TextBox* input_ = nullptr;
+  TextBox* output_ = nullptr;
+  QPushButton* process_btn_ = nullptr;
+  QToolButton* process_menu_btn_ = nullptr;
+  ToggleSwitch* live_switch_ = nullptr;
+  LivePreview* live_ = nullptr;
+  QToolButton* recent_btn_ = nullptr;
+  QMenu* recent_menu_ = nullptr;
+  CommandPalette* palette_ = nullptr;
+  QLabel* output_label_ = nullptr;
+  QStackedWidget* output_stack_ = nullptr;
+  // What the diff view compares the input with; it holds the view and the
+  // box for a second text.
+  ComparePane* compare_pane_ = nullptr;
+  DiffView* diff_view_ = nullptr;
+  FindBar* find_bar_ = nullptr;
+  QPushButton* diff_btn_ = nullptr;
+  // A change to compare once the texts rest for a moment.
+  QTimer* diff_pause_ = nullptr;
+  bool announce_diff_ = false;        // the next comparison's summary goes to the status bar
+  bool compare_shown_ = false;        // the running comparison shows as work
+  bool compare_took_status_ = false;  // the last one to end did
+
+  std::vector<std::string> recent_operations_;  // most recent first
+  bool closing_ = false;
+  bool shown_once_ = false;
+  bool close_after_save_ = false;
+};
+
+}  // namespace gw::app
