@@ -1997,10 +1997,6 @@ Glyphwise Tools must close. Save your texts first?</source>
         <translation>لم تُحفظ الإعدادات: </translation>
     </message>
     <message>
-        <source>Not taken into the recipe: </source>
-        <translation>لم يُضف إلى الوصفة: </translation>
-    </message>
-    <message>
         <source>. Tab leaves the box; Ctrl+Tab types a tab.</source>
         <translation>. مفتاح Tab يغادر المربع؛ وCtrl+Tab يكتب محرف جدولة.</translation>
     </message>
@@ -2201,6 +2197,10 @@ Glyphwise Tools must close. Save your texts first?</source>
     <message>
         <source>Recipe saved: </source>
         <translation>حُفظت الوصفة: </translation>
+    </message>
+    <message>
+        <source>Not taken into the recipe: </source>
+        <translation>لم يُضف إلى الوصفة: </translation>
     </message>
 </context>
 <context>

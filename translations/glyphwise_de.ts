@@ -1981,10 +1981,6 @@ Glyphwise Tools muss beendet werden. Vorher Ihre Texte speichern?</translation>
         <translation>Einstellungen nicht gespeichert: </translation>
     </message>
     <message>
-        <source>Not taken into the recipe: </source>
-        <translation>Nicht ins Rezept übernommen: </translation>
-    </message>
-    <message>
         <source>. Tab leaves the box; Ctrl+Tab types a tab.</source>
         <translation>. Tab verlässt das Feld; Strg+Tab fügt einen Tabulator ein.</translation>
     </message>
@@ -2185,6 +2181,10 @@ Glyphwise Tools muss beendet werden. Vorher Ihre Texte speichern?</translation>
     <message>
         <source>Recipe saved: </source>
         <translation>Rezept gespeichert: </translation>
+    </message>
+    <message>
+        <source>Not taken into the recipe: </source>
+        <translation>Nicht ins Rezept übernommen: </translation>
     </message>
 </context>
 <context>

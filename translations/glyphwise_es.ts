@@ -1981,10 +1981,6 @@ Glyphwise Tools debe cerrarse. ¿Guardar antes sus textos?</translation>
         <translation>Ajustes no guardados: </translation>
     </message>
     <message>
-        <source>Not taken into the recipe: </source>
-        <translation>No se añadió a la receta: </translation>
-    </message>
-    <message>
         <source>. Tab leaves the box; Ctrl+Tab types a tab.</source>
         <translation>. Tab sale del cuadro; Ctrl+Tab escribe un tabulador.</translation>
     </message>
@@ -2185,6 +2181,10 @@ Glyphwise Tools debe cerrarse. ¿Guardar antes sus textos?</translation>
     <message>
         <source>Recipe saved: </source>
         <translation>Receta guardada: </translation>
+    </message>
+    <message>
+        <source>Not taken into the recipe: </source>
+        <translation>No se añadió a la receta: </translation>
     </message>
 </context>
 <context>

@@ -1981,10 +1981,6 @@ Glyphwise Tools doit se fermer. Enregistrer vos textes d’abord ?</translation>
         <translation>Réglages non enregistrés : </translation>
     </message>
     <message>
-        <source>Not taken into the recipe: </source>
-        <translation>Non repris dans la recette : </translation>
-    </message>
-    <message>
         <source>. Tab leaves the box; Ctrl+Tab types a tab.</source>
         <translation>. Tab quitte la zone ; Ctrl+Tab insère une tabulation.</translation>
     </message>
@@ -2185,6 +2181,10 @@ Glyphwise Tools doit se fermer. Enregistrer vos textes d’abord ?</translation>
     <message>
         <source>Recipe saved: </source>
         <translation>Recette enregistrée : </translation>
+    </message>
+    <message>
+        <source>Not taken into the recipe: </source>
+        <translation>Non repris dans la recette : </translation>
     </message>
 </context>
 <context>

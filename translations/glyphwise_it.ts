@@ -1981,10 +1981,6 @@ Glyphwise Tools deve chiudersi. Salvare prima i testi?</translation>
         <translation>Impostazioni non salvate: </translation>
     </message>
     <message>
-        <source>Not taken into the recipe: </source>
-        <translation>Non aggiunto alla ricetta: </translation>
-    </message>
-    <message>
         <source>. Tab leaves the box; Ctrl+Tab types a tab.</source>
         <translation>. Tab esce dal riquadro; Ctrl+Tab inserisce una tabulazione.</translation>
     </message>
@@ -2185,6 +2181,10 @@ Glyphwise Tools deve chiudersi. Salvare prima i testi?</translation>
     <message>
         <source>Recipe saved: </source>
         <translation>Ricetta salvata: </translation>
+    </message>
+    <message>
+        <source>Not taken into the recipe: </source>
+        <translation>Non aggiunto alla ricetta: </translation>
     </message>
 </context>
 <context>

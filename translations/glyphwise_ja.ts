@@ -1977,10 +1977,6 @@ Glyphwise Tools を終了する必要があります。先にテキストを保�
         <translation>設定を保存できませんでした: </translation>
     </message>
     <message>
-        <source>Not taken into the recipe: </source>
-        <translation>レシピに追加できませんでした: </translation>
-    </message>
-    <message>
         <source>. Tab leaves the box; Ctrl+Tab types a tab.</source>
         <translation>。Tab で欄を離れ、Ctrl+Tab でタブを入力します。</translation>
     </message>
@@ -2181,6 +2177,10 @@ Glyphwise Tools を終了する必要があります。先にテキストを保�
     <message>
         <source>Recipe saved: </source>
         <translation>レシピを保存しました: </translation>
+    </message>
+    <message>
+        <source>Not taken into the recipe: </source>
+        <translation>レシピに追加できませんでした: </translation>
     </message>
 </context>
 <context>

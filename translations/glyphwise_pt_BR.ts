@@ -1981,10 +1981,6 @@ O Glyphwise Tools precisa fechar. Salvar seus textos antes?</translation>
         <translation>Configurações não salvas: </translation>
     </message>
     <message>
-        <source>Not taken into the recipe: </source>
-        <translation>Não incluído na receita: </translation>
-    </message>
-    <message>
         <source>. Tab leaves the box; Ctrl+Tab types a tab.</source>
         <translation>. Tab sai da caixa; Ctrl+Tab digita uma tabulação.</translation>
     </message>
@@ -2185,6 +2181,10 @@ O Glyphwise Tools precisa fechar. Salvar seus textos antes?</translation>
     <message>
         <source>Recipe saved: </source>
         <translation>Receita salva: </translation>
+    </message>
+    <message>
+        <source>Not taken into the recipe: </source>
+        <translation>Não incluído na receita: </translation>
     </message>
 </context>
 <context>

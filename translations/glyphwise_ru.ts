@@ -1985,10 +1985,6 @@ Glyphwise Tools должен закрыться. Сначала сохранит
         <translation>Настройки не сохранены: </translation>
     </message>
     <message>
-        <source>Not taken into the recipe: </source>
-        <translation>Не добавлено в рецепт: </translation>
-    </message>
-    <message>
         <source>. Tab leaves the box; Ctrl+Tab types a tab.</source>
         <translation>. Tab — выйти из поля; Ctrl+Tab — ввести табуляцию.</translation>
     </message>
@@ -2189,6 +2185,10 @@ Glyphwise Tools должен закрыться. Сначала сохранит
     <message>
         <source>Recipe saved: </source>
         <translation>Рецепт сохранён: </translation>
+    </message>
+    <message>
+        <source>Not taken into the recipe: </source>
+        <translation>Не добавлено в рецепт: </translation>
     </message>
 </context>
 <context>

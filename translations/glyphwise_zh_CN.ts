@@ -1977,10 +1977,6 @@ Glyphwise Tools 必须关闭。要先保存文本吗？</translation>
         <translation>设置未保存：</translation>
     </message>
     <message>
-        <source>Not taken into the recipe: </source>
-        <translation>未加入配方：</translation>
-    </message>
-    <message>
         <source>. Tab leaves the box; Ctrl+Tab types a tab.</source>
         <translation>。Tab 离开文本框；Ctrl+Tab 输入制表符。</translation>
     </message>
@@ -2181,6 +2177,10 @@ Glyphwise Tools 必须关闭。要先保存文本吗？</translation>
     <message>
         <source>Recipe saved: </source>
         <translation>配方已保存：</translation>
+    </message>
+    <message>
+        <source>Not taken into the recipe: </source>
+        <translation>未加入配方：</translation>
     </message>
 </context>
 <context>

@@ -1644,6 +1644,7 @@ class WindowTest : public QObject {
     QVERIFY(!QFile::exists(config_path()));  // not among the recent files
     // The recipe editor's Open refuses it the same way.
     w.open_recipe_file(refused);
+    w.wait_until_idle();
     QCOMPARE(dialogs_->kinds(), (QStringList{"open", "error", "error"}));
     QCOMPARE(dialogs_->asked[2].message, told.arg(refused));
     QTest::keyClick(&w, Qt::Key_Escape);
@@ -3471,6 +3472,7 @@ class WindowTest : public QObject {
     click(w, "remove_step_btn");
     dialogs_->file_answers = {file};
     click(w, "open_recipe_btn");
+    w.wait_until_idle();
     QCOMPARE(w.recipe().steps.size(), std::size_t(3));
     QVERIFY(!w.recipe().steps[1].enabled);
   }
@@ -3544,6 +3546,7 @@ class WindowTest : public QObject {
     write_bytes(file, R"({"recipe": 1, "steps": [{"operation": "Uppercase"}, {"operation": "Sort Lines"}]})");
     w.go_to_operation("Reverse Lines");
     w.open_recipe_file(file);  // shows the recipe
+    w.wait_until_idle();
     settle();
     auto* list = find<QListWidget>(w, "recipe_list");
     QVERIFY(list->isVisible());
@@ -3569,6 +3572,7 @@ class WindowTest : public QObject {
     write_bytes(file, R"({"recipe": 1, "steps": [{"operation": "Reverse Lines"}, {"operation": "Sort Lnes"}]})");
     dialogs_->file_answers = {file};
     click(w, "open_recipe_btn");
+    w.wait_until_idle();
     QCOMPARE(dialogs_->kinds(), (QStringList{"open", "error"}));
     QVERIFY(dialogs_->asked[1].message.contains(QStringLiteral("step 2: operation 'Sort Lnes' does not exist")));
     QCOMPARE(w.recipe().steps.size(), std::size_t(1));
@@ -3584,6 +3588,10 @@ class WindowTest : public QObject {
     write_bytes(file, R"({"recipe": 1, "steps": [)" + steps + R"({"operation": "Reverse Lines"}]})");
     dialogs_->file_answers = {file};
     click(w, "open_recipe_btn");
+    // Read and checked beside the window, as Open reads a text: the window
+    // goes on while it is.
+    QVERIFY(w.is_busy());
+    w.wait_until_idle();
     QCOMPARE(w.recipe().steps.size(), std::size_t(100'001));
     set_input("Abc\nxyz");
     w.run_recipe();
@@ -3608,6 +3616,7 @@ class WindowTest : public QObject {
     write_bytes(input_file, QByteArray::fromStdString(input));
     dialogs_->file_answers = {recipe, input_file};
     click(w, "open_recipe_btn");
+    w.wait_until_idle();
     w.open_file();
     w.wait_until_idle();
     w.run_recipe();

@@ -33,6 +33,13 @@ ComparePane::ComparePane(Commands& commands, Dialogs& dialogs, TaskController& t
       header_(new QLabel(this)),
       pasted_(new TextBox(this)),
       view_(new DiffView(this)) {
+  commands_.bind(CommandId::CompareWith, [this] { open_chooser(); });
+  commands_.bind(CommandId::CompareOutput, [this] { compare_with_output(); });
+  commands_.bind(CommandId::ComparePasted, [this] {
+    compare_with_pasted();
+    pasted_->setFocus(Qt::ShortcutFocusReason);
+  });
+  commands_.bind(CommandId::CompareFile, [this] { choose_file(); });
   header_->setObjectName(QStringLiteral("compare_header"));
   header_->hide();
   pasted_->setObjectName(QStringLiteral("compare_text"));

@@ -28,6 +28,7 @@ class ComparePane : public QWidget {
   enum class Against { Output, Pasted, File };
 
   // A file is read with `tasks`, beside the window, as Open reads one.
+  // Binds the commands that choose what to compare with.
   ComparePane(Commands& commands, Dialogs& dialogs, TaskController& tasks, QWidget* parent = nullptr);
 
   // The "Compare with…" button, whose menu offers the three; made once.

@@ -108,6 +108,11 @@ struct FindBar::Batch {
 FindBar::FindBar(TextBox& input, TextBox& output, Commands& commands, QWidget* parent)
     : QFrame(parent), input_(input), output_(output), target_(&input), slot_(std::make_shared<TextSlot>()) {
   setObjectName(QStringLiteral("find_bar"));
+  commands.bind(CommandId::Find, [this] { open_find(); });
+  commands.bind(CommandId::FindNext, [this] { find_next(); });
+  commands.bind(CommandId::FindPrevious, [this] { find_previous(); });
+  commands.bind(CommandId::Replace, [this] { open_replace(); });
+  commands.bind(CommandId::GoToLine, [this] { open_go_to_line(); });
   // One grid, so that the fields line up and share the width: find, its
   // options under it (room for them in any language, in the narrowest
   // window), replace, go to line.

@@ -41,6 +41,7 @@ class FindBar : public QFrame {
 
  public:
   // The next and previous buttons are `commands`' (F3, Shift+F3).
+  // Binds the commands that open it, find again and go to a line.
   FindBar(TextBox& input, TextBox& output, Commands& commands, QWidget* parent = nullptr);
   ~FindBar() override;
 

@@ -159,6 +159,18 @@ OptionValues OptionsArea::values() const {
   return panel != nullptr && panel->operation().name == operation_ ? panel->values() : OptionValues{};
 }
 
+RecipeStep OptionsArea::step() const {
+  RecipeStep step;
+  step.operation = operation_;
+  const Operation* op = find_operation(step.operation);
+  const OptionValues initial = op != nullptr ? initial_option_values(*op) : OptionValues{};
+  for (const auto& [attribute, value] : values()) {
+    auto it = initial.find(attribute);
+    if (it == initial.end() || it->second != value) step.options[attribute] = value;
+  }
+  return step;
+}
+
 void OptionsArea::set_values(const OptionValues& values) {
   if (OperationPanel* panel = current_panel()) panel->set_values(values);
 }

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "core/operations/options.hpp"
+#include "core/operations/recipe.hpp"
 
 class QComboBox;
 class QLabel;
@@ -46,6 +47,9 @@ class OptionsArea : public QFrame {
   const std::string& operation() const { return operation_; }
   // The option values of the chosen operation as its panel holds them.
   OptionValues values() const;
+  // The chosen operation as a recipe step: only the values that differ from
+  // a fresh panel, the rest being the panel's initial state when it runs.
+  RecipeStep step() const;
   // The chosen operation's panel at its initial values with `values` on top.
   void set_values(const OptionValues& values);
   // The chosen operation's panel while its category shows option panels.

@@ -14,6 +14,7 @@
 #include "app/shell/translation.hpp"
 #include "app/widgets/qt_text.hpp"
 #include "app/workspace/file_actions.hpp"
+#include "app/workspace/task_controller.hpp"
 #include "core/files/file_utils.hpp"
 #include "core/operations/catalogue.hpp"
 #include "core/operations/operation_options.hpp"
@@ -63,8 +64,10 @@ QString describe(const RecipeStep& step) {
   return text;
 }
 
-RecipeEditor::RecipeEditor(Commands& commands, Dialogs& dialogs, QWidget* parent)
-    : QFrame(parent), commands_(commands), dialogs_(dialogs) {
+RecipeEditor::RecipeEditor(Commands& commands, Dialogs& dialogs, TaskController& tasks,
+                           std::function<RecipeStep()> current_step, QWidget* parent)
+    : QFrame(parent), commands_(commands), dialogs_(dialogs), tasks_(tasks), current_step_(std::move(current_step)) {
+  bind_commands();
   setObjectName(QStringLiteral("recipe_frame"));
   setFixedWidth(kWidth);
   auto* column = new QVBoxLayout(this);
@@ -225,27 +228,79 @@ void RecipeEditor::move_step(int by) {
   refresh(to);
 }
 
-bool RecipeEditor::open_recipe() {
-  const std::optional<QString> path = dialogs_.open_filename(this, tr("Open Recipe"), recipe_filters());
-  return path && !path->isEmpty() && open_recipe_file(*path);
+void RecipeEditor::bind_commands() {
+  commands_.bind(CommandId::AddStep, [this] {
+    if (auto step = checked_step()) {
+      add_step(std::move(*step));
+      emit show_wanted();
+    }
+  });
+  commands_.bind(CommandId::ReplaceStep, [this] {
+    if (auto step = checked_step()) replace_step(std::move(*step));
+  });
+  commands_.bind(CommandId::RemoveStep, [this] { remove_step(); });
+  commands_.bind(CommandId::StepUp, [this] { move_step(-1); });
+  commands_.bind(CommandId::StepDown, [this] { move_step(1); });
+  commands_.bind(CommandId::OpenRecipe, [this] { open_recipe(); });
+  commands_.bind(CommandId::SaveRecipe, [this] { save_recipe(); });
 }
 
-bool RecipeEditor::open_recipe_file(const QString& path) {
-  const file_utils::Result read = file_utils::read_text_file(QFile::encodeName(path).toStdString());
-  if (!read.success) {
-    dialogs_.show_error(this, tr("Error"), read.not_regular ? not_a_file(path, *read.not_regular) : external(read.text));
-    return false;
-  }
+// A recipe file takes each value as typed: a step whose entry the
+// operation would read otherwise is not taken into it.
+std::optional<RecipeStep> RecipeEditor::checked_step() {
+  RecipeStep step = current_step_();
   try {
-    recipe_ = read_recipe(read.text);
+    check_step(step, 0);
   } catch (const RecipeError& e) {
-    dialogs_.show_error(this, tr("Error"),
-                        tr("This recipe can't be used: %1").arg(to_qstring(e.what())));
-    return false;
+    std::string why = e.what();
+    if (why.starts_with("step 1: ")) why.erase(0, 8);
+    emit message(tr("Not taken into the recipe: ") + to_qstring(why), StatusKind::Warning);
+    return std::nullopt;
   }
-  refresh(-1);
-  emit message(tr("Recipe opened: %1 steps").arg(recipe_.steps.size()));
-  return true;
+  return step;
+}
+
+void RecipeEditor::open_recipe() {
+  const std::optional<QString> path = dialogs_.open_filename(this, tr("Open Recipe"), recipe_filters());
+  if (path && !path->isEmpty()) open_recipe_file(*path);
+}
+
+void RecipeEditor::open_recipe_file(const QString& path) {
+  if (tasks_.busy()) return;
+  // A recipe of many steps takes a while to read and check: off the
+  // window's thread, as Open reads a text.
+  struct Read {
+    file_utils::Result file;
+    std::optional<Recipe> recipe;
+    std::string refused;
+  };
+  tasks_.start<Read>(
+      TaskController::Kind::Recipe, tr("Open Recipe"),
+      [file = QFile::encodeName(path).toStdString()](Job&) {
+        Read read{file_utils::read_text_file(file), std::nullopt, {}};
+        if (!read.file.success) return read;
+        try {
+          read.recipe = read_recipe(read.file.text);
+        } catch (const RecipeError& e) {
+          read.refused = e.what();
+        }
+        return read;
+      },
+      [this, path](Read read) {
+        if (!read.file.success) {
+          dialogs_.show_error(this, tr("Error"),
+                              read.file.not_regular ? not_a_file(path, *read.file.not_regular) : external(read.file.text));
+          return;
+        }
+        if (!read.recipe) {
+          dialogs_.show_error(this, tr("Error"), tr("This recipe can't be used: %1").arg(to_qstring(read.refused)));
+          return;
+        }
+        recipe_ = std::move(*read.recipe);
+        refresh(-1);
+        emit message(tr("Recipe opened: %1 steps").arg(recipe_.steps.size()));
+        emit show_wanted();
+      });
 }
 
 void RecipeEditor::set_recipe(Recipe recipe) {

@@ -7,7 +7,10 @@
 
 #include <QFrame>
 #include <QString>
+#include <functional>
+#include <optional>
 
+#include "app/panels/status_bar.hpp"
 #include "core/operations/recipe.hpp"
 
 class QLabel;
@@ -17,12 +20,16 @@ namespace gw::app {
 
 class Commands;
 class Dialogs;
+class TaskController;
 
 class RecipeEditor : public QFrame {
   Q_OBJECT
 
  public:
-  RecipeEditor(Commands& commands, Dialogs& dialogs, QWidget* parent = nullptr);
+  // Binds the commands that edit, open and save the recipe; Add Step and
+  // Replace Step take `current_step`, the chosen operation as a step.
+  RecipeEditor(Commands& commands, Dialogs& dialogs, TaskController& tasks,
+               std::function<RecipeStep()> current_step, QWidget* parent = nullptr);
 
   const Recipe& recipe() const { return recipe_; }
   // The steps from the first to the selected one (all when none is).
@@ -34,20 +41,22 @@ class RecipeEditor : public QFrame {
   void replace_step(RecipeStep step);
   void remove_step();
   void move_step(int by);
-  // Asks for a recipe file and opens it (true when it did); saves the recipe
-  // to a file.
-  bool open_recipe();
+  // Asks for a recipe file and opens it; saves the recipe to a file.
+  void open_recipe();
   void save_recipe();
-  // Reads a recipe file in place of the recipe; one that can't be used is
-  // refused with an error box, and the recipe stays as it was.
-  bool open_recipe_file(const QString& path);
+  // Reads a recipe file in place of the recipe, beside the window as other
+  // work; one that can't be used is refused with an error box, and the
+  // recipe stays as it was. Nothing is read while other work runs.
+  void open_recipe_file(const QString& path);
   // In place of the recipe, as it was kept.
   void set_recipe(Recipe recipe);
 
  signals:
   // The user selected a step: its operation and values should show.
   void step_selected(const RecipeStep& step);
-  void message(const QString& message);
+  void message(const QString& message, StatusKind kind = StatusKind::Info);
+  // A step was added or a recipe opened: the recipe should show.
+  void show_wanted();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -59,9 +68,14 @@ class RecipeEditor : public QFrame {
   void update_commands();
   // After a drag in the list: the steps take the list's order.
   void take_list_order();
+  void bind_commands();
+  // The chosen operation as a step, if a recipe file would take it as it is.
+  std::optional<RecipeStep> checked_step();
 
   Commands& commands_;
   Dialogs& dialogs_;
+  TaskController& tasks_;
+  std::function<RecipeStep()> current_step_;
   Recipe recipe_;
   QListWidget* list_;
   QLabel* empty_;

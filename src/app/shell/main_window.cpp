@@ -145,7 +145,7 @@ MainWindow::MainWindow(Dialogs& dialogs, std::string config_file)
   grid->addWidget(with_margins(main_frame_, 20, 20, 20, 20), 0, 1);
   // The recipe stands beside the main area, as tall as it, so that it takes
   // no room from the options or the boxes.
-  recipe_ = new RecipeEditor(*commands_, dialogs_, this);
+  recipe_ = new RecipeEditor(*commands_, dialogs_, *tasks_, [this] { return options_->step(); }, this);
   QWidget* recipe_room = with_margins(recipe_, 0, 20, 20, 20);
   recipe_room->hide();
   grid->addWidget(recipe_room, 0, 2);
@@ -233,7 +233,10 @@ MainWindow::MainWindow(Dialogs& dialogs, std::string config_file)
     go_to_operation(step.operation);
     options_->set_values(step.options);
   });
-  connect(recipe_, &RecipeEditor::message, this, [this](const QString& message) { update_status(message); });
+  connect(recipe_, &RecipeEditor::message, this, &MainWindow::update_status);
+  connect(recipe_, &RecipeEditor::show_wanted, this, [this] {
+    if (!recipe_->isVisibleTo(this)) toggle_recipe_area();
+  });
   connect(input_, &TextBox::contents_changed, this, [this] { on_text_change(); });
   // Any change the user makes to the input is unsaved work, a paste with
   // the mouse or a drop as much as typing; moving the cursor, selecting or
@@ -342,59 +345,16 @@ void MainWindow::bind_commands() {
   commands_->bind(CommandId::RunRecipe, [this] { run_recipe(); });
   commands_->bind(CommandId::Live, [this] { live_switch_->toggle(); });
   commands_->bind(CommandId::Diff, [this] { set_diff_shown(!diff_shown()); });
-  commands_->bind(CommandId::CompareWith, [this] { compare_pane_->open_chooser(); });
-  commands_->bind(CommandId::CompareOutput, [this] { compare_pane_->compare_with_output(); });
-  commands_->bind(CommandId::ComparePasted, [this] {
-    compare_pane_->compare_with_pasted();
-    compare_pane_->pasted_box()->setFocus(Qt::ShortcutFocusReason);
-  });
-  commands_->bind(CommandId::CompareFile, [this] { compare_pane_->choose_file(); });
   commands_->bind(CommandId::NextChange, [this] {
     if (diff_shown() && !diff_view_->next_change()) update_status(tr("No change after this one"));
   });
   commands_->bind(CommandId::PreviousChange, [this] {
     if (diff_shown() && !diff_view_->previous_change()) update_status(tr("No change before this one"));
   });
-  commands_->bind(CommandId::Find, [this] { find_bar_->open_find(); });
-  commands_->bind(CommandId::FindNext, [this] { find_bar_->find_next(); });
-  commands_->bind(CommandId::FindPrevious, [this] { find_bar_->find_previous(); });
-  commands_->bind(CommandId::Replace, [this] { find_bar_->open_replace(); });
-  commands_->bind(CommandId::GoToLine, [this] { find_bar_->open_go_to_line(); });
   commands_->bind(CommandId::GoToError, [this] { error_spot_->go(); });
   commands_->bind(CommandId::RunToStep, [this] { run_steps(recipe_->up_to_selection()); });
   commands_->bind(CommandId::Quit, [this] { close(); });
   commands_->bind(CommandId::OperationMenu, [this] { options_->menu()->setFocus(Qt::ShortcutFocusReason); });
-  // A recipe file takes each value as typed: a step whose entry the
-  // operation would read otherwise is not taken into it.
-  const auto checked_step = [this]() -> std::optional<RecipeStep> {
-    RecipeStep step = current_step();
-    try {
-      check_step(step, 0);
-    } catch (const RecipeError& e) {
-      std::string why = e.what();
-      if (why.starts_with("step 1: ")) why.erase(0, 8);
-      update_status(tr("Not taken into the recipe: ") + to_qstring(why), StatusKind::Warning);
-      return std::nullopt;
-    }
-    return step;
-  };
-  commands_->bind(CommandId::AddStep, [this, checked_step] {
-    if (auto step = checked_step()) {
-      recipe_->add_step(std::move(*step));
-      if (!recipe_->isVisibleTo(this)) toggle_recipe_area();
-    }
-  });
-  commands_->bind(CommandId::ReplaceStep, [this, checked_step] {
-    if (auto step = checked_step()) recipe_->replace_step(std::move(*step));
-  });
-  commands_->bind(CommandId::RemoveStep, [this] { recipe_->remove_step(); });
-  commands_->bind(CommandId::StepUp, [this] { recipe_->move_step(-1); });
-  commands_->bind(CommandId::StepDown, [this] { recipe_->move_step(1); });
-  // Adding a step or opening a recipe shows the recipe.
-  commands_->bind(CommandId::OpenRecipe, [this] {
-    if (recipe_->open_recipe() && !recipe_->isVisibleTo(this)) toggle_recipe_area();
-  });
-  commands_->bind(CommandId::SaveRecipe, [this] { recipe_->save_recipe(); });
   commands_->set_enabled(CommandId::Cancel, false);
   commands_->set_enabled(CommandId::NextChange, false);
   commands_->set_enabled(CommandId::PreviousChange, false);
@@ -622,20 +582,6 @@ const std::string& MainWindow::operation_var() const { return options_->operatio
 const std::string& MainWindow::shown_category() const { return options_->category(); }
 OptionValues MainWindow::option_values() const { return options_->values(); }
 
-RecipeStep MainWindow::current_step() const {
-  RecipeStep step;
-  step.operation = options_->operation();
-  // Only what differs from a fresh panel: the rest is the panel's initial
-  // state when the step runs.
-  const Operation* op = find_operation(step.operation);
-  const OptionValues initial = op != nullptr ? initial_option_values(*op) : OptionValues{};
-  for (const auto& [attribute, value] : options_->values()) {
-    auto it = initial.find(attribute);
-    if (it == initial.end() || it->second != value) step.options[attribute] = value;
-  }
-  return step;
-}
-
 void MainWindow::process_text(Scope scope) {
   const std::string operation = options_->operation();
   const OptionValues values = options_->values();
@@ -786,7 +732,8 @@ void MainWindow::show_busy(bool busy) {
   // What the running work will replace takes no edits meanwhile.
   output_->set_read_only(processing);
   input_->set_read_only(busy && tasks_->kind() == TaskController::Kind::Open);
-  for (CommandId id : {CommandId::OpenFile, CommandId::Save, CommandId::SaveAs, CommandId::Clear, CommandId::CompareFile})
+  for (CommandId id : {CommandId::OpenFile, CommandId::Save, CommandId::SaveAs, CommandId::Clear, CommandId::CompareFile,
+                       CommandId::OpenRecipe})
     commands_->set_enabled(id, !busy);
   commands_->set_enabled(CommandId::Cancel, busy);
   if (busy) {
@@ -942,9 +889,7 @@ void MainWindow::compare_texts() {
       });
 }
 
-void MainWindow::open_recipe_file(const QString& path) {
-  if (recipe_->open_recipe_file(path) && !recipe_->isVisibleTo(this)) toggle_recipe_area();
-}
+void MainWindow::open_recipe_file(const QString& path) { recipe_->open_recipe_file(path); }
 
 void MainWindow::open_dropped(const QStringList& paths) {
   if (paths.isEmpty() || tasks_->busy()) return;

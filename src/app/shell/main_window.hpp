@@ -187,7 +187,6 @@ class MainWindow : public QWidget {
   // edited big text is then not copied into one stretch first).
   void run_on_input(const QString& label, Scope scope, std::function<Outcome(std::string_view, Job&)> run,
                     std::function<Outcome(const TextStore&, Job&)> run_in_pieces = {});
-  RecipeStep current_step() const;
   // Gives the options area the height of its tallest panel, less when the
   // boxes would then have fewer than eight lines.
   void fit_options_area();

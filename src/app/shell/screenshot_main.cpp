@@ -164,6 +164,7 @@ int main(int argc, char** argv) {
   w.wait_until_idle();
   if (!recipe.empty()) {
     w.open_recipe_file(QString::fromLocal8Bit(recipe.c_str()));
+    w.wait_until_idle();
     w.findChild<QListWidget*>(QStringLiteral("recipe_list"))->setCurrentRow(0);
     w.run_recipe();
   } else if (process && input.empty()) {

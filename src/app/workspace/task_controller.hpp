@@ -21,7 +21,7 @@ class TaskController : public QObject {
   Q_OBJECT
 
  public:
-  enum class Kind { Process, Open, Save, Compare };
+  enum class Kind { Process, Open, Save, Compare, Recipe };
 
   explicit TaskController(QObject* parent = nullptr);
   // Work still running is asked to stop: nobody is left to show it.
