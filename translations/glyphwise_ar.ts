@@ -2021,22 +2021,6 @@ Glyphwise Tools must close. Save your texts first?</source>
         <translation>المعاينة المباشرة معطّلة</translation>
     </message>
     <message>
-        <source>Running &apos;%1&apos;</source>
-        <translation>جارٍ تنفيذ «%1»</translation>
-    </message>
-    <message>
-        <source>Running the recipe</source>
-        <translation>جارٍ تشغيل الوصفة</translation>
-    </message>
-    <message>
-        <source>%1 is still running: press Cancel or Esc to stop it</source>
-        <translation>لا يزال %1 جاريًا: اضغط «إلغاء» أو Esc لإيقافه</translation>
-    </message>
-    <message>
-        <source> on the selection (%1 characters); the rest of the input is unchanged</source>
-        <translation> على التحديد (%1 محرفًا)؛ وباقي المدخلات لم يتغير</translation>
-    </message>
-    <message>
         <source>Cancelled</source>
         <translation>أُلغي</translation>
     </message>
@@ -2108,14 +2092,6 @@ Glyphwise Tools must close. Save your texts first?</source>
         <source>%1 It was left untouched; the settings are kept in %2.</source>
         <translation>%1 تُرك الملف دون تغيير؛ تُحفظ الإعدادات في %2.</translation>
     </message>
-    <message>
-        <source>The recipe has no ticked step to run: add a step, or tick one</source>
-        <translation>لا توجد في الوصفة خطوة مؤشَّرة للتشغيل: أضف خطوة أو أشِّر على واحدة</translation>
-    </message>
-    <message>
-        <source>Nothing is selected in the input: select the text to run on first</source>
-        <translation>لا شيء محدد في الإدخال: حدِّد أولاً النص المراد معالجته</translation>
-    </message>
 </context>
 <context>
     <name>gw::app::OperationPanel</name>
@@ -2126,6 +2102,33 @@ Glyphwise Tools must close. Save your texts first?</source>
     <message>
         <source>not a whole number: %1 is used instead</source>
         <translation>ليس عددًا صحيحًا: يُستخدم %1 بدلًا منه</translation>
+    </message>
+</context>
+<context>
+    <name>gw::app::Processor</name>
+    <message>
+        <source>Running &apos;%1&apos;</source>
+        <translation>جارٍ تنفيذ «%1»</translation>
+    </message>
+    <message>
+        <source>The recipe has no ticked step to run: add a step, or tick one</source>
+        <translation>لا توجد في الوصفة خطوة مؤشَّرة للتشغيل: أضف خطوة أو أشِّر على واحدة</translation>
+    </message>
+    <message>
+        <source>Running the recipe</source>
+        <translation>جارٍ تشغيل الوصفة</translation>
+    </message>
+    <message>
+        <source>%1 is still running: press Cancel or Esc to stop it</source>
+        <translation>لا يزال %1 جاريًا: اضغط «إلغاء» أو Esc لإيقافه</translation>
+    </message>
+    <message>
+        <source>Nothing is selected in the input: select the text to run on first</source>
+        <translation>لا شيء محدد في الإدخال: حدِّد أولاً النص المراد معالجته</translation>
+    </message>
+    <message>
+        <source> on the selection (%1 characters); the rest of the input is unchanged</source>
+        <translation> على التحديد (%1 محرفًا)؛ وباقي المدخلات لم يتغير</translation>
     </message>
 </context>
 <context>

@@ -2005,22 +2005,6 @@ Glyphwise Tools muss beendet werden. Vorher Ihre Texte speichern?</translation>
         <translation>Live-Vorschau aus</translation>
     </message>
     <message>
-        <source>Running &apos;%1&apos;</source>
-        <translation>&apos;%1&apos; läuft</translation>
-    </message>
-    <message>
-        <source>Running the recipe</source>
-        <translation>Rezept läuft</translation>
-    </message>
-    <message>
-        <source>%1 is still running: press Cancel or Esc to stop it</source>
-        <translation>%1 läuft noch: zum Anhalten Abbrechen oder Esc drücken</translation>
-    </message>
-    <message>
-        <source> on the selection (%1 characters); the rest of the input is unchanged</source>
-        <translation> auf der Auswahl (%1 Zeichen); der Rest der Eingabe ist unverändert</translation>
-    </message>
-    <message>
         <source>Cancelled</source>
         <translation>Abgebrochen</translation>
     </message>
@@ -2092,14 +2076,6 @@ Glyphwise Tools muss beendet werden. Vorher Ihre Texte speichern?</translation>
         <source>%1 It was left untouched; the settings are kept in %2.</source>
         <translation>%1 Die Datei blieb unverändert; die Einstellungen werden in %2 gespeichert.</translation>
     </message>
-    <message>
-        <source>The recipe has no ticked step to run: add a step, or tick one</source>
-        <translation>Das Rezept hat keinen angehakten Schritt: einen Schritt hinzufügen oder einen anhaken</translation>
-    </message>
-    <message>
-        <source>Nothing is selected in the input: select the text to run on first</source>
-        <translation>In der Eingabe ist nichts ausgewählt: zuerst den zu verarbeitenden Text auswählen</translation>
-    </message>
 </context>
 <context>
     <name>gw::app::OperationPanel</name>
@@ -2110,6 +2086,33 @@ Glyphwise Tools muss beendet werden. Vorher Ihre Texte speichern?</translation>
     <message>
         <source>not a whole number: %1 is used instead</source>
         <translation>keine ganze Zahl: stattdessen wird %1 verwendet</translation>
+    </message>
+</context>
+<context>
+    <name>gw::app::Processor</name>
+    <message>
+        <source>Running &apos;%1&apos;</source>
+        <translation>&apos;%1&apos; läuft</translation>
+    </message>
+    <message>
+        <source>The recipe has no ticked step to run: add a step, or tick one</source>
+        <translation>Das Rezept hat keinen angehakten Schritt: einen Schritt hinzufügen oder einen anhaken</translation>
+    </message>
+    <message>
+        <source>Running the recipe</source>
+        <translation>Rezept läuft</translation>
+    </message>
+    <message>
+        <source>%1 is still running: press Cancel or Esc to stop it</source>
+        <translation>%1 läuft noch: zum Anhalten Abbrechen oder Esc drücken</translation>
+    </message>
+    <message>
+        <source>Nothing is selected in the input: select the text to run on first</source>
+        <translation>In der Eingabe ist nichts ausgewählt: zuerst den zu verarbeitenden Text auswählen</translation>
+    </message>
+    <message>
+        <source> on the selection (%1 characters); the rest of the input is unchanged</source>
+        <translation> auf der Auswahl (%1 Zeichen); der Rest der Eingabe ist unverändert</translation>
     </message>
 </context>
 <context>

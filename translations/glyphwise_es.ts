@@ -2005,22 +2005,6 @@ Glyphwise Tools debe cerrarse. ¿Guardar antes sus textos?</translation>
         <translation>Vista previa en vivo desactivada</translation>
     </message>
     <message>
-        <source>Running &apos;%1&apos;</source>
-        <translation>Ejecutando «%1»</translation>
-    </message>
-    <message>
-        <source>Running the recipe</source>
-        <translation>Ejecutando la receta</translation>
-    </message>
-    <message>
-        <source>%1 is still running: press Cancel or Esc to stop it</source>
-        <translation>%1 sigue en curso: pulse Cancelar o Esc para detenerlo</translation>
-    </message>
-    <message>
-        <source> on the selection (%1 characters); the rest of the input is unchanged</source>
-        <translation> en la selección (%1 caracteres); el resto de la entrada no cambia</translation>
-    </message>
-    <message>
         <source>Cancelled</source>
         <translation>Cancelado</translation>
     </message>
@@ -2092,14 +2076,6 @@ Glyphwise Tools debe cerrarse. ¿Guardar antes sus textos?</translation>
         <source>%1 It was left untouched; the settings are kept in %2.</source>
         <translation>%1 El archivo no se modificó; los ajustes se guardan en %2.</translation>
     </message>
-    <message>
-        <source>The recipe has no ticked step to run: add a step, or tick one</source>
-        <translation>La receta no tiene ningún paso marcado: añada un paso o marque uno</translation>
-    </message>
-    <message>
-        <source>Nothing is selected in the input: select the text to run on first</source>
-        <translation>No hay nada seleccionado en la entrada: seleccione primero el texto que quiere procesar</translation>
-    </message>
 </context>
 <context>
     <name>gw::app::OperationPanel</name>
@@ -2110,6 +2086,33 @@ Glyphwise Tools debe cerrarse. ¿Guardar antes sus textos?</translation>
     <message>
         <source>not a whole number: %1 is used instead</source>
         <translation>no es un número entero: se usa %1 en su lugar</translation>
+    </message>
+</context>
+<context>
+    <name>gw::app::Processor</name>
+    <message>
+        <source>Running &apos;%1&apos;</source>
+        <translation>Ejecutando «%1»</translation>
+    </message>
+    <message>
+        <source>The recipe has no ticked step to run: add a step, or tick one</source>
+        <translation>La receta no tiene ningún paso marcado: añada un paso o marque uno</translation>
+    </message>
+    <message>
+        <source>Running the recipe</source>
+        <translation>Ejecutando la receta</translation>
+    </message>
+    <message>
+        <source>%1 is still running: press Cancel or Esc to stop it</source>
+        <translation>%1 sigue en curso: pulse Cancelar o Esc para detenerlo</translation>
+    </message>
+    <message>
+        <source>Nothing is selected in the input: select the text to run on first</source>
+        <translation>No hay nada seleccionado en la entrada: seleccione primero el texto que quiere procesar</translation>
+    </message>
+    <message>
+        <source> on the selection (%1 characters); the rest of the input is unchanged</source>
+        <translation> en la selección (%1 caracteres); el resto de la entrada no cambia</translation>
     </message>
 </context>
 <context>

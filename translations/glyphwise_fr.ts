@@ -2005,22 +2005,6 @@ Glyphwise Tools doit se fermer. Enregistrer vos textes d’abord ?</translation>
         <translation>Aperçu en direct désactivé</translation>
     </message>
     <message>
-        <source>Running &apos;%1&apos;</source>
-        <translation>Exécution de « %1 »</translation>
-    </message>
-    <message>
-        <source>Running the recipe</source>
-        <translation>Exécution de la recette</translation>
-    </message>
-    <message>
-        <source>%1 is still running: press Cancel or Esc to stop it</source>
-        <translation>%1 est toujours en cours : appuyez sur Annuler ou Échap pour l’arrêter</translation>
-    </message>
-    <message>
-        <source> on the selection (%1 characters); the rest of the input is unchanged</source>
-        <translation> sur la sélection (%1 caractères) ; le reste de l’entrée est inchangé</translation>
-    </message>
-    <message>
         <source>Cancelled</source>
         <translation>Annulé</translation>
     </message>
@@ -2092,14 +2076,6 @@ Glyphwise Tools doit se fermer. Enregistrer vos textes d’abord ?</translation>
         <source>%1 It was left untouched; the settings are kept in %2.</source>
         <translation>%1 Le fichier n’a pas été modifié ; les réglages sont conservés dans %2.</translation>
     </message>
-    <message>
-        <source>The recipe has no ticked step to run: add a step, or tick one</source>
-        <translation>La recette n’a aucune étape cochée à exécuter : ajoutez une étape ou cochez-en une</translation>
-    </message>
-    <message>
-        <source>Nothing is selected in the input: select the text to run on first</source>
-        <translation>Rien n’est sélectionné dans l’entrée : sélectionnez d’abord le texte à traiter</translation>
-    </message>
 </context>
 <context>
     <name>gw::app::OperationPanel</name>
@@ -2110,6 +2086,33 @@ Glyphwise Tools doit se fermer. Enregistrer vos textes d’abord ?</translation>
     <message>
         <source>not a whole number: %1 is used instead</source>
         <translation>pas un nombre entier : %1 est utilisé à la place</translation>
+    </message>
+</context>
+<context>
+    <name>gw::app::Processor</name>
+    <message>
+        <source>Running &apos;%1&apos;</source>
+        <translation>Exécution de « %1 »</translation>
+    </message>
+    <message>
+        <source>The recipe has no ticked step to run: add a step, or tick one</source>
+        <translation>La recette n’a aucune étape cochée à exécuter : ajoutez une étape ou cochez-en une</translation>
+    </message>
+    <message>
+        <source>Running the recipe</source>
+        <translation>Exécution de la recette</translation>
+    </message>
+    <message>
+        <source>%1 is still running: press Cancel or Esc to stop it</source>
+        <translation>%1 est toujours en cours : appuyez sur Annuler ou Échap pour l’arrêter</translation>
+    </message>
+    <message>
+        <source>Nothing is selected in the input: select the text to run on first</source>
+        <translation>Rien n’est sélectionné dans l’entrée : sélectionnez d’abord le texte à traiter</translation>
+    </message>
+    <message>
+        <source> on the selection (%1 characters); the rest of the input is unchanged</source>
+        <translation> sur la sélection (%1 caractères) ; le reste de l’entrée est inchangé</translation>
     </message>
 </context>
 <context>

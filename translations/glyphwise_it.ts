@@ -2005,22 +2005,6 @@ Glyphwise Tools deve chiudersi. Salvare prima i testi?</translation>
         <translation>Anteprima dal vivo disattivata</translation>
     </message>
     <message>
-        <source>Running &apos;%1&apos;</source>
-        <translation>Esecuzione di «%1»</translation>
-    </message>
-    <message>
-        <source>Running the recipe</source>
-        <translation>Esecuzione della ricetta</translation>
-    </message>
-    <message>
-        <source>%1 is still running: press Cancel or Esc to stop it</source>
-        <translation>%1 è ancora in corso: premi Annulla o Esc per fermarlo</translation>
-    </message>
-    <message>
-        <source> on the selection (%1 characters); the rest of the input is unchanged</source>
-        <translation> sulla selezione (%1 caratteri); il resto dell’input è invariato</translation>
-    </message>
-    <message>
         <source>Cancelled</source>
         <translation>Annullato</translation>
     </message>
@@ -2092,14 +2076,6 @@ Glyphwise Tools deve chiudersi. Salvare prima i testi?</translation>
         <source>%1 It was left untouched; the settings are kept in %2.</source>
         <translation>%1 Il file non è stato toccato; le impostazioni sono conservate in %2.</translation>
     </message>
-    <message>
-        <source>The recipe has no ticked step to run: add a step, or tick one</source>
-        <translation>La ricetta non ha passi spuntati da eseguire: aggiungi un passo o spuntane uno</translation>
-    </message>
-    <message>
-        <source>Nothing is selected in the input: select the text to run on first</source>
-        <translation>Nell’input non è selezionato nulla: seleziona prima il testo da elaborare</translation>
-    </message>
 </context>
 <context>
     <name>gw::app::OperationPanel</name>
@@ -2110,6 +2086,33 @@ Glyphwise Tools deve chiudersi. Salvare prima i testi?</translation>
     <message>
         <source>not a whole number: %1 is used instead</source>
         <translation>non è un numero intero: si usa invece %1</translation>
+    </message>
+</context>
+<context>
+    <name>gw::app::Processor</name>
+    <message>
+        <source>Running &apos;%1&apos;</source>
+        <translation>Esecuzione di «%1»</translation>
+    </message>
+    <message>
+        <source>The recipe has no ticked step to run: add a step, or tick one</source>
+        <translation>La ricetta non ha passi spuntati da eseguire: aggiungi un passo o spuntane uno</translation>
+    </message>
+    <message>
+        <source>Running the recipe</source>
+        <translation>Esecuzione della ricetta</translation>
+    </message>
+    <message>
+        <source>%1 is still running: press Cancel or Esc to stop it</source>
+        <translation>%1 è ancora in corso: premi Annulla o Esc per fermarlo</translation>
+    </message>
+    <message>
+        <source>Nothing is selected in the input: select the text to run on first</source>
+        <translation>Nell’input non è selezionato nulla: seleziona prima il testo da elaborare</translation>
+    </message>
+    <message>
+        <source> on the selection (%1 characters); the rest of the input is unchanged</source>
+        <translation> sulla selezione (%1 caratteri); il resto dell’input è invariato</translation>
     </message>
 </context>
 <context>

@@ -2001,22 +2001,6 @@ Glyphwise Tools を終了する必要があります。先にテキストを保�
         <translation>ライブプレビューオフ</translation>
     </message>
     <message>
-        <source>Running &apos;%1&apos;</source>
-        <translation>「%1」を実行中</translation>
-    </message>
-    <message>
-        <source>Running the recipe</source>
-        <translation>レシピを実行中</translation>
-    </message>
-    <message>
-        <source>%1 is still running: press Cancel or Esc to stop it</source>
-        <translation>%1 はまだ実行中です: 止めるには中止か Esc を押してください</translation>
-    </message>
-    <message>
-        <source> on the selection (%1 characters); the rest of the input is unchanged</source>
-        <translation> (選択範囲 %1 文字、入力の残りは変更なし)</translation>
-    </message>
-    <message>
         <source>Cancelled</source>
         <translation>中止しました</translation>
     </message>
@@ -2088,14 +2072,6 @@ Glyphwise Tools を終了する必要があります。先にテキストを保�
         <source>%1 It was left untouched; the settings are kept in %2.</source>
         <translation>%1 このファイルには手を付けていません。設定は %2 に保存されます。</translation>
     </message>
-    <message>
-        <source>The recipe has no ticked step to run: add a step, or tick one</source>
-        <translation>レシピにチェックしたステップがありません。ステップを追加するか、チェックを入れてください</translation>
-    </message>
-    <message>
-        <source>Nothing is selected in the input: select the text to run on first</source>
-        <translation>入力で何も選択されていません。先に処理するテキストを選択してください</translation>
-    </message>
 </context>
 <context>
     <name>gw::app::OperationPanel</name>
@@ -2106,6 +2082,33 @@ Glyphwise Tools を終了する必要があります。先にテキストを保�
     <message>
         <source>not a whole number: %1 is used instead</source>
         <translation>整数ではありません: 代わりに %1 を使います</translation>
+    </message>
+</context>
+<context>
+    <name>gw::app::Processor</name>
+    <message>
+        <source>Running &apos;%1&apos;</source>
+        <translation>「%1」を実行中</translation>
+    </message>
+    <message>
+        <source>The recipe has no ticked step to run: add a step, or tick one</source>
+        <translation>レシピにチェックしたステップがありません。ステップを追加するか、チェックを入れてください</translation>
+    </message>
+    <message>
+        <source>Running the recipe</source>
+        <translation>レシピを実行中</translation>
+    </message>
+    <message>
+        <source>%1 is still running: press Cancel or Esc to stop it</source>
+        <translation>%1 はまだ実行中です: 止めるには中止か Esc を押してください</translation>
+    </message>
+    <message>
+        <source>Nothing is selected in the input: select the text to run on first</source>
+        <translation>入力で何も選択されていません。先に処理するテキストを選択してください</translation>
+    </message>
+    <message>
+        <source> on the selection (%1 characters); the rest of the input is unchanged</source>
+        <translation> (選択範囲 %1 文字、入力の残りは変更なし)</translation>
     </message>
 </context>
 <context>

@@ -2005,22 +2005,6 @@ O Glyphwise Tools precisa fechar. Salvar seus textos antes?</translation>
         <translation>Prévia ao vivo desativada</translation>
     </message>
     <message>
-        <source>Running &apos;%1&apos;</source>
-        <translation>Executando “%1”</translation>
-    </message>
-    <message>
-        <source>Running the recipe</source>
-        <translation>Executando a receita</translation>
-    </message>
-    <message>
-        <source>%1 is still running: press Cancel or Esc to stop it</source>
-        <translation>%1 ainda está em andamento: pressione Cancelar ou Esc para parar</translation>
-    </message>
-    <message>
-        <source> on the selection (%1 characters); the rest of the input is unchanged</source>
-        <translation> na seleção (%1 caracteres); o resto da entrada não mudou</translation>
-    </message>
-    <message>
         <source>Cancelled</source>
         <translation>Cancelado</translation>
     </message>
@@ -2092,14 +2076,6 @@ O Glyphwise Tools precisa fechar. Salvar seus textos antes?</translation>
         <source>%1 It was left untouched; the settings are kept in %2.</source>
         <translation>%1 O arquivo não foi alterado; as configurações ficam em %2.</translation>
     </message>
-    <message>
-        <source>The recipe has no ticked step to run: add a step, or tick one</source>
-        <translation>A receita não tem nenhum passo marcado: adicione um passo ou marque um</translation>
-    </message>
-    <message>
-        <source>Nothing is selected in the input: select the text to run on first</source>
-        <translation>Nada está selecionado na entrada: selecione primeiro o texto a processar</translation>
-    </message>
 </context>
 <context>
     <name>gw::app::OperationPanel</name>
@@ -2110,6 +2086,33 @@ O Glyphwise Tools precisa fechar. Salvar seus textos antes?</translation>
     <message>
         <source>not a whole number: %1 is used instead</source>
         <translation>não é um número inteiro: %1 é usado no lugar</translation>
+    </message>
+</context>
+<context>
+    <name>gw::app::Processor</name>
+    <message>
+        <source>Running &apos;%1&apos;</source>
+        <translation>Executando “%1”</translation>
+    </message>
+    <message>
+        <source>The recipe has no ticked step to run: add a step, or tick one</source>
+        <translation>A receita não tem nenhum passo marcado: adicione um passo ou marque um</translation>
+    </message>
+    <message>
+        <source>Running the recipe</source>
+        <translation>Executando a receita</translation>
+    </message>
+    <message>
+        <source>%1 is still running: press Cancel or Esc to stop it</source>
+        <translation>%1 ainda está em andamento: pressione Cancelar ou Esc para parar</translation>
+    </message>
+    <message>
+        <source>Nothing is selected in the input: select the text to run on first</source>
+        <translation>Nada está selecionado na entrada: selecione primeiro o texto a processar</translation>
+    </message>
+    <message>
+        <source> on the selection (%1 characters); the rest of the input is unchanged</source>
+        <translation> na seleção (%1 caracteres); o resto da entrada não mudou</translation>
     </message>
 </context>
 <context>

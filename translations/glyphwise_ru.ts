@@ -2009,22 +2009,6 @@ Glyphwise Tools должен закрыться. Сначала сохранит
         <translation>Живой просмотр выключен</translation>
     </message>
     <message>
-        <source>Running &apos;%1&apos;</source>
-        <translation>Выполняется «%1»</translation>
-    </message>
-    <message>
-        <source>Running the recipe</source>
-        <translation>Выполняется рецепт</translation>
-    </message>
-    <message>
-        <source>%1 is still running: press Cancel or Esc to stop it</source>
-        <translation>%1 ещё выполняется: нажмите «Отмена» или Esc, чтобы остановить</translation>
-    </message>
-    <message>
-        <source> on the selection (%1 characters); the rest of the input is unchanged</source>
-        <translation> для выделения (символов: %1); остальной текст не изменён</translation>
-    </message>
-    <message>
         <source>Cancelled</source>
         <translation>Отменено</translation>
     </message>
@@ -2096,14 +2080,6 @@ Glyphwise Tools должен закрыться. Сначала сохранит
         <source>%1 It was left untouched; the settings are kept in %2.</source>
         <translation>%1 Файл не изменён; настройки хранятся в %2.</translation>
     </message>
-    <message>
-        <source>The recipe has no ticked step to run: add a step, or tick one</source>
-        <translation>В рецепте нет отмеченных шагов: добавьте шаг или отметьте один</translation>
-    </message>
-    <message>
-        <source>Nothing is selected in the input: select the text to run on first</source>
-        <translation>Во вводе ничего не выделено: сначала выделите текст для обработки</translation>
-    </message>
 </context>
 <context>
     <name>gw::app::OperationPanel</name>
@@ -2114,6 +2090,33 @@ Glyphwise Tools должен закрыться. Сначала сохранит
     <message>
         <source>not a whole number: %1 is used instead</source>
         <translation>не целое число: вместо него используется %1</translation>
+    </message>
+</context>
+<context>
+    <name>gw::app::Processor</name>
+    <message>
+        <source>Running &apos;%1&apos;</source>
+        <translation>Выполняется «%1»</translation>
+    </message>
+    <message>
+        <source>The recipe has no ticked step to run: add a step, or tick one</source>
+        <translation>В рецепте нет отмеченных шагов: добавьте шаг или отметьте один</translation>
+    </message>
+    <message>
+        <source>Running the recipe</source>
+        <translation>Выполняется рецепт</translation>
+    </message>
+    <message>
+        <source>%1 is still running: press Cancel or Esc to stop it</source>
+        <translation>%1 ещё выполняется: нажмите «Отмена» или Esc, чтобы остановить</translation>
+    </message>
+    <message>
+        <source>Nothing is selected in the input: select the text to run on first</source>
+        <translation>Во вводе ничего не выделено: сначала выделите текст для обработки</translation>
+    </message>
+    <message>
+        <source> on the selection (%1 characters); the rest of the input is unchanged</source>
+        <translation> для выделения (символов: %1); остальной текст не изменён</translation>
     </message>
 </context>
 <context>

@@ -2001,22 +2001,6 @@ Glyphwise Tools 必须关闭。要先保存文本吗？</translation>
         <translation>实时预览已关闭</translation>
     </message>
     <message>
-        <source>Running &apos;%1&apos;</source>
-        <translation>正在运行“%1”</translation>
-    </message>
-    <message>
-        <source>Running the recipe</source>
-        <translation>正在运行配方</translation>
-    </message>
-    <message>
-        <source>%1 is still running: press Cancel or Esc to stop it</source>
-        <translation>%1 仍在运行：按“取消”或 Esc 停止</translation>
-    </message>
-    <message>
-        <source> on the selection (%1 characters); the rest of the input is unchanged</source>
-        <translation>，作用于选中部分（%1 个字符）；输入的其余部分未变</translation>
-    </message>
-    <message>
         <source>Cancelled</source>
         <translation>已取消</translation>
     </message>
@@ -2088,14 +2072,6 @@ Glyphwise Tools 必须关闭。要先保存文本吗？</translation>
         <source>%1 It was left untouched; the settings are kept in %2.</source>
         <translation>%1 该文件未被改动；设置保存在 %2 中。</translation>
     </message>
-    <message>
-        <source>The recipe has no ticked step to run: add a step, or tick one</source>
-        <translation>配方中没有勾选的步骤可运行：请添加一个步骤，或勾选一个</translation>
-    </message>
-    <message>
-        <source>Nothing is selected in the input: select the text to run on first</source>
-        <translation>输入中未选中任何内容：请先选中要处理的文本</translation>
-    </message>
 </context>
 <context>
     <name>gw::app::OperationPanel</name>
@@ -2106,6 +2082,33 @@ Glyphwise Tools 必须关闭。要先保存文本吗？</translation>
     <message>
         <source>not a whole number: %1 is used instead</source>
         <translation>不是整数：改用 %1</translation>
+    </message>
+</context>
+<context>
+    <name>gw::app::Processor</name>
+    <message>
+        <source>Running &apos;%1&apos;</source>
+        <translation>正在运行“%1”</translation>
+    </message>
+    <message>
+        <source>The recipe has no ticked step to run: add a step, or tick one</source>
+        <translation>配方中没有勾选的步骤可运行：请添加一个步骤，或勾选一个</translation>
+    </message>
+    <message>
+        <source>Running the recipe</source>
+        <translation>正在运行配方</translation>
+    </message>
+    <message>
+        <source>%1 is still running: press Cancel or Esc to stop it</source>
+        <translation>%1 仍在运行：按“取消”或 Esc 停止</translation>
+    </message>
+    <message>
+        <source>Nothing is selected in the input: select the text to run on first</source>
+        <translation>输入中未选中任何内容：请先选中要处理的文本</translation>
+    </message>
+    <message>
+        <source> on the selection (%1 characters); the rest of the input is unchanged</source>
+        <translation>，作用于选中部分（%1 个字符）；输入的其余部分未变</translation>
     </message>
 </context>
 <context>

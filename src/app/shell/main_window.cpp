@@ -55,6 +55,7 @@
 #include "app/workspace/file_actions.hpp"
 #include "app/workspace/file_forms.hpp"
 #include "app/workspace/live_preview.hpp"
+#include "app/workspace/processor.hpp"
 #include "app/workspace/session.hpp"
 #include "app/workspace/task_controller.hpp"
 #include "app/workspace/text_document.hpp"
@@ -153,6 +154,15 @@ MainWindow::MainWindow(Dialogs& dialogs, std::string config_file)
   grid->addWidget(with_margins(status_, 20, 0, 20, 20), 1, 1, 1, 2);
 
   error_spot_ = new ErrorSpot(input_, options_, status_, this);
+  processor_ = new Processor(
+      *tasks_, *input_->document(),
+      [this](Processor::Made made) {
+        output_->set_store(std::move(made.output));
+        files_->output_made({made.origin.generation, made.origin.revision, made.failed});
+        error_spot_->tell(made.status, made.failed ? StatusKind::Error : StatusKind::Info, made.fault, made.origin);
+      },
+      this);
+  connect(processor_, &Processor::message, this, [this](const QString& message) { update_status(message); });
   live_ = new LivePreview(
       [this] {
         const TextStore& input = input_->store();
@@ -180,6 +190,7 @@ MainWindow::MainWindow(Dialogs& dialogs, std::string config_file)
     if (!message.isEmpty()) update_status(message);
   });
   live_->set_enabled(live_switch_->isChecked());
+  connect(processor_, &Processor::starting, live_, &LivePreview::stop);
   // The diff follows the texts once they rest for a moment, as live
   // preview does, so that typing is not held up by comparisons.
   diff_pause_ = new QTimer(this);
@@ -582,122 +593,20 @@ const std::string& MainWindow::operation_var() const { return options_->operatio
 const std::string& MainWindow::shown_category() const { return options_->category(); }
 OptionValues MainWindow::option_values() const { return options_->values(); }
 
+Processor::Part MainWindow::part(Scope scope) const {
+  return scope == Scope::Whole ? Processor::whole()
+                               : Processor::selection(input_->selection_start(), input_->selection_end());
+}
+
 void MainWindow::process_text(Scope scope) {
   const std::string operation = options_->operation();
-  const OptionValues values = options_->values();
   if (!tasks_->busy()) remember_operation(operation);
-  std::function<Outcome(const TextStore&, Job&)> in_pieces;
-  if (const Operation* op = find_operation(operation))
-    in_pieces = [op, values](const TextStore& text, Job& job) {
-      CycleResult c = run_cycle(*op, values, text, &job);
-      return Outcome{std::move(c.output), std::move(c.status), c.failed, c.cancelled, c.fault};
-    };
-  run_on_input(
-      tr("Running '%1'").arg(operation_title(operation)), scope,
-      [operation, values](std::string_view text, Job& job) {
-        CycleResult c = run_cycle(operation, values, text, &job);
-        return Outcome{std::move(c.output), std::move(c.status), c.failed, c.cancelled, c.fault};
-      },
-      std::move(in_pieces));
+  processor_->process(operation, options_->values(), part(scope));
 }
 
 void MainWindow::run_recipe(Scope scope) { run_steps(recipe_->recipe(), scope); }
 
-void MainWindow::run_steps(const Recipe& recipe, Scope scope) {
-  // A missing selection is told first, by run_on_input.
-  const bool nothing_selected = scope == Scope::Selection && !input_->has_selection();
-  if (!nothing_selected && std::ranges::none_of(recipe.steps, &RecipeStep::enabled)) {
-    update_status(tr("The recipe has no ticked step to run: add a step, or tick one"));
-    return;
-  }
-  run_on_input(tr("Running the recipe"), scope, [recipe](std::string_view text, Job& job) {
-    RecipeResult r = gw::run_recipe(recipe, text, &job);
-    // A step's entries are the recipe's, not the panel's: only a spot in the input leads somewhere.
-    if (r.fault && !r.fault->option.empty()) r.fault.reset();
-    return Outcome{std::move(r.output), std::move(r.status), r.failed, r.cancelled, r.fault};
-  });
-}
-
-void MainWindow::run_on_input(const QString& label, Scope scope, std::function<Outcome(std::string_view, Job&)> run,
-                              std::function<Outcome(const TextStore&, Job&)> run_in_pieces) {
-  live_->stop();
-  if (tasks_->busy()) {
-    update_status(tr("%1 is still running: press Cancel or Esc to stop it").arg(tasks_->label()));
-    return;
-  }
-  // The part worked on, as bytes of the input; with no selection, all of it.
-  struct Part {
-    std::size_t start = 0, end = 0;
-    bool whole = true;
-  };
-  if (scope == Scope::Selection && !input_->has_selection()) {
-    update_status(tr("Nothing is selected in the input: select the text to run on first"));
-    return;
-  }
-  const TextStore input = input_->store();
-  Part part{0, input.size(), true};
-  if (scope == Scope::Selection) part = {input_->selection_start(), input_->selection_end(), false};
-  struct Shown {
-    TextStore output;
-    Outcome outcome;
-    std::size_t selected_characters = 0;
-  };
-  const TextDocument::Origin origin{input_->document()->generation(), input_->document()->revision(), false};
-  // An opened file's lines reach the operation as the command line hands
-  // them over, without an empty line after the last; typed text as typed.
-  const std::string_view file_line_end = input_->document()->is_file_text() ? final_line_end(input) : "";
-  tasks_->start<Shown>(
-      TaskController::Kind::Process, label,
-      [input, part, file_line_end, run, run_in_pieces](Job& job) {
-        Shown shown;
-        if (part.whole) {
-          if (run_in_pieces && !input.contiguous()) {
-            // Cutting the line end off counts the last piece again, one
-            // that an edit made; an opened file in one piece is not cut.
-            shown.outcome = run_in_pieces(input.sub(0, input.size() - file_line_end.size()), job);
-          } else {
-            const TextStore::Flat flat(input);
-            std::string_view lines = flat.text();
-            lines.remove_suffix(file_line_end.size());
-            shown.outcome = run(lines, job);
-          }
-          std::string& result = shown.outcome.output;
-          if (!shown.outcome.failed && !shown.outcome.cancelled) result.append(line_end_given_back(result, file_line_end));
-        } else {
-          // The flat copy goes before the output's pieces are made.
-          const TextStore::Flat flat(input);
-          const std::string_view whole = flat.text();
-          // Selected lines keep their last line end: the operation sees
-          // them as it would see a file, and the text after the selection
-          // stays on its own line.
-          std::string_view selected = whole.substr(part.start, part.end - part.start);
-          shown.selected_characters = count_code_points(selected);
-          const std::string_view line_end = take_final_line_end(selected);
-          shown.outcome = run(selected, job);
-          if (std::optional<Fault>& fault = shown.outcome.fault; fault && fault->option.empty())
-            point_into_whole(shown.outcome.status, *fault, whole, part.start);
-          if (!shown.outcome.failed && !shown.outcome.cancelled) {
-            std::string& result = shown.outcome.output;
-            result.append(line_end_given_back(result, line_end));
-            result.insert(0, whole.substr(0, part.start));
-            result.append(whole.substr(part.end));
-          }
-        }
-        if (!shown.outcome.cancelled) shown.output = TextStore(std::move(shown.outcome.output));
-        return shown;
-      },
-      [this, origin, part](Shown shown) {
-        if (shown.outcome.cancelled) return;
-        output_->set_store(std::move(shown.output));
-        files_->output_made({origin.generation, origin.revision, shown.outcome.failed});
-        QString status = cycle_status(shown.outcome.status);
-        if (!part.whole && !shown.outcome.failed)
-          status += tr(" on the selection (%1 characters); the rest of the input is unchanged")
-                        .arg(shown.selected_characters);
-        error_spot_->tell(status, shown.outcome.failed ? StatusKind::Error : StatusKind::Info, shown.outcome.fault,
-                          origin);
-      });
-}
+void MainWindow::run_steps(const Recipe& recipe, Scope scope) { processor_->run_recipe(recipe, part(scope)); }
 
 // ---------------------------------------------------------------- work
 

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/panels/status_bar.hpp"
+#include "app/workspace/processor.hpp"
 #include "core/files/config_manager.hpp"
 #include "core/operations/options.hpp"
 #include "core/operations/recipe.hpp"
@@ -172,21 +173,8 @@ class MainWindow : public QWidget {
   void update_title();
   void show_busy(bool busy);
   void remember_operation(const std::string& operation);
-  // What a run on the input gives: the output, the status, and whether it
-  // failed or was cancelled.
-  struct Outcome {
-    std::string output;
-    std::string status;
-    bool failed = false;
-    bool cancelled = false;
-    std::optional<Fault> fault{};  // in the text the run was given, or in an option entry
-  };
-  // Runs `run` on the input box's text, or its selection, beside the
-  // window; its output replaces the output box's. The whole input goes to
-  // `run_in_pieces` where there is one, as the pieces it is held in (an
-  // edited big text is then not copied into one stretch first).
-  void run_on_input(const QString& label, Scope scope, std::function<Outcome(std::string_view, Job&)> run,
-                    std::function<Outcome(const TextStore&, Job&)> run_in_pieces = {});
+  // The part of the input a run in `scope` works on.
+  Processor::Part part(Scope scope) const;
   // Gives the options area the height of its tallest panel, less when the
   // boxes would then have fewer than eight lines.
   void fit_options_area();
@@ -195,6 +183,7 @@ class MainWindow : public QWidget {
   std::unique_ptr<ConfigManager> config_;
   Commands* commands_;
   TaskController* tasks_;
+  Processor* processor_ = nullptr;
   // The diff view's comparisons, beside other work: they never hold up
   // Process, Open or Save, and a newer one replaces one still going.
   TaskController* compares_;
