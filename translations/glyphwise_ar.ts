@@ -1997,22 +1997,6 @@ Glyphwise Tools must close. Save your texts first?</source>
         <translation>لم تُحفظ الإعدادات: </translation>
     </message>
     <message>
-        <source>. Tab leaves the box; Ctrl+Tab types a tab.</source>
-        <translation>. مفتاح Tab يغادر المربع؛ وCtrl+Tab يكتب محرف جدولة.</translation>
-    </message>
-    <message>
-        <source>%1 (Alt+%2). Tab moves on; Ctrl+Tab types a tab character.</source>
-        <translation>%1 (Alt+%2). مفتاح Tab ينتقل للتالي؛ وCtrl+Tab يكتب محرف جدولة.</translation>
-    </message>
-    <message>
-        <source>Input text</source>
-        <translation>نص الإدخال</translation>
-    </message>
-    <message>
-        <source>Output text</source>
-        <translation>نص المخرجات</translation>
-    </message>
-    <message>
         <source>Live preview on: the output follows the input</source>
         <translation>المعاينة المباشرة مفعّلة: المخرجات تتبع المدخلات</translation>
     </message>
@@ -2055,18 +2039,6 @@ Glyphwise Tools must close. Save your texts first?</source>
     <message>
         <source>Closing once the save is done</source>
         <translation>سيُغلق بعد انتهاء الحفظ</translation>
-    </message>
-    <message>
-        <source>No change after this one</source>
-        <translation>لا تغيير بعد هذا</translation>
-    </message>
-    <message>
-        <source>No change before this one</source>
-        <translation>لا تغيير قبل هذا</translation>
-    </message>
-    <message>
-        <source>Comparing</source>
-        <translation>جارٍ المقارنة</translation>
     </message>
     <message>
         <source>%1 was not opened: a dialog is open</source>
@@ -2325,6 +2297,37 @@ Glyphwise Tools must close. Save your texts first?</source>
     <message>
         <source>Error: %1</source>
         <translation>خطأ: %1</translation>
+    </message>
+</context>
+<context>
+    <name>gw::app::TextArea</name>
+    <message>
+        <source>. Tab leaves the box; Ctrl+Tab types a tab.</source>
+        <translation>. مفتاح Tab يغادر المربع؛ وCtrl+Tab يكتب محرف جدولة.</translation>
+    </message>
+    <message>
+        <source>%1 (Alt+%2). Tab moves on; Ctrl+Tab types a tab character.</source>
+        <translation>%1 (Alt+%2). مفتاح Tab ينتقل للتالي؛ وCtrl+Tab يكتب محرف جدولة.</translation>
+    </message>
+    <message>
+        <source>Input text</source>
+        <translation>نص الإدخال</translation>
+    </message>
+    <message>
+        <source>Output text</source>
+        <translation>نص المخرجات</translation>
+    </message>
+    <message>
+        <source>No change after this one</source>
+        <translation>لا تغيير بعد هذا</translation>
+    </message>
+    <message>
+        <source>No change before this one</source>
+        <translation>لا تغيير قبل هذا</translation>
+    </message>
+    <message>
+        <source>Comparing</source>
+        <translation>جارٍ المقارنة</translation>
     </message>
 </context>
 <context>

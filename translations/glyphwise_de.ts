@@ -1981,22 +1981,6 @@ Glyphwise Tools muss beendet werden. Vorher Ihre Texte speichern?</translation>
         <translation>Einstellungen nicht gespeichert: </translation>
     </message>
     <message>
-        <source>. Tab leaves the box; Ctrl+Tab types a tab.</source>
-        <translation>. Tab verlässt das Feld; Strg+Tab fügt einen Tabulator ein.</translation>
-    </message>
-    <message>
-        <source>%1 (Alt+%2). Tab moves on; Ctrl+Tab types a tab character.</source>
-        <translation>%1 (Alt+%2). Tab springt weiter; Strg+Tab fügt ein Tabulatorzeichen ein.</translation>
-    </message>
-    <message>
-        <source>Input text</source>
-        <translation>Eingabetext</translation>
-    </message>
-    <message>
-        <source>Output text</source>
-        <translation>Ausgabetext</translation>
-    </message>
-    <message>
         <source>Live preview on: the output follows the input</source>
         <translation>Live-Vorschau an: die Ausgabe folgt der Eingabe</translation>
     </message>
@@ -2039,18 +2023,6 @@ Glyphwise Tools muss beendet werden. Vorher Ihre Texte speichern?</translation>
     <message>
         <source>Closing once the save is done</source>
         <translation>Wird nach dem Speichern geschlossen</translation>
-    </message>
-    <message>
-        <source>No change after this one</source>
-        <translation>Keine Änderung nach dieser</translation>
-    </message>
-    <message>
-        <source>No change before this one</source>
-        <translation>Keine Änderung vor dieser</translation>
-    </message>
-    <message>
-        <source>Comparing</source>
-        <translation>Wird verglichen</translation>
     </message>
     <message>
         <source>%1 was not opened: a dialog is open</source>
@@ -2309,6 +2281,37 @@ Glyphwise Tools muss beendet werden. Vorher Ihre Texte speichern?</translation>
     <message>
         <source>Error: %1</source>
         <translation>Fehler: %1</translation>
+    </message>
+</context>
+<context>
+    <name>gw::app::TextArea</name>
+    <message>
+        <source>. Tab leaves the box; Ctrl+Tab types a tab.</source>
+        <translation>. Tab verlässt das Feld; Strg+Tab fügt einen Tabulator ein.</translation>
+    </message>
+    <message>
+        <source>%1 (Alt+%2). Tab moves on; Ctrl+Tab types a tab character.</source>
+        <translation>%1 (Alt+%2). Tab springt weiter; Strg+Tab fügt ein Tabulatorzeichen ein.</translation>
+    </message>
+    <message>
+        <source>Input text</source>
+        <translation>Eingabetext</translation>
+    </message>
+    <message>
+        <source>Output text</source>
+        <translation>Ausgabetext</translation>
+    </message>
+    <message>
+        <source>No change after this one</source>
+        <translation>Keine Änderung nach dieser</translation>
+    </message>
+    <message>
+        <source>No change before this one</source>
+        <translation>Keine Änderung vor dieser</translation>
+    </message>
+    <message>
+        <source>Comparing</source>
+        <translation>Wird verglichen</translation>
     </message>
 </context>
 <context>

@@ -1981,22 +1981,6 @@ Glyphwise Tools debe cerrarse. ¿Guardar antes sus textos?</translation>
         <translation>Ajustes no guardados: </translation>
     </message>
     <message>
-        <source>. Tab leaves the box; Ctrl+Tab types a tab.</source>
-        <translation>. Tab sale del cuadro; Ctrl+Tab escribe un tabulador.</translation>
-    </message>
-    <message>
-        <source>%1 (Alt+%2). Tab moves on; Ctrl+Tab types a tab character.</source>
-        <translation>%1 (Alt+%2). Tab pasa al siguiente; Ctrl+Tab escribe un tabulador.</translation>
-    </message>
-    <message>
-        <source>Input text</source>
-        <translation>Texto de entrada</translation>
-    </message>
-    <message>
-        <source>Output text</source>
-        <translation>Texto de salida</translation>
-    </message>
-    <message>
         <source>Live preview on: the output follows the input</source>
         <translation>Vista previa en vivo activada: la salida sigue a la entrada</translation>
     </message>
@@ -2039,18 +2023,6 @@ Glyphwise Tools debe cerrarse. ¿Guardar antes sus textos?</translation>
     <message>
         <source>Closing once the save is done</source>
         <translation>Se cerrará al terminar de guardar</translation>
-    </message>
-    <message>
-        <source>No change after this one</source>
-        <translation>No hay cambios después de este</translation>
-    </message>
-    <message>
-        <source>No change before this one</source>
-        <translation>No hay cambios antes de este</translation>
-    </message>
-    <message>
-        <source>Comparing</source>
-        <translation>Comparando</translation>
     </message>
     <message>
         <source>%1 was not opened: a dialog is open</source>
@@ -2309,6 +2281,37 @@ Glyphwise Tools debe cerrarse. ¿Guardar antes sus textos?</translation>
     <message>
         <source>Error: %1</source>
         <translation>Error: %1</translation>
+    </message>
+</context>
+<context>
+    <name>gw::app::TextArea</name>
+    <message>
+        <source>. Tab leaves the box; Ctrl+Tab types a tab.</source>
+        <translation>. Tab sale del cuadro; Ctrl+Tab escribe un tabulador.</translation>
+    </message>
+    <message>
+        <source>%1 (Alt+%2). Tab moves on; Ctrl+Tab types a tab character.</source>
+        <translation>%1 (Alt+%2). Tab pasa al siguiente; Ctrl+Tab escribe un tabulador.</translation>
+    </message>
+    <message>
+        <source>Input text</source>
+        <translation>Texto de entrada</translation>
+    </message>
+    <message>
+        <source>Output text</source>
+        <translation>Texto de salida</translation>
+    </message>
+    <message>
+        <source>No change after this one</source>
+        <translation>No hay cambios después de este</translation>
+    </message>
+    <message>
+        <source>No change before this one</source>
+        <translation>No hay cambios antes de este</translation>
+    </message>
+    <message>
+        <source>Comparing</source>
+        <translation>Comparando</translation>
     </message>
 </context>
 <context>

@@ -1981,22 +1981,6 @@ Glyphwise Tools doit se fermer. Enregistrer vos textes d’abord ?</translation>
         <translation>Réglages non enregistrés : </translation>
     </message>
     <message>
-        <source>. Tab leaves the box; Ctrl+Tab types a tab.</source>
-        <translation>. Tab quitte la zone ; Ctrl+Tab insère une tabulation.</translation>
-    </message>
-    <message>
-        <source>%1 (Alt+%2). Tab moves on; Ctrl+Tab types a tab character.</source>
-        <translation>%1 (Alt+%2). Tab passe à la suite ; Ctrl+Tab insère une tabulation.</translation>
-    </message>
-    <message>
-        <source>Input text</source>
-        <translation>Texte d’entrée</translation>
-    </message>
-    <message>
-        <source>Output text</source>
-        <translation>Texte de sortie</translation>
-    </message>
-    <message>
         <source>Live preview on: the output follows the input</source>
         <translation>Aperçu en direct activé : la sortie suit l’entrée</translation>
     </message>
@@ -2039,18 +2023,6 @@ Glyphwise Tools doit se fermer. Enregistrer vos textes d’abord ?</translation>
     <message>
         <source>Closing once the save is done</source>
         <translation>Fermeture après l’enregistrement</translation>
-    </message>
-    <message>
-        <source>No change after this one</source>
-        <translation>Aucune modification après celle-ci</translation>
-    </message>
-    <message>
-        <source>No change before this one</source>
-        <translation>Aucune modification avant celle-ci</translation>
-    </message>
-    <message>
-        <source>Comparing</source>
-        <translation>Comparaison</translation>
     </message>
     <message>
         <source>%1 was not opened: a dialog is open</source>
@@ -2309,6 +2281,37 @@ Glyphwise Tools doit se fermer. Enregistrer vos textes d’abord ?</translation>
     <message>
         <source>Error: %1</source>
         <translation>Erreur : %1</translation>
+    </message>
+</context>
+<context>
+    <name>gw::app::TextArea</name>
+    <message>
+        <source>. Tab leaves the box; Ctrl+Tab types a tab.</source>
+        <translation>. Tab quitte la zone ; Ctrl+Tab insère une tabulation.</translation>
+    </message>
+    <message>
+        <source>%1 (Alt+%2). Tab moves on; Ctrl+Tab types a tab character.</source>
+        <translation>%1 (Alt+%2). Tab passe à la suite ; Ctrl+Tab insère une tabulation.</translation>
+    </message>
+    <message>
+        <source>Input text</source>
+        <translation>Texte d’entrée</translation>
+    </message>
+    <message>
+        <source>Output text</source>
+        <translation>Texte de sortie</translation>
+    </message>
+    <message>
+        <source>No change after this one</source>
+        <translation>Aucune modification après celle-ci</translation>
+    </message>
+    <message>
+        <source>No change before this one</source>
+        <translation>Aucune modification avant celle-ci</translation>
+    </message>
+    <message>
+        <source>Comparing</source>
+        <translation>Comparaison</translation>
     </message>
 </context>
 <context>

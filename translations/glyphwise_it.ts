@@ -1981,22 +1981,6 @@ Glyphwise Tools deve chiudersi. Salvare prima i testi?</translation>
         <translation>Impostazioni non salvate: </translation>
     </message>
     <message>
-        <source>. Tab leaves the box; Ctrl+Tab types a tab.</source>
-        <translation>. Tab esce dal riquadro; Ctrl+Tab inserisce una tabulazione.</translation>
-    </message>
-    <message>
-        <source>%1 (Alt+%2). Tab moves on; Ctrl+Tab types a tab character.</source>
-        <translation>%1 (Alt+%2). Tab passa oltre; Ctrl+Tab inserisce una tabulazione.</translation>
-    </message>
-    <message>
-        <source>Input text</source>
-        <translation>Testo di input</translation>
-    </message>
-    <message>
-        <source>Output text</source>
-        <translation>Testo di output</translation>
-    </message>
-    <message>
         <source>Live preview on: the output follows the input</source>
         <translation>Anteprima dal vivo attiva: l’output segue l’input</translation>
     </message>
@@ -2039,18 +2023,6 @@ Glyphwise Tools deve chiudersi. Salvare prima i testi?</translation>
     <message>
         <source>Closing once the save is done</source>
         <translation>Chiusura al termine del salvataggio</translation>
-    </message>
-    <message>
-        <source>No change after this one</source>
-        <translation>Nessuna modifica dopo questa</translation>
-    </message>
-    <message>
-        <source>No change before this one</source>
-        <translation>Nessuna modifica prima di questa</translation>
-    </message>
-    <message>
-        <source>Comparing</source>
-        <translation>Confronto</translation>
     </message>
     <message>
         <source>%1 was not opened: a dialog is open</source>
@@ -2309,6 +2281,37 @@ Glyphwise Tools deve chiudersi. Salvare prima i testi?</translation>
     <message>
         <source>Error: %1</source>
         <translation>Errore: %1</translation>
+    </message>
+</context>
+<context>
+    <name>gw::app::TextArea</name>
+    <message>
+        <source>. Tab leaves the box; Ctrl+Tab types a tab.</source>
+        <translation>. Tab esce dal riquadro; Ctrl+Tab inserisce una tabulazione.</translation>
+    </message>
+    <message>
+        <source>%1 (Alt+%2). Tab moves on; Ctrl+Tab types a tab character.</source>
+        <translation>%1 (Alt+%2). Tab passa oltre; Ctrl+Tab inserisce una tabulazione.</translation>
+    </message>
+    <message>
+        <source>Input text</source>
+        <translation>Testo di input</translation>
+    </message>
+    <message>
+        <source>Output text</source>
+        <translation>Testo di output</translation>
+    </message>
+    <message>
+        <source>No change after this one</source>
+        <translation>Nessuna modifica dopo questa</translation>
+    </message>
+    <message>
+        <source>No change before this one</source>
+        <translation>Nessuna modifica prima di questa</translation>
+    </message>
+    <message>
+        <source>Comparing</source>
+        <translation>Confronto</translation>
     </message>
 </context>
 <context>

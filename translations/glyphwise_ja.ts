@@ -1977,22 +1977,6 @@ Glyphwise Tools を終了する必要があります。先にテキストを保�
         <translation>設定を保存できませんでした: </translation>
     </message>
     <message>
-        <source>. Tab leaves the box; Ctrl+Tab types a tab.</source>
-        <translation>。Tab で欄を離れ、Ctrl+Tab でタブを入力します。</translation>
-    </message>
-    <message>
-        <source>%1 (Alt+%2). Tab moves on; Ctrl+Tab types a tab character.</source>
-        <translation>%1 (Alt+%2)。Tab で次へ移動、Ctrl+Tab でタブ文字を入力します。</translation>
-    </message>
-    <message>
-        <source>Input text</source>
-        <translation>入力テキスト</translation>
-    </message>
-    <message>
-        <source>Output text</source>
-        <translation>出力テキスト</translation>
-    </message>
-    <message>
         <source>Live preview on: the output follows the input</source>
         <translation>ライブプレビューオン: 出力が入力に追従します</translation>
     </message>
@@ -2035,18 +2019,6 @@ Glyphwise Tools を終了する必要があります。先にテキストを保�
     <message>
         <source>Closing once the save is done</source>
         <translation>保存が終わると閉じます</translation>
-    </message>
-    <message>
-        <source>No change after this one</source>
-        <translation>これより後に変更はありません</translation>
-    </message>
-    <message>
-        <source>No change before this one</source>
-        <translation>これより前に変更はありません</translation>
-    </message>
-    <message>
-        <source>Comparing</source>
-        <translation>比較中</translation>
     </message>
     <message>
         <source>%1 was not opened: a dialog is open</source>
@@ -2305,6 +2277,37 @@ Glyphwise Tools を終了する必要があります。先にテキストを保�
     <message>
         <source>Error: %1</source>
         <translation>エラー: %1</translation>
+    </message>
+</context>
+<context>
+    <name>gw::app::TextArea</name>
+    <message>
+        <source>. Tab leaves the box; Ctrl+Tab types a tab.</source>
+        <translation>。Tab で欄を離れ、Ctrl+Tab でタブを入力します。</translation>
+    </message>
+    <message>
+        <source>%1 (Alt+%2). Tab moves on; Ctrl+Tab types a tab character.</source>
+        <translation>%1 (Alt+%2)。Tab で次へ移動、Ctrl+Tab でタブ文字を入力します。</translation>
+    </message>
+    <message>
+        <source>Input text</source>
+        <translation>入力テキスト</translation>
+    </message>
+    <message>
+        <source>Output text</source>
+        <translation>出力テキスト</translation>
+    </message>
+    <message>
+        <source>No change after this one</source>
+        <translation>これより後に変更はありません</translation>
+    </message>
+    <message>
+        <source>No change before this one</source>
+        <translation>これより前に変更はありません</translation>
+    </message>
+    <message>
+        <source>Comparing</source>
+        <translation>比較中</translation>
     </message>
 </context>
 <context>

@@ -1981,22 +1981,6 @@ O Glyphwise Tools precisa fechar. Salvar seus textos antes?</translation>
         <translation>Configurações não salvas: </translation>
     </message>
     <message>
-        <source>. Tab leaves the box; Ctrl+Tab types a tab.</source>
-        <translation>. Tab sai da caixa; Ctrl+Tab digita uma tabulação.</translation>
-    </message>
-    <message>
-        <source>%1 (Alt+%2). Tab moves on; Ctrl+Tab types a tab character.</source>
-        <translation>%1 (Alt+%2). Tab avança; Ctrl+Tab digita uma tabulação.</translation>
-    </message>
-    <message>
-        <source>Input text</source>
-        <translation>Texto de entrada</translation>
-    </message>
-    <message>
-        <source>Output text</source>
-        <translation>Texto de saída</translation>
-    </message>
-    <message>
         <source>Live preview on: the output follows the input</source>
         <translation>Prévia ao vivo ativada: a saída acompanha a entrada</translation>
     </message>
@@ -2039,18 +2023,6 @@ O Glyphwise Tools precisa fechar. Salvar seus textos antes?</translation>
     <message>
         <source>Closing once the save is done</source>
         <translation>Fechando quando terminar de salvar</translation>
-    </message>
-    <message>
-        <source>No change after this one</source>
-        <translation>Nenhuma alteração depois desta</translation>
-    </message>
-    <message>
-        <source>No change before this one</source>
-        <translation>Nenhuma alteração antes desta</translation>
-    </message>
-    <message>
-        <source>Comparing</source>
-        <translation>Comparando</translation>
     </message>
     <message>
         <source>%1 was not opened: a dialog is open</source>
@@ -2309,6 +2281,37 @@ O Glyphwise Tools precisa fechar. Salvar seus textos antes?</translation>
     <message>
         <source>Error: %1</source>
         <translation>Erro: %1</translation>
+    </message>
+</context>
+<context>
+    <name>gw::app::TextArea</name>
+    <message>
+        <source>. Tab leaves the box; Ctrl+Tab types a tab.</source>
+        <translation>. Tab sai da caixa; Ctrl+Tab digita uma tabulação.</translation>
+    </message>
+    <message>
+        <source>%1 (Alt+%2). Tab moves on; Ctrl+Tab types a tab character.</source>
+        <translation>%1 (Alt+%2). Tab avança; Ctrl+Tab digita uma tabulação.</translation>
+    </message>
+    <message>
+        <source>Input text</source>
+        <translation>Texto de entrada</translation>
+    </message>
+    <message>
+        <source>Output text</source>
+        <translation>Texto de saída</translation>
+    </message>
+    <message>
+        <source>No change after this one</source>
+        <translation>Nenhuma alteração depois desta</translation>
+    </message>
+    <message>
+        <source>No change before this one</source>
+        <translation>Nenhuma alteração antes desta</translation>
+    </message>
+    <message>
+        <source>Comparing</source>
+        <translation>Comparando</translation>
     </message>
 </context>
 <context>

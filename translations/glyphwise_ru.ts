@@ -1985,22 +1985,6 @@ Glyphwise Tools должен закрыться. Сначала сохранит
         <translation>Настройки не сохранены: </translation>
     </message>
     <message>
-        <source>. Tab leaves the box; Ctrl+Tab types a tab.</source>
-        <translation>. Tab — выйти из поля; Ctrl+Tab — ввести табуляцию.</translation>
-    </message>
-    <message>
-        <source>%1 (Alt+%2). Tab moves on; Ctrl+Tab types a tab character.</source>
-        <translation>%1 (Alt+%2). Tab — дальше; Ctrl+Tab — символ табуляции.</translation>
-    </message>
-    <message>
-        <source>Input text</source>
-        <translation>Исходный текст</translation>
-    </message>
-    <message>
-        <source>Output text</source>
-        <translation>Результат</translation>
-    </message>
-    <message>
         <source>Live preview on: the output follows the input</source>
         <translation>Живой просмотр включён: результат следует за вводом</translation>
     </message>
@@ -2043,18 +2027,6 @@ Glyphwise Tools должен закрыться. Сначала сохранит
     <message>
         <source>Closing once the save is done</source>
         <translation>Окно закроется после сохранения</translation>
-    </message>
-    <message>
-        <source>No change after this one</source>
-        <translation>Дальше изменений нет</translation>
-    </message>
-    <message>
-        <source>No change before this one</source>
-        <translation>Раньше изменений нет</translation>
-    </message>
-    <message>
-        <source>Comparing</source>
-        <translation>Сравнение</translation>
     </message>
     <message>
         <source>%1 was not opened: a dialog is open</source>
@@ -2313,6 +2285,37 @@ Glyphwise Tools должен закрыться. Сначала сохранит
     <message>
         <source>Error: %1</source>
         <translation>Ошибка: %1</translation>
+    </message>
+</context>
+<context>
+    <name>gw::app::TextArea</name>
+    <message>
+        <source>. Tab leaves the box; Ctrl+Tab types a tab.</source>
+        <translation>. Tab — выйти из поля; Ctrl+Tab — ввести табуляцию.</translation>
+    </message>
+    <message>
+        <source>%1 (Alt+%2). Tab moves on; Ctrl+Tab types a tab character.</source>
+        <translation>%1 (Alt+%2). Tab — дальше; Ctrl+Tab — символ табуляции.</translation>
+    </message>
+    <message>
+        <source>Input text</source>
+        <translation>Исходный текст</translation>
+    </message>
+    <message>
+        <source>Output text</source>
+        <translation>Результат</translation>
+    </message>
+    <message>
+        <source>No change after this one</source>
+        <translation>Дальше изменений нет</translation>
+    </message>
+    <message>
+        <source>No change before this one</source>
+        <translation>Раньше изменений нет</translation>
+    </message>
+    <message>
+        <source>Comparing</source>
+        <translation>Сравнение</translation>
     </message>
 </context>
 <context>

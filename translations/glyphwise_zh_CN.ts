@@ -1977,22 +1977,6 @@ Glyphwise Tools 必须关闭。要先保存文本吗？</translation>
         <translation>设置未保存：</translation>
     </message>
     <message>
-        <source>. Tab leaves the box; Ctrl+Tab types a tab.</source>
-        <translation>。Tab 离开文本框；Ctrl+Tab 输入制表符。</translation>
-    </message>
-    <message>
-        <source>%1 (Alt+%2). Tab moves on; Ctrl+Tab types a tab character.</source>
-        <translation>%1（Alt+%2）。Tab 移到下一项；Ctrl+Tab 输入制表符。</translation>
-    </message>
-    <message>
-        <source>Input text</source>
-        <translation>输入文本</translation>
-    </message>
-    <message>
-        <source>Output text</source>
-        <translation>输出文本</translation>
-    </message>
-    <message>
         <source>Live preview on: the output follows the input</source>
         <translation>实时预览已开启：输出随输入更新</translation>
     </message>
@@ -2035,18 +2019,6 @@ Glyphwise Tools 必须关闭。要先保存文本吗？</translation>
     <message>
         <source>Closing once the save is done</source>
         <translation>保存完成后关闭</translation>
-    </message>
-    <message>
-        <source>No change after this one</source>
-        <translation>此后没有更改</translation>
-    </message>
-    <message>
-        <source>No change before this one</source>
-        <translation>此前没有更改</translation>
-    </message>
-    <message>
-        <source>Comparing</source>
-        <translation>正在比较</translation>
     </message>
     <message>
         <source>%1 was not opened: a dialog is open</source>
@@ -2305,6 +2277,37 @@ Glyphwise Tools 必须关闭。要先保存文本吗？</translation>
     <message>
         <source>Error: %1</source>
         <translation>错误：%1</translation>
+    </message>
+</context>
+<context>
+    <name>gw::app::TextArea</name>
+    <message>
+        <source>. Tab leaves the box; Ctrl+Tab types a tab.</source>
+        <translation>。Tab 离开文本框；Ctrl+Tab 输入制表符。</translation>
+    </message>
+    <message>
+        <source>%1 (Alt+%2). Tab moves on; Ctrl+Tab types a tab character.</source>
+        <translation>%1（Alt+%2）。Tab 移到下一项；Ctrl+Tab 输入制表符。</translation>
+    </message>
+    <message>
+        <source>Input text</source>
+        <translation>输入文本</translation>
+    </message>
+    <message>
+        <source>Output text</source>
+        <translation>输出文本</translation>
+    </message>
+    <message>
+        <source>No change after this one</source>
+        <translation>此后没有更改</translation>
+    </message>
+    <message>
+        <source>No change before this one</source>
+        <translation>此前没有更改</translation>
+    </message>
+    <message>
+        <source>Comparing</source>
+        <translation>正在比较</translation>
     </message>
 </context>
 <context>

@@ -39,6 +39,7 @@
 #include "app/panels/options_area.hpp"
 #include "app/panels/recipe_editor.hpp"
 #include "app/panels/sidebar.hpp"
+#include "app/panels/text_area.hpp"
 #include "app/shell/about.hpp"
 #include "app/shell/appearance.hpp"
 #include "app/shell/command_palette.hpp"
@@ -102,7 +103,6 @@ MainWindow::MainWindow(Dialogs& dialogs, std::string config_file)
       config_(std::make_unique<ConfigManager>(std::move(config_file))),
       commands_(new Commands(this)),
       tasks_(new TaskController(this)),
-      compares_(new TaskController(this)),
       status_(new StatusBar(this)) {
   setObjectName(QStringLiteral("main_window"));
   setAttribute(Qt::WA_StyledBackground, true);
@@ -137,8 +137,34 @@ MainWindow::MainWindow(Dialogs& dialogs, std::string config_file)
   column->addWidget(toolbar_);
   options_ = new OptionsArea(*commands_, main_frame_);
   column->addWidget(options_);
-  text_frame_ = build_text_area();
-  column->addWidget(text_frame_, 1);
+  text_area_ = new TextArea(*commands_, dialogs_, *config_, *tasks_, *status_, *input_, *output_, main_frame_);
+  column->addWidget(text_area_, 1);
+  connect(text_area_, &TextArea::process_clicked, this, [this] {
+    if (tasks_->busy() || text_area_->comparison_shown()) {
+      cancel_task();
+    } else {
+      process_text();
+    }
+  });
+  connect(text_area_, &TextArea::message, this, [this](const QString& message) { update_status(message); });
+  connect(text_area_, &TextArea::comparison_unshown, this, [this] { show_busy(false); });
+  // The menu offers what can run now; a key or the palette that asks for
+  // the rest is told why not.
+  const auto offer_runs = [this](bool shown) {
+    const bool selected = !shown || input_->has_selection();
+    commands_->set_enabled(CommandId::ProcessSelection, selected);
+    commands_->set_enabled(CommandId::RunRecipeOnSelection,
+                            selected && (!shown || std::ranges::any_of(recipe_->recipe().steps, &RecipeStep::enabled)));
+  };
+  connect(text_area_->process_menu(), &QMenu::aboutToShow, this, [offer_runs] { offer_runs(true); });
+  connect(text_area_->process_menu(), &QMenu::aboutToHide, this, [offer_runs] { offer_runs(false); });
+  connect(text_area_->live_switch(), &ToggleSwitch::toggled, this, [this](bool on) {
+    config_->set(ConfigManager::kLivePreview, json::Value(on));
+    live_->set_enabled(on);
+    const QString waits = LivePreview::waits_for_process(options_->operation());
+    update_status(!on ? tr("Live preview off")
+                      : waits.isEmpty() ? tr("Live preview on: the output follows the input") : waits);
+  });
   find_bar_ = new FindBar(*input_, *output_, *commands_, main_frame_);
   column->addWidget(find_bar_);
   connect(find_bar_, &FindBar::message, this, [this](const QString& message) { update_status(message); });
@@ -189,33 +215,8 @@ MainWindow::MainWindow(Dialogs& dialogs, std::string config_file)
   connect(live_, &LivePreview::notice, this, [this](const QString& message) {
     if (!message.isEmpty()) update_status(message);
   });
-  live_->set_enabled(live_switch_->isChecked());
+  live_->set_enabled(text_area_->live_switch()->isChecked());
   connect(processor_, &Processor::starting, live_, &LivePreview::stop);
-  // The diff follows the texts once they rest for a moment, as live
-  // preview does, so that typing is not held up by comparisons.
-  diff_pause_ = new QTimer(this);
-  diff_pause_->setSingleShot(true);
-  diff_pause_->setInterval(LivePreview::kPauseMs);
-  connect(diff_pause_, &QTimer::timeout, this, [this] { compare_texts(); });
-  // A comparison that takes a while shows as work, with Cancel, unless
-  // other work is showing; the many short ones that follow typing say
-  // nothing.
-  connect(compares_, &TaskController::progressed, this, [this] {
-    if (tasks_->busy()) return;
-    compare_shown_ = true;
-    Commands::dress(process_btn_, CommandId::Cancel);
-    commands_->set_enabled(CommandId::Cancel, true);
-    status_->show_work(compares_->label(), compares_->progress());
-  });
-  connect(compares_, &TaskController::finished, this, [this] {
-    compare_took_status_ = compare_shown_;
-    compare_shown_ = false;
-    if (compare_took_status_ && !tasks_->busy()) show_busy(false);
-  });
-  for (TextBox* box : {input_, output_, compare_pane_->pasted_box()})
-    connect(box, &TextBox::contents_changed, this, [this] {
-      if (diff_shown()) diff_pause_->start();
-    });
   palette_ = new CommandPalette(this);
   std::vector<std::pair<QString, QAction*>> offered;
   for (const Command& c : command_table())
@@ -256,7 +257,7 @@ MainWindow::MainWindow(Dialogs& dialogs, std::string config_file)
   connect(input_, &TextBox::busy_changed, this, [this](bool busy) {
     if (busy) {
       status_->show_work(tr("Pasting"), std::nullopt);
-    } else if (!tasks_->busy() && !compare_shown_) {
+    } else if (!tasks_->busy() && !text_area_->comparison_shown()) {
       // The paste has landed; work that runs goes on showing its own.
       status_->end_work();
     }
@@ -322,19 +323,6 @@ void MainWindow::apply_geometry() {
   }
 }
 
-QFont MainWindow::box_font() const {
-  const json::Value family = config_->get("font_family");
-  const json::Value size = config_->get("font_size");
-  QString name = QStringLiteral("Consolas");
-  if (family.is_string()) name = to_qstring(family.as_string());
-  int pixels = 12;
-  if (auto n = size.as_int64(); n && *n > 0) pixels = static_cast<int>(std::min<std::int64_t>(*n, 400));
-  QFont f(monospace_family_or_fallback(name));
-  f.setStyleHint(QFont::Monospace);
-  f.setPixelSize(pixels);
-  return f;
-}
-
 void MainWindow::bind_commands() {
   const auto bind = [this](CommandId id, void (MainWindow::*handler)()) {
     commands_->bind(id, [this, handler] { (this->*handler)(); });
@@ -354,21 +342,11 @@ void MainWindow::bind_commands() {
   bind(CommandId::Shortcuts, &MainWindow::show_shortcuts);
   commands_->bind(CommandId::Messages, [this] { status_->show_history(); });
   commands_->bind(CommandId::RunRecipe, [this] { run_recipe(); });
-  commands_->bind(CommandId::Live, [this] { live_switch_->toggle(); });
-  commands_->bind(CommandId::Diff, [this] { set_diff_shown(!diff_shown()); });
-  commands_->bind(CommandId::NextChange, [this] {
-    if (diff_shown() && !diff_view_->next_change()) update_status(tr("No change after this one"));
-  });
-  commands_->bind(CommandId::PreviousChange, [this] {
-    if (diff_shown() && !diff_view_->previous_change()) update_status(tr("No change before this one"));
-  });
   commands_->bind(CommandId::GoToError, [this] { error_spot_->go(); });
   commands_->bind(CommandId::RunToStep, [this] { run_steps(recipe_->up_to_selection()); });
   commands_->bind(CommandId::Quit, [this] { close(); });
   commands_->bind(CommandId::OperationMenu, [this] { options_->menu()->setFocus(Qt::ShortcutFocusReason); });
   commands_->set_enabled(CommandId::Cancel, false);
-  commands_->set_enabled(CommandId::NextChange, false);
-  commands_->set_enabled(CommandId::PreviousChange, false);
   int number = 1;
   for (const Category& category : categories()) {
     auto* key = new QAction(this);
@@ -419,157 +397,6 @@ QFrame* MainWindow::build_toolbar() {
   return toolbar;
 }
 
-QFrame* MainWindow::build_text_area() {
-  auto* frame = new QFrame(main_frame_);
-  frame->setObjectName(QStringLiteral("text_frame"));
-  auto* grid = new QGridLayout(frame);
-  grid->setContentsMargins(0, 0, 0, 0);
-  grid->setSpacing(0);
-  grid->setColumnStretch(0, 1);
-  grid->setColumnStretch(2, 1);
-  grid->setRowStretch(1, 1);
-
-  const QFont heading = pixel_font(font(), 16, true);
-  const QFont boxes = box_font();
-  // Room for eight lines at least, whatever the window's height.
-  const int eight_lines = 8 * QFontMetrics(boxes).lineSpacing() + 8;
-  const auto box = [&](TextBox* text, QWidget* placed, CommandId label_id, const char* name, const QString& spoken_name,
-                       int col) {
-    const Command& c = command(label_id);
-    auto* label = new QLabel(c.text, frame);
-    label->setObjectName(c.object_name);
-    label->setFont(heading);
-    label->setBuddy(text);
-    grid->addWidget(with_margins(label, 10, 10, 10, 5, Qt::AlignLeft), 0, col);
-    if (text == output_) grid->addWidget(with_margins(compare_pane_->header(), 10, 10, 10, 5, Qt::AlignRight | Qt::AlignBottom), 0, col);
-    if (text == output_) output_label_ = label;
-    if (placed == text) text->setParent(frame);
-    text->setObjectName(QLatin1String(name));
-    text->setAccessibleName(spoken_name);
-    text->setAccessibleDescription(c.tip + tr(". Tab leaves the box; Ctrl+Tab types a tab."));
-    text->setToolTip(tr("%1 (Alt+%2). Tab moves on; Ctrl+Tab types a tab character.")
-                         .arg(c.tip, mnemonic_of(c.text)));
-    text->setFont(boxes);
-    text->setMinimumHeight(eight_lines + 2 * text->frameWidth());
-    grid->addWidget(with_margins(placed, 10, 10, 10, 10), 1, col);
-  };
-  box(input_, input_, CommandId::InputBox, "input_text", tr("Input text"), 0);
-  // The diff view takes the output box's place while it is shown; the
-  // output itself stays as it is, for Save and Copy.
-  output_stack_ = new QStackedWidget(frame);
-  output_stack_->setObjectName(QStringLiteral("output_stack"));
-  compare_pane_ = new ComparePane(*commands_, dialogs_, *tasks_, output_stack_);
-  compare_pane_->pasted_box()->setFont(boxes);
-  connect(compare_pane_, &ComparePane::against_changed, this, [this] {
-    announce_diff_ = true;
-    if (diff_shown()) {
-      compare_texts();
-    } else {
-      set_diff_shown(true);
-    }
-  });
-  diff_view_ = compare_pane_->view();
-  diff_view_->setObjectName(QStringLiteral("diff_view"));
-  diff_view_->setFont(boxes);
-  diff_view_->setMinimumHeight(3 * QFontMetrics(boxes).lineSpacing());
-  compare_pane_->pasted_box()->setMinimumHeight(3 * QFontMetrics(boxes).lineSpacing());
-  compare_pane_->setMinimumHeight(eight_lines + 2 * diff_view_->frameWidth());
-  box(output_, output_stack_, CommandId::OutputBox, "output_text", tr("Output text"), 2);
-  output_stack_->addWidget(output_);
-  output_stack_->addWidget(compare_pane_);
-
-  process_btn_ = commands_->make_button(CommandId::Process, frame);
-  process_btn_->setFont(with_color_icons(pixel_font(font(), 12, true), true));
-  process_btn_->setFixedHeight(60);
-  // Wide enough for Cancel too, which it shows while work runs.
-  Commands::dress(process_btn_, CommandId::Cancel);
-  const int cancel_width = process_btn_->sizeHint().width();
-  Commands::dress(process_btn_, CommandId::Process);
-  fix_width(process_btn_, std::max(80, cancel_width));
-  // One button for both: Process, and Cancel while work runs.
-  disconnect(process_btn_, &QPushButton::clicked, nullptr, nullptr);
-  connect(process_btn_, &QPushButton::clicked, this, [this] {
-    if (tasks_->busy() || compare_shown_) {
-      cancel_task();
-    } else {
-      process_text();
-    }
-  });
-  // Under Process, the other ways to run: on the selection, the recipe.
-  process_menu_btn_ = new QToolButton(frame);
-  Commands::dress(process_menu_btn_, CommandId::ProcessMenu);
-  process_menu_btn_->setPopupMode(QToolButton::InstantPopup);
-  process_menu_btn_->setFixedSize(process_btn_->width(), 22);
-  process_menu_btn_->setCursor(Qt::PointingHandCursor);
-  auto* process_menu = new QMenu(process_menu_btn_);
-  process_menu->setObjectName(QStringLiteral("process_menu"));
-  for (CommandId id : {CommandId::Process, CommandId::ProcessSelection, CommandId::RunRecipe, CommandId::RunRecipeOnSelection})
-    process_menu->addAction(commands_->action(id));
-  process_menu_btn_->setMenu(process_menu);
-  // The menu offers what can run now; a key or the palette that asks for
-  // the rest is told why not.
-  const auto offer_runs = [this](bool shown) {
-    const bool selected = !shown || input_->has_selection();
-    commands_->set_enabled(CommandId::ProcessSelection, selected);
-    commands_->set_enabled(CommandId::RunRecipeOnSelection,
-                           selected && (!shown || std::ranges::any_of(recipe_->recipe().steps, &RecipeStep::enabled)));
-  };
-  connect(process_menu, &QMenu::aboutToShow, this, [offer_runs] { offer_runs(true); });
-  connect(process_menu, &QMenu::aboutToHide, this, [offer_runs] { offer_runs(false); });
-  // The Live switch stands under Process.
-  live_switch_ = new ToggleSwitch(command(CommandId::Live).text, frame);
-  Commands::dress(live_switch_, CommandId::Live);
-  live_switch_->setText(command(CommandId::Live).text);
-  const json::Value live = config_->get(ConfigManager::kLivePreview);
-  live_switch_->setChecked(live.is_bool() && live.as_bool());
-  connect(live_switch_, &ToggleSwitch::toggled, this, [this](bool on) {
-    config_->set(ConfigManager::kLivePreview, json::Value(on));
-    live_->set_enabled(on);
-    const QString waits = LivePreview::waits_for_process(options_->operation());
-    update_status(!on ? tr("Live preview off")
-                      : waits.isEmpty() ? tr("Live preview on: the output follows the input") : waits);
-  });
-  auto* process_column = new QWidget(frame);
-  auto* process_layout = new QVBoxLayout(process_column);
-  process_layout->setContentsMargins(10, 10, 10, 10);
-  process_layout->setSpacing(10);
-  process_layout->addStretch(1);
-  process_layout->addWidget(process_btn_, 0, Qt::AlignHCenter);
-  process_layout->addSpacing(-8);
-  process_layout->addWidget(process_menu_btn_, 0, Qt::AlignHCenter);
-  process_layout->addWidget(live_switch_, 0, Qt::AlignHCenter);
-  process_layout->addStretch(1);
-  grid->addWidget(process_column, 1, 1);
-
-  const QFont icon_font = with_color_icons(font());
-  // Short of room (a narrow window with the recipe shown, longer words),
-  // these drop their icons as the file buttons do.
-  auto* output_buttons = new Toolbar(frame);
-  auto* output_row = new QHBoxLayout(output_buttons);
-  output_row->setContentsMargins(10, 0, 10, 10);
-  output_row->setSpacing(10);
-  output_row->addStretch(1);
-  for (auto [id, width] : {std::pair{CommandId::Diff, 80}, std::pair{CommandId::ToInput, 110},
-                           std::pair{CommandId::CopyOutput, 120}}) {
-    QPushButton* b = commands_->make_button(id, output_buttons);
-    b->setFont(icon_font);
-    output_buttons->fit(b, width);
-    output_row->addWidget(b);
-    if (id == CommandId::Diff) {
-      diff_btn_ = b;
-      QPushButton* chooser = compare_pane_->make_chooser(output_buttons);
-      chooser->setFont(icon_font);
-      output_buttons->fit(chooser, 110);
-      output_row->addWidget(chooser);
-    }
-  }
-  diff_btn_->setCheckable(true);
-  // Right-aligned under the whole text area, so that their width is not the
-  // output column's alone: the two boxes stay equal in a narrow window.
-  grid->addWidget(output_buttons, 2, 0, 1, 3);
-  return frame;
-}
-
 // ---------------------------------------------------------------- catalogue and cycle
 
 void MainWindow::show_category(std::string_view key) {
@@ -610,12 +437,12 @@ void MainWindow::run_steps(const Recipe& recipe, Scope scope) { processor_->run_
 
 // ---------------------------------------------------------------- work
 
-bool MainWindow::is_busy() const { return tasks_->busy() || compares_->busy(); }
+bool MainWindow::is_busy() const { return tasks_->busy() || text_area_->compares().busy(); }
 
 void MainWindow::cancel_task() {
   if (tasks_->busy()) {
     tasks_->cancel();
-  } else if (compare_shown_) {
+  } else if (text_area_->comparison_shown()) {
     // A diff called off leaves the output shown, rather than changes that
     // no longer match it.
     set_diff_shown(false);
@@ -627,17 +454,17 @@ void MainWindow::cancel_task() {
 
 void MainWindow::wait_until_idle() {
   // A comparison or a preview due once the texts rest is work to come.
-  while (diff_pause_->isActive() || !tasks_->settled() || !compares_->settled() || !live_->settled()) {
-    wait_out(*diff_pause_);
+  while (text_area_->diff_pause().isActive() || !tasks_->settled() || !text_area_->compares().settled() || !live_->settled()) {
+    wait_out(text_area_->diff_pause());
     tasks_->wait();
-    compares_->wait();
+    text_area_->compares().wait();
     live_->wait();
   }
 }
 
 void MainWindow::show_busy(bool busy) {
   const bool processing = busy && tasks_->kind() == TaskController::Kind::Process;
-  Commands::dress(process_btn_, busy ? CommandId::Cancel : CommandId::Process);
+  Commands::dress(text_area_->process_button(), busy ? CommandId::Cancel : CommandId::Process);
   // What the running work will replace takes no edits meanwhile.
   output_->set_read_only(processing);
   input_->set_read_only(busy && tasks_->kind() == TaskController::Kind::Open);
@@ -751,52 +578,8 @@ void MainWindow::toggle_recipe_area() {
   if (recipe_->isVisibleTo(this)) recipe_->list()->setFocus(Qt::ShortcutFocusReason);
 }
 
-bool MainWindow::diff_shown() const { return output_stack_->currentWidget() == compare_pane_; }
-
-void MainWindow::set_diff_shown(bool shown) {
-  diff_btn_->setChecked(shown);
-  commands_->set_enabled(CommandId::NextChange, shown);
-  commands_->set_enabled(CommandId::PreviousChange, shown);
-  if (shown == diff_shown()) return;
-  compare_pane_->header()->setVisible(shown);
-  const bool had_focus = output_stack_->currentWidget()->hasFocus();
-  output_stack_->setCurrentWidget(shown ? static_cast<QWidget*>(compare_pane_) : output_);
-  output_label_->setBuddy(output_stack_->currentWidget());
-  if (had_focus) output_stack_->currentWidget()->setFocus(Qt::OtherFocusReason);
-  if (shown) {
-    announce_diff_ = true;
-    compare_texts();
-  } else {
-    diff_pause_->stop();
-    compares_->cancel();
-    diff_view_->show_waiting(QString());
-  }
-}
-
-void MainWindow::compare_texts() {
-  if (!diff_shown()) return;
-  // A comparison still going is of older texts: its result is dropped.
-  compares_->cancel();
-  if (!compare_pane_->ready()) {
-    diff_view_->show_waiting(compare_pane_->waiting_text());
-    return;
-  }
-  if (diff_view_->model() == nullptr) diff_view_->show_waiting(compare_pane_->waiting_text());
-  const TextStore input = input_->store(), output = compare_pane_->other(output_->store());
-  const auto new_side = compare_pane_->against() == ComparePane::Against::Output ? DiffModel::NewSide::Output
-                                                                                 : DiffModel::NewSide::SecondText;
-  compares_->start<std::shared_ptr<const DiffModel>>(
-      TaskController::Kind::Compare, tr("Comparing"),
-      [input, output, new_side](Job&) { return DiffModel::build(input, output, new_side); },
-      [this](std::shared_ptr<const DiffModel> model) {
-        // The summary goes to the status bar when the diff is first shown
-        // and when the comparison took the status over; a comparison that
-        // follows the texts says it above the view only.
-        if (announce_diff_ || compare_took_status_) update_status(model->summary());
-        announce_diff_ = false;
-        diff_view_->set_model(std::move(model));
-      });
-}
+bool MainWindow::diff_shown() const { return text_area_->diff_shown(); }
+void MainWindow::set_diff_shown(bool shown) { text_area_->set_diff_shown(shown); }
 
 void MainWindow::open_recipe_file(const QString& path) { recipe_->open_recipe_file(path); }
 
@@ -841,10 +624,10 @@ void MainWindow::update_tab_order() {
   for (int i = 0; i < toolbar_->layout()->count(); ++i)
     if (QWidget* w = toolbar_->layout()->itemAt(i)->widget()) chain << w;
   chain << options_->focus_chain();
-  chain << input_ << process_btn_ << process_menu_btn_ << live_switch_ << output_ << compare_pane_->pasted_box()
-        << diff_view_;
-  for (QWidget* w : text_frame_->findChildren<QPushButton*>())
-    if (w != process_btn_) chain << w;
+  chain << input_ << text_area_->process_button() << text_area_->process_menu_button() << text_area_->live_switch() << output_ << text_area_->compare_pane()->pasted_box()
+        << text_area_->diff_view();
+  for (QWidget* w : text_area_->findChildren<QPushButton*>())
+    if (w != text_area_->process_button()) chain << w;
   // Under the boxes: the find bar while it is open, then the status bar's
   // own controls (the file's forms, ✕); Tab passes over what is hidden.
   const auto tab_stops = [](const QWidget* area) {
@@ -882,7 +665,7 @@ void MainWindow::fit_options_area() {
   const auto* column = main_frame_->layout();
   const QMargins margins = column->contentsMargins();
   const int room = main_frame_->height() - margins.top() - margins.bottom() - toolbar_->sizeHint().height() -
-                   text_frame_->minimumSizeHint().height() - 2 * column->spacing() -
+                   text_area_->minimumSizeHint().height() - 2 * column->spacing() -
                    (find_bar_->isHidden() ? 0 : find_bar_->sizeHint().height() + column->spacing());
   options_->setFixedHeight(std::clamp(room, 60, options_->natural_height()));
 }
@@ -895,7 +678,7 @@ bool MainWindow::on_closing() {
   if (closing_) return false;
   closing_ = true;
   const auto done = qScopeGuard([this] { closing_ = false; });
-  compares_->cancel();
+  text_area_->compares().cancel();
   if (tasks_->busy()) {
     // A save under way finishes first; other work is given up.
     if (tasks_->kind() == TaskController::Kind::Save) {
@@ -988,7 +771,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::offer_rescue(const QString& failure) {
-  compares_->cancel();
+  text_area_->compares().cancel();
   if (tasks_->busy()) tasks_->cancel();
   files_->rescue(failure);
 }

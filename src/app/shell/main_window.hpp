@@ -51,6 +51,7 @@ class OptionsArea;
 class RecipeEditor;
 class Sidebar;
 class TaskController;
+class TextArea;
 class TextBox;
 
 // The stored `window_size` is not a geometry: start-up fails with this.
@@ -163,13 +164,9 @@ class MainWindow : public QWidget {
 
  private:
   void apply_geometry();
-  QFont box_font() const;
   void bind_commands();
   QFrame* build_toolbar();
-  QFrame* build_text_area();
   void update_tab_order();
-  // Compares the input with the output for the diff view, beside the window.
-  void compare_texts();
   void update_title();
   void show_busy(bool busy);
   void remember_operation(const std::string& operation);
@@ -184,40 +181,22 @@ class MainWindow : public QWidget {
   Commands* commands_;
   TaskController* tasks_;
   Processor* processor_ = nullptr;
-  // The diff view's comparisons, beside other work: they never hold up
-  // Process, Open or Save, and a newer one replaces one still going.
-  TaskController* compares_;
   StatusBar* status_;
   ErrorSpot* error_spot_ = nullptr;
   FileActions* files_ = nullptr;
   Sidebar* sidebar_ = nullptr;
   QFrame* main_frame_ = nullptr;
   QFrame* toolbar_ = nullptr;
-  QFrame* text_frame_ = nullptr;
+  TextArea* text_area_ = nullptr;
   OptionsArea* options_ = nullptr;
   RecipeEditor* recipe_ = nullptr;
   TextBox* input_ = nullptr;
   TextBox* output_ = nullptr;
-  QPushButton* process_btn_ = nullptr;
-  QToolButton* process_menu_btn_ = nullptr;
-  ToggleSwitch* live_switch_ = nullptr;
   LivePreview* live_ = nullptr;
   QToolButton* recent_btn_ = nullptr;
   QMenu* recent_menu_ = nullptr;
   CommandPalette* palette_ = nullptr;
-  QLabel* output_label_ = nullptr;
-  QStackedWidget* output_stack_ = nullptr;
-  // What the diff view compares the input with; it holds the view and the
-  // box for a second text.
-  ComparePane* compare_pane_ = nullptr;
-  DiffView* diff_view_ = nullptr;
   FindBar* find_bar_ = nullptr;
-  QPushButton* diff_btn_ = nullptr;
-  // A change to compare once the texts rest for a moment.
-  QTimer* diff_pause_ = nullptr;
-  bool announce_diff_ = false;        // the next comparison's summary goes to the status bar
-  bool compare_shown_ = false;        // the running comparison shows as work
-  bool compare_took_status_ = false;  // the last one to end did
 
   std::vector<std::string> recent_operations_;  // most recent first
   bool closing_ = false;
