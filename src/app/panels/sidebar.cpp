@@ -1,5 +1,6 @@
 #include "app/panels/sidebar.hpp"
 
+#include <QAction>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
@@ -105,6 +106,20 @@ Sidebar::Sidebar(bool dark, QWidget* parent) : QFrame(parent) {
   stack(column, settings, 20, 20, 20, true);
   rows_ << column->itemAt(column->count() - 2)->layout();
   settings_room_ = {column->itemAt(column->count() - 3)->spacerItem(), column->itemAt(column->count() - 1)->spacerItem()};
+  // The category keys show a category and move the focus to its button,
+  // from anywhere in the window.
+  int number = 1;
+  for (const Category& category : categories()) {
+    auto* key = new QAction(this);
+    key->setShortcut(category_keys(number++));
+    key->setShortcutContext(Qt::WindowShortcut);
+    const std::string name(category.key);
+    connect(key, &QAction::triggered, this, [this, name] {
+      emit category_clicked(name);
+      button(name)->setFocus(Qt::ShortcutFocusReason);
+    });
+    window()->addAction(key);
+  }
 }
 
 void Sidebar::mark_shown(std::string_view key) {

@@ -1,6 +1,11 @@
 #include "app/shell/geometry.hpp"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
+
+#include "core/files/config_manager.hpp"
+#include "core/formats/json.hpp"
 
 namespace gw::app {
 
@@ -77,6 +82,37 @@ Fitted fit_to_screen(QSize wanted, QSize minimum, QSize available) {
   if (available.isEmpty()) return {wanted.expandedTo(minimum), minimum};
   const QSize bounded_minimum = minimum.boundedTo(available);
   return {wanted.expandedTo(bounded_minimum).boundedTo(available), bounded_minimum};
+}
+
+namespace {
+
+std::string describe(const json::Value& value) {
+  try {
+    return json::write(value, json::kCompact);
+  } catch (const std::exception&) {
+    return "(a value that can't be written)";
+  }
+}
+
+}  // namespace
+
+void apply_stored_geometry(QWidget& window, const ConfigManager& config) {
+  const json::Value stored = config.get("window_size");
+  if (!stored.is_string()) throw GeometryError("bad window geometry " + describe(stored) + ": not a text");
+  const std::optional<Geometry> geometry = parse_geometry(stored.as_string());
+  if (!geometry)
+    throw GeometryError("bad window geometry " + describe(stored) + ": expected WIDTHxHEIGHT with an optional +X+Y");
+  // A size kept from a larger screen, or the first start's default on a
+  // small or highly scaled one, still fits the room the screen leaves.
+  const QSize available = window.screen() != nullptr ? window.screen()->availableGeometry().size() : QSize();
+  const Fitted fitted = fit_to_screen(geometry->size.value_or(QSize()), QSize(800, 600), available);
+  window.setMinimumSize(fitted.minimum);
+  if (geometry->size) window.resize(fitted.size);
+  if (geometry->position) {
+    QRect screen(0, 0, 1920, 1080);
+    if (QScreen* primary = QGuiApplication::primaryScreen()) screen = primary->geometry();
+    window.move(place(*geometry->position, window.size(), screen));
+  }
 }
 
 }  // namespace gw::app

@@ -5,12 +5,19 @@
 #pragma once
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+
+class QWidget;
+
+namespace gw {
+class ConfigManager;
+}
 
 namespace gw::app {
 
@@ -45,5 +52,15 @@ struct Fitted {
   QSize minimum;
 };
 Fitted fit_to_screen(QSize wanted, QSize minimum, QSize available);
+
+// The stored `window_size` is not a geometry: start-up fails with this.
+class GeometryError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Gives `window` the size and place stored as `window_size`, fitted to the
+// screen; throws GeometryError for a stored value that is not a geometry.
+void apply_stored_geometry(QWidget& window, const ConfigManager& config);
 
 }  // namespace gw::app

@@ -35,6 +35,7 @@
 #include "app/panels/compare_pane.hpp"
 #include "app/panels/diff_view.hpp"
 #include "app/panels/error_spot.hpp"
+#include "app/panels/file_toolbar.hpp"
 #include "app/panels/find_bar.hpp"
 #include "app/panels/options_area.hpp"
 #include "app/panels/recipe_editor.hpp"
@@ -80,14 +81,6 @@ QStringList local_files(const QMimeData* data) {
   return files;
 }
 
-std::string describe(const json::Value& value) {
-  try {
-    return json::write(value, json::kCompact);
-  } catch (const std::exception&) {
-    return "(a value that can't be written)";
-  }
-}
-
 bool is_blank_text(const TextStore& store) {
   bool blank = true;
   store.visit(0, store.size(), [&](std::string_view piece) {
@@ -108,7 +101,7 @@ MainWindow::MainWindow(Dialogs& dialogs, std::string config_file)
   setAttribute(Qt::WA_StyledBackground, true);
   setWindowIcon(app_icon());
   setFont(pixel_font(QApplication::font(), kBaseFontPixels));
-  apply_geometry();
+  apply_stored_geometry(*this, *config_);
 
   auto* grid = new QGridLayout(this);
   grid->setContentsMargins(0, 0, 0, 0);
@@ -133,7 +126,7 @@ MainWindow::MainWindow(Dialogs& dialogs, std::string config_file)
   auto* column = new QVBoxLayout(main_frame_);
   column->setContentsMargins(10, 10, 10, 10);
   column->setSpacing(20);
-  toolbar_ = build_toolbar();
+  toolbar_ = file_toolbar(*commands_, *files_, main_frame_);
   column->addWidget(toolbar_);
   options_ = new OptionsArea(*commands_, main_frame_);
   column->addWidget(options_);
@@ -304,25 +297,6 @@ MainWindow::MainWindow(Dialogs& dialogs, std::string config_file)
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::apply_geometry() {
-  const json::Value stored = config_->get("window_size");
-  if (!stored.is_string()) throw GeometryError("bad window geometry " + describe(stored) + ": not a text");
-  const std::optional<Geometry> geometry = parse_geometry(stored.as_string());
-  if (!geometry)
-    throw GeometryError("bad window geometry " + describe(stored) + ": expected WIDTHxHEIGHT with an optional +X+Y");
-  // A size kept from a larger screen, or the first start's default on a
-  // small or highly scaled one, still fits the room the screen leaves.
-  const QSize available = screen() != nullptr ? screen()->availableGeometry().size() : QSize();
-  const Fitted fitted = fit_to_screen(geometry->size.value_or(QSize()), QSize(800, 600), available);
-  setMinimumSize(fitted.minimum);
-  if (geometry->size) resize(fitted.size);
-  if (geometry->position) {
-    QRect screen(0, 0, 1920, 1080);
-    if (QScreen* primary = QGuiApplication::primaryScreen()) screen = primary->geometry();
-    move(place(*geometry->position, size(), screen));
-  }
-}
-
 void MainWindow::bind_commands() {
   const auto bind = [this](CommandId id, void (MainWindow::*handler)()) {
     commands_->bind(id, [this, handler] { (this->*handler)(); });
@@ -347,54 +321,6 @@ void MainWindow::bind_commands() {
   commands_->bind(CommandId::Quit, [this] { close(); });
   commands_->bind(CommandId::OperationMenu, [this] { options_->menu()->setFocus(Qt::ShortcutFocusReason); });
   commands_->set_enabled(CommandId::Cancel, false);
-  int number = 1;
-  for (const Category& category : categories()) {
-    auto* key = new QAction(this);
-    key->setShortcut(category_keys(number++));
-    key->setShortcutContext(Qt::WindowShortcut);
-    const std::string name(category.key);
-    connect(key, &QAction::triggered, this, [this, name] {
-      show_category(name);
-      sidebar_->button(name)->setFocus(Qt::ShortcutFocusReason);
-    });
-    addAction(key);
-  }
-}
-
-QFrame* MainWindow::build_toolbar() {
-  auto* toolbar = new Toolbar(main_frame_);
-  toolbar->setObjectName(QStringLiteral("toolbar"));
-  auto* row = new QHBoxLayout(toolbar);
-  row->setContentsMargins(5, 5, 5, 5);
-  const QFont icon_font = with_color_icons(font());
-  const auto button = [&](CommandId id) {
-    QPushButton* b = commands_->make_button(id, toolbar);
-    b->setFont(icon_font);
-    toolbar->fit(b, 100);
-    return b;
-  };
-  // The recent files, in a menu of the arrow beside Open File.
-  recent_btn_ = new QToolButton(toolbar);
-  Commands::dress(recent_btn_, CommandId::RecentFiles);
-  recent_btn_->setPopupMode(QToolButton::InstantPopup);
-  recent_btn_->setFixedWidth(24);
-  recent_btn_->setCursor(Qt::PointingHandCursor);
-  recent_menu_ = new QMenu(recent_btn_);
-  recent_menu_->setObjectName(QStringLiteral("recent_menu"));
-  recent_btn_->setMenu(recent_menu_);
-  connect(recent_menu_, &QMenu::aboutToShow, this, [this] { files_->fill_recent_menu(recent_menu_); });
-  // Gaps between the buttons only, so that the toolbar still fits the
-  // narrowest window with the arrow beside Open File.
-  row->setSpacing(0);
-  row->addWidget(button(CommandId::OpenFile));
-  row->addWidget(recent_btn_);
-  row->addSpacing(10);
-  row->addWidget(button(CommandId::Save));
-  row->addSpacing(10);
-  row->addWidget(button(CommandId::SaveAs));
-  row->addStretch(1);
-  row->addWidget(button(CommandId::Clear));
-  return toolbar;
 }
 
 // ---------------------------------------------------------------- catalogue and cycle

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/panels/status_bar.hpp"
+#include "app/shell/geometry.hpp"
 #include "app/workspace/processor.hpp"
 #include "core/files/config_manager.hpp"
 #include "core/operations/options.hpp"
@@ -53,12 +54,6 @@ class Sidebar;
 class TaskController;
 class TextArea;
 class TextBox;
-
-// The stored `window_size` is not a geometry: start-up fails with this.
-class GeometryError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 class MainWindow : public QWidget {
   Q_OBJECT
@@ -163,9 +158,7 @@ class MainWindow : public QWidget {
   void showEvent(QShowEvent* event) override;
 
  private:
-  void apply_geometry();
   void bind_commands();
-  QFrame* build_toolbar();
   void update_tab_order();
   void update_title();
   void show_busy(bool busy);
@@ -193,8 +186,6 @@ class MainWindow : public QWidget {
   TextBox* input_ = nullptr;
   TextBox* output_ = nullptr;
   LivePreview* live_ = nullptr;
-  QToolButton* recent_btn_ = nullptr;
-  QMenu* recent_menu_ = nullptr;
   CommandPalette* palette_ = nullptr;
   FindBar* find_bar_ = nullptr;
 
