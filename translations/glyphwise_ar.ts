@@ -2013,14 +2013,6 @@ Glyphwise Tools must close. Save your texts first?</source>
         <translation>Glyphwise Tools - معالجة احترافية للنصوص</translation>
     </message>
     <message>
-        <source>No output to copy</source>
-        <translation>لا توجد مخرجات للنسخ</translation>
-    </message>
-    <message>
-        <source>Output copied to clipboard</source>
-        <translation>نُسخت المخرجات إلى الحافظة</translation>
-    </message>
-    <message>
         <source>Theme changed to light mode</source>
         <translation>تغيّر المظهر إلى الوضع الفاتح</translation>
     </message>
@@ -2328,6 +2320,14 @@ Glyphwise Tools must close. Save your texts first?</source>
     <message>
         <source>Comparing</source>
         <translation>جارٍ المقارنة</translation>
+    </message>
+    <message>
+        <source>No output to copy</source>
+        <translation>لا توجد مخرجات للنسخ</translation>
+    </message>
+    <message>
+        <source>Output copied to clipboard</source>
+        <translation>نُسخت المخرجات إلى الحافظة</translation>
     </message>
 </context>
 <context>

@@ -1997,14 +1997,6 @@ Glyphwise Tools muss beendet werden. Vorher Ihre Texte speichern?</translation>
         <translation>Glyphwise Tools – Professionelle Textverarbeitung</translation>
     </message>
     <message>
-        <source>No output to copy</source>
-        <translation>Keine Ausgabe zum Kopieren</translation>
-    </message>
-    <message>
-        <source>Output copied to clipboard</source>
-        <translation>Ausgabe in die Zwischenablage kopiert</translation>
-    </message>
-    <message>
         <source>Theme changed to light mode</source>
         <translation>Zum hellen Design gewechselt</translation>
     </message>
@@ -2312,6 +2304,14 @@ Glyphwise Tools muss beendet werden. Vorher Ihre Texte speichern?</translation>
     <message>
         <source>Comparing</source>
         <translation>Wird verglichen</translation>
+    </message>
+    <message>
+        <source>No output to copy</source>
+        <translation>Keine Ausgabe zum Kopieren</translation>
+    </message>
+    <message>
+        <source>Output copied to clipboard</source>
+        <translation>Ausgabe in die Zwischenablage kopiert</translation>
     </message>
 </context>
 <context>

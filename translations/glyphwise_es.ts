@@ -1997,14 +1997,6 @@ Glyphwise Tools debe cerrarse. ¿Guardar antes sus textos?</translation>
         <translation>Glyphwise Tools - Procesamiento de texto profesional</translation>
     </message>
     <message>
-        <source>No output to copy</source>
-        <translation>No hay salida que copiar</translation>
-    </message>
-    <message>
-        <source>Output copied to clipboard</source>
-        <translation>Salida copiada al portapapeles</translation>
-    </message>
-    <message>
         <source>Theme changed to light mode</source>
         <translation>Tema cambiado a modo claro</translation>
     </message>
@@ -2312,6 +2304,14 @@ Glyphwise Tools debe cerrarse. ¿Guardar antes sus textos?</translation>
     <message>
         <source>Comparing</source>
         <translation>Comparando</translation>
+    </message>
+    <message>
+        <source>No output to copy</source>
+        <translation>No hay salida que copiar</translation>
+    </message>
+    <message>
+        <source>Output copied to clipboard</source>
+        <translation>Salida copiada al portapapeles</translation>
     </message>
 </context>
 <context>

@@ -1997,14 +1997,6 @@ Glyphwise Tools doit se fermer. Enregistrer vos textes d’abord ?</translation>
         <translation>Glyphwise Tools - Traitement de texte professionnel</translation>
     </message>
     <message>
-        <source>No output to copy</source>
-        <translation>Aucune sortie à copier</translation>
-    </message>
-    <message>
-        <source>Output copied to clipboard</source>
-        <translation>Sortie copiée dans le presse-papiers</translation>
-    </message>
-    <message>
         <source>Theme changed to light mode</source>
         <translation>Thème passé en mode clair</translation>
     </message>
@@ -2312,6 +2304,14 @@ Glyphwise Tools doit se fermer. Enregistrer vos textes d’abord ?</translation>
     <message>
         <source>Comparing</source>
         <translation>Comparaison</translation>
+    </message>
+    <message>
+        <source>No output to copy</source>
+        <translation>Aucune sortie à copier</translation>
+    </message>
+    <message>
+        <source>Output copied to clipboard</source>
+        <translation>Sortie copiée dans le presse-papiers</translation>
     </message>
 </context>
 <context>

@@ -1997,14 +1997,6 @@ Glyphwise Tools deve chiudersi. Salvare prima i testi?</translation>
         <translation>Glyphwise Tools - Elaborazione professionale del testo</translation>
     </message>
     <message>
-        <source>No output to copy</source>
-        <translation>Nessun output da copiare</translation>
-    </message>
-    <message>
-        <source>Output copied to clipboard</source>
-        <translation>Output copiato negli appunti</translation>
-    </message>
-    <message>
         <source>Theme changed to light mode</source>
         <translation>Tema passato alla modalità chiara</translation>
     </message>
@@ -2312,6 +2304,14 @@ Glyphwise Tools deve chiudersi. Salvare prima i testi?</translation>
     <message>
         <source>Comparing</source>
         <translation>Confronto</translation>
+    </message>
+    <message>
+        <source>No output to copy</source>
+        <translation>Nessun output da copiare</translation>
+    </message>
+    <message>
+        <source>Output copied to clipboard</source>
+        <translation>Output copiato negli appunti</translation>
     </message>
 </context>
 <context>

@@ -1993,14 +1993,6 @@ Glyphwise Tools を終了する必要があります。先にテキストを保�
         <translation>Glyphwise Tools - プロフェッショナルなテキスト処理</translation>
     </message>
     <message>
-        <source>No output to copy</source>
-        <translation>コピーする出力がありません</translation>
-    </message>
-    <message>
-        <source>Output copied to clipboard</source>
-        <translation>出力をクリップボードにコピーしました</translation>
-    </message>
-    <message>
         <source>Theme changed to light mode</source>
         <translation>ライトモードに切り替えました</translation>
     </message>
@@ -2308,6 +2300,14 @@ Glyphwise Tools を終了する必要があります。先にテキストを保�
     <message>
         <source>Comparing</source>
         <translation>比較中</translation>
+    </message>
+    <message>
+        <source>No output to copy</source>
+        <translation>コピーする出力がありません</translation>
+    </message>
+    <message>
+        <source>Output copied to clipboard</source>
+        <translation>出力をクリップボードにコピーしました</translation>
     </message>
 </context>
 <context>

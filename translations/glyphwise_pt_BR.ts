@@ -1997,14 +1997,6 @@ O Glyphwise Tools precisa fechar. Salvar seus textos antes?</translation>
         <translation>Glyphwise Tools - Processamento de texto profissional</translation>
     </message>
     <message>
-        <source>No output to copy</source>
-        <translation>Nenhuma saída para copiar</translation>
-    </message>
-    <message>
-        <source>Output copied to clipboard</source>
-        <translation>Saída copiada para a área de transferência</translation>
-    </message>
-    <message>
         <source>Theme changed to light mode</source>
         <translation>Tema alterado para o modo claro</translation>
     </message>
@@ -2312,6 +2304,14 @@ O Glyphwise Tools precisa fechar. Salvar seus textos antes?</translation>
     <message>
         <source>Comparing</source>
         <translation>Comparando</translation>
+    </message>
+    <message>
+        <source>No output to copy</source>
+        <translation>Nenhuma saída para copiar</translation>
+    </message>
+    <message>
+        <source>Output copied to clipboard</source>
+        <translation>Saída copiada para a área de transferência</translation>
     </message>
 </context>
 <context>

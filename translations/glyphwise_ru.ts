@@ -2001,14 +2001,6 @@ Glyphwise Tools должен закрыться. Сначала сохранит
         <translation>Glyphwise Tools — профессиональная обработка текста</translation>
     </message>
     <message>
-        <source>No output to copy</source>
-        <translation>Нечего копировать</translation>
-    </message>
-    <message>
-        <source>Output copied to clipboard</source>
-        <translation>Результат скопирован в буфер обмена</translation>
-    </message>
-    <message>
         <source>Theme changed to light mode</source>
         <translation>Включена светлая тема</translation>
     </message>
@@ -2316,6 +2308,14 @@ Glyphwise Tools должен закрыться. Сначала сохранит
     <message>
         <source>Comparing</source>
         <translation>Сравнение</translation>
+    </message>
+    <message>
+        <source>No output to copy</source>
+        <translation>Нечего копировать</translation>
+    </message>
+    <message>
+        <source>Output copied to clipboard</source>
+        <translation>Результат скопирован в буфер обмена</translation>
     </message>
 </context>
 <context>

@@ -1993,14 +1993,6 @@ Glyphwise Tools 必须关闭。要先保存文本吗？</translation>
         <translation>Glyphwise Tools - 专业文本处理</translation>
     </message>
     <message>
-        <source>No output to copy</source>
-        <translation>没有可复制的输出</translation>
-    </message>
-    <message>
-        <source>Output copied to clipboard</source>
-        <translation>输出已复制到剪贴板</translation>
-    </message>
-    <message>
         <source>Theme changed to light mode</source>
         <translation>已切换到浅色模式</translation>
     </message>
@@ -2308,6 +2300,14 @@ Glyphwise Tools 必须关闭。要先保存文本吗？</translation>
     <message>
         <source>Comparing</source>
         <translation>正在比较</translation>
+    </message>
+    <message>
+        <source>No output to copy</source>
+        <translation>没有可复制的输出</translation>
+    </message>
+    <message>
+        <source>Output copied to clipboard</source>
+        <translation>输出已复制到剪贴板</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,9 @@
 #include "app/panels/text_area.hpp"
 
 #include <QFontMetrics>
+#include <QClipboard>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -22,11 +24,14 @@
 #include "app/widgets/toggle_switch.hpp"
 #include "app/widgets/toolbar.hpp"
 #include "app/widgets/widgets.hpp"
+#include "app/workspace/background.hpp"
 #include "app/workspace/live_preview.hpp"
 #include "app/workspace/task_controller.hpp"
 #include "core/files/config_manager.hpp"
 #include "core/formats/diff.hpp"
 #include "core/formats/json.hpp"
+#include "core/text/text.hpp"
+#include "core/text/text_store.hpp"
 
 namespace gw::app {
 
@@ -43,6 +48,14 @@ QFont box_font(const ConfigManager& config) {
   f.setStyleHint(QFont::Monospace);
   f.setPixelSize(pixels);
   return f;
+}
+
+bool is_blank_text(const TextStore& store) {
+  bool blank = true;
+  store.visit(0, store.size(), [&](std::string_view piece) {
+    if (blank && !gw::is_blank(piece)) blank = false;
+  });
+  return blank;
 }
 
 }  // namespace
@@ -187,6 +200,7 @@ TextArea::TextArea(Commands& commands, Dialogs& dialogs, const ConfigManager& co
 
 
 void TextArea::bind_commands() {
+  commands_.bind(CommandId::CopyOutput, [this] { copy_output(); });
   commands_.bind(CommandId::Live, [this] { live_switch_->toggle(); });
   commands_.bind(CommandId::Diff, [this] { set_diff_shown(!diff_shown()); });
   commands_.bind(CommandId::NextChange, [this] {
@@ -272,6 +286,25 @@ void TextArea::compare_texts() {
         announce_diff_ = false;
         diff_view_->set_model(std::move(model));
       });
+}
+
+void TextArea::copy_output() {
+  const TextStore output = output_->store();
+  if (is_blank_text(output)) {
+    emit message(tr("No output to copy"));
+    return;
+  }
+  const auto put = [this](const QString& text) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setText(text);
+    emit message(tr("Output copied to clipboard"));
+  };
+  if (output.size() < static_cast<std::size_t>(TextBox::kBackgroundChars)) {
+    put(to_qstring(to_external_utf8(output.text())));
+    return;
+  }
+  run_in_background(this, [output] { return to_qstring(to_external_utf8(TextStore::Flat(output).text())); }, put);
 }
 
 }  // namespace gw::app

@@ -47,6 +47,8 @@ class TextArea : public QFrame {
   ComparePane* compare_pane() const { return compare_pane_; }
   DiffView* diff_view() const { return diff_view_; }
 
+  // Puts the output on the clipboard (a big one converted beside the window).
+  void copy_output();
   // Shows the changes from the input to the output in place of the output
   // box, or the output box again.
   void set_diff_shown(bool shown);

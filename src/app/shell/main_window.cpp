@@ -5,25 +5,17 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QCloseEvent>
-#include <QDialog>
-#include <QDialogButtonBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGuiApplication>
-#include <QHBoxLayout>
-#include <QHeaderView>
-#include <QLabel>
 #include <QFile>
 #include <QMenu>
 #include <QSignalBlocker>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QScreen>
-#include <QStackedWidget>
-#include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
@@ -41,7 +33,6 @@
 #include "app/panels/recipe_editor.hpp"
 #include "app/panels/sidebar.hpp"
 #include "app/panels/text_area.hpp"
-#include "app/shell/about.hpp"
 #include "app/shell/appearance.hpp"
 #include "app/shell/command_palette.hpp"
 #include "app/shell/commands.hpp"
@@ -51,7 +42,6 @@
 #include "app/widgets/app_icon.hpp"
 #include "app/widgets/text_box.hpp"
 #include "app/widgets/toggle_switch.hpp"
-#include "app/widgets/toolbar.hpp"
 #include "app/widgets/widgets.hpp"
 #include "app/workspace/background.hpp"
 #include "app/workspace/file_actions.hpp"
@@ -62,7 +52,6 @@
 #include "app/workspace/task_controller.hpp"
 #include "app/workspace/text_document.hpp"
 #include "core/operations/catalogue.hpp"
-#include "core/operations/cycle.hpp"
 #include "core/files/file_utils.hpp"
 #include "core/formats/json.hpp"
 #include "core/text/text.hpp"
@@ -79,14 +68,6 @@ QStringList local_files(const QMimeData* data) {
   for (const QUrl& url : data->urls())
     if (url.isLocalFile()) files << url.toLocalFile();
   return files;
-}
-
-bool is_blank_text(const TextStore& store) {
-  bool blank = true;
-  store.visit(0, store.size(), [&](std::string_view piece) {
-    if (blank && !gw::is_blank(piece)) blank = false;
-  });
-  return blank;
 }
 
 }  // namespace
@@ -309,7 +290,6 @@ void MainWindow::bind_commands() {
   bind(CommandId::Save, &MainWindow::save_file);
   bind(CommandId::SaveAs, &MainWindow::save_file_as);
   bind(CommandId::Clear, &MainWindow::clear_text);
-  bind(CommandId::CopyOutput, &MainWindow::copy_output);
   bind(CommandId::ToInput, &MainWindow::output_to_input);
   bind(CommandId::FindOperation, &MainWindow::open_palette);
   bind(CommandId::Recipe, &MainWindow::toggle_recipe_area);
@@ -437,25 +417,7 @@ void MainWindow::clear_text() { files_->clear(); }
 const std::optional<QString>& MainWindow::current_file() const { return files_->current_file(); }
 bool MainWindow::text_modified() const { return files_->modified(); }
 const Recipe& MainWindow::recipe() const { return recipe_->recipe(); }
-
-void MainWindow::copy_output() {
-  const TextStore output = output_->store();
-  if (is_blank_text(output)) {
-    update_status(tr("No output to copy"));
-    return;
-  }
-  const auto put = [this](const QString& text) {
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    clipboard->clear();
-    clipboard->setText(text);
-    update_status(tr("Output copied to clipboard"));
-  };
-  if (output.size() < static_cast<std::size_t>(TextBox::kBackgroundChars)) {
-    put(to_qstring(to_external_utf8(output.text())));
-    return;
-  }
-  run_in_background(this, [output] { return to_qstring(to_external_utf8(TextStore::Flat(output).text())); }, put);
-}
+void MainWindow::copy_output() { text_area_->copy_output(); }
 
 void MainWindow::assume_theme(const std::string& theme) {
   config_->assume("theme", theme);
