@@ -1752,6 +1752,10 @@ Glyphwise Tools must close. Save your texts first?</source>
         <source>Not closed: the changes are not saved</source>
         <translation>لم تُغلق: التغييرات غير محفوظة</translation>
     </message>
+    <message>
+        <source> (%1 more dropped; only the first is opened)</source>
+        <translation> (أُفلت %1 غيره؛ يُفتح الأول فقط)</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::FileForms</name>
@@ -1944,6 +1948,25 @@ Glyphwise Tools must close. Save your texts first?</source>
     </message>
 </context>
 <context>
+    <name>gw::app::KeptWork</name>
+    <message>
+        <source>The texts, the operation and the recipe will come back at the next start</source>
+        <translation>ستعود النصوص والعملية والوصفة عند التشغيل التالي</translation>
+    </message>
+    <message>
+        <source>The texts will not be kept at close</source>
+        <translation>لن تُحفظ النصوص عند الإغلاق</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user.</source>
+        <translation>%1 يخص مستخدمًا آخر.</translation>
+    </message>
+    <message>
+        <source>The texts were not brought back: %1</source>
+        <translation>لم تُستعد النصوص: %1</translation>
+    </message>
+</context>
+<context>
     <name>gw::app::LivePreview</name>
     <message>
         <source>Live paused: %1 — press Process</source>
@@ -1971,14 +1994,6 @@ Glyphwise Tools must close. Save your texts first?</source>
     <message>
         <source>%1 was not opened: other work is running</source>
         <translation>لم يُفتح %1: هناك عمل آخر جارٍ</translation>
-    </message>
-    <message>
-        <source>The texts, the operation and the recipe will come back at the next start</source>
-        <translation>ستعود النصوص والعملية والوصفة عند التشغيل التالي</translation>
-    </message>
-    <message>
-        <source>The texts will not be kept at close</source>
-        <translation>لن تُحفظ النصوص عند الإغلاق</translation>
     </message>
     <message>
         <source>Pasting</source>
@@ -2025,10 +2040,6 @@ Glyphwise Tools must close. Save your texts first?</source>
         <translation>نُقلت المخرجات إلى الإدخال</translation>
     </message>
     <message>
-        <source> (%1 more dropped; only the first is opened)</source>
-        <translation> (أُفلت %1 غيره؛ يُفتح الأول فقط)</translation>
-    </message>
-    <message>
         <source>Closing once the save is done</source>
         <translation>سيُغلق بعد انتهاء الحفظ</translation>
     </message>
@@ -2039,10 +2050,6 @@ Glyphwise Tools must close. Save your texts first?</source>
     <message>
         <source>%1 belongs to another user.</source>
         <translation>%1 يخص مستخدمًا آخر.</translation>
-    </message>
-    <message>
-        <source>The texts were not brought back: %1</source>
-        <translation>لم تُستعد النصوص: %1</translation>
     </message>
     <message>
         <source>%1 can&apos;t be read.</source>

@@ -1736,6 +1736,10 @@ Glyphwise Tools muss beendet werden. Vorher Ihre Texte speichern?</translation>
         <source>Not closed: the changes are not saved</source>
         <translation>Nicht geschlossen: die Änderungen sind nicht gespeichert</translation>
     </message>
+    <message>
+        <source> (%1 more dropped; only the first is opened)</source>
+        <translation> (%1 weitere abgelegt; nur die erste wird geöffnet)</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::FileForms</name>
@@ -1928,6 +1932,25 @@ Glyphwise Tools muss beendet werden. Vorher Ihre Texte speichern?</translation>
     </message>
 </context>
 <context>
+    <name>gw::app::KeptWork</name>
+    <message>
+        <source>The texts, the operation and the recipe will come back at the next start</source>
+        <translation>Die Texte, die Operation und das Rezept kommen beim nächsten Start wieder</translation>
+    </message>
+    <message>
+        <source>The texts will not be kept at close</source>
+        <translation>Die Texte werden beim Schließen nicht aufbewahrt</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user.</source>
+        <translation>%1 gehört einem anderen Benutzer.</translation>
+    </message>
+    <message>
+        <source>The texts were not brought back: %1</source>
+        <translation>Die Texte wurden nicht wiederhergestellt: %1</translation>
+    </message>
+</context>
+<context>
     <name>gw::app::LivePreview</name>
     <message>
         <source>Live paused: %1 — press Process</source>
@@ -1955,14 +1978,6 @@ Glyphwise Tools muss beendet werden. Vorher Ihre Texte speichern?</translation>
     <message>
         <source>%1 was not opened: other work is running</source>
         <translation>%1 wurde nicht geöffnet: eine andere Arbeit läuft</translation>
-    </message>
-    <message>
-        <source>The texts, the operation and the recipe will come back at the next start</source>
-        <translation>Die Texte, die Operation und das Rezept kommen beim nächsten Start wieder</translation>
-    </message>
-    <message>
-        <source>The texts will not be kept at close</source>
-        <translation>Die Texte werden beim Schließen nicht aufbewahrt</translation>
     </message>
     <message>
         <source>Pasting</source>
@@ -2009,10 +2024,6 @@ Glyphwise Tools muss beendet werden. Vorher Ihre Texte speichern?</translation>
         <translation>Ausgabe in die Eingabe verschoben</translation>
     </message>
     <message>
-        <source> (%1 more dropped; only the first is opened)</source>
-        <translation> (%1 weitere abgelegt; nur die erste wird geöffnet)</translation>
-    </message>
-    <message>
         <source>Closing once the save is done</source>
         <translation>Wird nach dem Speichern geschlossen</translation>
     </message>
@@ -2023,10 +2034,6 @@ Glyphwise Tools muss beendet werden. Vorher Ihre Texte speichern?</translation>
     <message>
         <source>%1 belongs to another user.</source>
         <translation>%1 gehört einem anderen Benutzer.</translation>
-    </message>
-    <message>
-        <source>The texts were not brought back: %1</source>
-        <translation>Die Texte wurden nicht wiederhergestellt: %1</translation>
     </message>
     <message>
         <source>%1 can&apos;t be read.</source>

@@ -1736,6 +1736,10 @@ Glyphwise Tools debe cerrarse. ¿Guardar antes sus textos?</translation>
         <source>Not closed: the changes are not saved</source>
         <translation>No se cerró: los cambios no están guardados</translation>
     </message>
+    <message>
+        <source> (%1 more dropped; only the first is opened)</source>
+        <translation> (%1 más soltados; solo se abre el primero)</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::FileForms</name>
@@ -1928,6 +1932,25 @@ Glyphwise Tools debe cerrarse. ¿Guardar antes sus textos?</translation>
     </message>
 </context>
 <context>
+    <name>gw::app::KeptWork</name>
+    <message>
+        <source>The texts, the operation and the recipe will come back at the next start</source>
+        <translation>Los textos, la operación y la receta volverán en el próximo inicio</translation>
+    </message>
+    <message>
+        <source>The texts will not be kept at close</source>
+        <translation>Los textos no se conservarán al cerrar</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user.</source>
+        <translation>%1 pertenece a otro usuario.</translation>
+    </message>
+    <message>
+        <source>The texts were not brought back: %1</source>
+        <translation>Los textos no se restauraron: %1</translation>
+    </message>
+</context>
+<context>
     <name>gw::app::LivePreview</name>
     <message>
         <source>Live paused: %1 — press Process</source>
@@ -1955,14 +1978,6 @@ Glyphwise Tools debe cerrarse. ¿Guardar antes sus textos?</translation>
     <message>
         <source>%1 was not opened: other work is running</source>
         <translation>%1 no se abrió: hay otro trabajo en curso</translation>
-    </message>
-    <message>
-        <source>The texts, the operation and the recipe will come back at the next start</source>
-        <translation>Los textos, la operación y la receta volverán en el próximo inicio</translation>
-    </message>
-    <message>
-        <source>The texts will not be kept at close</source>
-        <translation>Los textos no se conservarán al cerrar</translation>
     </message>
     <message>
         <source>Pasting</source>
@@ -2009,10 +2024,6 @@ Glyphwise Tools debe cerrarse. ¿Guardar antes sus textos?</translation>
         <translation>Salida movida a la entrada</translation>
     </message>
     <message>
-        <source> (%1 more dropped; only the first is opened)</source>
-        <translation> (%1 más soltados; solo se abre el primero)</translation>
-    </message>
-    <message>
         <source>Closing once the save is done</source>
         <translation>Se cerrará al terminar de guardar</translation>
     </message>
@@ -2023,10 +2034,6 @@ Glyphwise Tools debe cerrarse. ¿Guardar antes sus textos?</translation>
     <message>
         <source>%1 belongs to another user.</source>
         <translation>%1 pertenece a otro usuario.</translation>
-    </message>
-    <message>
-        <source>The texts were not brought back: %1</source>
-        <translation>Los textos no se restauraron: %1</translation>
     </message>
     <message>
         <source>%1 can&apos;t be read.</source>

@@ -1736,6 +1736,10 @@ Glyphwise Tools doit se fermer. Enregistrer vos textes d’abord ?</translation>
         <source>Not closed: the changes are not saved</source>
         <translation>Non fermé : les modifications ne sont pas enregistrées</translation>
     </message>
+    <message>
+        <source> (%1 more dropped; only the first is opened)</source>
+        <translation> (%1 autres déposés ; seul le premier est ouvert)</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::FileForms</name>
@@ -1928,6 +1932,25 @@ Glyphwise Tools doit se fermer. Enregistrer vos textes d’abord ?</translation>
     </message>
 </context>
 <context>
+    <name>gw::app::KeptWork</name>
+    <message>
+        <source>The texts, the operation and the recipe will come back at the next start</source>
+        <translation>Les textes, l’opération et la recette reviendront au prochain démarrage</translation>
+    </message>
+    <message>
+        <source>The texts will not be kept at close</source>
+        <translation>Les textes ne seront pas conservés à la fermeture</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user.</source>
+        <translation>%1 appartient à un autre utilisateur.</translation>
+    </message>
+    <message>
+        <source>The texts were not brought back: %1</source>
+        <translation>Les textes n’ont pas été restaurés : %1</translation>
+    </message>
+</context>
+<context>
     <name>gw::app::LivePreview</name>
     <message>
         <source>Live paused: %1 — press Process</source>
@@ -1955,14 +1978,6 @@ Glyphwise Tools doit se fermer. Enregistrer vos textes d’abord ?</translation>
     <message>
         <source>%1 was not opened: other work is running</source>
         <translation>%1 n’a pas été ouvert : un autre travail est en cours</translation>
-    </message>
-    <message>
-        <source>The texts, the operation and the recipe will come back at the next start</source>
-        <translation>Les textes, l’opération et la recette reviendront au prochain démarrage</translation>
-    </message>
-    <message>
-        <source>The texts will not be kept at close</source>
-        <translation>Les textes ne seront pas conservés à la fermeture</translation>
     </message>
     <message>
         <source>Pasting</source>
@@ -2009,10 +2024,6 @@ Glyphwise Tools doit se fermer. Enregistrer vos textes d’abord ?</translation>
         <translation>Sortie déplacée vers l’entrée</translation>
     </message>
     <message>
-        <source> (%1 more dropped; only the first is opened)</source>
-        <translation> (%1 autres déposés ; seul le premier est ouvert)</translation>
-    </message>
-    <message>
         <source>Closing once the save is done</source>
         <translation>Fermeture après l’enregistrement</translation>
     </message>
@@ -2023,10 +2034,6 @@ Glyphwise Tools doit se fermer. Enregistrer vos textes d’abord ?</translation>
     <message>
         <source>%1 belongs to another user.</source>
         <translation>%1 appartient à un autre utilisateur.</translation>
-    </message>
-    <message>
-        <source>The texts were not brought back: %1</source>
-        <translation>Les textes n’ont pas été restaurés : %1</translation>
     </message>
     <message>
         <source>%1 can&apos;t be read.</source>

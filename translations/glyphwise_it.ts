@@ -1736,6 +1736,10 @@ Glyphwise Tools deve chiudersi. Salvare prima i testi?</translation>
         <source>Not closed: the changes are not saved</source>
         <translation>Non chiuso: le modifiche non sono salvate</translation>
     </message>
+    <message>
+        <source> (%1 more dropped; only the first is opened)</source>
+        <translation> (altri %1 rilasciati; si apre solo il primo)</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::FileForms</name>
@@ -1928,6 +1932,25 @@ Glyphwise Tools deve chiudersi. Salvare prima i testi?</translation>
     </message>
 </context>
 <context>
+    <name>gw::app::KeptWork</name>
+    <message>
+        <source>The texts, the operation and the recipe will come back at the next start</source>
+        <translation>I testi, l’operazione e la ricetta torneranno al prossimo avvio</translation>
+    </message>
+    <message>
+        <source>The texts will not be kept at close</source>
+        <translation>I testi non verranno conservati alla chiusura</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user.</source>
+        <translation>%1 appartiene a un altro utente.</translation>
+    </message>
+    <message>
+        <source>The texts were not brought back: %1</source>
+        <translation>I testi non sono stati ripristinati: %1</translation>
+    </message>
+</context>
+<context>
     <name>gw::app::LivePreview</name>
     <message>
         <source>Live paused: %1 — press Process</source>
@@ -1955,14 +1978,6 @@ Glyphwise Tools deve chiudersi. Salvare prima i testi?</translation>
     <message>
         <source>%1 was not opened: other work is running</source>
         <translation>%1 non è stato aperto: è in corso un altro lavoro</translation>
-    </message>
-    <message>
-        <source>The texts, the operation and the recipe will come back at the next start</source>
-        <translation>I testi, l’operazione e la ricetta torneranno al prossimo avvio</translation>
-    </message>
-    <message>
-        <source>The texts will not be kept at close</source>
-        <translation>I testi non verranno conservati alla chiusura</translation>
     </message>
     <message>
         <source>Pasting</source>
@@ -2009,10 +2024,6 @@ Glyphwise Tools deve chiudersi. Salvare prima i testi?</translation>
         <translation>Output spostato nell’input</translation>
     </message>
     <message>
-        <source> (%1 more dropped; only the first is opened)</source>
-        <translation> (altri %1 rilasciati; si apre solo il primo)</translation>
-    </message>
-    <message>
         <source>Closing once the save is done</source>
         <translation>Chiusura al termine del salvataggio</translation>
     </message>
@@ -2023,10 +2034,6 @@ Glyphwise Tools deve chiudersi. Salvare prima i testi?</translation>
     <message>
         <source>%1 belongs to another user.</source>
         <translation>%1 appartiene a un altro utente.</translation>
-    </message>
-    <message>
-        <source>The texts were not brought back: %1</source>
-        <translation>I testi non sono stati ripristinati: %1</translation>
     </message>
     <message>
         <source>%1 can&apos;t be read.</source>

@@ -1732,6 +1732,10 @@ Glyphwise Tools を終了する必要があります。先にテキストを保�
         <source>Not closed: the changes are not saved</source>
         <translation>閉じませんでした: 変更が保存されていません</translation>
     </message>
+    <message>
+        <source> (%1 more dropped; only the first is opened)</source>
+        <translation> (ほかに %1 件ドロップされました。最初のファイルだけを開きます)</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::FileForms</name>
@@ -1924,6 +1928,25 @@ Glyphwise Tools を終了する必要があります。先にテキストを保�
     </message>
 </context>
 <context>
+    <name>gw::app::KeptWork</name>
+    <message>
+        <source>The texts, the operation and the recipe will come back at the next start</source>
+        <translation>テキスト、操作、レシピは次回の起動時に復元されます</translation>
+    </message>
+    <message>
+        <source>The texts will not be kept at close</source>
+        <translation>終了時にテキストは保持されません</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user.</source>
+        <translation>%1 は別のユーザーのものです。</translation>
+    </message>
+    <message>
+        <source>The texts were not brought back: %1</source>
+        <translation>テキストは復元されませんでした: %1</translation>
+    </message>
+</context>
+<context>
     <name>gw::app::LivePreview</name>
     <message>
         <source>Live paused: %1 — press Process</source>
@@ -1951,14 +1974,6 @@ Glyphwise Tools を終了する必要があります。先にテキストを保�
     <message>
         <source>%1 was not opened: other work is running</source>
         <translation>%1 は開かれませんでした: 別の処理が実行中です</translation>
-    </message>
-    <message>
-        <source>The texts, the operation and the recipe will come back at the next start</source>
-        <translation>テキスト、操作、レシピは次回の起動時に復元されます</translation>
-    </message>
-    <message>
-        <source>The texts will not be kept at close</source>
-        <translation>終了時にテキストは保持されません</translation>
     </message>
     <message>
         <source>Pasting</source>
@@ -2005,10 +2020,6 @@ Glyphwise Tools を終了する必要があります。先にテキストを保�
         <translation>出力を入力に移しました</translation>
     </message>
     <message>
-        <source> (%1 more dropped; only the first is opened)</source>
-        <translation> (ほかに %1 件ドロップされました。最初のファイルだけを開きます)</translation>
-    </message>
-    <message>
         <source>Closing once the save is done</source>
         <translation>保存が終わると閉じます</translation>
     </message>
@@ -2019,10 +2030,6 @@ Glyphwise Tools を終了する必要があります。先にテキストを保�
     <message>
         <source>%1 belongs to another user.</source>
         <translation>%1 は別のユーザーのものです。</translation>
-    </message>
-    <message>
-        <source>The texts were not brought back: %1</source>
-        <translation>テキストは復元されませんでした: %1</translation>
     </message>
     <message>
         <source>%1 can&apos;t be read.</source>

@@ -1736,6 +1736,10 @@ O Glyphwise Tools precisa fechar. Salvar seus textos antes?</translation>
         <source>Not closed: the changes are not saved</source>
         <translation>Não fechado: as alterações não estão salvas</translation>
     </message>
+    <message>
+        <source> (%1 more dropped; only the first is opened)</source>
+        <translation> (mais %1 soltos; só o primeiro é aberto)</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::FileForms</name>
@@ -1928,6 +1932,25 @@ O Glyphwise Tools precisa fechar. Salvar seus textos antes?</translation>
     </message>
 </context>
 <context>
+    <name>gw::app::KeptWork</name>
+    <message>
+        <source>The texts, the operation and the recipe will come back at the next start</source>
+        <translation>Os textos, a operação e a receita voltarão na próxima inicialização</translation>
+    </message>
+    <message>
+        <source>The texts will not be kept at close</source>
+        <translation>Os textos não serão mantidos ao fechar</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user.</source>
+        <translation>%1 pertence a outro usuário.</translation>
+    </message>
+    <message>
+        <source>The texts were not brought back: %1</source>
+        <translation>Os textos não foram restaurados: %1</translation>
+    </message>
+</context>
+<context>
     <name>gw::app::LivePreview</name>
     <message>
         <source>Live paused: %1 — press Process</source>
@@ -1955,14 +1978,6 @@ O Glyphwise Tools precisa fechar. Salvar seus textos antes?</translation>
     <message>
         <source>%1 was not opened: other work is running</source>
         <translation>%1 não foi aberto: outro trabalho está em andamento</translation>
-    </message>
-    <message>
-        <source>The texts, the operation and the recipe will come back at the next start</source>
-        <translation>Os textos, a operação e a receita voltarão na próxima inicialização</translation>
-    </message>
-    <message>
-        <source>The texts will not be kept at close</source>
-        <translation>Os textos não serão mantidos ao fechar</translation>
     </message>
     <message>
         <source>Pasting</source>
@@ -2009,10 +2024,6 @@ O Glyphwise Tools precisa fechar. Salvar seus textos antes?</translation>
         <translation>Saída movida para a entrada</translation>
     </message>
     <message>
-        <source> (%1 more dropped; only the first is opened)</source>
-        <translation> (mais %1 soltos; só o primeiro é aberto)</translation>
-    </message>
-    <message>
         <source>Closing once the save is done</source>
         <translation>Fechando quando terminar de salvar</translation>
     </message>
@@ -2023,10 +2034,6 @@ O Glyphwise Tools precisa fechar. Salvar seus textos antes?</translation>
     <message>
         <source>%1 belongs to another user.</source>
         <translation>%1 pertence a outro usuário.</translation>
-    </message>
-    <message>
-        <source>The texts were not brought back: %1</source>
-        <translation>Os textos não foram restaurados: %1</translation>
     </message>
     <message>
         <source>%1 can&apos;t be read.</source>

@@ -1740,6 +1740,10 @@ Glyphwise Tools должен закрыться. Сначала сохранит
         <source>Not closed: the changes are not saved</source>
         <translation>Не закрыто: изменения не сохранены</translation>
     </message>
+    <message>
+        <source> (%1 more dropped; only the first is opened)</source>
+        <translation> (перетащено ещё %1; открыт только первый)</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::FileForms</name>
@@ -1932,6 +1936,25 @@ Glyphwise Tools должен закрыться. Сначала сохранит
     </message>
 </context>
 <context>
+    <name>gw::app::KeptWork</name>
+    <message>
+        <source>The texts, the operation and the recipe will come back at the next start</source>
+        <translation>Тексты, операция и рецепт вернутся при следующем запуске</translation>
+    </message>
+    <message>
+        <source>The texts will not be kept at close</source>
+        <translation>Тексты не будут сохранены при закрытии</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user.</source>
+        <translation>%1 принадлежит другому пользователю.</translation>
+    </message>
+    <message>
+        <source>The texts were not brought back: %1</source>
+        <translation>Тексты не восстановлены: %1</translation>
+    </message>
+</context>
+<context>
     <name>gw::app::LivePreview</name>
     <message>
         <source>Live paused: %1 — press Process</source>
@@ -1959,14 +1982,6 @@ Glyphwise Tools должен закрыться. Сначала сохранит
     <message>
         <source>%1 was not opened: other work is running</source>
         <translation>%1 не открыт: выполняется другая работа</translation>
-    </message>
-    <message>
-        <source>The texts, the operation and the recipe will come back at the next start</source>
-        <translation>Тексты, операция и рецепт вернутся при следующем запуске</translation>
-    </message>
-    <message>
-        <source>The texts will not be kept at close</source>
-        <translation>Тексты не будут сохранены при закрытии</translation>
     </message>
     <message>
         <source>Pasting</source>
@@ -2013,10 +2028,6 @@ Glyphwise Tools должен закрыться. Сначала сохранит
         <translation>Результат перенесён во ввод</translation>
     </message>
     <message>
-        <source> (%1 more dropped; only the first is opened)</source>
-        <translation> (перетащено ещё %1; открыт только первый)</translation>
-    </message>
-    <message>
         <source>Closing once the save is done</source>
         <translation>Окно закроется после сохранения</translation>
     </message>
@@ -2027,10 +2038,6 @@ Glyphwise Tools должен закрыться. Сначала сохранит
     <message>
         <source>%1 belongs to another user.</source>
         <translation>%1 принадлежит другому пользователю.</translation>
-    </message>
-    <message>
-        <source>The texts were not brought back: %1</source>
-        <translation>Тексты не восстановлены: %1</translation>
     </message>
     <message>
         <source>%1 can&apos;t be read.</source>

@@ -1732,6 +1732,10 @@ Glyphwise Tools 必须关闭。要先保存文本吗？</translation>
         <source>Not closed: the changes are not saved</source>
         <translation>未关闭：更改尚未保存</translation>
     </message>
+    <message>
+        <source> (%1 more dropped; only the first is opened)</source>
+        <translation>（另拖入 %1 个；只打开第一个）</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::FileForms</name>
@@ -1924,6 +1928,25 @@ Glyphwise Tools 必须关闭。要先保存文本吗？</translation>
     </message>
 </context>
 <context>
+    <name>gw::app::KeptWork</name>
+    <message>
+        <source>The texts, the operation and the recipe will come back at the next start</source>
+        <translation>文本、操作和配方将在下次启动时恢复</translation>
+    </message>
+    <message>
+        <source>The texts will not be kept at close</source>
+        <translation>关闭时不保留文本</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user.</source>
+        <translation>%1 属于其他用户。</translation>
+    </message>
+    <message>
+        <source>The texts were not brought back: %1</source>
+        <translation>未恢复文本：%1</translation>
+    </message>
+</context>
+<context>
     <name>gw::app::LivePreview</name>
     <message>
         <source>Live paused: %1 — press Process</source>
@@ -1951,14 +1974,6 @@ Glyphwise Tools 必须关闭。要先保存文本吗？</translation>
     <message>
         <source>%1 was not opened: other work is running</source>
         <translation>未打开 %1：另有工作正在进行</translation>
-    </message>
-    <message>
-        <source>The texts, the operation and the recipe will come back at the next start</source>
-        <translation>文本、操作和配方将在下次启动时恢复</translation>
-    </message>
-    <message>
-        <source>The texts will not be kept at close</source>
-        <translation>关闭时不保留文本</translation>
     </message>
     <message>
         <source>Pasting</source>
@@ -2005,10 +2020,6 @@ Glyphwise Tools 必须关闭。要先保存文本吗？</translation>
         <translation>输出已移到输入</translation>
     </message>
     <message>
-        <source> (%1 more dropped; only the first is opened)</source>
-        <translation>（另拖入 %1 个；只打开第一个）</translation>
-    </message>
-    <message>
         <source>Closing once the save is done</source>
         <translation>保存完成后关闭</translation>
     </message>
@@ -2019,10 +2030,6 @@ Glyphwise Tools 必须关闭。要先保存文本吗？</translation>
     <message>
         <source>%1 belongs to another user.</source>
         <translation>%1 属于其他用户。</translation>
-    </message>
-    <message>
-        <source>The texts were not brought back: %1</source>
-        <translation>未恢复文本：%1</translation>
     </message>
     <message>
         <source>%1 can&apos;t be read.</source>

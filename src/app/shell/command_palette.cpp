@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/shell/commands.hpp"
 #include "app/shell/translation.hpp"
 #include "app/widgets/qt_text.hpp"
 #include "core/operations/search.hpp"
@@ -157,6 +158,14 @@ bool CommandPalette::eventFilter(QObject* watched, QEvent* event) {
     hide();
   }
   return QFrame::eventFilter(watched, event);
+}
+
+void CommandPalette::offer_commands(const Commands& commands) {
+  std::vector<std::pair<QString, QAction*>> offered;
+  for (const Command& c : command_table())
+    if (QAction* a = commands.action(c.id); a != nullptr && c.id != CommandId::FindOperation)
+      offered.emplace_back(spoken_name(c), a);
+  set_commands(std::move(offered));
 }
 
 }  // namespace gw::app

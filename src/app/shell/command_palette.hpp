@@ -17,6 +17,8 @@ class QListWidget;
 
 namespace gw::app {
 
+class Commands;
+
 class CommandPalette : public QFrame {
   Q_OBJECT
 
@@ -32,6 +34,8 @@ class CommandPalette : public QFrame {
   // The window's commands it offers too: each a name and its action (a
   // disabled one is not offered).
   void set_commands(std::vector<std::pair<QString, QAction*>> commands) { commands_ = std::move(commands); }
+  // Every bound command of `commands` but the one that opens the palette.
+  void offer_commands(const Commands& commands);
 
   // The operation names listed, in order.
   std::vector<std::string> listed() const;

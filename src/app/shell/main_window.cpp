@@ -13,16 +13,12 @@
 #include <QFile>
 #include <QMenu>
 #include <QSignalBlocker>
-#include <QMimeData>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTimer>
 #include <QToolButton>
-#include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <cstdio>
-#include <filesystem>
 
 #include "app/panels/compare_pane.hpp"
 #include "app/panels/diff_view.hpp"
@@ -46,9 +42,9 @@
 #include "app/workspace/background.hpp"
 #include "app/workspace/file_actions.hpp"
 #include "app/workspace/file_forms.hpp"
+#include "app/workspace/kept_work.hpp"
 #include "app/workspace/live_preview.hpp"
 #include "app/workspace/processor.hpp"
-#include "app/workspace/session.hpp"
 #include "app/workspace/task_controller.hpp"
 #include "app/workspace/text_document.hpp"
 #include "core/operations/catalogue.hpp"
@@ -58,19 +54,6 @@
 #include "core/text/text_store.hpp"
 
 namespace gw::app {
-
-namespace {
-
-// Local files among dropped URLs, in their order.
-QStringList local_files(const QMimeData* data) {
-  QStringList files;
-  if (data == nullptr || !data->hasUrls()) return files;
-  for (const QUrl& url : data->urls())
-    if (url.isLocalFile()) files << url.toLocalFile();
-  return files;
-}
-
-}  // namespace
 
 MainWindow::MainWindow(Dialogs& dialogs, std::string config_file)
     : dialogs_(dialogs),
@@ -192,27 +175,16 @@ MainWindow::MainWindow(Dialogs& dialogs, std::string config_file)
   live_->set_enabled(text_area_->live_switch()->isChecked());
   connect(processor_, &Processor::starting, live_, &LivePreview::stop);
   palette_ = new CommandPalette(this);
-  std::vector<std::pair<QString, QAction*>> offered;
-  for (const Command& c : command_table())
-    if (QAction* a = commands_->action(c.id); a != nullptr && c.id != CommandId::FindOperation)
-      offered.emplace_back(spoken_name(c), a);
-  palette_->set_commands(std::move(offered));
+  palette_->offer_commands(*commands_);
   setAcceptDrops(true);
 
   connect(sidebar_, &Sidebar::category_clicked, this, [this](const std::string& key) { show_category(key); });
   connect(sidebar_, &Sidebar::theme_toggled, this, [this] { toggle_theme(); });
-  const json::Value restore = config_->get(ConfigManager::kRestoreTexts);
-  sidebar_->restore_switch()->setChecked(restore.is_bool() && restore.as_bool());
-  connect(sidebar_->restore_switch(), &ToggleSwitch::toggled, this, [this](bool on) {
-    config_->set(ConfigManager::kRestoreTexts, json::Value(on));
-    if (!on) {
-      // Nothing stays behind once the user says no.
-      std::error_code ignored;
-      std::filesystem::remove(session_file(config_->config_file()), ignored);
-    }
-    update_status(on ? tr("The texts, the operation and the recipe will come back at the next start")
-                     : tr("The texts will not be kept at close"));
-  });
+  kept_ = new KeptWork(*config_, *sidebar_->restore_switch(),
+                       {*input_, *output_, *files_, *options_, *recipe_,
+                        [this](std::string_view operation) { go_to_operation(operation); }},
+                       this);
+  connect(kept_, &KeptWork::message, this, &MainWindow::update_status);
   connect(options_, &OptionsArea::operation_chosen, this, [this] { update_tab_order(); });
   connect(palette_, &CommandPalette::chosen, this, [this](const QString& name) { go_to_operation(from_qstring(name)); });
   connect(recipe_, &RecipeEditor::step_selected, this, [this](const RecipeStep& step) {
@@ -471,13 +443,7 @@ void MainWindow::set_diff_shown(bool shown) { text_area_->set_diff_shown(shown);
 
 void MainWindow::open_recipe_file(const QString& path) { recipe_->open_recipe_file(path); }
 
-void MainWindow::open_dropped(const QStringList& paths) {
-  if (paths.isEmpty() || tasks_->busy()) return;
-  files_->open_path(paths.front(), paths.size() > 1 ? tr(" (%1 more dropped; only the first is opened)")
-                                                          .arg(paths.size() - 1)
-                                                    : QString(),
-                     std::nullopt, FileActions::Arrival::FromOutside);
-}
+void MainWindow::open_dropped(const QStringList& paths) { files_->open_dropped(paths); }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
   if (!local_files(event->mimeData()).isEmpty() && !tasks_->busy()) {
@@ -560,6 +526,9 @@ void MainWindow::fit_options_area() {
 
 // ---------------------------------------------------------------- closing
 
+void MainWindow::keep_session() { kept_->keep(); }
+void MainWindow::restore_session() { kept_->restore(); }
+
 bool MainWindow::on_closing() {
   // A question of this handler is open (the window manager asked again
   // meanwhile): the first request answers.
@@ -586,49 +555,6 @@ bool MainWindow::on_closing() {
   config_->set("window_size", format_geometry(size(), pos()));
   if (sidebar_->restore_switch()->isChecked()) keep_session();
   return true;
-}
-
-void MainWindow::keep_session() {
-  Session session;
-  const auto kept = [](const TextBox& box) -> std::optional<std::string> {
-    if (box.store().size() > Session::kTextLimit) return std::nullopt;
-    return box.text();
-  };
-  session.input = kept(*input_);
-  if (!session.input && input_->document()->path() && !files_->modified())
-    session.input_file = QFile::encodeName(*input_->document()->path()).toStdString();
-  session.output = kept(*output_);
-  session.operation = options_->operation();
-  session.options = options_->values();
-  session.recipe = recipe_->recipe();
-  if (const auto failure = write_session(session_file(config_->config_file()), session))
-    std::printf("Error keeping the texts: %s\n", failure->c_str());
-}
-
-void MainWindow::restore_session() {
-  const std::string path = session_file(config_->config_file());
-  const SessionRead read = read_session(path);
-  const QString shown_path = QFile::decodeName(QByteArray::fromStdString(path));
-  if (read.not_regular || read.other_owner) {
-    const QString why =
-        read.not_regular ? not_a_file(shown_path, *read.not_regular) : tr("%1 belongs to another user.").arg(shown_path);
-    update_status(tr("The texts were not brought back: %1").arg(why), StatusKind::Warning);
-    return;
-  }
-  const std::optional<Session>& session = read.session;
-  if (!session) return;
-  if (!session->operation.empty() && find_operation(session->operation) != nullptr) {
-    go_to_operation(session->operation);
-    options_->set_values(session->options);
-  }
-  recipe_->set_recipe(session->recipe);
-  if (session->output) output_->set_text(*session->output);
-  if (session->input) {
-    input_->set_text(*session->input);
-    input_->set_cursor_position(0);
-  } else if (session->input_file) {
-    files_->open_path(QFile::decodeName(QByteArray::fromStdString(*session->input_file)));
-  }
 }
 
 void MainWindow::note_settings_passed_over(const std::string& passed_over, ConfigManager::Candidate why) {

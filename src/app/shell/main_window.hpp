@@ -42,6 +42,7 @@ class CommandPalette;
 class ComparePane;
 class DiffView;
 class FindBar;
+class KeptWork;
 class Commands;
 class ErrorSpot;
 class Dialogs;
@@ -188,6 +189,7 @@ class MainWindow : public QWidget {
   LivePreview* live_ = nullptr;
   CommandPalette* palette_ = nullptr;
   FindBar* find_bar_ = nullptr;
+  KeptWork* kept_ = nullptr;
 
   std::vector<std::string> recent_operations_;  // most recent first
   bool closing_ = false;

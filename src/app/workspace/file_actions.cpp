@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
+#include <QMimeData>
+#include <QUrl>
 #include <QWidget>
 
 #if defined(__GLIBC__)
@@ -472,6 +474,22 @@ void FileActions::rescue(const QString& failure) {
       dialogs_.show_error(window_, tr("Error"), to_qstring(to_external_utf8(written.text)));
     }
   }
+}
+
+QStringList local_files(const QMimeData* data) {
+  QStringList files;
+  if (data == nullptr || !data->hasUrls()) return files;
+  for (const QUrl& url : data->urls())
+    if (url.isLocalFile()) files << url.toLocalFile();
+  return files;
+}
+
+void FileActions::open_dropped(const QStringList& paths) {
+  if (paths.isEmpty() || tasks_.busy()) return;
+  open_path(paths.front(), paths.size() > 1 ? tr(" (%1 more dropped; only the first is opened)")
+                                                  .arg(paths.size() - 1)
+                                            : QString(),
+            std::nullopt, Arrival::FromOutside);
 }
 
 }  // namespace gw::app

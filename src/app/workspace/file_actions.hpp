@@ -19,6 +19,7 @@
 #include "core/text/text_store.hpp"
 
 class QMenu;
+class QMimeData;
 class QWidget;
 
 namespace gw {
@@ -49,6 +50,9 @@ class FileActions : public QObject {
   // encoding alone, which Save then keeps.
   void open_path(const QString& path, const QString& note = QString(),
                  std::optional<file_utils::Decoding> decoding = std::nullopt, Arrival arrival = Arrival::Chosen);
+  // Opens the first of dropped or named files as Open does (unless work
+  // runs), saying how many more there were.
+  void open_dropped(const QStringList& paths);
   // Reads the current file again in `decoding`, in place of the input.
   void reopen(const file_utils::Decoding& decoding);
 
@@ -141,5 +145,8 @@ TextRead read_text(const QString& path, const std::optional<file_utils::Decoding
 // What the window says of `path` when the readers refused it for not being
 // a regular file ("… is a folder, not a file.").
 QString not_a_file(const QString& path, file_utils::NotRegular kind);
+
+// The local files among dropped URLs, in their order.
+QStringList local_files(const QMimeData* data);
 
 }  // namespace gw::app
