@@ -148,7 +148,7 @@ void FileActions::open_file() {
 
 bool FileActions::may_replace_input(const QString& path, Arrival arrival) {
   if (!in_.is_modified()) return true;
-  const std::size_t held = input_.store().size();
+  const std::size_t held = in_.store().size();
   // A file chosen here replaces the input as one step Undo takes back; a
   // drop or another start's file may come in the middle of typing.
   if (arrival == Arrival::Chosen && held <= TextBox::kUndoLimit) return true;
@@ -184,7 +184,7 @@ void FileActions::open_path(const QString& path, const QString& note, std::optio
           dialogs_.show_error(window_, tr("Error"), *r.error);
           return;
         }
-        const bool big = input_.store().size() >= kBigText;
+        const bool big = in_.store().size() >= kBigText;
         const QString absolute = QFileInfo(path).absoluteFilePath();
         in_.start_over(std::move(r.text), {input_.cursor_position(), input_.anchor_position()},
                        {absolute, r.form, decoding ? file_utils::keep_form(r.form) : file_utils::WriteForm{}, false});
@@ -271,7 +271,7 @@ bool FileActions::confirm_write(const QString& path, const file_utils::WriteForm
   if (file_utils::is_read_only(file_system_path(path)) &&
       !ask(tr("%1 is read-only. Replace its contents anyway? It stays read-only.").arg(name)))
     return false;
-  if (is_blank_text(output_.store()) &&
+  if (is_blank_text(out_.store()) &&
       !ask(tr("The output box is empty. Replace the contents of %1 with it?").arg(name)))
     return false;
   if (origin && origin->generation != in_.generation() &&
@@ -284,8 +284,8 @@ bool FileActions::confirm_write(const QString& path, const file_utils::WriteForm
 
 bool FileActions::start_write(const QString& path, const file_utils::WriteForm& form, bool save_as) {
   if (!confirm_write(path, form)) return false;
-  const file_utils::WriteForm written_form = as_written(form, output_.store());
-  write_in_background(path, output_.store(), form, [this, path, save_as, form, written_form] {
+  const file_utils::WriteForm written_form = as_written(form, out_.store());
+  write_in_background(path, out_.store(), form, [this, path, save_as, form, written_form] {
     if (in_.opened_form() && in_.opened_form()->replaced > 0 && in_.path() == QFileInfo(path).absoluteFilePath()) {
       // The file holds what the text shows now; the question was asked.
       file_utils::TextForm now = *in_.opened_form();
@@ -334,7 +334,7 @@ bool FileActions::save_input() {
   if (!path || path->isEmpty()) return false;
   // The input goes to a file of its own: the current file stays the one
   // Save writes the output into.
-  write_in_background(*path, input_.store(), {},
+  write_in_background(*path, in_.store(), {},
                       [this, path = *path] { status_.show_message(tr("Input saved: ") + file_name(path)); });
   return true;
 }
@@ -365,7 +365,7 @@ FileActions::Closing FileActions::ask_before_closing() {
 
 void FileActions::clear() {
   if (tasks_.busy()) return;
-  const std::size_t held = std::max(input_.store().size(), output_.store().size());
+  const std::size_t held = std::max(in_.store().size(), out_.store().size());
   if (held > TextBox::kUndoLimit) {
     // A text this big is not kept for Undo: its memory goes back at once.
     // Return keeps the text.
@@ -376,7 +376,7 @@ void FileActions::clear() {
         {tr("C&lear"), tr("&Keep It")}, 1);
     if (answer != 0) return;
   }
-  const bool big = input_.store().size() + output_.store().size() >= kBigText;
+  const bool big = in_.store().size() + out_.store().size() >= kBigText;
   in_.start_over(TextStore(), {input_.cursor_position(), input_.anchor_position()}, {});
   out_.start_over(TextStore(), {output_.cursor_position(), output_.anchor_position()});
   if (big) release_free_memory();
@@ -442,17 +442,17 @@ void FileActions::fill_recent_menu(QMenu* menu) {
 
 void FileActions::rescue(const QString& failure) {
   struct Box {
-    TextBox* box;
+    const TextDocument* text;
     QString answer, title;
     bool saved = false;
   };
-  std::vector<Box> boxes{{&input_, tr("Save &Input…"), tr("Save Input Text")},
-                         {&output_, tr("Save &Output…"), tr("Save Output Text")}};
+  std::vector<Box> boxes{{&in_, tr("Save &Input…"), tr("Save Input Text")},
+                         {&out_, tr("Save &Output…"), tr("Save Output Text")}};
   while (true) {
     QStringList answers;
     std::vector<Box*> offered;
     for (Box& b : boxes) {
-      if (b.saved || b.box->is_empty()) continue;
+      if (b.saved || b.text->store().empty()) continue;
       answers << b.answer;
       offered.push_back(&b);
     }
@@ -467,7 +467,7 @@ void FileActions::rescue(const QString& failure) {
     const std::optional<QString> path = dialogs_.save_filename(window_, b.title, save_filters(), QStringLiteral(".txt"));
     if (!path || path->isEmpty()) continue;
     const file_utils::Result written =
-        file_utils::write_text_file(QFile::encodeName(*path).toStdString(), b.box->text());
+        file_utils::write_text_file(QFile::encodeName(*path).toStdString(), b.text->store().text());
     if (written.success) {
       b.saved = true;
     } else {

@@ -119,6 +119,8 @@ class FileActions : public QObject {
   ConfigManager& config_;
   TaskController& tasks_;
   StatusBar& status_;
+  // The views only for their cursors, which an Undo of Open or Clear puts
+  // back; the texts are the documents'.
   TextBox& input_;
   TextBox& output_;
   // The input's document holds the current file, the form it was opened in
