@@ -2336,7 +2336,7 @@ class WindowTest : public QObject {
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->setText(QStringLiteral("untouched"));
     output_box(w)->set_text("  \n \n");
-    w.copy_output();
+    click(w, "copy_btn");
     QCOMPARE(status(), QStringLiteral("No output to copy"));
     QCOMPARE(clipboard->text(), QStringLiteral("untouched"));
 

@@ -389,7 +389,6 @@ void MainWindow::clear_text() { files_->clear(); }
 const std::optional<QString>& MainWindow::current_file() const { return files_->current_file(); }
 bool MainWindow::text_modified() const { return files_->modified(); }
 const Recipe& MainWindow::recipe() const { return recipe_->recipe(); }
-void MainWindow::copy_output() { text_area_->copy_output(); }
 
 void MainWindow::assume_theme(const std::string& theme) {
   config_->assume("theme", theme);

@@ -82,8 +82,6 @@ class MainWindow : public QWidget {
   enum class Scope { Whole, Selection };
   void process_text(Scope scope = Scope::Whole);
   void run_recipe(Scope scope = Scope::Whole);
-  // Runs `recipe`'s ticked steps on the input into the output box.
-  void run_steps(const Recipe& recipe, Scope scope = Scope::Whole);
 
   // --- Work beside the window (Process, Open, Save), one at a time; while
   // it runs Process turns into Cancel. The diff view's comparisons run
@@ -97,7 +95,6 @@ class MainWindow : public QWidget {
 
   // --- Status bar
   void update_status(const QString& message, StatusKind kind = StatusKind::Info);
-  void on_text_change();
   void set_status_timer(StatusBar::Timer timer);
 
   // --- Actions
@@ -110,14 +107,10 @@ class MainWindow : public QWidget {
   void save_file();
   void save_file_as();
   void clear_text();
-  void copy_output();
   void toggle_theme();
-  void output_to_input();
   void open_palette();
   // Opens the first of dropped or named files as Open File does.
   void open_dropped(const QStringList& paths);
-  // The "Keyboard shortcuts" list (F1).
-  void show_shortcuts();
   void toggle_recipe_area();
   // Shows the changes from the input to the output in place of the output
   // box (compared beside the window, again whenever either changes), or
@@ -132,9 +125,6 @@ class MainWindow : public QWidget {
   // then stored). False when the user chose to stay, or when the save that
   // closing asked for is running: the window closes when it is on disk.
   bool on_closing();
-  // The work kept for the next start, and bringing it back.
-  void keep_session();
-  void restore_session();
   // A failure has escaped and the application must end: offers to save the
   // input and the output, each as it stands, before it does.
   void offer_rescue(const QString& failure);
@@ -159,6 +149,15 @@ class MainWindow : public QWidget {
   void showEvent(QShowEvent* event) override;
 
  private:
+  // Runs `recipe`'s ticked steps on the input into the output box.
+  void run_steps(const Recipe& recipe, Scope scope = Scope::Whole);
+  void on_text_change();
+  void output_to_input();
+  // The "Keyboard shortcuts" list (F1).
+  void show_shortcuts();
+  // The work kept for the next start, and bringing it back.
+  void keep_session();
+  void restore_session();
   void bind_commands();
   void update_tab_order();
   void update_title();
