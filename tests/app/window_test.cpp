@@ -3277,6 +3277,20 @@ class WindowTest : public QObject {
     QCOMPARE(dialogs_->asked[0].answers, (QStringList{QStringLiteral("C&lear"), QStringLiteral("&Keep It")}));
   }
 
+  // Each part binds its own commands: every key of the table reaches
+  // exactly one of the window's actions, none left without a handler and
+  // none taken twice (Qt then calls neither).
+  void every_command_key_is_bound_once() {
+    MainWindow& w = open_window();
+    for (const gw::app::Command& c : gw::app::command_table()) {
+      if (c.keys.isEmpty()) continue;
+      int bound = 0;
+      for (const QAction* a : w.actions())
+        if (a->shortcuts().contains(c.keys.front())) ++bound;
+      QVERIFY2(bound == 1, qPrintable(QStringLiteral("%1: %2 actions").arg(c.keys.front().toString()).arg(bound)));
+    }
+  }
+
   void shortcuts_reach_categories_and_actions() {
     MainWindow& w = open_window();
     QTest::keyClick(&w, Qt::Key_3, Qt::AltModifier);
