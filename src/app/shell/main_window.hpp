@@ -1,8 +1,10 @@
-// MainWindow: the application's only window. It creates its parts and wires
-// them together: the sidebar, the toolbar, the options area, the input and
-// output boxes, the status bar, the recipe editor and the command palette,
-// with the command table behind every button and key, the task controller
-// behind the work that runs beside the window, and the file actions.
+// MainWindow: the application's only window. It lays its parts out and wires
+// them together: the sidebar, the file toolbar, the options area, the text
+// area, the find bar, the status bar, the recipe editor and the command
+// palette, each binding its own commands in the command table, and the
+// workspace behind them: the documents' file actions, the processor, live
+// preview, the task controller and the work kept for the next start. The
+// window's own commands are the few that join several parts.
 #pragma once
 
 #include <QString>
