@@ -1280,7 +1280,7 @@ class WindowTest : public QObject {
     write_bytes(file, "notes");
     w.open_path(file);
     w.wait_until_idle();
-    w.toggle_theme();
+    QTest::mouseClick(find<gw::app::ToggleSwitch>(w, "theme_switch"), Qt::LeftButton);
     QTest::mouseClick(find<gw::app::ToggleSwitch>(w, "live_switch"), Qt::LeftButton);
     QTest::mouseClick(find<gw::app::ToggleSwitch>(w, "restore_switch"), Qt::LeftButton);
     QVERIFY(w.close());
@@ -3896,7 +3896,7 @@ class WindowTest : public QObject {
     write_bytes(path(QStringLiteral("plain")), "a file, not a folder");
     window_ = std::make_unique<MainWindow>(*dialogs_, path(QStringLiteral("plain/config.json")).toStdString());
     window_->set_status_timer([](std::chrono::milliseconds, std::function<void()>) {});
-    window_->toggle_theme();
+    find<gw::app::ToggleSwitch>(*window_, "theme_switch")->click();
     QVERIFY2(status().startsWith(QStringLiteral("Theme changed to light mode. Settings not saved: ")),
              qPrintable(status()));
   }

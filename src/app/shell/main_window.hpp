@@ -109,7 +109,6 @@ class MainWindow : public QWidget {
   void save_file();
   void save_file_as();
   void clear_text();
-  void toggle_theme();
   void open_palette();
   // Opens the first of dropped or named files as Open File does.
   void open_dropped(const QStringList& paths);
@@ -151,6 +150,7 @@ class MainWindow : public QWidget {
   void showEvent(QShowEvent* event) override;
 
  private:
+  void toggle_theme();
   // Runs `recipe`'s ticked steps on the input into the output box.
   void run_steps(const Recipe& recipe, Scope scope = Scope::Whole);
   void on_text_change();
