@@ -36,16 +36,16 @@
 #include <optional>
 #include <string>
 
-#include "app/appearance.hpp"
-#include "app/dialogs.hpp"
-#include "app/main_window.hpp"
-#include "app/options_area.hpp"
-#include "app/command_palette.hpp"
-#include "app/diff_view.hpp"
-#include "app/find_bar.hpp"
-#include "app/live_preview.hpp"
-#include "app/text_box.hpp"
-#include "app/toggle_switch.hpp"
+#include "app/panels/diff_view.hpp"
+#include "app/panels/find_bar.hpp"
+#include "app/panels/options_area.hpp"
+#include "app/shell/appearance.hpp"
+#include "app/shell/command_palette.hpp"
+#include "app/shell/dialogs.hpp"
+#include "app/shell/main_window.hpp"
+#include "app/widgets/text_box.hpp"
+#include "app/widgets/toggle_switch.hpp"
+#include "app/workspace/live_preview.hpp"
 #include "core/text/text_store.hpp"
 
 namespace {

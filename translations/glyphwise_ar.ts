@@ -1752,6 +1752,10 @@ Glyphwise Tools must close. Save your texts first?</source>
         <source>Not closed: the changes are not saved</source>
         <translation>لم تُغلق: التغييرات غير محفوظة</translation>
     </message>
+    <message>
+        <source> (%1 more dropped; only the first is opened)</source>
+        <translation> (أُفلت %1 غيره؛ يُفتح الأول فقط)</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::FileForms</name>
@@ -1944,6 +1948,25 @@ Glyphwise Tools must close. Save your texts first?</source>
     </message>
 </context>
 <context>
+    <name>gw::app::KeptWork</name>
+    <message>
+        <source>The texts, the operation and the recipe will come back at the next start</source>
+        <translation>ستعود النصوص والعملية والوصفة عند التشغيل التالي</translation>
+    </message>
+    <message>
+        <source>The texts will not be kept at close</source>
+        <translation>لن تُحفظ النصوص عند الإغلاق</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user.</source>
+        <translation>%1 يخص مستخدمًا آخر.</translation>
+    </message>
+    <message>
+        <source>The texts were not brought back: %1</source>
+        <translation>لم تُستعد النصوص: %1</translation>
+    </message>
+</context>
+<context>
     <name>gw::app::LivePreview</name>
     <message>
         <source>Live paused: %1 — press Process</source>
@@ -1973,14 +1996,6 @@ Glyphwise Tools must close. Save your texts first?</source>
         <translation>لم يُفتح %1: هناك عمل آخر جارٍ</translation>
     </message>
     <message>
-        <source>The texts, the operation and the recipe will come back at the next start</source>
-        <translation>ستعود النصوص والعملية والوصفة عند التشغيل التالي</translation>
-    </message>
-    <message>
-        <source>The texts will not be kept at close</source>
-        <translation>لن تُحفظ النصوص عند الإغلاق</translation>
-    </message>
-    <message>
         <source>Pasting</source>
         <translation>جارٍ اللصق</translation>
     </message>
@@ -1997,26 +2012,6 @@ Glyphwise Tools must close. Save your texts first?</source>
         <translation>لم تُحفظ الإعدادات: </translation>
     </message>
     <message>
-        <source>Not taken into the recipe: </source>
-        <translation>لم يُضف إلى الوصفة: </translation>
-    </message>
-    <message>
-        <source>. Tab leaves the box; Ctrl+Tab types a tab.</source>
-        <translation>. مفتاح Tab يغادر المربع؛ وCtrl+Tab يكتب محرف جدولة.</translation>
-    </message>
-    <message>
-        <source>%1 (Alt+%2). Tab moves on; Ctrl+Tab types a tab character.</source>
-        <translation>%1 (Alt+%2). مفتاح Tab ينتقل للتالي؛ وCtrl+Tab يكتب محرف جدولة.</translation>
-    </message>
-    <message>
-        <source>Input text</source>
-        <translation>نص الإدخال</translation>
-    </message>
-    <message>
-        <source>Output text</source>
-        <translation>نص المخرجات</translation>
-    </message>
-    <message>
         <source>Live preview on: the output follows the input</source>
         <translation>المعاينة المباشرة مفعّلة: المخرجات تتبع المدخلات</translation>
     </message>
@@ -2025,36 +2020,12 @@ Glyphwise Tools must close. Save your texts first?</source>
         <translation>المعاينة المباشرة معطّلة</translation>
     </message>
     <message>
-        <source>Running &apos;%1&apos;</source>
-        <translation>جارٍ تنفيذ «%1»</translation>
-    </message>
-    <message>
-        <source>Running the recipe</source>
-        <translation>جارٍ تشغيل الوصفة</translation>
-    </message>
-    <message>
-        <source>%1 is still running: press Cancel or Esc to stop it</source>
-        <translation>لا يزال %1 جاريًا: اضغط «إلغاء» أو Esc لإيقافه</translation>
-    </message>
-    <message>
-        <source> on the selection (%1 characters); the rest of the input is unchanged</source>
-        <translation> على التحديد (%1 محرفًا)؛ وباقي المدخلات لم يتغير</translation>
-    </message>
-    <message>
         <source>Cancelled</source>
         <translation>أُلغي</translation>
     </message>
     <message>
         <source>Glyphwise Tools - Professional Text Processing</source>
         <translation>Glyphwise Tools - معالجة احترافية للنصوص</translation>
-    </message>
-    <message>
-        <source>No output to copy</source>
-        <translation>لا توجد مخرجات للنسخ</translation>
-    </message>
-    <message>
-        <source>Output copied to clipboard</source>
-        <translation>نُسخت المخرجات إلى الحافظة</translation>
     </message>
     <message>
         <source>Theme changed to light mode</source>
@@ -2069,24 +2040,8 @@ Glyphwise Tools must close. Save your texts first?</source>
         <translation>نُقلت المخرجات إلى الإدخال</translation>
     </message>
     <message>
-        <source> (%1 more dropped; only the first is opened)</source>
-        <translation> (أُفلت %1 غيره؛ يُفتح الأول فقط)</translation>
-    </message>
-    <message>
         <source>Closing once the save is done</source>
         <translation>سيُغلق بعد انتهاء الحفظ</translation>
-    </message>
-    <message>
-        <source>No change after this one</source>
-        <translation>لا تغيير بعد هذا</translation>
-    </message>
-    <message>
-        <source>No change before this one</source>
-        <translation>لا تغيير قبل هذا</translation>
-    </message>
-    <message>
-        <source>Comparing</source>
-        <translation>جارٍ المقارنة</translation>
     </message>
     <message>
         <source>%1 was not opened: a dialog is open</source>
@@ -2095,10 +2050,6 @@ Glyphwise Tools must close. Save your texts first?</source>
     <message>
         <source>%1 belongs to another user.</source>
         <translation>%1 يخص مستخدمًا آخر.</translation>
-    </message>
-    <message>
-        <source>The texts were not brought back: %1</source>
-        <translation>لم تُستعد النصوص: %1</translation>
     </message>
     <message>
         <source>%1 can&apos;t be read.</source>
@@ -2112,14 +2063,6 @@ Glyphwise Tools must close. Save your texts first?</source>
         <source>%1 It was left untouched; the settings are kept in %2.</source>
         <translation>%1 تُرك الملف دون تغيير؛ تُحفظ الإعدادات في %2.</translation>
     </message>
-    <message>
-        <source>The recipe has no ticked step to run: add a step, or tick one</source>
-        <translation>لا توجد في الوصفة خطوة مؤشَّرة للتشغيل: أضف خطوة أو أشِّر على واحدة</translation>
-    </message>
-    <message>
-        <source>Nothing is selected in the input: select the text to run on first</source>
-        <translation>لا شيء محدد في الإدخال: حدِّد أولاً النص المراد معالجته</translation>
-    </message>
 </context>
 <context>
     <name>gw::app::OperationPanel</name>
@@ -2130,6 +2073,33 @@ Glyphwise Tools must close. Save your texts first?</source>
     <message>
         <source>not a whole number: %1 is used instead</source>
         <translation>ليس عددًا صحيحًا: يُستخدم %1 بدلًا منه</translation>
+    </message>
+</context>
+<context>
+    <name>gw::app::Processor</name>
+    <message>
+        <source>Running &apos;%1&apos;</source>
+        <translation>جارٍ تنفيذ «%1»</translation>
+    </message>
+    <message>
+        <source>The recipe has no ticked step to run: add a step, or tick one</source>
+        <translation>لا توجد في الوصفة خطوة مؤشَّرة للتشغيل: أضف خطوة أو أشِّر على واحدة</translation>
+    </message>
+    <message>
+        <source>Running the recipe</source>
+        <translation>جارٍ تشغيل الوصفة</translation>
+    </message>
+    <message>
+        <source>%1 is still running: press Cancel or Esc to stop it</source>
+        <translation>لا يزال %1 جاريًا: اضغط «إلغاء» أو Esc لإيقافه</translation>
+    </message>
+    <message>
+        <source>Nothing is selected in the input: select the text to run on first</source>
+        <translation>لا شيء محدد في الإدخال: حدِّد أولاً النص المراد معالجته</translation>
+    </message>
+    <message>
+        <source> on the selection (%1 characters); the rest of the input is unchanged</source>
+        <translation> على التحديد (%1 محرفًا)؛ وباقي المدخلات لم يتغير</translation>
     </message>
 </context>
 <context>
@@ -2201,6 +2171,10 @@ Glyphwise Tools must close. Save your texts first?</source>
     <message>
         <source>Recipe saved: </source>
         <translation>حُفظت الوصفة: </translation>
+    </message>
+    <message>
+        <source>Not taken into the recipe: </source>
+        <translation>لم يُضف إلى الوصفة: </translation>
     </message>
 </context>
 <context>
@@ -2322,6 +2296,45 @@ Glyphwise Tools must close. Save your texts first?</source>
     <message>
         <source>Error: %1</source>
         <translation>خطأ: %1</translation>
+    </message>
+</context>
+<context>
+    <name>gw::app::TextArea</name>
+    <message>
+        <source>. Tab leaves the box; Ctrl+Tab types a tab.</source>
+        <translation>. مفتاح Tab يغادر المربع؛ وCtrl+Tab يكتب محرف جدولة.</translation>
+    </message>
+    <message>
+        <source>%1 (Alt+%2). Tab moves on; Ctrl+Tab types a tab character.</source>
+        <translation>%1 (Alt+%2). مفتاح Tab ينتقل للتالي؛ وCtrl+Tab يكتب محرف جدولة.</translation>
+    </message>
+    <message>
+        <source>Input text</source>
+        <translation>نص الإدخال</translation>
+    </message>
+    <message>
+        <source>Output text</source>
+        <translation>نص المخرجات</translation>
+    </message>
+    <message>
+        <source>No change after this one</source>
+        <translation>لا تغيير بعد هذا</translation>
+    </message>
+    <message>
+        <source>No change before this one</source>
+        <translation>لا تغيير قبل هذا</translation>
+    </message>
+    <message>
+        <source>Comparing</source>
+        <translation>جارٍ المقارنة</translation>
+    </message>
+    <message>
+        <source>No output to copy</source>
+        <translation>لا توجد مخرجات للنسخ</translation>
+    </message>
+    <message>
+        <source>Output copied to clipboard</source>
+        <translation>نُسخت المخرجات إلى الحافظة</translation>
     </message>
 </context>
 <context>

@@ -1736,6 +1736,10 @@ Glyphwise Tools muss beendet werden. Vorher Ihre Texte speichern?</translation>
         <source>Not closed: the changes are not saved</source>
         <translation>Nicht geschlossen: die Änderungen sind nicht gespeichert</translation>
     </message>
+    <message>
+        <source> (%1 more dropped; only the first is opened)</source>
+        <translation> (%1 weitere abgelegt; nur die erste wird geöffnet)</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::FileForms</name>
@@ -1928,6 +1932,25 @@ Glyphwise Tools muss beendet werden. Vorher Ihre Texte speichern?</translation>
     </message>
 </context>
 <context>
+    <name>gw::app::KeptWork</name>
+    <message>
+        <source>The texts, the operation and the recipe will come back at the next start</source>
+        <translation>Die Texte, die Operation und das Rezept kommen beim nächsten Start wieder</translation>
+    </message>
+    <message>
+        <source>The texts will not be kept at close</source>
+        <translation>Die Texte werden beim Schließen nicht aufbewahrt</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user.</source>
+        <translation>%1 gehört einem anderen Benutzer.</translation>
+    </message>
+    <message>
+        <source>The texts were not brought back: %1</source>
+        <translation>Die Texte wurden nicht wiederhergestellt: %1</translation>
+    </message>
+</context>
+<context>
     <name>gw::app::LivePreview</name>
     <message>
         <source>Live paused: %1 — press Process</source>
@@ -1957,14 +1980,6 @@ Glyphwise Tools muss beendet werden. Vorher Ihre Texte speichern?</translation>
         <translation>%1 wurde nicht geöffnet: eine andere Arbeit läuft</translation>
     </message>
     <message>
-        <source>The texts, the operation and the recipe will come back at the next start</source>
-        <translation>Die Texte, die Operation und das Rezept kommen beim nächsten Start wieder</translation>
-    </message>
-    <message>
-        <source>The texts will not be kept at close</source>
-        <translation>Die Texte werden beim Schließen nicht aufbewahrt</translation>
-    </message>
-    <message>
         <source>Pasting</source>
         <translation>Einfügen</translation>
     </message>
@@ -1981,26 +1996,6 @@ Glyphwise Tools muss beendet werden. Vorher Ihre Texte speichern?</translation>
         <translation>Einstellungen nicht gespeichert: </translation>
     </message>
     <message>
-        <source>Not taken into the recipe: </source>
-        <translation>Nicht ins Rezept übernommen: </translation>
-    </message>
-    <message>
-        <source>. Tab leaves the box; Ctrl+Tab types a tab.</source>
-        <translation>. Tab verlässt das Feld; Strg+Tab fügt einen Tabulator ein.</translation>
-    </message>
-    <message>
-        <source>%1 (Alt+%2). Tab moves on; Ctrl+Tab types a tab character.</source>
-        <translation>%1 (Alt+%2). Tab springt weiter; Strg+Tab fügt ein Tabulatorzeichen ein.</translation>
-    </message>
-    <message>
-        <source>Input text</source>
-        <translation>Eingabetext</translation>
-    </message>
-    <message>
-        <source>Output text</source>
-        <translation>Ausgabetext</translation>
-    </message>
-    <message>
         <source>Live preview on: the output follows the input</source>
         <translation>Live-Vorschau an: die Ausgabe folgt der Eingabe</translation>
     </message>
@@ -2009,36 +2004,12 @@ Glyphwise Tools muss beendet werden. Vorher Ihre Texte speichern?</translation>
         <translation>Live-Vorschau aus</translation>
     </message>
     <message>
-        <source>Running &apos;%1&apos;</source>
-        <translation>&apos;%1&apos; läuft</translation>
-    </message>
-    <message>
-        <source>Running the recipe</source>
-        <translation>Rezept läuft</translation>
-    </message>
-    <message>
-        <source>%1 is still running: press Cancel or Esc to stop it</source>
-        <translation>%1 läuft noch: zum Anhalten Abbrechen oder Esc drücken</translation>
-    </message>
-    <message>
-        <source> on the selection (%1 characters); the rest of the input is unchanged</source>
-        <translation> auf der Auswahl (%1 Zeichen); der Rest der Eingabe ist unverändert</translation>
-    </message>
-    <message>
         <source>Cancelled</source>
         <translation>Abgebrochen</translation>
     </message>
     <message>
         <source>Glyphwise Tools - Professional Text Processing</source>
         <translation>Glyphwise Tools – Professionelle Textverarbeitung</translation>
-    </message>
-    <message>
-        <source>No output to copy</source>
-        <translation>Keine Ausgabe zum Kopieren</translation>
-    </message>
-    <message>
-        <source>Output copied to clipboard</source>
-        <translation>Ausgabe in die Zwischenablage kopiert</translation>
     </message>
     <message>
         <source>Theme changed to light mode</source>
@@ -2053,24 +2024,8 @@ Glyphwise Tools muss beendet werden. Vorher Ihre Texte speichern?</translation>
         <translation>Ausgabe in die Eingabe verschoben</translation>
     </message>
     <message>
-        <source> (%1 more dropped; only the first is opened)</source>
-        <translation> (%1 weitere abgelegt; nur die erste wird geöffnet)</translation>
-    </message>
-    <message>
         <source>Closing once the save is done</source>
         <translation>Wird nach dem Speichern geschlossen</translation>
-    </message>
-    <message>
-        <source>No change after this one</source>
-        <translation>Keine Änderung nach dieser</translation>
-    </message>
-    <message>
-        <source>No change before this one</source>
-        <translation>Keine Änderung vor dieser</translation>
-    </message>
-    <message>
-        <source>Comparing</source>
-        <translation>Wird verglichen</translation>
     </message>
     <message>
         <source>%1 was not opened: a dialog is open</source>
@@ -2079,10 +2034,6 @@ Glyphwise Tools muss beendet werden. Vorher Ihre Texte speichern?</translation>
     <message>
         <source>%1 belongs to another user.</source>
         <translation>%1 gehört einem anderen Benutzer.</translation>
-    </message>
-    <message>
-        <source>The texts were not brought back: %1</source>
-        <translation>Die Texte wurden nicht wiederhergestellt: %1</translation>
     </message>
     <message>
         <source>%1 can&apos;t be read.</source>
@@ -2096,14 +2047,6 @@ Glyphwise Tools muss beendet werden. Vorher Ihre Texte speichern?</translation>
         <source>%1 It was left untouched; the settings are kept in %2.</source>
         <translation>%1 Die Datei blieb unverändert; die Einstellungen werden in %2 gespeichert.</translation>
     </message>
-    <message>
-        <source>The recipe has no ticked step to run: add a step, or tick one</source>
-        <translation>Das Rezept hat keinen angehakten Schritt: einen Schritt hinzufügen oder einen anhaken</translation>
-    </message>
-    <message>
-        <source>Nothing is selected in the input: select the text to run on first</source>
-        <translation>In der Eingabe ist nichts ausgewählt: zuerst den zu verarbeitenden Text auswählen</translation>
-    </message>
 </context>
 <context>
     <name>gw::app::OperationPanel</name>
@@ -2114,6 +2057,33 @@ Glyphwise Tools muss beendet werden. Vorher Ihre Texte speichern?</translation>
     <message>
         <source>not a whole number: %1 is used instead</source>
         <translation>keine ganze Zahl: stattdessen wird %1 verwendet</translation>
+    </message>
+</context>
+<context>
+    <name>gw::app::Processor</name>
+    <message>
+        <source>Running &apos;%1&apos;</source>
+        <translation>&apos;%1&apos; läuft</translation>
+    </message>
+    <message>
+        <source>The recipe has no ticked step to run: add a step, or tick one</source>
+        <translation>Das Rezept hat keinen angehakten Schritt: einen Schritt hinzufügen oder einen anhaken</translation>
+    </message>
+    <message>
+        <source>Running the recipe</source>
+        <translation>Rezept läuft</translation>
+    </message>
+    <message>
+        <source>%1 is still running: press Cancel or Esc to stop it</source>
+        <translation>%1 läuft noch: zum Anhalten Abbrechen oder Esc drücken</translation>
+    </message>
+    <message>
+        <source>Nothing is selected in the input: select the text to run on first</source>
+        <translation>In der Eingabe ist nichts ausgewählt: zuerst den zu verarbeitenden Text auswählen</translation>
+    </message>
+    <message>
+        <source> on the selection (%1 characters); the rest of the input is unchanged</source>
+        <translation> auf der Auswahl (%1 Zeichen); der Rest der Eingabe ist unverändert</translation>
     </message>
 </context>
 <context>
@@ -2185,6 +2155,10 @@ Glyphwise Tools muss beendet werden. Vorher Ihre Texte speichern?</translation>
     <message>
         <source>Recipe saved: </source>
         <translation>Rezept gespeichert: </translation>
+    </message>
+    <message>
+        <source>Not taken into the recipe: </source>
+        <translation>Nicht ins Rezept übernommen: </translation>
     </message>
 </context>
 <context>
@@ -2306,6 +2280,45 @@ Glyphwise Tools muss beendet werden. Vorher Ihre Texte speichern?</translation>
     <message>
         <source>Error: %1</source>
         <translation>Fehler: %1</translation>
+    </message>
+</context>
+<context>
+    <name>gw::app::TextArea</name>
+    <message>
+        <source>. Tab leaves the box; Ctrl+Tab types a tab.</source>
+        <translation>. Tab verlässt das Feld; Strg+Tab fügt einen Tabulator ein.</translation>
+    </message>
+    <message>
+        <source>%1 (Alt+%2). Tab moves on; Ctrl+Tab types a tab character.</source>
+        <translation>%1 (Alt+%2). Tab springt weiter; Strg+Tab fügt ein Tabulatorzeichen ein.</translation>
+    </message>
+    <message>
+        <source>Input text</source>
+        <translation>Eingabetext</translation>
+    </message>
+    <message>
+        <source>Output text</source>
+        <translation>Ausgabetext</translation>
+    </message>
+    <message>
+        <source>No change after this one</source>
+        <translation>Keine Änderung nach dieser</translation>
+    </message>
+    <message>
+        <source>No change before this one</source>
+        <translation>Keine Änderung vor dieser</translation>
+    </message>
+    <message>
+        <source>Comparing</source>
+        <translation>Wird verglichen</translation>
+    </message>
+    <message>
+        <source>No output to copy</source>
+        <translation>Keine Ausgabe zum Kopieren</translation>
+    </message>
+    <message>
+        <source>Output copied to clipboard</source>
+        <translation>Ausgabe in die Zwischenablage kopiert</translation>
     </message>
 </context>
 <context>

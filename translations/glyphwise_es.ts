@@ -1736,6 +1736,10 @@ Glyphwise Tools debe cerrarse. ¿Guardar antes sus textos?</translation>
         <source>Not closed: the changes are not saved</source>
         <translation>No se cerró: los cambios no están guardados</translation>
     </message>
+    <message>
+        <source> (%1 more dropped; only the first is opened)</source>
+        <translation> (%1 más soltados; solo se abre el primero)</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::FileForms</name>
@@ -1928,6 +1932,25 @@ Glyphwise Tools debe cerrarse. ¿Guardar antes sus textos?</translation>
     </message>
 </context>
 <context>
+    <name>gw::app::KeptWork</name>
+    <message>
+        <source>The texts, the operation and the recipe will come back at the next start</source>
+        <translation>Los textos, la operación y la receta volverán en el próximo inicio</translation>
+    </message>
+    <message>
+        <source>The texts will not be kept at close</source>
+        <translation>Los textos no se conservarán al cerrar</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user.</source>
+        <translation>%1 pertenece a otro usuario.</translation>
+    </message>
+    <message>
+        <source>The texts were not brought back: %1</source>
+        <translation>Los textos no se restauraron: %1</translation>
+    </message>
+</context>
+<context>
     <name>gw::app::LivePreview</name>
     <message>
         <source>Live paused: %1 — press Process</source>
@@ -1957,14 +1980,6 @@ Glyphwise Tools debe cerrarse. ¿Guardar antes sus textos?</translation>
         <translation>%1 no se abrió: hay otro trabajo en curso</translation>
     </message>
     <message>
-        <source>The texts, the operation and the recipe will come back at the next start</source>
-        <translation>Los textos, la operación y la receta volverán en el próximo inicio</translation>
-    </message>
-    <message>
-        <source>The texts will not be kept at close</source>
-        <translation>Los textos no se conservarán al cerrar</translation>
-    </message>
-    <message>
         <source>Pasting</source>
         <translation>Pegando</translation>
     </message>
@@ -1981,26 +1996,6 @@ Glyphwise Tools debe cerrarse. ¿Guardar antes sus textos?</translation>
         <translation>Ajustes no guardados: </translation>
     </message>
     <message>
-        <source>Not taken into the recipe: </source>
-        <translation>No se añadió a la receta: </translation>
-    </message>
-    <message>
-        <source>. Tab leaves the box; Ctrl+Tab types a tab.</source>
-        <translation>. Tab sale del cuadro; Ctrl+Tab escribe un tabulador.</translation>
-    </message>
-    <message>
-        <source>%1 (Alt+%2). Tab moves on; Ctrl+Tab types a tab character.</source>
-        <translation>%1 (Alt+%2). Tab pasa al siguiente; Ctrl+Tab escribe un tabulador.</translation>
-    </message>
-    <message>
-        <source>Input text</source>
-        <translation>Texto de entrada</translation>
-    </message>
-    <message>
-        <source>Output text</source>
-        <translation>Texto de salida</translation>
-    </message>
-    <message>
         <source>Live preview on: the output follows the input</source>
         <translation>Vista previa en vivo activada: la salida sigue a la entrada</translation>
     </message>
@@ -2009,36 +2004,12 @@ Glyphwise Tools debe cerrarse. ¿Guardar antes sus textos?</translation>
         <translation>Vista previa en vivo desactivada</translation>
     </message>
     <message>
-        <source>Running &apos;%1&apos;</source>
-        <translation>Ejecutando «%1»</translation>
-    </message>
-    <message>
-        <source>Running the recipe</source>
-        <translation>Ejecutando la receta</translation>
-    </message>
-    <message>
-        <source>%1 is still running: press Cancel or Esc to stop it</source>
-        <translation>%1 sigue en curso: pulse Cancelar o Esc para detenerlo</translation>
-    </message>
-    <message>
-        <source> on the selection (%1 characters); the rest of the input is unchanged</source>
-        <translation> en la selección (%1 caracteres); el resto de la entrada no cambia</translation>
-    </message>
-    <message>
         <source>Cancelled</source>
         <translation>Cancelado</translation>
     </message>
     <message>
         <source>Glyphwise Tools - Professional Text Processing</source>
         <translation>Glyphwise Tools - Procesamiento de texto profesional</translation>
-    </message>
-    <message>
-        <source>No output to copy</source>
-        <translation>No hay salida que copiar</translation>
-    </message>
-    <message>
-        <source>Output copied to clipboard</source>
-        <translation>Salida copiada al portapapeles</translation>
     </message>
     <message>
         <source>Theme changed to light mode</source>
@@ -2053,24 +2024,8 @@ Glyphwise Tools debe cerrarse. ¿Guardar antes sus textos?</translation>
         <translation>Salida movida a la entrada</translation>
     </message>
     <message>
-        <source> (%1 more dropped; only the first is opened)</source>
-        <translation> (%1 más soltados; solo se abre el primero)</translation>
-    </message>
-    <message>
         <source>Closing once the save is done</source>
         <translation>Se cerrará al terminar de guardar</translation>
-    </message>
-    <message>
-        <source>No change after this one</source>
-        <translation>No hay cambios después de este</translation>
-    </message>
-    <message>
-        <source>No change before this one</source>
-        <translation>No hay cambios antes de este</translation>
-    </message>
-    <message>
-        <source>Comparing</source>
-        <translation>Comparando</translation>
     </message>
     <message>
         <source>%1 was not opened: a dialog is open</source>
@@ -2079,10 +2034,6 @@ Glyphwise Tools debe cerrarse. ¿Guardar antes sus textos?</translation>
     <message>
         <source>%1 belongs to another user.</source>
         <translation>%1 pertenece a otro usuario.</translation>
-    </message>
-    <message>
-        <source>The texts were not brought back: %1</source>
-        <translation>Los textos no se restauraron: %1</translation>
     </message>
     <message>
         <source>%1 can&apos;t be read.</source>
@@ -2096,14 +2047,6 @@ Glyphwise Tools debe cerrarse. ¿Guardar antes sus textos?</translation>
         <source>%1 It was left untouched; the settings are kept in %2.</source>
         <translation>%1 El archivo no se modificó; los ajustes se guardan en %2.</translation>
     </message>
-    <message>
-        <source>The recipe has no ticked step to run: add a step, or tick one</source>
-        <translation>La receta no tiene ningún paso marcado: añada un paso o marque uno</translation>
-    </message>
-    <message>
-        <source>Nothing is selected in the input: select the text to run on first</source>
-        <translation>No hay nada seleccionado en la entrada: seleccione primero el texto que quiere procesar</translation>
-    </message>
 </context>
 <context>
     <name>gw::app::OperationPanel</name>
@@ -2114,6 +2057,33 @@ Glyphwise Tools debe cerrarse. ¿Guardar antes sus textos?</translation>
     <message>
         <source>not a whole number: %1 is used instead</source>
         <translation>no es un número entero: se usa %1 en su lugar</translation>
+    </message>
+</context>
+<context>
+    <name>gw::app::Processor</name>
+    <message>
+        <source>Running &apos;%1&apos;</source>
+        <translation>Ejecutando «%1»</translation>
+    </message>
+    <message>
+        <source>The recipe has no ticked step to run: add a step, or tick one</source>
+        <translation>La receta no tiene ningún paso marcado: añada un paso o marque uno</translation>
+    </message>
+    <message>
+        <source>Running the recipe</source>
+        <translation>Ejecutando la receta</translation>
+    </message>
+    <message>
+        <source>%1 is still running: press Cancel or Esc to stop it</source>
+        <translation>%1 sigue en curso: pulse Cancelar o Esc para detenerlo</translation>
+    </message>
+    <message>
+        <source>Nothing is selected in the input: select the text to run on first</source>
+        <translation>No hay nada seleccionado en la entrada: seleccione primero el texto que quiere procesar</translation>
+    </message>
+    <message>
+        <source> on the selection (%1 characters); the rest of the input is unchanged</source>
+        <translation> en la selección (%1 caracteres); el resto de la entrada no cambia</translation>
     </message>
 </context>
 <context>
@@ -2185,6 +2155,10 @@ Glyphwise Tools debe cerrarse. ¿Guardar antes sus textos?</translation>
     <message>
         <source>Recipe saved: </source>
         <translation>Receta guardada: </translation>
+    </message>
+    <message>
+        <source>Not taken into the recipe: </source>
+        <translation>No se añadió a la receta: </translation>
     </message>
 </context>
 <context>
@@ -2306,6 +2280,45 @@ Glyphwise Tools debe cerrarse. ¿Guardar antes sus textos?</translation>
     <message>
         <source>Error: %1</source>
         <translation>Error: %1</translation>
+    </message>
+</context>
+<context>
+    <name>gw::app::TextArea</name>
+    <message>
+        <source>. Tab leaves the box; Ctrl+Tab types a tab.</source>
+        <translation>. Tab sale del cuadro; Ctrl+Tab escribe un tabulador.</translation>
+    </message>
+    <message>
+        <source>%1 (Alt+%2). Tab moves on; Ctrl+Tab types a tab character.</source>
+        <translation>%1 (Alt+%2). Tab pasa al siguiente; Ctrl+Tab escribe un tabulador.</translation>
+    </message>
+    <message>
+        <source>Input text</source>
+        <translation>Texto de entrada</translation>
+    </message>
+    <message>
+        <source>Output text</source>
+        <translation>Texto de salida</translation>
+    </message>
+    <message>
+        <source>No change after this one</source>
+        <translation>No hay cambios después de este</translation>
+    </message>
+    <message>
+        <source>No change before this one</source>
+        <translation>No hay cambios antes de este</translation>
+    </message>
+    <message>
+        <source>Comparing</source>
+        <translation>Comparando</translation>
+    </message>
+    <message>
+        <source>No output to copy</source>
+        <translation>No hay salida que copiar</translation>
+    </message>
+    <message>
+        <source>Output copied to clipboard</source>
+        <translation>Salida copiada al portapapeles</translation>
     </message>
 </context>
 <context>

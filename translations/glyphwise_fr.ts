@@ -1736,6 +1736,10 @@ Glyphwise Tools doit se fermer. Enregistrer vos textes d’abord ?</translation>
         <source>Not closed: the changes are not saved</source>
         <translation>Non fermé : les modifications ne sont pas enregistrées</translation>
     </message>
+    <message>
+        <source> (%1 more dropped; only the first is opened)</source>
+        <translation> (%1 autres déposés ; seul le premier est ouvert)</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::FileForms</name>
@@ -1928,6 +1932,25 @@ Glyphwise Tools doit se fermer. Enregistrer vos textes d’abord ?</translation>
     </message>
 </context>
 <context>
+    <name>gw::app::KeptWork</name>
+    <message>
+        <source>The texts, the operation and the recipe will come back at the next start</source>
+        <translation>Les textes, l’opération et la recette reviendront au prochain démarrage</translation>
+    </message>
+    <message>
+        <source>The texts will not be kept at close</source>
+        <translation>Les textes ne seront pas conservés à la fermeture</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user.</source>
+        <translation>%1 appartient à un autre utilisateur.</translation>
+    </message>
+    <message>
+        <source>The texts were not brought back: %1</source>
+        <translation>Les textes n’ont pas été restaurés : %1</translation>
+    </message>
+</context>
+<context>
     <name>gw::app::LivePreview</name>
     <message>
         <source>Live paused: %1 — press Process</source>
@@ -1957,14 +1980,6 @@ Glyphwise Tools doit se fermer. Enregistrer vos textes d’abord ?</translation>
         <translation>%1 n’a pas été ouvert : un autre travail est en cours</translation>
     </message>
     <message>
-        <source>The texts, the operation and the recipe will come back at the next start</source>
-        <translation>Les textes, l’opération et la recette reviendront au prochain démarrage</translation>
-    </message>
-    <message>
-        <source>The texts will not be kept at close</source>
-        <translation>Les textes ne seront pas conservés à la fermeture</translation>
-    </message>
-    <message>
         <source>Pasting</source>
         <translation>Collage</translation>
     </message>
@@ -1981,26 +1996,6 @@ Glyphwise Tools doit se fermer. Enregistrer vos textes d’abord ?</translation>
         <translation>Réglages non enregistrés : </translation>
     </message>
     <message>
-        <source>Not taken into the recipe: </source>
-        <translation>Non repris dans la recette : </translation>
-    </message>
-    <message>
-        <source>. Tab leaves the box; Ctrl+Tab types a tab.</source>
-        <translation>. Tab quitte la zone ; Ctrl+Tab insère une tabulation.</translation>
-    </message>
-    <message>
-        <source>%1 (Alt+%2). Tab moves on; Ctrl+Tab types a tab character.</source>
-        <translation>%1 (Alt+%2). Tab passe à la suite ; Ctrl+Tab insère une tabulation.</translation>
-    </message>
-    <message>
-        <source>Input text</source>
-        <translation>Texte d’entrée</translation>
-    </message>
-    <message>
-        <source>Output text</source>
-        <translation>Texte de sortie</translation>
-    </message>
-    <message>
         <source>Live preview on: the output follows the input</source>
         <translation>Aperçu en direct activé : la sortie suit l’entrée</translation>
     </message>
@@ -2009,36 +2004,12 @@ Glyphwise Tools doit se fermer. Enregistrer vos textes d’abord ?</translation>
         <translation>Aperçu en direct désactivé</translation>
     </message>
     <message>
-        <source>Running &apos;%1&apos;</source>
-        <translation>Exécution de « %1 »</translation>
-    </message>
-    <message>
-        <source>Running the recipe</source>
-        <translation>Exécution de la recette</translation>
-    </message>
-    <message>
-        <source>%1 is still running: press Cancel or Esc to stop it</source>
-        <translation>%1 est toujours en cours : appuyez sur Annuler ou Échap pour l’arrêter</translation>
-    </message>
-    <message>
-        <source> on the selection (%1 characters); the rest of the input is unchanged</source>
-        <translation> sur la sélection (%1 caractères) ; le reste de l’entrée est inchangé</translation>
-    </message>
-    <message>
         <source>Cancelled</source>
         <translation>Annulé</translation>
     </message>
     <message>
         <source>Glyphwise Tools - Professional Text Processing</source>
         <translation>Glyphwise Tools - Traitement de texte professionnel</translation>
-    </message>
-    <message>
-        <source>No output to copy</source>
-        <translation>Aucune sortie à copier</translation>
-    </message>
-    <message>
-        <source>Output copied to clipboard</source>
-        <translation>Sortie copiée dans le presse-papiers</translation>
     </message>
     <message>
         <source>Theme changed to light mode</source>
@@ -2053,24 +2024,8 @@ Glyphwise Tools doit se fermer. Enregistrer vos textes d’abord ?</translation>
         <translation>Sortie déplacée vers l’entrée</translation>
     </message>
     <message>
-        <source> (%1 more dropped; only the first is opened)</source>
-        <translation> (%1 autres déposés ; seul le premier est ouvert)</translation>
-    </message>
-    <message>
         <source>Closing once the save is done</source>
         <translation>Fermeture après l’enregistrement</translation>
-    </message>
-    <message>
-        <source>No change after this one</source>
-        <translation>Aucune modification après celle-ci</translation>
-    </message>
-    <message>
-        <source>No change before this one</source>
-        <translation>Aucune modification avant celle-ci</translation>
-    </message>
-    <message>
-        <source>Comparing</source>
-        <translation>Comparaison</translation>
     </message>
     <message>
         <source>%1 was not opened: a dialog is open</source>
@@ -2079,10 +2034,6 @@ Glyphwise Tools doit se fermer. Enregistrer vos textes d’abord ?</translation>
     <message>
         <source>%1 belongs to another user.</source>
         <translation>%1 appartient à un autre utilisateur.</translation>
-    </message>
-    <message>
-        <source>The texts were not brought back: %1</source>
-        <translation>Les textes n’ont pas été restaurés : %1</translation>
     </message>
     <message>
         <source>%1 can&apos;t be read.</source>
@@ -2096,14 +2047,6 @@ Glyphwise Tools doit se fermer. Enregistrer vos textes d’abord ?</translation>
         <source>%1 It was left untouched; the settings are kept in %2.</source>
         <translation>%1 Le fichier n’a pas été modifié ; les réglages sont conservés dans %2.</translation>
     </message>
-    <message>
-        <source>The recipe has no ticked step to run: add a step, or tick one</source>
-        <translation>La recette n’a aucune étape cochée à exécuter : ajoutez une étape ou cochez-en une</translation>
-    </message>
-    <message>
-        <source>Nothing is selected in the input: select the text to run on first</source>
-        <translation>Rien n’est sélectionné dans l’entrée : sélectionnez d’abord le texte à traiter</translation>
-    </message>
 </context>
 <context>
     <name>gw::app::OperationPanel</name>
@@ -2114,6 +2057,33 @@ Glyphwise Tools doit se fermer. Enregistrer vos textes d’abord ?</translation>
     <message>
         <source>not a whole number: %1 is used instead</source>
         <translation>pas un nombre entier : %1 est utilisé à la place</translation>
+    </message>
+</context>
+<context>
+    <name>gw::app::Processor</name>
+    <message>
+        <source>Running &apos;%1&apos;</source>
+        <translation>Exécution de « %1 »</translation>
+    </message>
+    <message>
+        <source>The recipe has no ticked step to run: add a step, or tick one</source>
+        <translation>La recette n’a aucune étape cochée à exécuter : ajoutez une étape ou cochez-en une</translation>
+    </message>
+    <message>
+        <source>Running the recipe</source>
+        <translation>Exécution de la recette</translation>
+    </message>
+    <message>
+        <source>%1 is still running: press Cancel or Esc to stop it</source>
+        <translation>%1 est toujours en cours : appuyez sur Annuler ou Échap pour l’arrêter</translation>
+    </message>
+    <message>
+        <source>Nothing is selected in the input: select the text to run on first</source>
+        <translation>Rien n’est sélectionné dans l’entrée : sélectionnez d’abord le texte à traiter</translation>
+    </message>
+    <message>
+        <source> on the selection (%1 characters); the rest of the input is unchanged</source>
+        <translation> sur la sélection (%1 caractères) ; le reste de l’entrée est inchangé</translation>
     </message>
 </context>
 <context>
@@ -2185,6 +2155,10 @@ Glyphwise Tools doit se fermer. Enregistrer vos textes d’abord ?</translation>
     <message>
         <source>Recipe saved: </source>
         <translation>Recette enregistrée : </translation>
+    </message>
+    <message>
+        <source>Not taken into the recipe: </source>
+        <translation>Non repris dans la recette : </translation>
     </message>
 </context>
 <context>
@@ -2306,6 +2280,45 @@ Glyphwise Tools doit se fermer. Enregistrer vos textes d’abord ?</translation>
     <message>
         <source>Error: %1</source>
         <translation>Erreur : %1</translation>
+    </message>
+</context>
+<context>
+    <name>gw::app::TextArea</name>
+    <message>
+        <source>. Tab leaves the box; Ctrl+Tab types a tab.</source>
+        <translation>. Tab quitte la zone ; Ctrl+Tab insère une tabulation.</translation>
+    </message>
+    <message>
+        <source>%1 (Alt+%2). Tab moves on; Ctrl+Tab types a tab character.</source>
+        <translation>%1 (Alt+%2). Tab passe à la suite ; Ctrl+Tab insère une tabulation.</translation>
+    </message>
+    <message>
+        <source>Input text</source>
+        <translation>Texte d’entrée</translation>
+    </message>
+    <message>
+        <source>Output text</source>
+        <translation>Texte de sortie</translation>
+    </message>
+    <message>
+        <source>No change after this one</source>
+        <translation>Aucune modification après celle-ci</translation>
+    </message>
+    <message>
+        <source>No change before this one</source>
+        <translation>Aucune modification avant celle-ci</translation>
+    </message>
+    <message>
+        <source>Comparing</source>
+        <translation>Comparaison</translation>
+    </message>
+    <message>
+        <source>No output to copy</source>
+        <translation>Aucune sortie à copier</translation>
+    </message>
+    <message>
+        <source>Output copied to clipboard</source>
+        <translation>Sortie copiée dans le presse-papiers</translation>
     </message>
 </context>
 <context>

@@ -1736,6 +1736,10 @@ Glyphwise Tools deve chiudersi. Salvare prima i testi?</translation>
         <source>Not closed: the changes are not saved</source>
         <translation>Non chiuso: le modifiche non sono salvate</translation>
     </message>
+    <message>
+        <source> (%1 more dropped; only the first is opened)</source>
+        <translation> (altri %1 rilasciati; si apre solo il primo)</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::FileForms</name>
@@ -1928,6 +1932,25 @@ Glyphwise Tools deve chiudersi. Salvare prima i testi?</translation>
     </message>
 </context>
 <context>
+    <name>gw::app::KeptWork</name>
+    <message>
+        <source>The texts, the operation and the recipe will come back at the next start</source>
+        <translation>I testi, l’operazione e la ricetta torneranno al prossimo avvio</translation>
+    </message>
+    <message>
+        <source>The texts will not be kept at close</source>
+        <translation>I testi non verranno conservati alla chiusura</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user.</source>
+        <translation>%1 appartiene a un altro utente.</translation>
+    </message>
+    <message>
+        <source>The texts were not brought back: %1</source>
+        <translation>I testi non sono stati ripristinati: %1</translation>
+    </message>
+</context>
+<context>
     <name>gw::app::LivePreview</name>
     <message>
         <source>Live paused: %1 — press Process</source>
@@ -1957,14 +1980,6 @@ Glyphwise Tools deve chiudersi. Salvare prima i testi?</translation>
         <translation>%1 non è stato aperto: è in corso un altro lavoro</translation>
     </message>
     <message>
-        <source>The texts, the operation and the recipe will come back at the next start</source>
-        <translation>I testi, l’operazione e la ricetta torneranno al prossimo avvio</translation>
-    </message>
-    <message>
-        <source>The texts will not be kept at close</source>
-        <translation>I testi non verranno conservati alla chiusura</translation>
-    </message>
-    <message>
         <source>Pasting</source>
         <translation>Incollaggio</translation>
     </message>
@@ -1981,26 +1996,6 @@ Glyphwise Tools deve chiudersi. Salvare prima i testi?</translation>
         <translation>Impostazioni non salvate: </translation>
     </message>
     <message>
-        <source>Not taken into the recipe: </source>
-        <translation>Non aggiunto alla ricetta: </translation>
-    </message>
-    <message>
-        <source>. Tab leaves the box; Ctrl+Tab types a tab.</source>
-        <translation>. Tab esce dal riquadro; Ctrl+Tab inserisce una tabulazione.</translation>
-    </message>
-    <message>
-        <source>%1 (Alt+%2). Tab moves on; Ctrl+Tab types a tab character.</source>
-        <translation>%1 (Alt+%2). Tab passa oltre; Ctrl+Tab inserisce una tabulazione.</translation>
-    </message>
-    <message>
-        <source>Input text</source>
-        <translation>Testo di input</translation>
-    </message>
-    <message>
-        <source>Output text</source>
-        <translation>Testo di output</translation>
-    </message>
-    <message>
         <source>Live preview on: the output follows the input</source>
         <translation>Anteprima dal vivo attiva: l’output segue l’input</translation>
     </message>
@@ -2009,36 +2004,12 @@ Glyphwise Tools deve chiudersi. Salvare prima i testi?</translation>
         <translation>Anteprima dal vivo disattivata</translation>
     </message>
     <message>
-        <source>Running &apos;%1&apos;</source>
-        <translation>Esecuzione di «%1»</translation>
-    </message>
-    <message>
-        <source>Running the recipe</source>
-        <translation>Esecuzione della ricetta</translation>
-    </message>
-    <message>
-        <source>%1 is still running: press Cancel or Esc to stop it</source>
-        <translation>%1 è ancora in corso: premi Annulla o Esc per fermarlo</translation>
-    </message>
-    <message>
-        <source> on the selection (%1 characters); the rest of the input is unchanged</source>
-        <translation> sulla selezione (%1 caratteri); il resto dell’input è invariato</translation>
-    </message>
-    <message>
         <source>Cancelled</source>
         <translation>Annullato</translation>
     </message>
     <message>
         <source>Glyphwise Tools - Professional Text Processing</source>
         <translation>Glyphwise Tools - Elaborazione professionale del testo</translation>
-    </message>
-    <message>
-        <source>No output to copy</source>
-        <translation>Nessun output da copiare</translation>
-    </message>
-    <message>
-        <source>Output copied to clipboard</source>
-        <translation>Output copiato negli appunti</translation>
     </message>
     <message>
         <source>Theme changed to light mode</source>
@@ -2053,24 +2024,8 @@ Glyphwise Tools deve chiudersi. Salvare prima i testi?</translation>
         <translation>Output spostato nell’input</translation>
     </message>
     <message>
-        <source> (%1 more dropped; only the first is opened)</source>
-        <translation> (altri %1 rilasciati; si apre solo il primo)</translation>
-    </message>
-    <message>
         <source>Closing once the save is done</source>
         <translation>Chiusura al termine del salvataggio</translation>
-    </message>
-    <message>
-        <source>No change after this one</source>
-        <translation>Nessuna modifica dopo questa</translation>
-    </message>
-    <message>
-        <source>No change before this one</source>
-        <translation>Nessuna modifica prima di questa</translation>
-    </message>
-    <message>
-        <source>Comparing</source>
-        <translation>Confronto</translation>
     </message>
     <message>
         <source>%1 was not opened: a dialog is open</source>
@@ -2079,10 +2034,6 @@ Glyphwise Tools deve chiudersi. Salvare prima i testi?</translation>
     <message>
         <source>%1 belongs to another user.</source>
         <translation>%1 appartiene a un altro utente.</translation>
-    </message>
-    <message>
-        <source>The texts were not brought back: %1</source>
-        <translation>I testi non sono stati ripristinati: %1</translation>
     </message>
     <message>
         <source>%1 can&apos;t be read.</source>
@@ -2096,14 +2047,6 @@ Glyphwise Tools deve chiudersi. Salvare prima i testi?</translation>
         <source>%1 It was left untouched; the settings are kept in %2.</source>
         <translation>%1 Il file non è stato toccato; le impostazioni sono conservate in %2.</translation>
     </message>
-    <message>
-        <source>The recipe has no ticked step to run: add a step, or tick one</source>
-        <translation>La ricetta non ha passi spuntati da eseguire: aggiungi un passo o spuntane uno</translation>
-    </message>
-    <message>
-        <source>Nothing is selected in the input: select the text to run on first</source>
-        <translation>Nell’input non è selezionato nulla: seleziona prima il testo da elaborare</translation>
-    </message>
 </context>
 <context>
     <name>gw::app::OperationPanel</name>
@@ -2114,6 +2057,33 @@ Glyphwise Tools deve chiudersi. Salvare prima i testi?</translation>
     <message>
         <source>not a whole number: %1 is used instead</source>
         <translation>non è un numero intero: si usa invece %1</translation>
+    </message>
+</context>
+<context>
+    <name>gw::app::Processor</name>
+    <message>
+        <source>Running &apos;%1&apos;</source>
+        <translation>Esecuzione di «%1»</translation>
+    </message>
+    <message>
+        <source>The recipe has no ticked step to run: add a step, or tick one</source>
+        <translation>La ricetta non ha passi spuntati da eseguire: aggiungi un passo o spuntane uno</translation>
+    </message>
+    <message>
+        <source>Running the recipe</source>
+        <translation>Esecuzione della ricetta</translation>
+    </message>
+    <message>
+        <source>%1 is still running: press Cancel or Esc to stop it</source>
+        <translation>%1 è ancora in corso: premi Annulla o Esc per fermarlo</translation>
+    </message>
+    <message>
+        <source>Nothing is selected in the input: select the text to run on first</source>
+        <translation>Nell’input non è selezionato nulla: seleziona prima il testo da elaborare</translation>
+    </message>
+    <message>
+        <source> on the selection (%1 characters); the rest of the input is unchanged</source>
+        <translation> sulla selezione (%1 caratteri); il resto dell’input è invariato</translation>
     </message>
 </context>
 <context>
@@ -2185,6 +2155,10 @@ Glyphwise Tools deve chiudersi. Salvare prima i testi?</translation>
     <message>
         <source>Recipe saved: </source>
         <translation>Ricetta salvata: </translation>
+    </message>
+    <message>
+        <source>Not taken into the recipe: </source>
+        <translation>Non aggiunto alla ricetta: </translation>
     </message>
 </context>
 <context>
@@ -2306,6 +2280,45 @@ Glyphwise Tools deve chiudersi. Salvare prima i testi?</translation>
     <message>
         <source>Error: %1</source>
         <translation>Errore: %1</translation>
+    </message>
+</context>
+<context>
+    <name>gw::app::TextArea</name>
+    <message>
+        <source>. Tab leaves the box; Ctrl+Tab types a tab.</source>
+        <translation>. Tab esce dal riquadro; Ctrl+Tab inserisce una tabulazione.</translation>
+    </message>
+    <message>
+        <source>%1 (Alt+%2). Tab moves on; Ctrl+Tab types a tab character.</source>
+        <translation>%1 (Alt+%2). Tab passa oltre; Ctrl+Tab inserisce una tabulazione.</translation>
+    </message>
+    <message>
+        <source>Input text</source>
+        <translation>Testo di input</translation>
+    </message>
+    <message>
+        <source>Output text</source>
+        <translation>Testo di output</translation>
+    </message>
+    <message>
+        <source>No change after this one</source>
+        <translation>Nessuna modifica dopo questa</translation>
+    </message>
+    <message>
+        <source>No change before this one</source>
+        <translation>Nessuna modifica prima di questa</translation>
+    </message>
+    <message>
+        <source>Comparing</source>
+        <translation>Confronto</translation>
+    </message>
+    <message>
+        <source>No output to copy</source>
+        <translation>Nessun output da copiare</translation>
+    </message>
+    <message>
+        <source>Output copied to clipboard</source>
+        <translation>Output copiato negli appunti</translation>
     </message>
 </context>
 <context>

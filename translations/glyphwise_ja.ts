@@ -1732,6 +1732,10 @@ Glyphwise Tools を終了する必要があります。先にテキストを保�
         <source>Not closed: the changes are not saved</source>
         <translation>閉じませんでした: 変更が保存されていません</translation>
     </message>
+    <message>
+        <source> (%1 more dropped; only the first is opened)</source>
+        <translation> (ほかに %1 件ドロップされました。最初のファイルだけを開きます)</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::FileForms</name>
@@ -1924,6 +1928,25 @@ Glyphwise Tools を終了する必要があります。先にテキストを保�
     </message>
 </context>
 <context>
+    <name>gw::app::KeptWork</name>
+    <message>
+        <source>The texts, the operation and the recipe will come back at the next start</source>
+        <translation>テキスト、操作、レシピは次回の起動時に復元されます</translation>
+    </message>
+    <message>
+        <source>The texts will not be kept at close</source>
+        <translation>終了時にテキストは保持されません</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user.</source>
+        <translation>%1 は別のユーザーのものです。</translation>
+    </message>
+    <message>
+        <source>The texts were not brought back: %1</source>
+        <translation>テキストは復元されませんでした: %1</translation>
+    </message>
+</context>
+<context>
     <name>gw::app::LivePreview</name>
     <message>
         <source>Live paused: %1 — press Process</source>
@@ -1953,14 +1976,6 @@ Glyphwise Tools を終了する必要があります。先にテキストを保�
         <translation>%1 は開かれませんでした: 別の処理が実行中です</translation>
     </message>
     <message>
-        <source>The texts, the operation and the recipe will come back at the next start</source>
-        <translation>テキスト、操作、レシピは次回の起動時に復元されます</translation>
-    </message>
-    <message>
-        <source>The texts will not be kept at close</source>
-        <translation>終了時にテキストは保持されません</translation>
-    </message>
-    <message>
         <source>Pasting</source>
         <translation>貼り付け中</translation>
     </message>
@@ -1977,26 +1992,6 @@ Glyphwise Tools を終了する必要があります。先にテキストを保�
         <translation>設定を保存できませんでした: </translation>
     </message>
     <message>
-        <source>Not taken into the recipe: </source>
-        <translation>レシピに追加できませんでした: </translation>
-    </message>
-    <message>
-        <source>. Tab leaves the box; Ctrl+Tab types a tab.</source>
-        <translation>。Tab で欄を離れ、Ctrl+Tab でタブを入力します。</translation>
-    </message>
-    <message>
-        <source>%1 (Alt+%2). Tab moves on; Ctrl+Tab types a tab character.</source>
-        <translation>%1 (Alt+%2)。Tab で次へ移動、Ctrl+Tab でタブ文字を入力します。</translation>
-    </message>
-    <message>
-        <source>Input text</source>
-        <translation>入力テキスト</translation>
-    </message>
-    <message>
-        <source>Output text</source>
-        <translation>出力テキスト</translation>
-    </message>
-    <message>
         <source>Live preview on: the output follows the input</source>
         <translation>ライブプレビューオン: 出力が入力に追従します</translation>
     </message>
@@ -2005,36 +2000,12 @@ Glyphwise Tools を終了する必要があります。先にテキストを保�
         <translation>ライブプレビューオフ</translation>
     </message>
     <message>
-        <source>Running &apos;%1&apos;</source>
-        <translation>「%1」を実行中</translation>
-    </message>
-    <message>
-        <source>Running the recipe</source>
-        <translation>レシピを実行中</translation>
-    </message>
-    <message>
-        <source>%1 is still running: press Cancel or Esc to stop it</source>
-        <translation>%1 はまだ実行中です: 止めるには中止か Esc を押してください</translation>
-    </message>
-    <message>
-        <source> on the selection (%1 characters); the rest of the input is unchanged</source>
-        <translation> (選択範囲 %1 文字、入力の残りは変更なし)</translation>
-    </message>
-    <message>
         <source>Cancelled</source>
         <translation>中止しました</translation>
     </message>
     <message>
         <source>Glyphwise Tools - Professional Text Processing</source>
         <translation>Glyphwise Tools - プロフェッショナルなテキスト処理</translation>
-    </message>
-    <message>
-        <source>No output to copy</source>
-        <translation>コピーする出力がありません</translation>
-    </message>
-    <message>
-        <source>Output copied to clipboard</source>
-        <translation>出力をクリップボードにコピーしました</translation>
     </message>
     <message>
         <source>Theme changed to light mode</source>
@@ -2049,24 +2020,8 @@ Glyphwise Tools を終了する必要があります。先にテキストを保�
         <translation>出力を入力に移しました</translation>
     </message>
     <message>
-        <source> (%1 more dropped; only the first is opened)</source>
-        <translation> (ほかに %1 件ドロップされました。最初のファイルだけを開きます)</translation>
-    </message>
-    <message>
         <source>Closing once the save is done</source>
         <translation>保存が終わると閉じます</translation>
-    </message>
-    <message>
-        <source>No change after this one</source>
-        <translation>これより後に変更はありません</translation>
-    </message>
-    <message>
-        <source>No change before this one</source>
-        <translation>これより前に変更はありません</translation>
-    </message>
-    <message>
-        <source>Comparing</source>
-        <translation>比較中</translation>
     </message>
     <message>
         <source>%1 was not opened: a dialog is open</source>
@@ -2075,10 +2030,6 @@ Glyphwise Tools を終了する必要があります。先にテキストを保�
     <message>
         <source>%1 belongs to another user.</source>
         <translation>%1 は別のユーザーのものです。</translation>
-    </message>
-    <message>
-        <source>The texts were not brought back: %1</source>
-        <translation>テキストは復元されませんでした: %1</translation>
     </message>
     <message>
         <source>%1 can&apos;t be read.</source>
@@ -2092,14 +2043,6 @@ Glyphwise Tools を終了する必要があります。先にテキストを保�
         <source>%1 It was left untouched; the settings are kept in %2.</source>
         <translation>%1 このファイルには手を付けていません。設定は %2 に保存されます。</translation>
     </message>
-    <message>
-        <source>The recipe has no ticked step to run: add a step, or tick one</source>
-        <translation>レシピにチェックしたステップがありません。ステップを追加するか、チェックを入れてください</translation>
-    </message>
-    <message>
-        <source>Nothing is selected in the input: select the text to run on first</source>
-        <translation>入力で何も選択されていません。先に処理するテキストを選択してください</translation>
-    </message>
 </context>
 <context>
     <name>gw::app::OperationPanel</name>
@@ -2110,6 +2053,33 @@ Glyphwise Tools を終了する必要があります。先にテキストを保�
     <message>
         <source>not a whole number: %1 is used instead</source>
         <translation>整数ではありません: 代わりに %1 を使います</translation>
+    </message>
+</context>
+<context>
+    <name>gw::app::Processor</name>
+    <message>
+        <source>Running &apos;%1&apos;</source>
+        <translation>「%1」を実行中</translation>
+    </message>
+    <message>
+        <source>The recipe has no ticked step to run: add a step, or tick one</source>
+        <translation>レシピにチェックしたステップがありません。ステップを追加するか、チェックを入れてください</translation>
+    </message>
+    <message>
+        <source>Running the recipe</source>
+        <translation>レシピを実行中</translation>
+    </message>
+    <message>
+        <source>%1 is still running: press Cancel or Esc to stop it</source>
+        <translation>%1 はまだ実行中です: 止めるには中止か Esc を押してください</translation>
+    </message>
+    <message>
+        <source>Nothing is selected in the input: select the text to run on first</source>
+        <translation>入力で何も選択されていません。先に処理するテキストを選択してください</translation>
+    </message>
+    <message>
+        <source> on the selection (%1 characters); the rest of the input is unchanged</source>
+        <translation> (選択範囲 %1 文字、入力の残りは変更なし)</translation>
     </message>
 </context>
 <context>
@@ -2181,6 +2151,10 @@ Glyphwise Tools を終了する必要があります。先にテキストを保�
     <message>
         <source>Recipe saved: </source>
         <translation>レシピを保存しました: </translation>
+    </message>
+    <message>
+        <source>Not taken into the recipe: </source>
+        <translation>レシピに追加できませんでした: </translation>
     </message>
 </context>
 <context>
@@ -2302,6 +2276,45 @@ Glyphwise Tools を終了する必要があります。先にテキストを保�
     <message>
         <source>Error: %1</source>
         <translation>エラー: %1</translation>
+    </message>
+</context>
+<context>
+    <name>gw::app::TextArea</name>
+    <message>
+        <source>. Tab leaves the box; Ctrl+Tab types a tab.</source>
+        <translation>。Tab で欄を離れ、Ctrl+Tab でタブを入力します。</translation>
+    </message>
+    <message>
+        <source>%1 (Alt+%2). Tab moves on; Ctrl+Tab types a tab character.</source>
+        <translation>%1 (Alt+%2)。Tab で次へ移動、Ctrl+Tab でタブ文字を入力します。</translation>
+    </message>
+    <message>
+        <source>Input text</source>
+        <translation>入力テキスト</translation>
+    </message>
+    <message>
+        <source>Output text</source>
+        <translation>出力テキスト</translation>
+    </message>
+    <message>
+        <source>No change after this one</source>
+        <translation>これより後に変更はありません</translation>
+    </message>
+    <message>
+        <source>No change before this one</source>
+        <translation>これより前に変更はありません</translation>
+    </message>
+    <message>
+        <source>Comparing</source>
+        <translation>比較中</translation>
+    </message>
+    <message>
+        <source>No output to copy</source>
+        <translation>コピーする出力がありません</translation>
+    </message>
+    <message>
+        <source>Output copied to clipboard</source>
+        <translation>出力をクリップボードにコピーしました</translation>
     </message>
 </context>
 <context>

@@ -1736,6 +1736,10 @@ O Glyphwise Tools precisa fechar. Salvar seus textos antes?</translation>
         <source>Not closed: the changes are not saved</source>
         <translation>Não fechado: as alterações não estão salvas</translation>
     </message>
+    <message>
+        <source> (%1 more dropped; only the first is opened)</source>
+        <translation> (mais %1 soltos; só o primeiro é aberto)</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::FileForms</name>
@@ -1928,6 +1932,25 @@ O Glyphwise Tools precisa fechar. Salvar seus textos antes?</translation>
     </message>
 </context>
 <context>
+    <name>gw::app::KeptWork</name>
+    <message>
+        <source>The texts, the operation and the recipe will come back at the next start</source>
+        <translation>Os textos, a operação e a receita voltarão na próxima inicialização</translation>
+    </message>
+    <message>
+        <source>The texts will not be kept at close</source>
+        <translation>Os textos não serão mantidos ao fechar</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user.</source>
+        <translation>%1 pertence a outro usuário.</translation>
+    </message>
+    <message>
+        <source>The texts were not brought back: %1</source>
+        <translation>Os textos não foram restaurados: %1</translation>
+    </message>
+</context>
+<context>
     <name>gw::app::LivePreview</name>
     <message>
         <source>Live paused: %1 — press Process</source>
@@ -1957,14 +1980,6 @@ O Glyphwise Tools precisa fechar. Salvar seus textos antes?</translation>
         <translation>%1 não foi aberto: outro trabalho está em andamento</translation>
     </message>
     <message>
-        <source>The texts, the operation and the recipe will come back at the next start</source>
-        <translation>Os textos, a operação e a receita voltarão na próxima inicialização</translation>
-    </message>
-    <message>
-        <source>The texts will not be kept at close</source>
-        <translation>Os textos não serão mantidos ao fechar</translation>
-    </message>
-    <message>
         <source>Pasting</source>
         <translation>Colando</translation>
     </message>
@@ -1981,26 +1996,6 @@ O Glyphwise Tools precisa fechar. Salvar seus textos antes?</translation>
         <translation>Configurações não salvas: </translation>
     </message>
     <message>
-        <source>Not taken into the recipe: </source>
-        <translation>Não incluído na receita: </translation>
-    </message>
-    <message>
-        <source>. Tab leaves the box; Ctrl+Tab types a tab.</source>
-        <translation>. Tab sai da caixa; Ctrl+Tab digita uma tabulação.</translation>
-    </message>
-    <message>
-        <source>%1 (Alt+%2). Tab moves on; Ctrl+Tab types a tab character.</source>
-        <translation>%1 (Alt+%2). Tab avança; Ctrl+Tab digita uma tabulação.</translation>
-    </message>
-    <message>
-        <source>Input text</source>
-        <translation>Texto de entrada</translation>
-    </message>
-    <message>
-        <source>Output text</source>
-        <translation>Texto de saída</translation>
-    </message>
-    <message>
         <source>Live preview on: the output follows the input</source>
         <translation>Prévia ao vivo ativada: a saída acompanha a entrada</translation>
     </message>
@@ -2009,36 +2004,12 @@ O Glyphwise Tools precisa fechar. Salvar seus textos antes?</translation>
         <translation>Prévia ao vivo desativada</translation>
     </message>
     <message>
-        <source>Running &apos;%1&apos;</source>
-        <translation>Executando “%1”</translation>
-    </message>
-    <message>
-        <source>Running the recipe</source>
-        <translation>Executando a receita</translation>
-    </message>
-    <message>
-        <source>%1 is still running: press Cancel or Esc to stop it</source>
-        <translation>%1 ainda está em andamento: pressione Cancelar ou Esc para parar</translation>
-    </message>
-    <message>
-        <source> on the selection (%1 characters); the rest of the input is unchanged</source>
-        <translation> na seleção (%1 caracteres); o resto da entrada não mudou</translation>
-    </message>
-    <message>
         <source>Cancelled</source>
         <translation>Cancelado</translation>
     </message>
     <message>
         <source>Glyphwise Tools - Professional Text Processing</source>
         <translation>Glyphwise Tools - Processamento de texto profissional</translation>
-    </message>
-    <message>
-        <source>No output to copy</source>
-        <translation>Nenhuma saída para copiar</translation>
-    </message>
-    <message>
-        <source>Output copied to clipboard</source>
-        <translation>Saída copiada para a área de transferência</translation>
     </message>
     <message>
         <source>Theme changed to light mode</source>
@@ -2053,24 +2024,8 @@ O Glyphwise Tools precisa fechar. Salvar seus textos antes?</translation>
         <translation>Saída movida para a entrada</translation>
     </message>
     <message>
-        <source> (%1 more dropped; only the first is opened)</source>
-        <translation> (mais %1 soltos; só o primeiro é aberto)</translation>
-    </message>
-    <message>
         <source>Closing once the save is done</source>
         <translation>Fechando quando terminar de salvar</translation>
-    </message>
-    <message>
-        <source>No change after this one</source>
-        <translation>Nenhuma alteração depois desta</translation>
-    </message>
-    <message>
-        <source>No change before this one</source>
-        <translation>Nenhuma alteração antes desta</translation>
-    </message>
-    <message>
-        <source>Comparing</source>
-        <translation>Comparando</translation>
     </message>
     <message>
         <source>%1 was not opened: a dialog is open</source>
@@ -2079,10 +2034,6 @@ O Glyphwise Tools precisa fechar. Salvar seus textos antes?</translation>
     <message>
         <source>%1 belongs to another user.</source>
         <translation>%1 pertence a outro usuário.</translation>
-    </message>
-    <message>
-        <source>The texts were not brought back: %1</source>
-        <translation>Os textos não foram restaurados: %1</translation>
     </message>
     <message>
         <source>%1 can&apos;t be read.</source>
@@ -2096,14 +2047,6 @@ O Glyphwise Tools precisa fechar. Salvar seus textos antes?</translation>
         <source>%1 It was left untouched; the settings are kept in %2.</source>
         <translation>%1 O arquivo não foi alterado; as configurações ficam em %2.</translation>
     </message>
-    <message>
-        <source>The recipe has no ticked step to run: add a step, or tick one</source>
-        <translation>A receita não tem nenhum passo marcado: adicione um passo ou marque um</translation>
-    </message>
-    <message>
-        <source>Nothing is selected in the input: select the text to run on first</source>
-        <translation>Nada está selecionado na entrada: selecione primeiro o texto a processar</translation>
-    </message>
 </context>
 <context>
     <name>gw::app::OperationPanel</name>
@@ -2114,6 +2057,33 @@ O Glyphwise Tools precisa fechar. Salvar seus textos antes?</translation>
     <message>
         <source>not a whole number: %1 is used instead</source>
         <translation>não é um número inteiro: %1 é usado no lugar</translation>
+    </message>
+</context>
+<context>
+    <name>gw::app::Processor</name>
+    <message>
+        <source>Running &apos;%1&apos;</source>
+        <translation>Executando “%1”</translation>
+    </message>
+    <message>
+        <source>The recipe has no ticked step to run: add a step, or tick one</source>
+        <translation>A receita não tem nenhum passo marcado: adicione um passo ou marque um</translation>
+    </message>
+    <message>
+        <source>Running the recipe</source>
+        <translation>Executando a receita</translation>
+    </message>
+    <message>
+        <source>%1 is still running: press Cancel or Esc to stop it</source>
+        <translation>%1 ainda está em andamento: pressione Cancelar ou Esc para parar</translation>
+    </message>
+    <message>
+        <source>Nothing is selected in the input: select the text to run on first</source>
+        <translation>Nada está selecionado na entrada: selecione primeiro o texto a processar</translation>
+    </message>
+    <message>
+        <source> on the selection (%1 characters); the rest of the input is unchanged</source>
+        <translation> na seleção (%1 caracteres); o resto da entrada não mudou</translation>
     </message>
 </context>
 <context>
@@ -2185,6 +2155,10 @@ O Glyphwise Tools precisa fechar. Salvar seus textos antes?</translation>
     <message>
         <source>Recipe saved: </source>
         <translation>Receita salva: </translation>
+    </message>
+    <message>
+        <source>Not taken into the recipe: </source>
+        <translation>Não incluído na receita: </translation>
     </message>
 </context>
 <context>
@@ -2306,6 +2280,45 @@ O Glyphwise Tools precisa fechar. Salvar seus textos antes?</translation>
     <message>
         <source>Error: %1</source>
         <translation>Erro: %1</translation>
+    </message>
+</context>
+<context>
+    <name>gw::app::TextArea</name>
+    <message>
+        <source>. Tab leaves the box; Ctrl+Tab types a tab.</source>
+        <translation>. Tab sai da caixa; Ctrl+Tab digita uma tabulação.</translation>
+    </message>
+    <message>
+        <source>%1 (Alt+%2). Tab moves on; Ctrl+Tab types a tab character.</source>
+        <translation>%1 (Alt+%2). Tab avança; Ctrl+Tab digita uma tabulação.</translation>
+    </message>
+    <message>
+        <source>Input text</source>
+        <translation>Texto de entrada</translation>
+    </message>
+    <message>
+        <source>Output text</source>
+        <translation>Texto de saída</translation>
+    </message>
+    <message>
+        <source>No change after this one</source>
+        <translation>Nenhuma alteração depois desta</translation>
+    </message>
+    <message>
+        <source>No change before this one</source>
+        <translation>Nenhuma alteração antes desta</translation>
+    </message>
+    <message>
+        <source>Comparing</source>
+        <translation>Comparando</translation>
+    </message>
+    <message>
+        <source>No output to copy</source>
+        <translation>Nenhuma saída para copiar</translation>
+    </message>
+    <message>
+        <source>Output copied to clipboard</source>
+        <translation>Saída copiada para a área de transferência</translation>
     </message>
 </context>
 <context>

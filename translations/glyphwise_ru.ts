@@ -1740,6 +1740,10 @@ Glyphwise Tools должен закрыться. Сначала сохранит
         <source>Not closed: the changes are not saved</source>
         <translation>Не закрыто: изменения не сохранены</translation>
     </message>
+    <message>
+        <source> (%1 more dropped; only the first is opened)</source>
+        <translation> (перетащено ещё %1; открыт только первый)</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::FileForms</name>
@@ -1932,6 +1936,25 @@ Glyphwise Tools должен закрыться. Сначала сохранит
     </message>
 </context>
 <context>
+    <name>gw::app::KeptWork</name>
+    <message>
+        <source>The texts, the operation and the recipe will come back at the next start</source>
+        <translation>Тексты, операция и рецепт вернутся при следующем запуске</translation>
+    </message>
+    <message>
+        <source>The texts will not be kept at close</source>
+        <translation>Тексты не будут сохранены при закрытии</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user.</source>
+        <translation>%1 принадлежит другому пользователю.</translation>
+    </message>
+    <message>
+        <source>The texts were not brought back: %1</source>
+        <translation>Тексты не восстановлены: %1</translation>
+    </message>
+</context>
+<context>
     <name>gw::app::LivePreview</name>
     <message>
         <source>Live paused: %1 — press Process</source>
@@ -1961,14 +1984,6 @@ Glyphwise Tools должен закрыться. Сначала сохранит
         <translation>%1 не открыт: выполняется другая работа</translation>
     </message>
     <message>
-        <source>The texts, the operation and the recipe will come back at the next start</source>
-        <translation>Тексты, операция и рецепт вернутся при следующем запуске</translation>
-    </message>
-    <message>
-        <source>The texts will not be kept at close</source>
-        <translation>Тексты не будут сохранены при закрытии</translation>
-    </message>
-    <message>
         <source>Pasting</source>
         <translation>Вставка</translation>
     </message>
@@ -1985,26 +2000,6 @@ Glyphwise Tools должен закрыться. Сначала сохранит
         <translation>Настройки не сохранены: </translation>
     </message>
     <message>
-        <source>Not taken into the recipe: </source>
-        <translation>Не добавлено в рецепт: </translation>
-    </message>
-    <message>
-        <source>. Tab leaves the box; Ctrl+Tab types a tab.</source>
-        <translation>. Tab — выйти из поля; Ctrl+Tab — ввести табуляцию.</translation>
-    </message>
-    <message>
-        <source>%1 (Alt+%2). Tab moves on; Ctrl+Tab types a tab character.</source>
-        <translation>%1 (Alt+%2). Tab — дальше; Ctrl+Tab — символ табуляции.</translation>
-    </message>
-    <message>
-        <source>Input text</source>
-        <translation>Исходный текст</translation>
-    </message>
-    <message>
-        <source>Output text</source>
-        <translation>Результат</translation>
-    </message>
-    <message>
         <source>Live preview on: the output follows the input</source>
         <translation>Живой просмотр включён: результат следует за вводом</translation>
     </message>
@@ -2013,36 +2008,12 @@ Glyphwise Tools должен закрыться. Сначала сохранит
         <translation>Живой просмотр выключен</translation>
     </message>
     <message>
-        <source>Running &apos;%1&apos;</source>
-        <translation>Выполняется «%1»</translation>
-    </message>
-    <message>
-        <source>Running the recipe</source>
-        <translation>Выполняется рецепт</translation>
-    </message>
-    <message>
-        <source>%1 is still running: press Cancel or Esc to stop it</source>
-        <translation>%1 ещё выполняется: нажмите «Отмена» или Esc, чтобы остановить</translation>
-    </message>
-    <message>
-        <source> on the selection (%1 characters); the rest of the input is unchanged</source>
-        <translation> для выделения (символов: %1); остальной текст не изменён</translation>
-    </message>
-    <message>
         <source>Cancelled</source>
         <translation>Отменено</translation>
     </message>
     <message>
         <source>Glyphwise Tools - Professional Text Processing</source>
         <translation>Glyphwise Tools — профессиональная обработка текста</translation>
-    </message>
-    <message>
-        <source>No output to copy</source>
-        <translation>Нечего копировать</translation>
-    </message>
-    <message>
-        <source>Output copied to clipboard</source>
-        <translation>Результат скопирован в буфер обмена</translation>
     </message>
     <message>
         <source>Theme changed to light mode</source>
@@ -2057,24 +2028,8 @@ Glyphwise Tools должен закрыться. Сначала сохранит
         <translation>Результат перенесён во ввод</translation>
     </message>
     <message>
-        <source> (%1 more dropped; only the first is opened)</source>
-        <translation> (перетащено ещё %1; открыт только первый)</translation>
-    </message>
-    <message>
         <source>Closing once the save is done</source>
         <translation>Окно закроется после сохранения</translation>
-    </message>
-    <message>
-        <source>No change after this one</source>
-        <translation>Дальше изменений нет</translation>
-    </message>
-    <message>
-        <source>No change before this one</source>
-        <translation>Раньше изменений нет</translation>
-    </message>
-    <message>
-        <source>Comparing</source>
-        <translation>Сравнение</translation>
     </message>
     <message>
         <source>%1 was not opened: a dialog is open</source>
@@ -2083,10 +2038,6 @@ Glyphwise Tools должен закрыться. Сначала сохранит
     <message>
         <source>%1 belongs to another user.</source>
         <translation>%1 принадлежит другому пользователю.</translation>
-    </message>
-    <message>
-        <source>The texts were not brought back: %1</source>
-        <translation>Тексты не восстановлены: %1</translation>
     </message>
     <message>
         <source>%1 can&apos;t be read.</source>
@@ -2100,14 +2051,6 @@ Glyphwise Tools должен закрыться. Сначала сохранит
         <source>%1 It was left untouched; the settings are kept in %2.</source>
         <translation>%1 Файл не изменён; настройки хранятся в %2.</translation>
     </message>
-    <message>
-        <source>The recipe has no ticked step to run: add a step, or tick one</source>
-        <translation>В рецепте нет отмеченных шагов: добавьте шаг или отметьте один</translation>
-    </message>
-    <message>
-        <source>Nothing is selected in the input: select the text to run on first</source>
-        <translation>Во вводе ничего не выделено: сначала выделите текст для обработки</translation>
-    </message>
 </context>
 <context>
     <name>gw::app::OperationPanel</name>
@@ -2118,6 +2061,33 @@ Glyphwise Tools должен закрыться. Сначала сохранит
     <message>
         <source>not a whole number: %1 is used instead</source>
         <translation>не целое число: вместо него используется %1</translation>
+    </message>
+</context>
+<context>
+    <name>gw::app::Processor</name>
+    <message>
+        <source>Running &apos;%1&apos;</source>
+        <translation>Выполняется «%1»</translation>
+    </message>
+    <message>
+        <source>The recipe has no ticked step to run: add a step, or tick one</source>
+        <translation>В рецепте нет отмеченных шагов: добавьте шаг или отметьте один</translation>
+    </message>
+    <message>
+        <source>Running the recipe</source>
+        <translation>Выполняется рецепт</translation>
+    </message>
+    <message>
+        <source>%1 is still running: press Cancel or Esc to stop it</source>
+        <translation>%1 ещё выполняется: нажмите «Отмена» или Esc, чтобы остановить</translation>
+    </message>
+    <message>
+        <source>Nothing is selected in the input: select the text to run on first</source>
+        <translation>Во вводе ничего не выделено: сначала выделите текст для обработки</translation>
+    </message>
+    <message>
+        <source> on the selection (%1 characters); the rest of the input is unchanged</source>
+        <translation> для выделения (символов: %1); остальной текст не изменён</translation>
     </message>
 </context>
 <context>
@@ -2189,6 +2159,10 @@ Glyphwise Tools должен закрыться. Сначала сохранит
     <message>
         <source>Recipe saved: </source>
         <translation>Рецепт сохранён: </translation>
+    </message>
+    <message>
+        <source>Not taken into the recipe: </source>
+        <translation>Не добавлено в рецепт: </translation>
     </message>
 </context>
 <context>
@@ -2310,6 +2284,45 @@ Glyphwise Tools должен закрыться. Сначала сохранит
     <message>
         <source>Error: %1</source>
         <translation>Ошибка: %1</translation>
+    </message>
+</context>
+<context>
+    <name>gw::app::TextArea</name>
+    <message>
+        <source>. Tab leaves the box; Ctrl+Tab types a tab.</source>
+        <translation>. Tab — выйти из поля; Ctrl+Tab — ввести табуляцию.</translation>
+    </message>
+    <message>
+        <source>%1 (Alt+%2). Tab moves on; Ctrl+Tab types a tab character.</source>
+        <translation>%1 (Alt+%2). Tab — дальше; Ctrl+Tab — символ табуляции.</translation>
+    </message>
+    <message>
+        <source>Input text</source>
+        <translation>Исходный текст</translation>
+    </message>
+    <message>
+        <source>Output text</source>
+        <translation>Результат</translation>
+    </message>
+    <message>
+        <source>No change after this one</source>
+        <translation>Дальше изменений нет</translation>
+    </message>
+    <message>
+        <source>No change before this one</source>
+        <translation>Раньше изменений нет</translation>
+    </message>
+    <message>
+        <source>Comparing</source>
+        <translation>Сравнение</translation>
+    </message>
+    <message>
+        <source>No output to copy</source>
+        <translation>Нечего копировать</translation>
+    </message>
+    <message>
+        <source>Output copied to clipboard</source>
+        <translation>Результат скопирован в буфер обмена</translation>
     </message>
 </context>
 <context>

@@ -1732,6 +1732,10 @@ Glyphwise Tools 必须关闭。要先保存文本吗？</translation>
         <source>Not closed: the changes are not saved</source>
         <translation>未关闭：更改尚未保存</translation>
     </message>
+    <message>
+        <source> (%1 more dropped; only the first is opened)</source>
+        <translation>（另拖入 %1 个；只打开第一个）</translation>
+    </message>
 </context>
 <context>
     <name>gw::app::FileForms</name>
@@ -1924,6 +1928,25 @@ Glyphwise Tools 必须关闭。要先保存文本吗？</translation>
     </message>
 </context>
 <context>
+    <name>gw::app::KeptWork</name>
+    <message>
+        <source>The texts, the operation and the recipe will come back at the next start</source>
+        <translation>文本、操作和配方将在下次启动时恢复</translation>
+    </message>
+    <message>
+        <source>The texts will not be kept at close</source>
+        <translation>关闭时不保留文本</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user.</source>
+        <translation>%1 属于其他用户。</translation>
+    </message>
+    <message>
+        <source>The texts were not brought back: %1</source>
+        <translation>未恢复文本：%1</translation>
+    </message>
+</context>
+<context>
     <name>gw::app::LivePreview</name>
     <message>
         <source>Live paused: %1 — press Process</source>
@@ -1953,14 +1976,6 @@ Glyphwise Tools 必须关闭。要先保存文本吗？</translation>
         <translation>未打开 %1：另有工作正在进行</translation>
     </message>
     <message>
-        <source>The texts, the operation and the recipe will come back at the next start</source>
-        <translation>文本、操作和配方将在下次启动时恢复</translation>
-    </message>
-    <message>
-        <source>The texts will not be kept at close</source>
-        <translation>关闭时不保留文本</translation>
-    </message>
-    <message>
         <source>Pasting</source>
         <translation>正在粘贴</translation>
     </message>
@@ -1977,26 +1992,6 @@ Glyphwise Tools 必须关闭。要先保存文本吗？</translation>
         <translation>设置未保存：</translation>
     </message>
     <message>
-        <source>Not taken into the recipe: </source>
-        <translation>未加入配方：</translation>
-    </message>
-    <message>
-        <source>. Tab leaves the box; Ctrl+Tab types a tab.</source>
-        <translation>。Tab 离开文本框；Ctrl+Tab 输入制表符。</translation>
-    </message>
-    <message>
-        <source>%1 (Alt+%2). Tab moves on; Ctrl+Tab types a tab character.</source>
-        <translation>%1（Alt+%2）。Tab 移到下一项；Ctrl+Tab 输入制表符。</translation>
-    </message>
-    <message>
-        <source>Input text</source>
-        <translation>输入文本</translation>
-    </message>
-    <message>
-        <source>Output text</source>
-        <translation>输出文本</translation>
-    </message>
-    <message>
         <source>Live preview on: the output follows the input</source>
         <translation>实时预览已开启：输出随输入更新</translation>
     </message>
@@ -2005,36 +2000,12 @@ Glyphwise Tools 必须关闭。要先保存文本吗？</translation>
         <translation>实时预览已关闭</translation>
     </message>
     <message>
-        <source>Running &apos;%1&apos;</source>
-        <translation>正在运行“%1”</translation>
-    </message>
-    <message>
-        <source>Running the recipe</source>
-        <translation>正在运行配方</translation>
-    </message>
-    <message>
-        <source>%1 is still running: press Cancel or Esc to stop it</source>
-        <translation>%1 仍在运行：按“取消”或 Esc 停止</translation>
-    </message>
-    <message>
-        <source> on the selection (%1 characters); the rest of the input is unchanged</source>
-        <translation>，作用于选中部分（%1 个字符）；输入的其余部分未变</translation>
-    </message>
-    <message>
         <source>Cancelled</source>
         <translation>已取消</translation>
     </message>
     <message>
         <source>Glyphwise Tools - Professional Text Processing</source>
         <translation>Glyphwise Tools - 专业文本处理</translation>
-    </message>
-    <message>
-        <source>No output to copy</source>
-        <translation>没有可复制的输出</translation>
-    </message>
-    <message>
-        <source>Output copied to clipboard</source>
-        <translation>输出已复制到剪贴板</translation>
     </message>
     <message>
         <source>Theme changed to light mode</source>
@@ -2049,24 +2020,8 @@ Glyphwise Tools 必须关闭。要先保存文本吗？</translation>
         <translation>输出已移到输入</translation>
     </message>
     <message>
-        <source> (%1 more dropped; only the first is opened)</source>
-        <translation>（另拖入 %1 个；只打开第一个）</translation>
-    </message>
-    <message>
         <source>Closing once the save is done</source>
         <translation>保存完成后关闭</translation>
-    </message>
-    <message>
-        <source>No change after this one</source>
-        <translation>此后没有更改</translation>
-    </message>
-    <message>
-        <source>No change before this one</source>
-        <translation>此前没有更改</translation>
-    </message>
-    <message>
-        <source>Comparing</source>
-        <translation>正在比较</translation>
     </message>
     <message>
         <source>%1 was not opened: a dialog is open</source>
@@ -2075,10 +2030,6 @@ Glyphwise Tools 必须关闭。要先保存文本吗？</translation>
     <message>
         <source>%1 belongs to another user.</source>
         <translation>%1 属于其他用户。</translation>
-    </message>
-    <message>
-        <source>The texts were not brought back: %1</source>
-        <translation>未恢复文本：%1</translation>
     </message>
     <message>
         <source>%1 can&apos;t be read.</source>
@@ -2092,14 +2043,6 @@ Glyphwise Tools 必须关闭。要先保存文本吗？</translation>
         <source>%1 It was left untouched; the settings are kept in %2.</source>
         <translation>%1 该文件未被改动；设置保存在 %2 中。</translation>
     </message>
-    <message>
-        <source>The recipe has no ticked step to run: add a step, or tick one</source>
-        <translation>配方中没有勾选的步骤可运行：请添加一个步骤，或勾选一个</translation>
-    </message>
-    <message>
-        <source>Nothing is selected in the input: select the text to run on first</source>
-        <translation>输入中未选中任何内容：请先选中要处理的文本</translation>
-    </message>
 </context>
 <context>
     <name>gw::app::OperationPanel</name>
@@ -2110,6 +2053,33 @@ Glyphwise Tools 必须关闭。要先保存文本吗？</translation>
     <message>
         <source>not a whole number: %1 is used instead</source>
         <translation>不是整数：改用 %1</translation>
+    </message>
+</context>
+<context>
+    <name>gw::app::Processor</name>
+    <message>
+        <source>Running &apos;%1&apos;</source>
+        <translation>正在运行“%1”</translation>
+    </message>
+    <message>
+        <source>The recipe has no ticked step to run: add a step, or tick one</source>
+        <translation>配方中没有勾选的步骤可运行：请添加一个步骤，或勾选一个</translation>
+    </message>
+    <message>
+        <source>Running the recipe</source>
+        <translation>正在运行配方</translation>
+    </message>
+    <message>
+        <source>%1 is still running: press Cancel or Esc to stop it</source>
+        <translation>%1 仍在运行：按“取消”或 Esc 停止</translation>
+    </message>
+    <message>
+        <source>Nothing is selected in the input: select the text to run on first</source>
+        <translation>输入中未选中任何内容：请先选中要处理的文本</translation>
+    </message>
+    <message>
+        <source> on the selection (%1 characters); the rest of the input is unchanged</source>
+        <translation>，作用于选中部分（%1 个字符）；输入的其余部分未变</translation>
     </message>
 </context>
 <context>
@@ -2181,6 +2151,10 @@ Glyphwise Tools 必须关闭。要先保存文本吗？</translation>
     <message>
         <source>Recipe saved: </source>
         <translation>配方已保存：</translation>
+    </message>
+    <message>
+        <source>Not taken into the recipe: </source>
+        <translation>未加入配方：</translation>
     </message>
 </context>
 <context>
@@ -2302,6 +2276,45 @@ Glyphwise Tools 必须关闭。要先保存文本吗？</translation>
     <message>
         <source>Error: %1</source>
         <translation>错误：%1</translation>
+    </message>
+</context>
+<context>
+    <name>gw::app::TextArea</name>
+    <message>
+        <source>. Tab leaves the box; Ctrl+Tab types a tab.</source>
+        <translation>。Tab 离开文本框；Ctrl+Tab 输入制表符。</translation>
+    </message>
+    <message>
+        <source>%1 (Alt+%2). Tab moves on; Ctrl+Tab types a tab character.</source>
+        <translation>%1（Alt+%2）。Tab 移到下一项；Ctrl+Tab 输入制表符。</translation>
+    </message>
+    <message>
+        <source>Input text</source>
+        <translation>输入文本</translation>
+    </message>
+    <message>
+        <source>Output text</source>
+        <translation>输出文本</translation>
+    </message>
+    <message>
+        <source>No change after this one</source>
+        <translation>此后没有更改</translation>
+    </message>
+    <message>
+        <source>No change before this one</source>
+        <translation>此前没有更改</translation>
+    </message>
+    <message>
+        <source>Comparing</source>
+        <translation>正在比较</translation>
+    </message>
+    <message>
+        <source>No output to copy</source>
+        <translation>没有可复制的输出</translation>
+    </message>
+    <message>
+        <source>Output copied to clipboard</source>
+        <translation>输出已复制到剪贴板</translation>
     </message>
 </context>
 <context>

@@ -13,12 +13,12 @@
 #include <utility>
 #include <vector>
 
-#include "app/appearance.hpp"
-#include "app/background.hpp"
-#include "app/find_bar.hpp"
-#include "app/main_window.hpp"
-#include "app/qt_text.hpp"
-#include "app/text_box.hpp"
+#include "app/panels/find_bar.hpp"
+#include "app/shell/appearance.hpp"
+#include "app/shell/main_window.hpp"
+#include "app/widgets/qt_text.hpp"
+#include "app/widgets/text_box.hpp"
+#include "app/workspace/background.hpp"
 #include "held_pool.hpp"
 #include "find_child.hpp"
 #include "scripted_dialogs.hpp"

@@ -2,7 +2,7 @@
 // the window reports itself.
 #include <QTest>
 
-#include "app/geometry.hpp"
+#include "app/shell/geometry.hpp"
 
 using gw::app::Geometry;
 

@@ -15,11 +15,11 @@
 #include <thread>
 #include <vector>
 
-#include "app/glyphwise_tools_app.hpp"
-#include "app/main_window.hpp"
-#include "app/single_instance.hpp"
-#include "app/status_bar.hpp"
-#include "app/text_box.hpp"
+#include "app/panels/status_bar.hpp"
+#include "app/shell/glyphwise_tools_app.hpp"
+#include "app/shell/main_window.hpp"
+#include "app/shell/single_instance.hpp"
+#include "app/widgets/text_box.hpp"
 #include "scripted_dialogs.hpp"
 
 namespace {

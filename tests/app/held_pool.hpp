@@ -7,7 +7,7 @@
 #include <QSemaphore>
 #include <memory>
 
-#include "app/background.hpp"
+#include "app/workspace/background.hpp"
 
 namespace gw::app::test {
 

@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "app/dialogs.hpp"
+#include "app/shell/dialogs.hpp"
 
 namespace gw::app::test {
 

@@ -17,15 +17,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "app/appearance.hpp"
-#include "app/background.hpp"
-#include "app/glyphwise_tools_app.hpp"
-#include "app/main_window.hpp"
-#include "app/start_options.hpp"
-#include "app/toggle_switch.hpp"
+#include "app/shell/appearance.hpp"
+#include "app/shell/glyphwise_tools_app.hpp"
+#include "app/shell/main_window.hpp"
+#include "app/shell/start_options.hpp"
+#include "app/widgets/toggle_switch.hpp"
+#include "app/workspace/background.hpp"
 #include "core/formats/json.hpp"
 #include "scripted_dialogs.hpp"
-#include "app/text_box.hpp"
+#include "app/widgets/text_box.hpp"
 #include "stuck_file_system.hpp"
 
 namespace {

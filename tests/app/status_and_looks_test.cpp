@@ -23,15 +23,15 @@
 #include <QWindow>
 #include <memory>
 
-#include "app/appearance.hpp"
-#include "app/commands.hpp"
-#include "app/main_window.hpp"
-#include "app/palette.hpp"
-#include "app/status_bar.hpp"
-#include "app/text_box.hpp"
-#include "app/toggle_switch.hpp"
-#include "app/translation.hpp"
-#include "app/widgets.hpp"
+#include "app/panels/status_bar.hpp"
+#include "app/shell/appearance.hpp"
+#include "app/shell/commands.hpp"
+#include "app/shell/main_window.hpp"
+#include "app/shell/translation.hpp"
+#include "app/widgets/palette.hpp"
+#include "app/widgets/text_box.hpp"
+#include "app/widgets/toggle_switch.hpp"
+#include "app/widgets/widgets.hpp"
 #include "find_child.hpp"
 #include "scripted_dialogs.hpp"
 

@@ -6,7 +6,7 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "app/text_box.hpp"
+#include "app/widgets/text_box.hpp"
 #include "core/text/text.hpp"
 #include "core/text/text_counts.hpp"
 

@@ -3,8 +3,8 @@
 #include <QPointer>
 #include <QTest>
 
-#include "app/text_box.hpp"
-#include "app/text_document.hpp"
+#include "app/widgets/text_box.hpp"
+#include "app/workspace/text_document.hpp"
 
 using gw::TextStore;
 using gw::app::TextBox;

@@ -40,23 +40,23 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "app/about.hpp"
-#include "app/background.hpp"
-#include "app/appearance.hpp"
-#include "app/command_palette.hpp"
-#include "app/commands.hpp"
-#include "app/palette.hpp"
-#include "app/main_window.hpp"
-#include "app/live_preview.hpp"
-#include "app/options_area.hpp"
-#include "app/operation_panel.hpp"
-#include "app/text_box.hpp"
-#include "app/task_controller.hpp"
-#include "app/toggle_switch.hpp"
-#include "app/toolbar.hpp"
-#include "app/diff_view.hpp"
-#include "app/translation.hpp"
-#include "app/widgets.hpp"
+#include "app/panels/diff_view.hpp"
+#include "app/panels/operation_panel.hpp"
+#include "app/panels/options_area.hpp"
+#include "app/shell/about.hpp"
+#include "app/shell/appearance.hpp"
+#include "app/shell/command_palette.hpp"
+#include "app/shell/commands.hpp"
+#include "app/shell/main_window.hpp"
+#include "app/shell/translation.hpp"
+#include "app/widgets/palette.hpp"
+#include "app/widgets/text_box.hpp"
+#include "app/widgets/toggle_switch.hpp"
+#include "app/widgets/toolbar.hpp"
+#include "app/widgets/widgets.hpp"
+#include "app/workspace/background.hpp"
+#include "app/workspace/live_preview.hpp"
+#include "app/workspace/task_controller.hpp"
 #include "core/operations/catalogue.hpp"
 #include "core/operations/cycle.hpp"
 #include "core/formats/json.hpp"
@@ -1280,7 +1280,7 @@ class WindowTest : public QObject {
     write_bytes(file, "notes");
     w.open_path(file);
     w.wait_until_idle();
-    w.toggle_theme();
+    QTest::mouseClick(find<gw::app::ToggleSwitch>(w, "theme_switch"), Qt::LeftButton);
     QTest::mouseClick(find<gw::app::ToggleSwitch>(w, "live_switch"), Qt::LeftButton);
     QTest::mouseClick(find<gw::app::ToggleSwitch>(w, "restore_switch"), Qt::LeftButton);
     QVERIFY(w.close());
@@ -1644,6 +1644,7 @@ class WindowTest : public QObject {
     QVERIFY(!QFile::exists(config_path()));  // not among the recent files
     // The recipe editor's Open refuses it the same way.
     w.open_recipe_file(refused);
+    w.wait_until_idle();
     QCOMPARE(dialogs_->kinds(), (QStringList{"open", "error", "error"}));
     QCOMPARE(dialogs_->asked[2].message, told.arg(refused));
     QTest::keyClick(&w, Qt::Key_Escape);
@@ -2335,7 +2336,7 @@ class WindowTest : public QObject {
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->setText(QStringLiteral("untouched"));
     output_box(w)->set_text("  \n \n");
-    w.copy_output();
+    click(w, "copy_btn");
     QCOMPARE(status(), QStringLiteral("No output to copy"));
     QCOMPARE(clipboard->text(), QStringLiteral("untouched"));
 
@@ -3276,6 +3277,20 @@ class WindowTest : public QObject {
     QCOMPARE(dialogs_->asked[0].answers, (QStringList{QStringLiteral("C&lear"), QStringLiteral("&Keep It")}));
   }
 
+  // Each part binds its own commands: every key of the table reaches
+  // exactly one of the window's actions, none left without a handler and
+  // none taken twice (Qt then calls neither).
+  void every_command_key_is_bound_once() {
+    MainWindow& w = open_window();
+    for (const gw::app::Command& c : gw::app::command_table()) {
+      if (c.keys.isEmpty()) continue;
+      int bound = 0;
+      for (const QAction* a : w.actions())
+        if (a->shortcuts().contains(c.keys.front())) ++bound;
+      QVERIFY2(bound == 1, qPrintable(QStringLiteral("%1: %2 actions").arg(c.keys.front().toString()).arg(bound)));
+    }
+  }
+
   void shortcuts_reach_categories_and_actions() {
     MainWindow& w = open_window();
     QTest::keyClick(&w, Qt::Key_3, Qt::AltModifier);
@@ -3471,6 +3486,7 @@ class WindowTest : public QObject {
     click(w, "remove_step_btn");
     dialogs_->file_answers = {file};
     click(w, "open_recipe_btn");
+    w.wait_until_idle();
     QCOMPARE(w.recipe().steps.size(), std::size_t(3));
     QVERIFY(!w.recipe().steps[1].enabled);
   }
@@ -3544,6 +3560,7 @@ class WindowTest : public QObject {
     write_bytes(file, R"({"recipe": 1, "steps": [{"operation": "Uppercase"}, {"operation": "Sort Lines"}]})");
     w.go_to_operation("Reverse Lines");
     w.open_recipe_file(file);  // shows the recipe
+    w.wait_until_idle();
     settle();
     auto* list = find<QListWidget>(w, "recipe_list");
     QVERIFY(list->isVisible());
@@ -3569,6 +3586,7 @@ class WindowTest : public QObject {
     write_bytes(file, R"({"recipe": 1, "steps": [{"operation": "Reverse Lines"}, {"operation": "Sort Lnes"}]})");
     dialogs_->file_answers = {file};
     click(w, "open_recipe_btn");
+    w.wait_until_idle();
     QCOMPARE(dialogs_->kinds(), (QStringList{"open", "error"}));
     QVERIFY(dialogs_->asked[1].message.contains(QStringLiteral("step 2: operation 'Sort Lnes' does not exist")));
     QCOMPARE(w.recipe().steps.size(), std::size_t(1));
@@ -3584,6 +3602,10 @@ class WindowTest : public QObject {
     write_bytes(file, R"({"recipe": 1, "steps": [)" + steps + R"({"operation": "Reverse Lines"}]})");
     dialogs_->file_answers = {file};
     click(w, "open_recipe_btn");
+    // Read and checked beside the window, as Open reads a text: the window
+    // goes on while it is.
+    QVERIFY(w.is_busy());
+    w.wait_until_idle();
     QCOMPARE(w.recipe().steps.size(), std::size_t(100'001));
     set_input("Abc\nxyz");
     w.run_recipe();
@@ -3608,6 +3630,7 @@ class WindowTest : public QObject {
     write_bytes(input_file, QByteArray::fromStdString(input));
     dialogs_->file_answers = {recipe, input_file};
     click(w, "open_recipe_btn");
+    w.wait_until_idle();
     w.open_file();
     w.wait_until_idle();
     w.run_recipe();
@@ -3873,7 +3896,7 @@ class WindowTest : public QObject {
     write_bytes(path(QStringLiteral("plain")), "a file, not a folder");
     window_ = std::make_unique<MainWindow>(*dialogs_, path(QStringLiteral("plain/config.json")).toStdString());
     window_->set_status_timer([](std::chrono::milliseconds, std::function<void()>) {});
-    window_->toggle_theme();
+    find<gw::app::ToggleSwitch>(*window_, "theme_switch")->click();
     QVERIFY2(status().startsWith(QStringLiteral("Theme changed to light mode. Settings not saved: ")),
              qPrintable(status()));
   }
