@@ -3,11 +3,14 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/codec/decoder.hpp"
 #include "core/codec/encoder.hpp"
+#include "core/job.hpp"
+#include "core/text/text.hpp"
 
 namespace gw::codec {
 
@@ -45,6 +48,33 @@ inline char* room(std::string& scratch, std::size_t size) {
 // Writes the text of Latin-1 bytes at `out`, which has room for twice as
 // many; gives the end of what it wrote.
 char* put_latin1(std::string_view bytes, char* out);
+
+// The encoder of an encoding of one byte a character: `byte_of` gives a
+// character's byte, or nothing where the encoding has none.
+template <typename ByteOf>
+class SingleByteEncoder final : public Encoder {
+ public:
+  explicit SingleByteEncoder(ByteOf byte_of) : byte_of_(byte_of) {}
+  std::optional<Unencodable> encode(std::string_view text, std::string_view line_end, std::string& out) override {
+    out.reserve(out.size() + text.size());
+    Pass pass = Pass::quiet();
+    for (std::size_t i = 0; i < text.size();) {
+      pass.at(i);
+      const std::size_t at = i;
+      const char32_t cp = next_code_point(text, i);
+      const std::optional<unsigned char> byte = byte_of_(cp);
+      if (!byte) return Unencodable{at, cp};
+      if (cp == '\n')
+        out.append(line_end);
+      else
+        out.push_back(static_cast<char>(*byte));
+    }
+    return std::nullopt;
+  }
+
+ private:
+  ByteOf byte_of_;
+};
 
 std::unique_ptr<Decoder> make_utf8_decoder(DecodeRules rules);
 std::unique_ptr<Decoder> make_latin1_decoder(DecodeRules rules);

@@ -38,29 +38,16 @@ class Latin1Decoder final : public Decoder {
   }
 };
 
-// A character from U+0100 up has no byte.
-class Latin1Encoder final : public Encoder {
- public:
-  std::optional<Unencodable> encode(std::string_view text, std::string_view line_end, std::string& out) override {
-    out.reserve(out.size() + text.size());
-    Pass pass = Pass::quiet();
-    for (std::size_t i = 0; i < text.size();) {
-      pass.at(i);
-      const std::size_t at = i;
-      const char32_t cp = next_code_point(text, i);
-      if (cp > 0xFF) return Unencodable{at, cp};
-      if (cp == '\n')
-        out.append(line_end);
-      else
-        out.push_back(static_cast<char>(cp));
-    }
-    return std::nullopt;
-  }
-};
-
 }  // namespace
 
 std::unique_ptr<Decoder> make_latin1_decoder(DecodeRules) { return std::make_unique<Latin1Decoder>(); }
-std::unique_ptr<Encoder> make_latin1_encoder() { return std::make_unique<Latin1Encoder>(); }
+std::unique_ptr<Encoder> make_latin1_encoder() {
+  // A character from U+0100 up has no byte.
+  const auto byte_of = [](char32_t cp) -> std::optional<unsigned char> {
+    if (cp > 0xFF) return std::nullopt;
+    return static_cast<unsigned char>(cp);
+  };
+  return std::make_unique<SingleByteEncoder<decltype(byte_of)>>(byte_of);
+}
 
 }  // namespace gw::codec

@@ -26,26 +26,6 @@ class Windows1252Decoder final : public Decoder {
   }
 };
 
-class Windows1252Encoder final : public Encoder {
- public:
-  std::optional<Unencodable> encode(std::string_view text, std::string_view line_end, std::string& out) override {
-    out.reserve(out.size() + text.size());
-    Pass pass = Pass::quiet();
-    for (std::size_t i = 0; i < text.size();) {
-      pass.at(i);
-      const std::size_t at = i;
-      const char32_t cp = next_code_point(text, i);
-      const std::optional<unsigned char> byte = windows1252_byte(cp);
-      if (!byte) return Unencodable{at, cp};
-      if (cp == '\n')
-        out.append(line_end);
-      else
-        out.push_back(static_cast<char>(*byte));
-    }
-    return std::nullopt;
-  }
-};
-
 }  // namespace
 
 char32_t windows1252_char(unsigned char byte) {
@@ -60,6 +40,8 @@ std::optional<unsigned char> windows1252_byte(char32_t cp) {
 }
 
 std::unique_ptr<Decoder> make_windows1252_decoder(DecodeRules) { return std::make_unique<Windows1252Decoder>(); }
-std::unique_ptr<Encoder> make_windows1252_encoder() { return std::make_unique<Windows1252Encoder>(); }
+std::unique_ptr<Encoder> make_windows1252_encoder() {
+  return std::make_unique<SingleByteEncoder<decltype(&windows1252_byte)>>(&windows1252_byte);
+}
 
 }  // namespace gw::codec
