@@ -1,14 +1,17 @@
 // The catalogue as everything built from it sees it, against a saved copy:
 // the order, names, keywords and descriptions, the option widgets a panel is
 // built from, the initial values, what --list and --list-options print and
-// what a recipe step or -o is told of each value. Moving where an operation
-// is defined must leave every line of it as it is.
+// what a recipe step or -o is told of each value, the recipe --print-recipe
+// writes, the manual page's operations and what the shell completion offers.
+// Moving where an operation is defined must leave every line of it as it is.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <variant>
+#include <vector>
 
 #include "core/operations/catalogue.hpp"
 #include "core/operations/operation_options.hpp"
@@ -46,9 +49,36 @@ const gw::OptionValue kProbes[] = {std::string(), std::string("x"), std::string(
                                    std::string("1"), std::string("12"), std::string("true"), std::string("false"),
                                    std::string("both"), std::string("contains"), true, false};
 
+// The manual page's part from its list of operations up to the next section.
+std::string manual_operations() {
+  const std::string page = run_cli({"--manpage"}, "").out;
+  const std::size_t from = page.find(".SH OPERATIONS\n");
+  if (from == std::string::npos) return "(no operations section)\n";
+  const std::size_t to = page.find("\n.SH ", from + 1);
+  return page.substr(from, to == std::string::npos ? std::string::npos : to + 1 - from);
+}
+
+// Each option given the value a panel starts with, as -o spells it.
+std::vector<std::string> initial_values_as_flags(const gw::Operation& op) {
+  std::vector<std::string> args;
+  for (const auto& [attribute, value] : gw::initial_option_values(op)) {
+    const bool* b = std::get_if<bool>(&value);
+    args.push_back("-o");
+    args.push_back(std::string(attribute) + "=" + (b ? (*b ? "true" : "false") : std::get<std::string>(value)));
+  }
+  return args;
+}
+
 std::string catalogue_as_seen() {
   std::ostringstream out;
   out << "--list\n" << run_cli({"--list"}, "").out;
+  out << "manual page\n" << manual_operations();
+  out << "completion of an operation\n"
+      << run_cli({"--complete", "2", "glyphwise-cli", "--list-options", ""}, "").out;
+  out << "completion of an option of any operation\n"
+      << run_cli({"--complete", "2", "glyphwise-cli", "-o", ""}, "").out;
+  out << "--print-recipe of a chain\n"
+      << run_cli({"Trim Lines", "--then", "-o", "reverse_var=true", "Sort Lines", "--print-recipe"}, "").out;
   for (const gw::Category& category : gw::categories()) {
     out << "category " << category.key << " | " << category.label << " | " << category.panel_title << "\n";
     for (const gw::Operation& op : category.operations) {
@@ -82,6 +112,16 @@ std::string catalogue_as_seen() {
         }
       }
       out << "  check unknown_attribute: " << gw::option_error(op, "unknown_attribute", true).value_or("ok") << "\n";
+      out << "  completion of its options\n"
+          << run_cli({"--complete", "3", "glyphwise-cli", std::string(op.name), "-o", ""}, "").out;
+      out << "  --print-recipe\n" << run_cli({std::string(op.name), "--print-recipe"}, "").out;
+      std::vector<std::string> with_initial = initial_values_as_flags(op);
+      if (!with_initial.empty()) {
+        with_initial.push_back(std::string(op.name));
+        with_initial.push_back("--print-recipe");
+        const CliRun run = run_cli(with_initial, "");
+        out << "  --print-recipe with its initial values (exit " << run.exit_code << ")\n" << run.out << run.err;
+      }
     }
   }
   return out.str();
