@@ -542,4 +542,14 @@ std::string remove_lines_containing(std::string_view text, std::string_view patt
 
 
 
+
+const Streaming& streaming(Streamed form) {
+  switch (form) {
+    case Streamed::RemoveDuplicateLines: return kRemoveDuplicateLines;
+    case Streamed::RemoveEmptyLines: return kRemoveEmptyLines;
+    case Streamed::MergeLines: return kMergeLines;
+  }
+  __builtin_unreachable();
+}
+
 }  // namespace gw::basic

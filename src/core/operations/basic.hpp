@@ -38,11 +38,10 @@ std::unique_ptr<PieceWork> lines_without_work(std::string_view pattern, bool use
 // runner is sort_lines, the same work without runs.
 std::unique_ptr<PieceWork> sort_lines_work(bool reverse, bool natural, const WorkLimits& limits);
 
-// How the operations without options that run line by line do it.
-// Sorting past the memory limit, as sort_lines_work does; the whole-text
-// runner is remove_duplicate_lines, the same work without runs.
-extern const Streaming kRemoveDuplicateLines;
-extern const Streaming kRemoveEmptyLines;
-extern const Streaming kMergeLines;
+// How the operations without options that run line by line do it, by kind.
+// RemoveDuplicateLines sorts past the memory limit, as sort_lines_work does;
+// its whole-text runner is remove_duplicate_lines, the same work without runs.
+enum class Streamed { RemoveDuplicateLines, RemoveEmptyLines, MergeLines };
+const Streaming& streaming(Streamed form);
 
 }  // namespace gw::basic

@@ -810,4 +810,16 @@ std::string extract_csv_column(std::string_view text, std::string_view column_na
 
 
 
+
+const Streaming& streaming(Streamed form) {
+  switch (form) {
+    case Streamed::Uppercase: return kUppercase;
+    case Streamed::Lowercase: return kLowercase;
+    case Streamed::TitleCase: return kTitleCase;
+    case Streamed::SentenceCase: return kSentenceCase;
+    case Streamed::HtmlEscape: return kHtmlEscape;
+  }
+  __builtin_unreachable();
+}
+
 }  // namespace gw::case_format

@@ -28,12 +28,10 @@ std::string html_unescape(std::string_view text);
 // "No duplicate lines found".
 std::string detect_duplicate_lines(std::string_view text);
 
-// How the processing cycle runs each menu entry.
-extern const Streaming kUppercase;
-extern const Streaming kLowercase;
-extern const Streaming kTitleCase;
-extern const Streaming kSentenceCase;
-extern const Streaming kHtmlEscape;
+// How the case conversions and the escape run in pieces, by kind; the
+// whole-text functions above run the same forms.
+enum class Streamed { Uppercase, Lowercase, TitleCase, SentenceCase, HtmlEscape };
+const Streaming& streaming(Streamed form);
 
 
 

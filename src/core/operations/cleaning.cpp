@@ -157,4 +157,16 @@ std::string strip_html_tags(std::string_view text) {
   return out;
 }
 
+
+const Streaming& streaming(Streamed form) {
+  switch (form) {
+    case Streamed::RemoveLineBreaks: return kRemoveLineBreaks;
+    case Streamed::SingleSpaces: return kSingleSpaces;
+    case Streamed::RemovePunctuation: return kRemovePunctuation;
+    case Streamed::RemoveNonAscii: return kRemoveNonAscii;
+    case Streamed::RemoveNumbers: return kRemoveNumbers;
+  }
+  __builtin_unreachable();
+}
+
 }  // namespace gw::cleaning

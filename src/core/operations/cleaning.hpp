@@ -25,10 +25,7 @@ std::string normalize_whitespace(std::string_view text);
 // Normalize Whitespace are one work.
 // Trim Lines, by whole lines; mode "both", "left" or "right".
 std::unique_ptr<PieceWork> trim_work(std::string_view mode);
-extern const Streaming kRemoveLineBreaks;
-extern const Streaming kSingleSpaces;
-extern const Streaming kRemovePunctuation;
-extern const Streaming kRemoveNonAscii;
-extern const Streaming kRemoveNumbers;
+enum class Streamed { RemoveLineBreaks, SingleSpaces, RemovePunctuation, RemoveNonAscii, RemoveNumbers };
+const Streaming& streaming(Streamed form);
 
 }  // namespace gw::cleaning

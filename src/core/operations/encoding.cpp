@@ -853,4 +853,18 @@ std::string octal_to_decimal(std::string_view text) {
 }
 
 
+
+const Streaming& streaming(Streamed form) {
+  switch (form) {
+    case Streamed::Base64Encode: return kBase64Encode;
+    case Streamed::UrlEncode: return kUrlEncode;
+    case Streamed::UrlDecode: return kUrlDecode;
+    case Streamed::Rot13Cipher: return kRot13Cipher;
+    case Streamed::TextToBinary: return kTextToBinary;
+    case Streamed::TextToAscii: return kTextToAscii;
+    case Streamed::TextToUnicode: return kTextToUnicode;
+  }
+  __builtin_unreachable();
+}
+
 }  // namespace gw::encoding

@@ -35,14 +35,10 @@ std::string unicode_to_text(std::string_view text);
 // U+10FFFF are ill-formed).
 void append_utf8_replacing_errors(std::string& out, std::string_view bytes);
 
-// How the conversions that run in pieces do it.
-extern const Streaming kBase64Encode;
-extern const Streaming kUrlEncode;
-extern const Streaming kUrlDecode;
-extern const Streaming kRot13Cipher;
-extern const Streaming kTextToBinary;
-extern const Streaming kTextToAscii;
-extern const Streaming kTextToUnicode;
+// How the conversions that run in pieces do it, by kind; the whole-text
+// functions above run the same forms.
+enum class Streamed { Base64Encode, UrlEncode, UrlDecode, Rot13Cipher, TextToBinary, TextToAscii, TextToUnicode };
+const Streaming& streaming(Streamed form);
 
 std::string decimal_to_hex(std::string_view text);
 std::string hex_to_decimal(std::string_view text);

@@ -129,16 +129,14 @@ std::unique_ptr<PieceWork> without_range(const Integer& start_line, const Intege
   });
 }
 
-const Streaming kRemoveLineNumbers{Pieces::Lines, [](const Options&, const WorkLimits&) {
+std::unique_ptr<PieceWork> without_line_numbers_work() {
   return each_line([](std::string& out, std::string_view line) { out.append(line.substr(number_prefix_length(line))); });
-}};
+}
 
 std::string add_line_numbers(std::string_view text, const Integer& start) {
   LineNumbers work(start);
   return run_in_one_piece(work, text);
 }
-
-std::string remove_line_numbers(std::string_view text) { return run_whole(kRemoveLineNumbers, text); }
 
 std::string extract_nth_lines(std::string_view text, const Integer& n) {
   return run_in_one_piece(*every_nth(n), text);

@@ -16,7 +16,8 @@ namespace gw::lines {
 // DigitLimitExceeded when a number would pass 4300 digits.
 std::string add_line_numbers(std::string_view text, const Integer& start = 1);
 
-// Removes a leading ^\s*\d+\.\s* from each line.
+// Removes a leading ^\s*\d+\.\s* from each line; big texts on several
+// threads, as the operation runs it.
 std::string remove_line_numbers(std::string_view text);
 
 // Lines 1, 1+n, 1+2n, ...; throws gw::Failure when n is 0.
@@ -34,6 +35,6 @@ bool line_numbers_need_whole_input(const Integer& start);
 // Throw gw::Failure for a step that isn't positive.
 std::unique_ptr<PieceWork> every_nth(const Integer& n);
 std::unique_ptr<PieceWork> without_range(const Integer& start_line, const Integer& end_line);
-extern const Streaming kRemoveLineNumbers;
+std::unique_ptr<PieceWork> without_line_numbers_work();
 
 }  // namespace gw::lines

@@ -254,4 +254,13 @@ std::string run_check_bracket_balance(std::string_view input, const Options&) {
 }
 
 
+
+const Streaming& streaming(Streamed form) {
+  switch (form) {
+    case Streamed::RemoveDiacritics: return kRemoveDiacritics;
+    case Streamed::FilterPalindromes: return kFilterPalindromes;
+  }
+  __builtin_unreachable();
+}
+
 }  // namespace gw::special

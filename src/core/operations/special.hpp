@@ -29,9 +29,10 @@ inline constexpr std::string_view kDiffSeparator = "--- SEPARATOR ---";
 // cares about the ASCII part of a lower-cased text skip the case mapping.
 std::optional<std::string_view> lower_with_ascii(char32_t c);
 
-// How the operations that run line by line do it.
-extern const Streaming kRemoveDiacritics;
-extern const Streaming kFilterPalindromes;
+// How the operations that run line by line do it, by kind; the whole-text
+// functions above run the same forms.
+enum class Streamed { RemoveDiacritics, FilterPalindromes };
+const Streaming& streaming(Streamed form);
 
 // Check Bracket Balance on the whole text: its report, line by line.
 std::string run_check_bracket_balance(std::string_view input, const Options& options);

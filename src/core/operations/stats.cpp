@@ -568,4 +568,14 @@ std::string format_analysis(const Analysis& a) {
 }
 
 
+
+const Streaming& streaming(Streamed form) {
+  switch (form) {
+    case Streamed::LineCount: return kLineCount;
+    case Streamed::WordCount: return kWordCount;
+    case Streamed::CharacterCount: return kCharacterCount;
+  }
+  __builtin_unreachable();
+}
+
 }  // namespace gw::stats

@@ -44,9 +44,8 @@ std::string two_decimals(double value);
 // The report text that Full Analysis shows.
 std::string format_analysis(const Analysis& analysis);
 
-// The counts, a running total over the pieces of their input.
-extern const Streaming kLineCount;
-extern const Streaming kWordCount;
-extern const Streaming kCharacterCount;
+// The counts, a running total over the pieces of their input, by kind.
+enum class Streamed { LineCount, WordCount, CharacterCount };
+const Streaming& streaming(Streamed form);
 
 }  // namespace gw::stats

@@ -184,6 +184,11 @@ template <const Streaming& S>
 std::string run_streamed(std::string_view input, const Options& options) {
   return run_whole(S, input, options);
 }
+// The same for a form a category hands out by kind: Form(Which) gives it.
+template <auto Form, auto Which>
+std::string run_streamed(std::string_view input, const Options& options) {
+  return run_whole(Form(Which), input, options);
+}
 
 // ------------------------------------------------------------------ shapes
 

@@ -8,8 +8,8 @@ Operation merge_lines() {
       .name = "Merge Lines",
       .keywords = "join unwrap one line",
       .description = "Joins the non-blank lines, trimmed, into one line with spaces.",
-      .run = run_streamed<basic::kMergeLines>,
-      .streaming = &basic::kMergeLines,
+      .run = run_streamed<basic::streaming, basic::Streamed::MergeLines>,
+      .streaming = &basic::streaming(basic::Streamed::MergeLines),
   };
 }
 

@@ -11,7 +11,7 @@ Operation remove_duplicate_lines() {
       .run = [](std::string_view input, const Options&) -> std::string {
         return basic::remove_duplicate_lines(input, true);
       },
-      .streaming = &basic::kRemoveDuplicateLines,
+      .streaming = &basic::streaming(basic::Streamed::RemoveDuplicateLines),
   };
 }
 

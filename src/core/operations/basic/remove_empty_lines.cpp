@@ -8,8 +8,8 @@ Operation remove_empty_lines() {
       .name = "Remove Empty Lines",
       .keywords = "blank delete strip squeeze",
       .description = "Drops the lines that are empty or only whitespace.",
-      .run = run_streamed<basic::kRemoveEmptyLines>,
-      .streaming = &basic::kRemoveEmptyLines,
+      .run = run_streamed<basic::streaming, basic::Streamed::RemoveEmptyLines>,
+      .streaming = &basic::streaming(basic::Streamed::RemoveEmptyLines),
   };
 }
 

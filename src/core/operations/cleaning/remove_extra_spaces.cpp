@@ -8,8 +8,8 @@ Operation remove_extra_spaces() {
       .name = "Remove Extra Spaces",
       .keywords = "collapse whitespace squeeze",
       .description = "Collapses each run of whitespace into one space and trims the ends.",
-      .run = run_streamed<cleaning::kSingleSpaces>,
-      .streaming = &cleaning::kSingleSpaces,
+      .run = run_streamed<cleaning::streaming, cleaning::Streamed::SingleSpaces>,
+      .streaming = &cleaning::streaming(cleaning::Streamed::SingleSpaces),
   };
 }
 

@@ -8,8 +8,8 @@ Operation remove_line_breaks() {
       .name = "Remove Line Breaks",
       .keywords = "unwrap join newlines",
       .description = "Turns every line break into a space: one line.",
-      .run = run_streamed<cleaning::kRemoveLineBreaks>,
-      .streaming = &cleaning::kRemoveLineBreaks,
+      .run = run_streamed<cleaning::streaming, cleaning::Streamed::RemoveLineBreaks>,
+      .streaming = &cleaning::streaming(cleaning::Streamed::RemoveLineBreaks),
   };
 }
 

@@ -8,8 +8,8 @@ Operation remove_non_ascii() {
       .name = "Remove Non-ASCII",
       .keywords = "ascii strip unicode",
       .description = "Removes every character outside ASCII.",
-      .run = run_streamed<cleaning::kRemoveNonAscii>,
-      .streaming = &cleaning::kRemoveNonAscii,
+      .run = run_streamed<cleaning::streaming, cleaning::Streamed::RemoveNonAscii>,
+      .streaming = &cleaning::streaming(cleaning::Streamed::RemoveNonAscii),
   };
 }
 

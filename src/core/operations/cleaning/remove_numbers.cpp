@@ -8,8 +8,8 @@ Operation remove_numbers() {
       .name = "Remove Numbers",
       .keywords = "digits strip",
       .description = "Removes the digits.",
-      .run = run_streamed<cleaning::kRemoveNumbers>,
-      .streaming = &cleaning::kRemoveNumbers,
+      .run = run_streamed<cleaning::streaming, cleaning::Streamed::RemoveNumbers>,
+      .streaming = &cleaning::streaming(cleaning::Streamed::RemoveNumbers),
   };
 }
 

@@ -8,8 +8,8 @@ Operation remove_punctuation() {
       .name = "Remove Punctuation",
       .keywords = "strip symbols",
       .description = "Removes punctuation marks.",
-      .run = run_streamed<cleaning::kRemovePunctuation>,
-      .streaming = &cleaning::kRemovePunctuation,
+      .run = run_streamed<cleaning::streaming, cleaning::Streamed::RemovePunctuation>,
+      .streaming = &cleaning::streaming(cleaning::Streamed::RemovePunctuation),
   };
 }
 

@@ -8,8 +8,8 @@ Operation base64_encode() {
       .name = "Base64 Encode",
       .keywords = "encode base64",
       .description = "Encodes the text's UTF-8 bytes as Base64.",
-      .run = run_streamed<encoding::kBase64Encode>,
-      .streaming = &encoding::kBase64Encode,
+      .run = run_streamed<encoding::streaming, encoding::Streamed::Base64Encode>,
+      .streaming = &encoding::streaming(encoding::Streamed::Base64Encode),
   };
 }
 

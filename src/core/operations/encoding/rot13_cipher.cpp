@@ -8,8 +8,8 @@ Operation rot13_cipher() {
       .name = "ROT13 Cipher",
       .keywords = "rot13 caesar obfuscate",
       .description = "Rotates Latin letters by 13 places; twice gives the text back.",
-      .run = run_streamed<encoding::kRot13Cipher>,
-      .streaming = &encoding::kRot13Cipher,
+      .run = run_streamed<encoding::streaming, encoding::Streamed::Rot13Cipher>,
+      .streaming = &encoding::streaming(encoding::Streamed::Rot13Cipher),
   };
 }
 

@@ -8,8 +8,8 @@ Operation text_to_ascii() {
       .name = "Text to ASCII",
       .keywords = "codes code points ord",
       .description = "Writes each character's code in decimal.",
-      .run = run_streamed<encoding::kTextToAscii>,
-      .streaming = &encoding::kTextToAscii,
+      .run = run_streamed<encoding::streaming, encoding::Streamed::TextToAscii>,
+      .streaming = &encoding::streaming(encoding::Streamed::TextToAscii),
   };
 }
 

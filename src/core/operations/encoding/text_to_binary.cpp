@@ -8,8 +8,8 @@ Operation text_to_binary() {
       .name = "Text to Binary",
       .keywords = "bits binary encode",
       .description = "Writes each character's code in binary digits.",
-      .run = run_streamed<encoding::kTextToBinary>,
-      .streaming = &encoding::kTextToBinary,
+      .run = run_streamed<encoding::streaming, encoding::Streamed::TextToBinary>,
+      .streaming = &encoding::streaming(encoding::Streamed::TextToBinary),
   };
 }
 

@@ -8,8 +8,8 @@ Operation text_to_unicode() {
       .name = "Text to Unicode",
       .keywords = "escape code points",
       .description = "Writes each character as its code point (U+0041).",
-      .run = run_streamed<encoding::kTextToUnicode>,
-      .streaming = &encoding::kTextToUnicode,
+      .run = run_streamed<encoding::streaming, encoding::Streamed::TextToUnicode>,
+      .streaming = &encoding::streaming(encoding::Streamed::TextToUnicode),
   };
 }
 

@@ -8,8 +8,8 @@ Operation url_decode() {
       .name = "URL Decode",
       .keywords = "percent unescape decode uri",
       .description = "Decodes percent-encoded text.",
-      .run = run_streamed<encoding::kUrlDecode>,
-      .streaming = &encoding::kUrlDecode,
+      .run = run_streamed<encoding::streaming, encoding::Streamed::UrlDecode>,
+      .streaming = &encoding::streaming(encoding::Streamed::UrlDecode),
   };
 }
 

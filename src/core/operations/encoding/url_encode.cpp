@@ -8,8 +8,8 @@ Operation url_encode() {
       .name = "URL Encode",
       .keywords = "percent escape encode uri",
       .description = "Percent-encodes the text for a URL.",
-      .run = run_streamed<encoding::kUrlEncode>,
-      .streaming = &encoding::kUrlEncode,
+      .run = run_streamed<encoding::streaming, encoding::Streamed::UrlEncode>,
+      .streaming = &encoding::streaming(encoding::Streamed::UrlEncode),
   };
 }
 

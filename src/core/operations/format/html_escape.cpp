@@ -8,8 +8,8 @@ Operation html_escape() {
       .name = "HTML Escape",
       .keywords = "escape entities encode html",
       .description = "Writes & < > \" ' as HTML character references.",
-      .run = run_streamed<case_format::kHtmlEscape>,
-      .streaming = &case_format::kHtmlEscape,
+      .run = run_streamed<case_format::streaming, case_format::Streamed::HtmlEscape>,
+      .streaming = &case_format::streaming(case_format::Streamed::HtmlEscape),
   };
 }
 

@@ -8,8 +8,8 @@ Operation lowercase() {
       .name = "Lowercase",
       .keywords = "lower small letters",
       .description = "Converts the letters to lower case.",
-      .run = run_streamed<case_format::kLowercase>,
-      .streaming = &case_format::kLowercase,
+      .run = run_streamed<case_format::streaming, case_format::Streamed::Lowercase>,
+      .streaming = &case_format::streaming(case_format::Streamed::Lowercase),
   };
 }
 

@@ -8,8 +8,8 @@ Operation sentence_case() {
       .name = "Sentence Case",
       .keywords = "capitalize sentences",
       .description = "Capitalises the first letter of every sentence; the rest lower case.",
-      .run = run_streamed<case_format::kSentenceCase>,
-      .streaming = &case_format::kSentenceCase,
+      .run = run_streamed<case_format::streaming, case_format::Streamed::SentenceCase>,
+      .streaming = &case_format::streaming(case_format::Streamed::SentenceCase),
   };
 }
 

@@ -8,8 +8,8 @@ Operation title_case() {
       .name = "Title Case",
       .keywords = "capitalize words",
       .description = "Capitalises the first letter of every word.",
-      .run = run_streamed<case_format::kTitleCase>,
-      .streaming = &case_format::kTitleCase,
+      .run = run_streamed<case_format::streaming, case_format::Streamed::TitleCase>,
+      .streaming = &case_format::streaming(case_format::Streamed::TitleCase),
   };
 }
 

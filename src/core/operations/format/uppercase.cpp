@@ -8,8 +8,8 @@ Operation uppercase() {
       .name = "Uppercase",
       .keywords = "capitals upper caps",
       .description = "Converts the letters to upper case.",
-      .run = run_streamed<case_format::kUppercase>,
-      .streaming = &case_format::kUppercase,
+      .run = run_streamed<case_format::streaming, case_format::Streamed::Uppercase>,
+      .streaming = &case_format::streaming(case_format::Streamed::Uppercase),
   };
 }
 

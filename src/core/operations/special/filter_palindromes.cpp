@@ -8,8 +8,8 @@ Operation filter_palindromes() {
       .name = "Filter Palindromes",
       .keywords = "palindromes",
       .description = "Keeps the lines that read the same backwards.",
-      .run = run_streamed<special::kFilterPalindromes>,
-      .streaming = &special::kFilterPalindromes,
+      .run = run_streamed<special::streaming, special::Streamed::FilterPalindromes>,
+      .streaming = &special::streaming(special::Streamed::FilterPalindromes),
   };
 }
 

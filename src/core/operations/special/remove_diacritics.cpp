@@ -8,8 +8,8 @@ Operation remove_diacritics() {
       .name = "Remove Diacritics",
       .keywords = "accents strip normalize ascii",
       .description = "Removes accents and other marks from letters (é becomes e).",
-      .run = run_streamed<special::kRemoveDiacritics>,
-      .streaming = &special::kRemoveDiacritics,
+      .run = run_streamed<special::streaming, special::Streamed::RemoveDiacritics>,
+      .streaming = &special::streaming(special::Streamed::RemoveDiacritics),
   };
 }
 

@@ -8,8 +8,8 @@ Operation character_count() {
       .name = "Character Count",
       .keywords = "count characters length wc",
       .description = "Counts the characters, with and without spaces.",
-      .run = run_streamed<stats::kCharacterCount>,
-      .streaming = &stats::kCharacterCount,
+      .run = run_streamed<stats::streaming, stats::Streamed::CharacterCount>,
+      .streaming = &stats::streaming(stats::Streamed::CharacterCount),
   };
 }
 

@@ -8,8 +8,8 @@ Operation line_count() {
       .name = "Line Count",
       .keywords = "count lines wc",
       .description = "Counts the lines.",
-      .run = run_streamed<stats::kLineCount>,
-      .streaming = &stats::kLineCount,
+      .run = run_streamed<stats::streaming, stats::Streamed::LineCount>,
+      .streaming = &stats::streaming(stats::Streamed::LineCount),
   };
 }
 

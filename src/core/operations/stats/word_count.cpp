@@ -8,8 +8,8 @@ Operation word_count() {
       .name = "Word Count",
       .keywords = "count words wc",
       .description = "Counts the words.",
-      .run = run_streamed<stats::kWordCount>,
-      .streaming = &stats::kWordCount,
+      .run = run_streamed<stats::streaming, stats::Streamed::WordCount>,
+      .streaming = &stats::streaming(stats::Streamed::WordCount),
   };
 }
 
