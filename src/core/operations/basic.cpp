@@ -536,13 +536,6 @@ std::string remove_lines_containing(std::string_view text, std::string_view patt
   return run_in_one_piece(*lines_without_work(pattern, use_regex), text);
 }
 
-
-
-
-
-
-
-
 const Streaming& streaming(Streamed form) {
   switch (form) {
     case Streamed::RemoveDuplicateLines: return kRemoveDuplicateLines;

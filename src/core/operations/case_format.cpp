@@ -808,9 +808,6 @@ std::string extract_csv_column(std::string_view text, std::string_view column_na
   return out;
 }
 
-
-
-
 const Streaming& streaming(Streamed form) {
   switch (form) {
     case Streamed::Uppercase: return kUppercase;

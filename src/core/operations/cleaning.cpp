@@ -157,7 +157,6 @@ std::string strip_html_tags(std::string_view text) {
   return out;
 }
 
-
 const Streaming& streaming(Streamed form) {
   switch (form) {
     case Streamed::RemoveLineBreaks: return kRemoveLineBreaks;

@@ -852,8 +852,6 @@ std::string octal_to_decimal(std::string_view text) {
   return to_decimal_lines<RefusalKind::InvalidOctal>(text, 8, 'o', "Invalid octal: ");
 }
 
-
-
 const Streaming& streaming(Streamed form) {
   switch (form) {
     case Streamed::Base64Encode: return kBase64Encode;

@@ -206,6 +206,10 @@ const Streaming kFilterPalindromes{Pieces::Lines, [](const Options&, const WorkL
 
 std::string remove_diacritics(std::string_view text) { return run_whole(kRemoveDiacritics, text); }
 
+void for_each_bracket_finding(std::string_view text, const std::function<void(const std::string&)>& finding) {
+  BracketWalker().walk(text, finding);
+}
+
 BracketReport check_bracket_balance(std::string_view text) {
   BracketReport report;
   BracketWalker().walk(text, [&](const std::string& line) { report.errors.push_back(line); });
@@ -242,18 +246,6 @@ std::string diff_text(std::string_view text1, std::string_view text2) {
 }
 
 std::string filter_palindromic_lines(std::string_view text) { return run_whole(kFilterPalindromes, text); }
-
-std::string run_check_bracket_balance(std::string_view input, const Options&) {
-  std::string out;
-  BracketWalker().walk(input, [&](const std::string& line) {
-    if (out.empty()) out.assign("\u274C Bracket balance issues found:");
-    out.push_back('\n');
-    out.append(line);
-  });
-  return out.empty() ? std::string("\u2705 All brackets are properly balanced!") : out;
-}
-
-
 
 const Streaming& streaming(Streamed form) {
   switch (form) {

@@ -2,6 +2,7 @@
 // comparing two texts line by line, keeping palindromic lines.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,7 +35,8 @@ std::optional<std::string_view> lower_with_ascii(char32_t c);
 enum class Streamed { RemoveDiacritics, FilterPalindromes };
 const Streaming& streaming(Streamed form);
 
-// Check Bracket Balance on the whole text: its report, line by line.
-std::string run_check_bracket_balance(std::string_view input, const Options& options);
+// The findings of check_bracket_balance one at a time, in its order, for a
+// caller that writes them straight into one output.
+void for_each_bracket_finding(std::string_view text, const std::function<void(const std::string&)>& finding);
 
 }  // namespace gw::special

@@ -567,8 +567,6 @@ std::string format_analysis(const Analysis& a) {
   return out;
 }
 
-
-
 const Streaming& streaming(Streamed form) {
   switch (form) {
     case Streamed::LineCount: return kLineCount;
