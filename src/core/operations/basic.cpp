@@ -209,12 +209,18 @@ class NaturalKeys {
 
 // A pattern that doesn't compile is refused rather than matching nothing:
 // passing the text through unchanged would look like a run that found nothing.
-// `attribute` names the entry the pattern comes from, where the refusal points.
-Regex compile_or_refuse(std::string_view pattern, std::string_view attribute) {
+// The refusal points at `offset` of `entry`, where the caller names one.
+[[noreturn]] void refuse_in(Refusal refused, std::string_view entry, std::size_t offset) {
+  if (entry.empty()) throw refused;
+  throw std::move(refused).in_option(entry, offset);
+}
+
+// `entry` names the entry the pattern comes from.
+Regex compile_or_refuse(std::string_view pattern, std::string_view entry) {
   try {
     return Regex(pattern);
   } catch (const PatternError& e) {
-    throw refusal<RefusalKind::InvalidPattern>(e.what()).in_option(attribute, e.offset());
+    refuse_in(refusal<RefusalKind::InvalidPattern>(e.what()), entry, e.offset());
   }
 }
 
@@ -253,12 +259,12 @@ std::unique_ptr<PieceWork> prefix_suffix_work(std::string_view prefix, std::stri
   });
 }
 
-std::unique_ptr<PieceWork> lines_without_work(std::string_view pattern, bool use_regex) {
+std::unique_ptr<PieceWork> lines_without_work(std::string_view pattern, bool use_regex, PatternEntries entries) {
   if (!use_regex)
     return kept_lines([pattern = std::string(pattern)](std::string_view line) {
       return line.find(pattern) == std::string_view::npos;
     });
-  return kept_lines([regex = compile_or_refuse(pattern, "remove_pattern_entry")](std::string_view line) {
+  return kept_lines([regex = compile_or_refuse(pattern, entries.pattern)](std::string_view line) {
     return !regex.search(line);
   });
 }
@@ -491,13 +497,13 @@ std::string split_text(std::string_view text, std::string_view delimiter) {
 }
 
 std::string search_replace(std::string_view text, std::string_view search,
-                           std::string_view replace, bool use_regex) {
+                           std::string_view replace, bool use_regex, PatternEntries entries) {
   if (use_regex) {
-    const Regex regex = compile_or_refuse(search, "search_entry");
+    const Regex regex = compile_or_refuse(search, entries.pattern);
     try {
       return regex.replace_all(text, replace);
     } catch (const PatternError& e) {
-      throw refusal<RefusalKind::InvalidReplacement>(e.what()).in_option("replace_entry", e.offset());
+      refuse_in(refusal<RefusalKind::InvalidReplacement>(e.what()), entries.replacement, e.offset());
     }
   }
   std::string out;

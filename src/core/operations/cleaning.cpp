@@ -90,16 +90,19 @@ class SingleSpaces final : public PieceWork {
   bool in_word_ = false, any_word_ = false;
 };
 
-std::string_view (*trim_of(std::string_view mode))(std::string_view) {
-  if (mode == "left") return lstrip_ws;
-  if (mode == "right") return rstrip_ws;
+std::string_view (*trim_of(Trim trim))(std::string_view) {
+  switch (trim) {
+    case Trim::Left: return lstrip_ws;
+    case Trim::Right: return rstrip_ws;
+    case Trim::Both: break;
+  }
   return strip_ws;
 }
 
 }  // namespace
 
-std::unique_ptr<PieceWork> trim_work(std::string_view mode) {
-  return each_line([trim = trim_of(mode)](std::string& out, std::string_view line) { out.append(trim(line)); });
+std::unique_ptr<PieceWork> trim_work(Trim trim) {
+  return each_line([trim = trim_of(trim)](std::string& out, std::string_view line) { out.append(trim(line)); });
 }
 
 const Streaming kRemoveLineBreaks{Pieces::Blocks, [](const Options&, const WorkLimits&) {
@@ -129,7 +132,7 @@ const Streaming kRemoveNumbers{Pieces::Blocks, [](const Options&, const WorkLimi
 std::string remove_line_breaks(std::string_view text) { return run_whole(kRemoveLineBreaks, text); }
 std::string remove_extra_spaces(std::string_view text) { return run_whole(kSingleSpaces, text); }
 std::string normalize_whitespace(std::string_view text) { return remove_extra_spaces(text); }
-std::string trim_lines(std::string_view text, std::string_view mode) { return run_in_one_piece(*trim_work(mode), text); }
+std::string trim_lines(std::string_view text, Trim trim) { return run_in_one_piece(*trim_work(trim), text); }
 std::string remove_punctuation(std::string_view text) { return run_whole(kRemovePunctuation, text); }
 std::string remove_non_ascii(std::string_view text) { return run_whole(kRemoveNonAscii, text); }
 std::string remove_numbers(std::string_view text) { return run_whole(kRemoveNumbers, text); }

@@ -2,6 +2,7 @@
 // characters, digits and markup tags.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,8 +14,10 @@ namespace gw::cleaning {
 
 std::string remove_line_breaks(std::string_view text);
 std::string remove_extra_spaces(std::string_view text);
-// mode "left" strips line starts, "right" line ends, anything else both.
-std::string trim_lines(std::string_view text, std::string_view mode = "both");
+enum class Trim : std::uint8_t { Both, Left, Right };
+std::string trim_lines(std::string_view text, Trim trim = Trim::Both);
+// The same with the side as Trim Lines' radio group names it.
+std::string trim_lines(std::string_view text, std::string_view mode);
 std::string remove_punctuation(std::string_view text);
 std::string remove_non_ascii(std::string_view text);
 std::string remove_numbers(std::string_view text);
@@ -23,8 +26,8 @@ std::string normalize_whitespace(std::string_view text);
 
 // How the operations that run in pieces do it: Remove Extra Spaces and
 // Normalize Whitespace are one work.
-// Trim Lines, by whole lines; mode "both", "left" or "right".
-std::unique_ptr<PieceWork> trim_work(std::string_view mode);
+// Trim Lines, by whole lines.
+std::unique_ptr<PieceWork> trim_work(Trim trim);
 enum class Streamed { RemoveLineBreaks, SingleSpaces, RemovePunctuation, RemoveNonAscii, RemoveNumbers };
 const Streaming& streaming(Streamed form);
 

@@ -6,10 +6,12 @@
 // widgets.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/operations/options.hpp"
@@ -140,6 +142,27 @@ struct RadioGroup {
     return radio(attribute, text, value, value == initial);
   }
   std::string_view operator()(const Options& o) const { return o.text_or(attribute, initial); }
+};
+
+// A radio group read as the members of E that its values stand for; a value
+// that is none of them gives `otherwise`.
+template <typename E, std::size_t N>
+struct Choice {
+  RadioGroup group;
+  std::array<std::pair<std::string_view, E>, N> members;
+  E otherwise;
+  E of(std::string_view value) const {
+    for (const auto& [name, member] : members)
+      if (name == value) return member;
+    return otherwise;
+  }
+  E operator()(const Options& o) const { return of(group(o)); }
+  // The button that sets the group to `member`'s value.
+  Widget button(std::string_view text, E member) const {
+    for (const auto& [name, m] : members)
+      if (m == member) return group.button(text, name);
+    return group.button(text, {});
+  }
 };
 
 }  // namespace gw::operations

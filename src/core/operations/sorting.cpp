@@ -216,22 +216,25 @@ std::string sort_by_length(std::string_view text, bool by_words, bool reverse) {
 
 // Byte comparison is code point comparison: a UTF-8 pattern can only match
 // at a code point boundary.
-std::unique_ptr<PieceWork> pattern_filter(std::string_view pattern, std::string_view filter_type, bool keep_matching) {
+std::unique_ptr<PieceWork> pattern_filter(std::string_view pattern, Match match, bool keep_matching) {
   const auto keep = [pattern = std::string(pattern), keep_matching](auto matches) {
     return kept_lines([=](std::string_view line) { return matches(line, pattern) == keep_matching; });
   };
-  if (filter_type == "starts_with")
-    return keep([](std::string_view line, std::string_view p) { return line.starts_with(p); });
-  if (filter_type == "ends_with")
-    return keep([](std::string_view line, std::string_view p) { return line.ends_with(p); });
-  if (filter_type == "contains")
-    return keep([](std::string_view line, std::string_view p) { return line.find(p) != std::string_view::npos; });
+  switch (match) {
+    case Match::StartsWith:
+      return keep([](std::string_view line, std::string_view p) { return line.starts_with(p); });
+    case Match::EndsWith:
+      return keep([](std::string_view line, std::string_view p) { return line.ends_with(p); });
+    case Match::Contains:
+      return keep([](std::string_view line, std::string_view p) { return line.find(p) != std::string_view::npos; });
+    case Match::Nothing: break;
+  }
   return keep([](std::string_view, std::string_view) { return false; });
 }
 
-std::string filter_lines_by_pattern(std::string_view text, std::string_view pattern,
-                                    std::string_view filter_type, bool keep_matching) {
-  return run_in_one_piece(*pattern_filter(pattern, filter_type, keep_matching), text);
+std::string filter_lines_by_pattern(std::string_view text, std::string_view pattern, Match match,
+                                    bool keep_matching) {
+  return run_in_one_piece(*pattern_filter(pattern, match, keep_matching), text);
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,16 +27,19 @@ std::string sort_numbers(std::string_view text, bool reverse = false);
 // Stable sort by length in code points, or in words.
 std::string sort_by_length(std::string_view text, bool by_words = false, bool reverse = false);
 
-// filter_type "contains", "starts_with" or "ends_with"; any other matches no
-// line. Literal, case-sensitive.
-std::string filter_lines_by_pattern(std::string_view text, std::string_view pattern,
-                                    std::string_view filter_type = "contains",
+// Where a line holds the pattern for it to match; Nothing matches no line.
+enum class Match : std::uint8_t { Contains, StartsWith, EndsWith, Nothing };
+// Literal, case-sensitive.
+std::string filter_lines_by_pattern(std::string_view text, std::string_view pattern, Match match = Match::Contains,
                                     bool keep_matching = true);
+// The same with the match as Filter Lines (Pattern)'s radio group names it.
+std::string filter_lines_by_pattern(std::string_view text, std::string_view pattern,
+                                    std::string_view filter_type, bool keep_matching = true);
 
 // How each runs, line by line. Both sorts go past the memory limit, in
 // runs merged at the end.
 std::unique_ptr<PieceWork> sort_numbers_work(bool reverse, const WorkLimits& limits);
 std::unique_ptr<PieceWork> sort_by_length_work(bool by_words, bool reverse, const WorkLimits& limits);
-std::unique_ptr<PieceWork> pattern_filter(std::string_view pattern, std::string_view filter_type, bool keep_matching);
+std::unique_ptr<PieceWork> pattern_filter(std::string_view pattern, Match match, bool keep_matching);
 
 }  // namespace gw::sorting

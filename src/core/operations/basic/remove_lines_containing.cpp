@@ -11,7 +11,7 @@ constexpr CheckOption kRemoveRegex{"remove_regex_var", "Use regular expressions"
 const Streaming kStreaming{Pieces::Lines, [](const Options& o, const WorkLimits&) {
   const std::string_view pattern = kRemovePattern(o, "");
   if (pattern.empty()) return unchanged_lines();
-  return basic::lines_without_work(pattern, kRemoveRegex(o));
+  return basic::lines_without_work(pattern, kRemoveRegex(o), {kRemovePattern.attribute});
 }};
 
 }  // namespace

@@ -27,7 +27,7 @@ Operation search_replace() {
         auto search = kSearch(o);
         auto replace = kReplace(o);
         if (!search || !replace) return std::string(input);
-        return basic::search_replace(input, *search, *replace, kRegex(o));
+        return basic::search_replace(input, *search, *replace, kRegex(o), {kSearch.attribute, kReplace.attribute});
       },
   };
 }

@@ -2,12 +2,16 @@
 #include "core/operations/definition.hpp"
 
 namespace gw::operations {
-
 namespace {
+
+using sorting::Match;
 
 constexpr TextOption kPattern{"pattern_entry", "search pattern"};
 constexpr CheckOption kKeepMatching{"keep_matching", "Keep matching lines (uncheck to remove)", true};
-constexpr RadioGroup kFilterType{"filter_type", "contains"};
+constexpr Choice<Match, 3> kFilterType{
+    {"filter_type", "contains"},
+    {{{"contains", Match::Contains}, {"starts_with", Match::StartsWith}, {"ends_with", Match::EndsWith}}},
+    Match::Nothing};
 
 const Streaming kStreaming{Pieces::Lines, [](const Options& o, const WorkLimits&) {
   const auto pattern = kPattern(o);
@@ -25,9 +29,9 @@ Operation filter_lines_pattern() {
       .widgets = {
           label("Pattern:"),
           kPattern.widget(),
-          kFilterType.button("Contains", "contains"),
-          kFilterType.button("Starts with", "starts_with"),
-          kFilterType.button("Ends with", "ends_with"),
+          kFilterType.button("Contains", Match::Contains),
+          kFilterType.button("Starts with", Match::StartsWith),
+          kFilterType.button("Ends with", Match::EndsWith),
           kKeepMatching.widget(),
       },
       .run = run_streamed<kStreaming>,
@@ -36,3 +40,8 @@ Operation filter_lines_pattern() {
 }
 
 }  // namespace gw::operations
+
+std::string gw::sorting::filter_lines_by_pattern(std::string_view text, std::string_view pattern,
+                                             std::string_view filter_type, bool keep_matching) {
+  return filter_lines_by_pattern(text, pattern, gw::operations::kFilterType.of(filter_type), keep_matching);
+}

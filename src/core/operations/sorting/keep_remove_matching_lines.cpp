@@ -11,7 +11,7 @@ constexpr CheckOption kKeepMatching{"keep_matching", "Keep matching lines", true
 const Streaming kStreaming{Pieces::Lines, [](const Options& o, const WorkLimits&) {
   const auto pattern = kPattern(o);
   if (!pattern) return unchanged_lines();
-  return sorting::pattern_filter(*pattern, "contains", kKeepMatching(o));
+  return sorting::pattern_filter(*pattern, sorting::Match::Contains, kKeepMatching(o));
 }};
 
 }  // namespace
