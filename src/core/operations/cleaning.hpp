@@ -24,10 +24,11 @@ std::string remove_numbers(std::string_view text);
 std::string strip_html_tags(std::string_view text);
 std::string normalize_whitespace(std::string_view text);
 
-// How the operations that run in pieces do it: Remove Extra Spaces and
-// Normalize Whitespace are one work.
 // Trim Lines, by whole lines.
 std::unique_ptr<PieceWork> trim_work(Trim trim);
+// How the operations without options run in pieces, by kind; the whole-text
+// functions above run the same forms. Remove Extra Spaces and Normalize
+// Whitespace are both SingleSpaces.
 enum class Streamed { RemoveLineBreaks, SingleSpaces, RemovePunctuation, RemoveNonAscii, RemoveNumbers };
 const Streaming& streaming(Streamed form);
 

@@ -206,8 +206,14 @@ const Streaming kFilterPalindromes{Pieces::Lines, [](const Options&, const WorkL
 
 std::string remove_diacritics(std::string_view text) { return run_whole(kRemoveDiacritics, text); }
 
-void for_each_bracket_finding(std::string_view text, const std::function<void(const std::string&)>& finding) {
-  BracketWalker().walk(text, finding);
+bool append_bracket_findings(std::string& out, std::string_view text) {
+  bool any = false;
+  BracketWalker().walk(text, [&](const std::string& line) {
+    out.push_back('\n');
+    out.append(line);
+    any = true;
+  });
+  return any;
 }
 
 BracketReport check_bracket_balance(std::string_view text) {

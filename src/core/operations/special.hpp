@@ -2,7 +2,6 @@
 // comparing two texts line by line, keeping palindromic lines.
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,8 +34,8 @@ std::optional<std::string_view> lower_with_ascii(char32_t c);
 enum class Streamed { RemoveDiacritics, FilterPalindromes };
 const Streaming& streaming(Streamed form);
 
-// The findings of check_bracket_balance one at a time, in its order, for a
-// caller that writes them straight into one output.
-void for_each_bracket_finding(std::string_view text, const std::function<void(const std::string&)>& finding);
+// The findings of check_bracket_balance straight into one output, in its
+// order, each after a line feed; whether there were any.
+bool append_bracket_findings(std::string& out, std::string_view text);
 
 }  // namespace gw::special

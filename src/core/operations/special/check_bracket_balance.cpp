@@ -7,13 +7,9 @@ namespace {
 
 // The report, line by line.
 std::string report_of(std::string_view input, const Options&) {
-  std::string out;
-  special::for_each_bracket_finding(input, [&](const std::string& line) {
-    if (out.empty()) out.assign("\u274C Bracket balance issues found:");
-    out.push_back('\n');
-    out.append(line);
-  });
-  return out.empty() ? std::string("\u2705 All brackets are properly balanced!") : out;
+  std::string out("\u274C Bracket balance issues found:");
+  if (special::append_bracket_findings(out, input)) return out;
+  return "\u2705 All brackets are properly balanced!";
 }
 
 }  // namespace
