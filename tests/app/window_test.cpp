@@ -3483,12 +3483,62 @@ class WindowTest : public QObject {
     const QString file = path(QStringLiteral("tidy.json"));
     dialogs_->file_answers = {file};
     click(w, "save_recipe_btn");
+    w.wait_until_idle();
+    QCOMPARE(status(), QStringLiteral("Recipe saved: tidy.json"));
     click(w, "remove_step_btn");
     dialogs_->file_answers = {file};
     click(w, "open_recipe_btn");
     w.wait_until_idle();
     QCOMPARE(w.recipe().steps.size(), std::size_t(3));
     QVERIFY(!w.recipe().steps[1].enabled);
+  }
+
+  // Save Recipe writes beside the window, as Save writes a text; a write
+  // that fails is told in an error box and leaves what was at the path as
+  // it was, with no half-written file and no "saved" said.
+  void saving_a_recipe_runs_beside_the_window_data() {
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("blocker");  // what stands in the way: "", "file" or "folder"
+    QTest::newRow("written") << QStringLiteral("steps.json") << QString();
+    QTest::newRow("folder under a file") << QStringLiteral("plain/steps.json") << QStringLiteral("file");
+    QTest::newRow("a folder in its place") << QStringLiteral("steps.json") << QStringLiteral("folder");
+  }
+
+  void saving_a_recipe_runs_beside_the_window() {
+    QFETCH(QString, target);
+    QFETCH(QString, blocker);
+    MainWindow& w = open_window();
+    w.toggle_recipe_area();
+    settle();
+    show("basic");
+    choose("Sort Lines");
+    click(w, "add_step_btn");
+    if (blocker == QLatin1String("file")) write_bytes(path(QStringLiteral("plain")), "kept\n");
+    if (blocker == QLatin1String("folder")) QVERIFY(QDir(dir_->path()).mkdir(target));
+    dialogs_->asked.clear();
+    dialogs_->file_answers = {path(target)};
+    click(w, "save_recipe_btn");
+    // Not written on the window's thread: the save is work under way.
+    QVERIFY(w.is_busy());
+    w.wait_until_idle();
+    QVERIFY(!w.is_busy());
+    if (blocker.isEmpty()) {
+      QCOMPARE(dialogs_->kinds(), QStringList{QStringLiteral("save")});
+      QCOMPARE(status(), QStringLiteral("Recipe saved: steps.json"));
+      QVERIFY(read_bytes(path(target)).contains("\"Sort Lines\""));
+      return;
+    }
+    QCOMPARE(dialogs_->kinds(), (QStringList{QStringLiteral("save"), QStringLiteral("error")}));
+    QVERIFY2(dialogs_->asked.back().message.startsWith(QStringLiteral("Error writing file")),
+             qPrintable(dialogs_->asked.back().message));
+    QVERIFY2(!status().contains(QStringLiteral("saved")), qPrintable(status()));
+    if (blocker == QLatin1String("file")) {
+      QCOMPARE(read_bytes(path(QStringLiteral("plain"))), QByteArray("kept\n"));
+    } else {
+      QVERIFY(QFileInfo(path(target)).isDir());
+    }
+    // Nothing was left beside the target either.
+    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("steps")), QStringList());
   }
 
   // The recipe beside the main area: it leaves the options and the boxes
@@ -4396,6 +4446,7 @@ class WindowTest : public QObject {
     const QString recipe = path(QStringLiteral("german.json"));
     dialogs_->file_answers = {recipe};
     click(w, "save_recipe_btn");
+    w.wait_until_idle();
     const QByteArray saved = read_bytes(recipe);
     QVERIFY(saved.contains("\"Sort Lines\""));
     QVERIFY(saved.contains("\"Add Line Numbers\""));
