@@ -57,6 +57,7 @@ class Sidebar;
 class TaskController;
 class TextArea;
 class TextBox;
+class Workspace;
 
 class MainWindow : public QWidget {
   Q_OBJECT
@@ -175,6 +176,7 @@ class MainWindow : public QWidget {
   std::unique_ptr<ConfigManager> config_;
   Commands* commands_;
   TaskController* tasks_;
+  Workspace* workspace_ = nullptr;
   Processor* processor_ = nullptr;
   StatusBar* status_;
   ErrorSpot* error_spot_ = nullptr;
