@@ -213,7 +213,7 @@ class StatusAndLooksTest : public QObject {
     MainWindow& w = open_window({1200, 800}, cause == QLatin1String("bad config") ? QByteArray("{\"theme\": ") : QByteArray());
     if (cause == QLatin1String("stray bytes")) {
       write(QStringLiteral("mixed.txt"), "caf\xc3\xa9 \xff au lait");
-      w.open_path(path(QStringLiteral("mixed.txt")));
+      w.workspace().files().open_path(path(QStringLiteral("mixed.txt")));
       w.wait_until_idle();
       QVERIFY2(status_label()->text().startsWith(QStringLiteral("Opened: mixed.txt")), qPrintable(status_label()->text()));
     } else if (cause == QLatin1String("failure")) {
@@ -395,7 +395,7 @@ class StatusAndLooksTest : public QObject {
     QVERIFY(w.isWindowModified());
     QCOMPARE(w.windowHandle()->title(), title + QStringLiteral(" *"));
     write(QStringLiteral("notes.txt"), "some notes");
-    w.open_path(path(QStringLiteral("notes.txt")));
+    w.workspace().files().open_path(path(QStringLiteral("notes.txt")));
     w.wait_until_idle();
     QCOMPARE(w.windowHandle()->title(), QStringLiteral("notes.txt - ") + title);
     QTest::keyClick(find<gw::app::TextBox>(w, "input_text"), Qt::Key_B);

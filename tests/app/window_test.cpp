@@ -361,7 +361,7 @@ class WindowTest : public QObject {
   void builds_the_window_as_laid_out() {
     MainWindow& w = open_window();
     QCOMPARE(w.windowTitle(), QStringLiteral("Glyphwise Tools - Professional Text Processing[*]"));
-    QVERIFY(!w.text_modified());
+    QVERIFY(!w.workspace().files().modified());
     QCOMPARE(w.size(), QSize(1200, 800));
     QCOMPARE(w.minimumSize(), QSize(800, 600));
     QCOMPARE(find<QFrame>(w, "sidebar")->width(), 280);
@@ -394,8 +394,8 @@ class WindowTest : public QObject {
     QCOMPARE(shown(find<QLabel>(w, "output_label")->text()), QStringLiteral("Output Text"));
     QCOMPARE(find<QLabel>(w, "status_label")->text(), QStringLiteral("Ready"));
     QCOMPARE(find<QLabel>(w, "stats_label")->text(), QString());
-    QVERIFY(!w.current_file().has_value());
-    QVERIFY(!w.text_modified());
+    QVERIFY(!w.workspace().files().current_file().has_value());
+    QVERIFY(!w.workspace().files().modified());
 
     // The shortcuts are named in the tooltips.
     QVERIFY(find<QPushButton>(w, "open_btn")->toolTip().contains(QStringLiteral("Ctrl+O")));
@@ -672,8 +672,8 @@ class WindowTest : public QObject {
     QCOMPARE(output_box(w)->text(), std::string("> one;\n> two;"));
     QCOMPARE(status(), QStringLiteral("Operation 'Add Prefix/Suffix' completed successfully"));
     // The cycle leaves the document state alone.
-    QVERIFY(!w.text_modified());
-    QVERIFY(!w.current_file().has_value());
+    QVERIFY(!w.workspace().files().modified());
+    QVERIFY(!w.workspace().files().current_file().has_value());
   }
 
   void blank_input_empties_the_output() {
@@ -747,7 +747,7 @@ class WindowTest : public QObject {
 
     MainWindow& w = open_window();
     w.go_to_operation(operation.toStdString());
-    w.open_path(input_file);
+    w.workspace().files().open_path(input_file);
     w.wait_until_idle();
     w.process_text();
     w.wait_until_idle();
@@ -759,7 +759,7 @@ class WindowTest : public QObject {
     const QString saved = path(QStringLiteral("saved.txt"));
     dialogs_->file_answers = {saved};
     if (file.contains("\r\n")) dialogs_->choices = {1};  // keep the file's own form
-    w.save_file_as();
+    w.workspace().files().save_as();
     w.wait_until_idle();
     QCOMPARE(read_bytes(saved), output);
 
@@ -777,9 +777,9 @@ class WindowTest : public QObject {
     MainWindow& w = open_window();
     const QString input_file = path(QStringLiteral("input.txt"));
     write_bytes(input_file, "one\ntwo\n");
-    w.open_path(input_file);
+    w.workspace().files().open_path(input_file);
     w.wait_until_idle();
-    w.clear_text();
+    w.workspace().files().clear();
     choose("Reverse Lines");
     type(input_box(w), QStringLiteral("one\ntwo\n"));
     w.process_text();
@@ -1221,7 +1221,7 @@ class WindowTest : public QObject {
       QCOMPARE(w.operation_var(), std::string("Add Prefix/Suffix"));
       QCOMPARE(entry(w, "prefix_entry")->text(), QStringLiteral("> "));
       QCOMPARE(find<QListWidget>(w, "recipe_list")->count(), 1);
-      QVERIFY(!w.text_modified());
+      QVERIFY(!w.workspace().files().modified());
       // Off: the kept file goes at once, and closing keeps nothing.
       QTest::mouseClick(find<gw::app::ToggleSwitch>(w, "restore_switch"), Qt::LeftButton);
       QVERIFY(!QFile::exists(session));
@@ -1278,7 +1278,7 @@ class WindowTest : public QObject {
     MainWindow& w = open_window();
     const QString file = path(QStringLiteral("notes.txt"));
     write_bytes(file, "notes");
-    w.open_path(file);
+    w.workspace().files().open_path(file);
     w.wait_until_idle();
     QTest::mouseClick(find<gw::app::ToggleSwitch>(w, "theme_switch"), Qt::LeftButton);
     QTest::mouseClick(find<gw::app::ToggleSwitch>(w, "live_switch"), Qt::LeftButton);
@@ -1340,7 +1340,7 @@ class WindowTest : public QObject {
     MainWindow& w = open_window();
     type(input_box(w), typed);
     QCOMPARE(find<QLabel>(w, "stats_label")->text(), expected);
-    QVERIFY(w.text_modified());
+    QVERIFY(w.workspace().files().modified());
   }
 
   // The statistics always describe what the input box holds, however it
@@ -1368,10 +1368,10 @@ class WindowTest : public QObject {
     QCOMPARE(find<QLabel>(w, "stats_label")->text(), QStringLiteral("Lines: 2 | Words: 5 | Characters: 15"));
 
     // Key releases in the output box do nothing.
-    w.clear_text();
+    w.workspace().files().clear();
     QCOMPARE(find<QLabel>(w, "stats_label")->text(), QString());
     type(output_box(w), QStringLiteral("typed into the output"));
-    QVERIFY(!w.text_modified());
+    QVERIFY(!w.workspace().files().modified());
     QCOMPARE(find<QLabel>(w, "stats_label")->text(), QString());
   }
 
@@ -1412,7 +1412,7 @@ class WindowTest : public QObject {
     QFETCH(bool, modified);
     MainWindow& w = open_window();
     set_input("some text\nmore");
-    QVERIFY(!w.text_modified());
+    QVERIFY(!w.workspace().files().modified());
     input_box(w)->setFocus();
     switch (action) {
       case 0:
@@ -1436,7 +1436,7 @@ class WindowTest : public QObject {
         break;
       case 5: QTest::keyClick(input_box(w), Qt::Key_Backspace); break;
     }
-    QCOMPARE(w.text_modified(), modified);
+    QCOMPARE(w.workspace().files().modified(), modified);
     QCOMPARE(w.isWindowModified(), modified);
     if (modified) dialogs_->choices = {kCloseCancel};
     QCOMPARE(w.close(), !modified);
@@ -1455,7 +1455,7 @@ class WindowTest : public QObject {
     set_input("kept");
     type(input_box(w), QStringLiteral("!"));
     dialogs_->file_answers = {std::nullopt};
-    w.open_file();
+    w.workspace().files().open_file();
     window_->wait_until_idle();
     QCOMPARE(dialogs_->asked.size(), std::size_t(1));
     QCOMPARE(dialogs_->asked[0].title, QStringLiteral("Open Text File"));
@@ -1466,8 +1466,8 @@ class WindowTest : public QObject {
                  {"All files", {"*.*"}}}));
     QCOMPARE(input_box(w)->text(), std::string("kept!"));
     QCOMPARE(status(), QStringLiteral("Ready"));
-    QVERIFY(w.text_modified());
-    QVERIFY(!w.current_file().has_value());
+    QVERIFY(w.workspace().files().modified());
+    QVERIFY(!w.workspace().files().current_file().has_value());
   }
 
   void open_file_replaces_the_input() {
@@ -1476,15 +1476,15 @@ class WindowTest : public QObject {
     write_bytes(file, "first\r\nsecond\u00A0\u2028third\u2029 \xF0\x9F\x98\x80\n");
     output_box(w)->set_text("output stays");
     type(input_box(w), QStringLiteral("typed"));
-    QVERIFY(w.text_modified());
+    QVERIFY(w.workspace().files().modified());
     dialogs_->file_answers = {file};
-    w.open_file();  // Undo brings the typed text back: nothing is asked
+    w.workspace().files().open_file();  // Undo brings the typed text back: nothing is asked
     window_->wait_until_idle();
     QCOMPARE(input_box(w)->text(), std::string("first\nsecond\u00A0\u2028third\u2029 \xF0\x9F\x98\x80\n"));
     QCOMPARE(output_box(w)->text(), std::string("output stays"));
     QCOMPARE(status(), QStringLiteral("Opened: notes.txt (UTF-8 · mixed line ends)"));
-    QCOMPARE(w.current_file(), std::optional<QString>(file));
-    QVERIFY(!w.text_modified());
+    QCOMPARE(w.workspace().files().current_file(), std::optional<QString>(file));
+    QVERIFY(!w.workspace().files().modified());
     const gw::json::Value recent = stored("recent_files");
     QVERIFY(recent.is_array());
     QCOMPARE(recent.as_array().front().as_string(), file.toStdString());
@@ -1517,7 +1517,7 @@ class WindowTest : public QObject {
     write_bytes(b, "on disk");
     if (from_a_file) {
       dialogs_->file_answers = {a};
-      w.open_file();
+      w.workspace().files().open_file();
       w.wait_until_idle();
     }
     type(input_box(w), QStringLiteral("draft text"));
@@ -1530,7 +1530,7 @@ class WindowTest : public QObject {
     const auto open_b = [&] {
       if (how == QLatin1String("dialog")) {
         dialogs_->file_answers = {b};
-        w.open_file();
+        w.workspace().files().open_file();
       } else if (how == QLatin1String("drop")) {
         QMimeData data;
         data.setUrls({QUrl::fromLocalFile(b)});
@@ -1558,20 +1558,20 @@ class WindowTest : public QObject {
       QCOMPARE(question.answers, (QStringList{QStringLiteral("&Replace"), QStringLiteral("&Keep It")}));
       QCOMPARE(question.default_answer, 1);
       QCOMPARE(input_box(w)->text(), draft);
-      QVERIFY(w.text_modified());
+      QVERIFY(w.workspace().files().modified());
       dialogs_->choices = {0};
     }
     dialogs_->asked.clear();
     open_b();
     QCOMPARE(dialogs_->kinds(), chosen ? QStringList{"open"} : QStringList{"ask"});
     QCOMPARE(input_box(w)->text(), std::string("on disk"));
-    QCOMPARE(w.current_file(), std::optional<QString>(b));
-    QVERIFY(!w.text_modified());
+    QCOMPARE(w.workspace().files().current_file(), std::optional<QString>(b));
+    QVERIFY(!w.workspace().files().modified());
 
     QTest::keyClick(input_box(w), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(input_box(w)->text(), draft);
-    QCOMPARE(w.current_file(), from_a_file ? std::optional<QString>(a) : std::nullopt);
-    QVERIFY(w.text_modified());
+    QCOMPARE(w.workspace().files().current_file(), from_a_file ? std::optional<QString>(a) : std::nullopt);
+    QVERIFY(w.workspace().files().modified());
     QCOMPARE(find<QLabel>(w, "form_label")->text(), form_before);
     QCOMPARE(w.windowTitle(), title_before);
     QVERIFY(w.isWindowModified());
@@ -1592,8 +1592,8 @@ class WindowTest : public QObject {
     // Redo brings the opened file back as it was opened.
     QTest::keyClick(input_box(w), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(input_box(w)->text(), std::string("on disk"));
-    QCOMPARE(w.current_file(), std::optional<QString>(b));
-    QVERIFY(!w.text_modified());
+    QCOMPARE(w.workspace().files().current_file(), std::optional<QString>(b));
+    QVERIFY(!w.workspace().files().modified());
     QCOMPARE(encoding_shown(w), QStringLiteral("UTF-8"));
     QCOMPARE(line_end_shown(w), QStringLiteral("LF"));
     QVERIFY(w.windowTitle().startsWith(QStringLiteral("b.txt")));
@@ -1603,13 +1603,13 @@ class WindowTest : public QObject {
     MainWindow& w = open_window();
     set_input("as it was");
     dialogs_->file_answers = {path(QStringLiteral("missing.txt"))};
-    w.open_file();
+    w.workspace().files().open_file();
     window_->wait_until_idle();
     QCOMPARE(dialogs_->kinds(), (QStringList{"open", "error"}));
     QCOMPARE(dialogs_->asked[1].title, QStringLiteral("Error"));
     QVERIFY(dialogs_->asked[1].message.startsWith(QStringLiteral("Error reading file: ")));
     QCOMPARE(input_box(w)->text(), std::string("as it was"));
-    QVERIFY(!w.current_file().has_value());
+    QVERIFY(!w.workspace().files().current_file().has_value());
     QCOMPARE(status(), QStringLiteral("Ready"));
   }
 
@@ -1634,13 +1634,13 @@ class WindowTest : public QObject {
     MainWindow& w = open_window();
     set_input("as it was");
     dialogs_->file_answers = {refused};
-    w.open_file();
+    w.workspace().files().open_file();
     QTRY_VERIFY_WITH_TIMEOUT(!w.is_busy(), 30000);
     QCOMPARE(dialogs_->kinds(), (QStringList{"open", "error"}));
     QCOMPARE(dialogs_->asked[1].title, QStringLiteral("Error"));
     QCOMPARE(dialogs_->asked[1].message, told.arg(refused));
     QCOMPARE(input_box(w)->text(), std::string("as it was"));
-    QVERIFY(!w.current_file().has_value());
+    QVERIFY(!w.workspace().files().current_file().has_value());
     QVERIFY(!QFile::exists(config_path()));  // not among the recent files
     // The recipe editor's Open refuses it the same way.
     w.open_recipe_file(refused);
@@ -1655,7 +1655,7 @@ class WindowTest : public QObject {
     MainWindow& w = open_window();
     output_box(w)->set_text("result");
     dialogs_->file_answers = {std::nullopt};
-    w.save_file();
+    w.workspace().files().save();
     window_->wait_until_idle();
     QCOMPARE(dialogs_->asked.size(), std::size_t(1));
     QCOMPARE(dialogs_->asked[0].kind, QStringLiteral("save"));
@@ -1663,7 +1663,7 @@ class WindowTest : public QObject {
     QCOMPARE(dialogs_->asked[0].default_extension, QStringLiteral(".txt"));
     QCOMPARE(dialogs_->asked[0].filters,
              (std::vector<gw::app::FileFilter>{{"Text files", {"*.txt"}}, {"All files", {"*.*"}}}));
-    QVERIFY(!w.current_file().has_value());
+    QVERIFY(!w.workspace().files().current_file().has_value());
     QCOMPARE(status(), QStringLiteral("Ready"));
     QVERIFY(!QFile::exists(config_path()));
   }
@@ -1674,12 +1674,12 @@ class WindowTest : public QObject {
     type(input_box(w), QStringLiteral("x"));
     output_box(w)->set_text("line one\nline two\u00A0\r");
     dialogs_->file_answers = {file};
-    w.save_file_as();
+    w.workspace().files().save_as();
     window_->wait_until_idle();
     QCOMPARE(read_bytes(file), QByteArray("line one\nline two\xC2\xA0\r"));
-    QCOMPARE(w.current_file(), std::optional<QString>(file));
+    QCOMPARE(w.workspace().files().current_file(), std::optional<QString>(file));
     QCOMPARE(status(), QStringLiteral("Saved: result.txt"));
-    QVERIFY(!w.text_modified());
+    QVERIFY(!w.workspace().files().modified());
     QCOMPARE(stored("recent_files").as_array().front().as_string(), file.toStdString());
 
     // Save writes the output box to the same file, without a dialog, and
@@ -1692,12 +1692,12 @@ class WindowTest : public QObject {
     QCOMPARE(read_bytes(file), QByteArray("changed"));
     QCOMPARE(dialogs_->kinds(), QStringList{QStringLiteral("save")});
     QCOMPARE(read_bytes(config_path()), config_before);
-    QVERIFY(!w.text_modified());
+    QVERIFY(!w.workspace().files().modified());
     type(input_box(w), QStringLiteral("z"));
-    QVERIFY(w.text_modified());
+    QVERIFY(w.workspace().files().modified());
     QTest::mouseClick(find<QPushButton>(w, "save_btn"), Qt::LeftButton);
     window_->wait_until_idle();
-    QVERIFY(!w.text_modified());
+    QVERIFY(!w.workspace().files().modified());
     QCOMPARE(dialogs_->kinds(), QStringList{QStringLiteral("save")});
   }
 
@@ -1767,7 +1767,7 @@ class WindowTest : public QObject {
       const QString fresh = path(QStringLiteral("fresh.txt"));
       dialogs_->asked.clear();
       dialogs_->file_answers.push_back(fresh);
-      w.save_file_as();
+      w.workspace().files().save_as();
       w.wait_until_idle();
       QCOMPARE(dialogs_->kinds(), QStringList{QStringLiteral("save")});
       QVERIFY(QFile::exists(fresh));
@@ -1794,7 +1794,7 @@ class WindowTest : public QObject {
     write_bytes(ro, "old\n");
     QVERIFY(::chmod(QFile::encodeName(ro).constData(), 0444) == 0);
     dialogs_->file_answers.push_back(ro);
-    w.open_file();
+    w.workspace().files().open_file();
     w.wait_until_idle();
     output_box(w)->set_text("new");
     dialogs_->asked.clear();
@@ -1870,7 +1870,7 @@ class WindowTest : public QObject {
     const QString file = path(QStringLiteral("f.txt")), kept = path(QStringLiteral("kept.txt"));
     write_bytes(file, bytes);
     dialogs_->file_answers = {file};
-    w.open_file();
+    w.workspace().files().open_file();
     w.wait_until_idle();
     QCOMPARE(status(), opened);
     QCOMPARE(find<QLabel>(w, "form_label")->text(), label);
@@ -1883,7 +1883,7 @@ class WindowTest : public QObject {
     // Save: the output as the input came in, in UTF-8 with LF.
     output_box(w)->set_store(input_box(w)->store());
     if (garbled) dialogs_->choices = {0};  // told again, and written anyway
-    w.save_file();
+    w.workspace().files().save();
     w.wait_until_idle();
     QCOMPARE(dialogs_->kinds(), garbled ? (QStringList{"open", "ask"}) : QStringList{"open"});
     if (garbled) QVERIFY(dialogs_->asked[1].message.startsWith(QStringLiteral("Read as Latin-1: byte 0xFF on line 1")));
@@ -1895,7 +1895,7 @@ class WindowTest : public QObject {
     dialogs_->asked.clear();
     dialogs_->file_answers = {kept};
     if (asks_to_keep) dialogs_->choices = {1};
-    w.save_file_as();
+    w.workspace().files().save_as();
     w.wait_until_idle();
     QCOMPARE(dialogs_->kinds(), asks_to_keep ? (QStringList{"save", "ask"}) : QStringList{"save"});
     if (asks_to_keep) {
@@ -1908,7 +1908,7 @@ class WindowTest : public QObject {
     QCOMPARE(status(), QStringLiteral("Saved: kept.txt"));
     QVERIFY(!find<QLabel>(w, "form_label")->text().contains(QStringLiteral("→")));
     write_bytes(kept, "");
-    w.save_file();
+    w.workspace().files().save();
     w.wait_until_idle();
     QCOMPARE(read_bytes(kept), asks_to_keep ? (label.contains(QStringLiteral("mixed")) ? QByteArray("a\r\nb\r\nc\r\n") : bytes)
                                             : saved);
@@ -1921,11 +1921,11 @@ class WindowTest : public QObject {
     const QString file = path(QStringLiteral("f.txt"));
     write_bytes(file, "caf\xE9\n");
     dialogs_->file_answers = {file, file};
-    w.open_file();
+    w.workspace().files().open_file();
     w.wait_until_idle();
     output_box(w)->set_text("price \u20AC\n");
     dialogs_->choices = {1};
-    w.save_file_as();
+    w.workspace().files().save_as();
     w.wait_until_idle();
     QCOMPARE(dialogs_->kinds(), (QStringList{"open", "save", "ask", "error"}));
     QCOMPARE(dialogs_->asked[3].message,
@@ -1955,7 +1955,7 @@ class WindowTest : public QObject {
   // the reopen menu's entry `key`.
   void open_then_reopen(MainWindow& w, const QString& file, const QString& key) {
     dialogs_->file_answers = {file};
-    w.open_file();
+    w.workspace().files().open_file();
     w.wait_until_idle();
     form_choice(w, "reopen_menu", QStringLiteral("reopen_") + key)->trigger();
     w.wait_until_idle();
@@ -2006,11 +2006,11 @@ class WindowTest : public QObject {
     QCOMPARE(status(), reopened);
     QCOMPARE(encoding_shown(w), encoding);
     QCOMPARE(line_end_shown(w), line_end);
-    QVERIFY(!w.text_modified());
+    QVERIFY(!w.workspace().files().modified());
 
     write_bytes(file, "changed meanwhile");
     output_box(w)->set_store(input_box(w)->store());
-    w.save_file();
+    w.workspace().files().save();
     w.wait_until_idle();
     QCOMPARE(dialogs_->kinds(), QStringList{"open"});
     QCOMPARE(read_bytes(file), bytes);
@@ -2038,7 +2038,7 @@ class WindowTest : public QObject {
     const QString file = path(QStringLiteral("f.txt"));
     write_bytes(file, bytes);
     dialogs_->file_answers = {file};
-    w.open_file();
+    w.workspace().files().open_file();
     w.wait_until_idle();
     type(input_box(w), QStringLiteral("typed"));
     const std::string before = input_box(w)->text();
@@ -2049,7 +2049,7 @@ class WindowTest : public QObject {
     QCOMPARE(dialogs_->asked[1].title, QStringLiteral("Error"));
     QCOMPARE(dialogs_->asked[1].message, QStringLiteral("Error reading file: ") + file + QStringLiteral(": ") + why);
     QCOMPARE(input_box(w)->text(), before);
-    QVERIFY(w.text_modified());
+    QVERIFY(w.workspace().files().modified());
     QCOMPARE(encoding_shown(w), shown_before);
   }
 
@@ -2080,7 +2080,7 @@ class WindowTest : public QObject {
     const QString file = path(QStringLiteral("f.txt"));
     write_bytes(file, fixture("sample.utf8.txt"));
     dialogs_->file_answers = {file};
-    w.open_file();
+    w.workspace().files().open_file();
     w.wait_until_idle();
     QCOMPARE(encoding_shown(w), QStringLiteral("UTF-8"));
     QCOMPARE(line_end_shown(w), QStringLiteral("LF"));
@@ -2092,7 +2092,7 @@ class WindowTest : public QObject {
     QVERIFY(!form_choice(w, "save_encoding_menu", QStringLiteral("save_latin1"))->isChecked());
     QVERIFY(form_choice(w, "line_end_menu", QStringLiteral("line_end_") + line_end_key)->isChecked());
     output_box(w)->set_text(sample_text().toStdString());
-    w.save_file();
+    w.workspace().files().save();
     w.wait_until_idle();
     QCOMPARE(dialogs_->kinds(), QStringList{"open"});
     QCOMPARE(read_bytes(file), bytes);
@@ -2105,11 +2105,11 @@ class WindowTest : public QObject {
     const QString file = path(QStringLiteral("f.txt"));
     write_bytes(file, fixture("sample.utf8.txt"));
     dialogs_->file_answers = {file};
-    w.open_file();
+    w.workspace().files().open_file();
     w.wait_until_idle();
     form_choice(w, "save_encoding_menu", QStringLiteral("save_latin1"))->trigger();
     output_box(w)->set_store(input_box(w)->store());
-    w.save_file();
+    w.workspace().files().save();
     w.wait_until_idle();
     QCOMPARE(dialogs_->kinds(), (QStringList{"open", "error"}));
     QCOMPARE(dialogs_->asked[1].message,
@@ -2123,7 +2123,7 @@ class WindowTest : public QObject {
     const QString file = path(QStringLiteral("f.txt"));
     write_bytes(file, fixture("sample.cp1252.crlf.txt"));
     dialogs_->file_answers = {file};
-    w.open_file();
+    w.workspace().files().open_file();
     w.wait_until_idle();
     type(input_box(w), QStringLiteral("typed"));
     const std::string edited = input_box(w)->text();
@@ -2131,12 +2131,12 @@ class WindowTest : public QObject {
     form_choice(w, "reopen_menu", QStringLiteral("reopen_windows1252"))->trigger();
     w.wait_until_idle();
     QCOMPARE(q(input_box(w)->text()), sample_text());
-    QVERIFY(!w.text_modified());
+    QVERIFY(!w.workspace().files().modified());
     QCOMPARE(find<QToolButton>(w, "encoding_btn")->accessibleName(), QStringLiteral("Save with Encoding, Windows-1252"));
     // Undo brings back the edits with the form they were to be saved in.
     input_box(w)->undo();
     QCOMPARE(input_box(w)->text(), edited);
-    QVERIFY(w.text_modified());
+    QVERIFY(w.workspace().files().modified());
     QCOMPARE(find<QToolButton>(w, "encoding_btn")->accessibleName(), save_form_before);
   }
 
@@ -2154,17 +2154,17 @@ class WindowTest : public QObject {
     QVERIFY(find<QLabel>(w, "form_label")->toolTip().contains(QStringLiteral("2 bad byte sequences were read as U+FFFD")));
     output_box(w)->set_store(input_box(w)->store());
     dialogs_->choices = {1};
-    w.save_file();
+    w.workspace().files().save();
     w.wait_until_idle();
     QCOMPARE(dialogs_->kinds(), (QStringList{"open", "ask"}));
     QVERIFY(dialogs_->asked[1].message.contains(QStringLiteral("the original bytes are lost")));
     QCOMPARE(read_bytes(file), bytes);
     dialogs_->choices = {0};
-    w.save_file();
+    w.workspace().files().save();
     w.wait_until_idle();
     QCOMPARE(read_bytes(file), QByteArray("ok \xEF\xBF\xBD\xEF\xBF\xBD end\n"));
     // The file holds what the text shows now: nothing more to lose.
-    w.save_file();
+    w.workspace().files().save();
     w.wait_until_idle();
     QCOMPARE(dialogs_->kinds(), (QStringList{"open", "ask", "ask"}));
     QVERIFY(!find<QLabel>(w, "form_label")->text().contains(QStringLiteral("U+FFFD")));
@@ -2191,7 +2191,7 @@ class WindowTest : public QObject {
     const QString file = path(QStringLiteral("f.txt"));
     write_bytes(file, "x\n");
     dialogs_->file_answers = {file};
-    w.open_file();
+    w.workspace().files().open_file();
     w.wait_until_idle();
     QVERIFY(reopen->isEnabled());
     QVERIFY(find<QToolButton>(w, "encoding_btn")->isVisible());
@@ -2205,7 +2205,7 @@ class WindowTest : public QObject {
       find<QMenu>(w, menu)->close();
     }
     QVERIFY(w.findChild<gw::app::CommandPalette*>() != nullptr);
-    w.clear_text();
+    w.workspace().files().clear();
     QVERIFY(!reopen->isEnabled());
     QVERIFY(!find<QToolButton>(w, "encoding_btn")->isVisible());
   }
@@ -2250,17 +2250,17 @@ class WindowTest : public QObject {
     if (action.startsWith(QLatin1String("form")) || action == QLatin1String("stray byte")) {
       write_bytes(file, action == QLatin1String("stray byte") ? QByteArray("caf\xC3\xA9 \xFF") : QByteArray("caf\xE9\r\n"));
       dialogs_->file_answers = {file};
-      w.open_file();
+      w.workspace().files().open_file();
       w.wait_until_idle();
       output_box(w)->set_text("result");
     }
     if (action == QLatin1String("stray byte")) {
       dialogs_->choices = {1};
-      w.save_file();
+      w.workspace().files().save();
     } else if (action.startsWith(QLatin1String("form"))) {
       dialogs_->file_answers = {kept};
       dialogs_->choices = {action == QLatin1String("form cancelled") ? std::optional<int>(2) : std::nullopt};
-      w.save_file_as();
+      w.workspace().files().save_as();
     } else {
       if (action == QLatin1String("read-only folder")) {
         QVERIFY(QDir().mkdir(path(QStringLiteral("ro"))));
@@ -2274,7 +2274,7 @@ class WindowTest : public QObject {
       }
       dialogs_->file_answers = {path(action == QLatin1String("read-only folder") ? QStringLiteral("ro/new.txt")
                                                                               : QStringLiteral("plain/new.txt"))};
-      w.save_file_as();
+      w.workspace().files().save_as();
     }
     w.wait_until_idle();
     user.reset();
@@ -2288,7 +2288,7 @@ class WindowTest : public QObject {
     // Nothing was written, and the state is as it was.
     QVERIFY(!QFile::exists(kept));
     if (action == QLatin1String("stray byte")) QCOMPARE(read_bytes(file), QByteArray("caf\xC3\xA9 \xFF"));
-    QCOMPARE(w.current_file(), action.startsWith(QLatin1String("form")) || action == QLatin1String("stray byte")
+    QCOMPARE(w.workspace().files().current_file(), action.startsWith(QLatin1String("form")) || action == QLatin1String("stray byte")
                                    ? std::optional<QString>(file)
                                    : std::nullopt);
     QVERIFY(!status().startsWith(QStringLiteral("Saved")));
@@ -2301,13 +2301,13 @@ class WindowTest : public QObject {
     output_box(w)->set_text("result");
     type(input_box(w), QStringLiteral("x"));
     dialogs_->file_answers = {file};
-    w.save_file_as();
+    w.workspace().files().save_as();
     window_->wait_until_idle();
     QCOMPARE(dialogs_->kinds(), (QStringList{"save", "error"}));
     QCOMPARE(dialogs_->asked[1].title, QStringLiteral("Error"));
     QVERIFY(dialogs_->asked[1].message.startsWith(QStringLiteral("Error writing file: ")));
-    QVERIFY(!w.current_file().has_value());
-    QVERIFY(w.text_modified());
+    QVERIFY(!w.workspace().files().current_file().has_value());
+    QVERIFY(w.workspace().files().modified());
     QCOMPARE(output_box(w)->text(), std::string("result"));
     QCOMPARE(status(), QStringLiteral("Ready"));
   }
@@ -2317,15 +2317,15 @@ class WindowTest : public QObject {
     const QString file = path(QStringLiteral("a.txt"));
     write_bytes(file, "content");
     dialogs_->file_answers = {file};
-    w.open_file();
+    w.workspace().files().open_file();
     window_->wait_until_idle();
     type(input_box(w), QStringLiteral("!"));
     output_box(w)->set_text("out");
     QTest::mouseClick(find<QPushButton>(w, "clear_btn"), Qt::LeftButton);
     QCOMPARE(input_box(w)->text(), std::string());
     QCOMPARE(output_box(w)->text(), std::string());
-    QVERIFY(!w.current_file().has_value());
-    QVERIFY(!w.text_modified());
+    QVERIFY(!w.workspace().files().current_file().has_value());
+    QVERIFY(!w.workspace().files().modified());
     QCOMPARE(status(), QStringLiteral("Text cleared"));
     QCOMPARE(find<QLabel>(w, "stats_label")->text(), QString());
     QCOMPARE(dialogs_->kinds(), QStringList{QStringLiteral("open")});
@@ -2439,7 +2439,7 @@ class WindowTest : public QObject {
     const QString file = path(QStringLiteral("big.txt"));
     write_bytes(file, QByteArray::fromStdString(text));
     dialogs_->file_answers = {file};
-    w.open_file();
+    w.workspace().files().open_file();
     w.wait_until_idle();
     std::string expected = text;  // CR LF is read as LF
     for (std::size_t at = expected.find("\r\n"); at != std::string::npos; at = expected.find("\r\n", at))
@@ -2464,7 +2464,7 @@ class WindowTest : public QObject {
     expected.insert(middle + 4, " two words\n");
     expect_stats(expected);
 
-    w.clear_text();
+    w.workspace().files().clear();
     QCOMPARE(find<QLabel>(w, "stats_label")->text(), QString());
   }
 
@@ -2745,7 +2745,7 @@ class WindowTest : public QObject {
     const auto body = [](const QByteArray& unified) { return unified.mid(std::max<qsizetype>(0, unified.indexOf("@@"))); };
 
     MainWindow& w = open_window();
-    w.open_path(first_file);
+    w.workspace().files().open_path(first_file);
     w.wait_until_idle();
     output_box(w)->set_text("an output that is not compared");
     // What the view compares, written as diff writes it.
@@ -2796,8 +2796,8 @@ class WindowTest : public QObject {
     // Neither box was touched, nor the current file.
     QCOMPARE(QByteArray::fromStdString(input_box(w)->text()), first);
     QCOMPARE(output_box(w)->text(), std::string("an output that is not compared"));
-    QCOMPARE(*w.current_file(), QFileInfo(first_file).absoluteFilePath());
-    QVERIFY(!w.text_modified());
+    QCOMPARE(*w.workspace().files().current_file(), QFileInfo(first_file).absoluteFilePath());
+    QVERIFY(!w.workspace().files().modified());
   }
 
   // The pasted text is compared as it is edited; the way back compares the
@@ -2866,7 +2866,7 @@ class WindowTest : public QObject {
     QCOMPARE(compare_header(w), QStringLiteral("Input ⇄ utf16.txt"));
     QCOMPARE(diff_view(w)->model()->text(false).text(), std::string("one\n2\nthree"));
     QCOMPARE(input_box(w)->text(), std::string("one\ntwo\nthree"));
-    QVERIFY(!w.current_file().has_value());
+    QVERIFY(!w.workspace().files().current_file().has_value());
     compare_choice(w, gw::app::CommandId::ComparePasted)->trigger();
     w.wait_until_idle();
 
@@ -3028,7 +3028,7 @@ class WindowTest : public QObject {
     const QString file = path(QStringLiteral("f.txt"));
     write_bytes(file, "one\n");
     dialogs_->file_answers = {file};
-    w.open_file();
+    w.workspace().files().open_file();
     w.wait_until_idle();
     input_box(w)->setFocus();
     QTest::keyClick(input_box(w), Qt::Key_H, Qt::ControlModifier);
@@ -3240,7 +3240,7 @@ class WindowTest : public QObject {
     const QString doc = path(QStringLiteral("doc.txt"));
     write_bytes(doc, "one\ntwo");
     dialogs_->file_answers = {doc};
-    w.open_file();
+    w.workspace().files().open_file();
     w.wait_until_idle();
     dialogs_->asked.clear();
     output_box(w)->set_text("earlier output");
@@ -3250,14 +3250,14 @@ class WindowTest : public QObject {
     QTest::keyClick(output_box(w), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(output_box(w)->text(), std::string("earlier output"));
 
-    w.clear_text();
+    w.workspace().files().clear();
     QCOMPARE(input_box(w)->text(), std::string());
-    QVERIFY(!w.current_file().has_value());
+    QVERIFY(!w.workspace().files().current_file().has_value());
     // The file comes back with its text, as it was: unmodified.
     QTest::keyClick(input_box(w), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(input_box(w)->text(), std::string("one\ntwo"));
-    QCOMPARE(w.current_file(), std::optional<QString>(doc));
-    QVERIFY(!w.text_modified());
+    QCOMPARE(w.workspace().files().current_file(), std::optional<QString>(doc));
+    QVERIFY(!w.workspace().files().modified());
     QVERIFY(dialogs_->asked.empty());
   }
 
@@ -3265,11 +3265,11 @@ class WindowTest : public QObject {
     MainWindow& w = open_window();
     set_input(std::string(TextBox::kUndoLimit + 1, 'x'));
     dialogs_->choices = {1, std::nullopt};  // "Keep It", then Esc
-    w.clear_text();
-    w.clear_text();
+    w.workspace().files().clear();
+    w.workspace().files().clear();
     QCOMPARE(input_box(w)->store().size(), TextBox::kUndoLimit + 1);
     dialogs_->choices = {0};
-    w.clear_text();
+    w.workspace().files().clear();
     QVERIFY(input_box(w)->is_empty());
     QCOMPARE(dialogs_->kinds(), (QStringList{"ask", "ask", "ask"}));
     // Return keeps the text: the destructive answer is not the default.
@@ -3359,7 +3359,7 @@ class WindowTest : public QObject {
     QTest::keyClick(&w, Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(input_box(w)->text(), std::string("b\na"));
     QCOMPARE(output_box(w)->text(), std::string());
-    QVERIFY(w.text_modified());
+    QVERIFY(w.workspace().files().modified());
     QTest::keyClick(input_box(w), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(input_box(w)->text(), std::string("a\nb"));
   }
@@ -3379,7 +3379,7 @@ class WindowTest : public QObject {
     QCoreApplication::sendPostedEvents(&w);  // the file is taken once the drop has ended
     w.wait_until_idle();
     QCOMPARE(input_box(w)->text(), std::string("caf\u00E9 latin-1\n"));
-    QCOMPARE(w.current_file(), std::optional<QString>(first));
+    QCOMPARE(w.workspace().files().current_file(), std::optional<QString>(first));
     QCOMPARE(status(), QStringLiteral("Opened: first.txt (Latin-1 · CR LF) (1 more dropped; only the first is opened)"));
     QCOMPARE(stored("recent_files").as_array().front().as_string(), first.toStdString());
     delete data;
@@ -3408,7 +3408,7 @@ class WindowTest : public QObject {
     QDropEvent drop(QPointF(5, 5), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(input_box(w)->viewport(), &drop);
     QCOMPARE(input_box(w)->text(), std::string("dropped[]"));
-    QVERIFY(w.text_modified());
+    QVERIFY(w.workspace().files().modified());
     delete data;
   }
 
@@ -3433,11 +3433,11 @@ class WindowTest : public QObject {
     const QString before = QDir::currentPath();
     QDir::setCurrent(dir_->path());
     write_bytes(path(QStringLiteral("notes.txt")), "notes");
-    w.open_path(QStringLiteral("notes.txt"));
+    w.workspace().files().open_path(QStringLiteral("notes.txt"));
     w.wait_until_idle();
     QDir::setCurrent(before);
     QCOMPARE(stored("recent_files").as_array().front().as_string(), path(QStringLiteral("notes.txt")).toStdString());
-    QCOMPARE(w.current_file(), std::optional<QString>(path(QStringLiteral("notes.txt"))));
+    QCOMPARE(w.workspace().files().current_file(), std::optional<QString>(path(QStringLiteral("notes.txt"))));
   }
 
   // ------------------------------------------------------------ recipes
@@ -3681,7 +3681,7 @@ class WindowTest : public QObject {
     dialogs_->file_answers = {recipe, input_file};
     click(w, "open_recipe_btn");
     w.wait_until_idle();
-    w.open_file();
+    w.workspace().files().open_file();
     w.wait_until_idle();
     w.run_recipe();
     w.wait_until_idle();
@@ -3765,7 +3765,7 @@ class WindowTest : public QObject {
     const QString doc = path(QStringLiteral("doc.txt"));
     const auto open = [&](const QString& which) {
       dialogs_->file_answers.push_back(which);
-      w.open_file();
+      w.workspace().files().open_file();
       window_->wait_until_idle();
     };
     if (setup != Plain && setup != Typed) write_bytes(doc, "on disk");
@@ -3870,7 +3870,7 @@ class WindowTest : public QObject {
       QCOMPARE(read_bytes(config_path()), config_before);
       QCOMPARE(input_box(w)->text(), input_before);
       QCOMPARE(output_box(w)->text(), output_before);
-      QVERIFY(w.text_modified());
+      QVERIFY(w.workspace().files().modified());
     }
     // The input went to its own file, as typed; the current file kept what
     // it had.
@@ -3964,7 +3964,7 @@ class WindowTest : public QObject {
     QVERIFY(find<gw::app::ToggleSwitch>(w, "theme_switch")->isChecked());
     QCOMPARE(status(), QStringLiteral("Theme changed to dark mode"));
     // Nothing else of the window changed.
-    QVERIFY(!w.text_modified());
+    QVERIFY(!w.workspace().files().modified());
     QCOMPARE(w.shown_category(), std::string("basic"));
   }
 

@@ -384,7 +384,6 @@ void MainWindow::update_title() {
 // ---------------------------------------------------------------- actions
 
 void MainWindow::open_file() { files_->open_file(); }
-void MainWindow::open_path(const QString& path, const QString& note) { files_->open_path(path, note); }
 
 void MainWindow::open_handed_over(const QString& path) {
   files_->open_path(path, QString(), std::nullopt, FileActions::Arrival::FromOutside);
@@ -392,8 +391,6 @@ void MainWindow::open_handed_over(const QString& path) {
 void MainWindow::save_file() { files_->save(); }
 void MainWindow::save_file_as() { files_->save_as(); }
 void MainWindow::clear_text() { files_->clear(); }
-const std::optional<QString>& MainWindow::current_file() const { return files_->current_file(); }
-bool MainWindow::text_modified() const { return files_->modified(); }
 const Recipe& MainWindow::recipe() const { return recipe_->recipe(); }
 
 void MainWindow::assume_theme(const std::string& theme) {

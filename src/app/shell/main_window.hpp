@@ -21,6 +21,7 @@
 #include "app/panels/status_bar.hpp"
 #include "app/shell/geometry.hpp"
 #include "app/workspace/processor.hpp"
+#include "app/workspace/workspace.hpp"
 #include "core/files/config_manager.hpp"
 #include "core/operations/options.hpp"
 #include "core/operations/recipe.hpp"
@@ -57,7 +58,6 @@ class Sidebar;
 class TaskController;
 class TextArea;
 class TextBox;
-class Workspace;
 
 class MainWindow : public QWidget {
   Q_OBJECT
@@ -101,15 +101,8 @@ class MainWindow : public QWidget {
   void set_status_timer(StatusBar::Timer timer);
 
   // --- Actions
-  void open_file();
-  // Reads `path` into the input box, as Open File does after its dialog;
-  // `note` follows "Opened: NAME" in the status.
-  void open_path(const QString& path, const QString& note = QString());
   // A file another start hands over: unsaved edits are asked about first.
   void open_handed_over(const QString& path);
-  void save_file();
-  void save_file_as();
-  void clear_text();
   void open_palette();
   // Opens the first of dropped or named files as Open File does.
   void open_dropped(const QStringList& paths);
@@ -140,8 +133,10 @@ class MainWindow : public QWidget {
   // Shows `theme` ("dark" or "light") as if it were stored, without storing
   // it: the desktop's preference, before the user has chosen.
   void assume_theme(const std::string& theme);
-  const std::optional<QString>& current_file() const;
-  bool text_modified() const;
+  // What the window works on: its documents, their files (open, save,
+  // clear, the current file and whether it was edited) and the processor.
+  // The start, the screenshots and the tests reach them here.
+  Workspace& workspace() { return *workspace_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -151,6 +146,10 @@ class MainWindow : public QWidget {
   void showEvent(QShowEvent* event) override;
 
  private:
+  void open_file();
+  void save_file();
+  void save_file_as();
+  void clear_text();
   void toggle_theme();
   // Runs `recipe`'s ticked steps on the input into the output box.
   void run_steps(const Recipe& recipe, Scope scope = Scope::Whole);

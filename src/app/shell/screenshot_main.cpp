@@ -135,7 +135,7 @@ int main(int argc, char** argv) {
     f.close();
     w.findChild<gw::app::ComparePane*>()->compare_with_file(revision, gw::app::read_text(revision).text);
   } else if (!input.empty()) {
-    w.open_path(QString::fromLocal8Bit(input.c_str()));
+    w.workspace().files().open_path(QString::fromLocal8Bit(input.c_str()));
   } else if (marks) {
     input_box->set_text(marks_sample());
   } else if (error) {

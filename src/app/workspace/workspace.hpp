@@ -9,6 +9,7 @@
 #include <QString>
 #include <optional>
 
+#include "app/workspace/file_actions.hpp"
 #include "app/workspace/processor.hpp"
 #include "app/workspace/text_document.hpp"
 #include "core/operations/cycle.hpp"
@@ -23,7 +24,6 @@ class ConfigManager;
 namespace gw::app {
 
 class Dialogs;
-class FileActions;
 class StatusBar;
 class TaskController;
 
