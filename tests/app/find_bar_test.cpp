@@ -369,7 +369,7 @@ class FindBarTest : public QObject {
     settle_search();
     {
       HeldPool held;
-      window_->process_text();
+      window_->run_command(gw::app::CommandId::Process);
       QVERIFY(window_->is_busy());
       QTest::mouseClick(find<QPushButton>(*window_, "replace_all_btn"), Qt::LeftButton);
       QCOMPARE(status(), QStringLiteral("Nothing replaced: the box takes no edits while work runs"));

@@ -216,7 +216,7 @@ class ShutdownTest : public QObject {
       app.root->workspace().files().open_path(stuck.file());
       QTRY_VERIFY_WITH_TIMEOUT(stuck.read_waiting(), 30000);
       was_busy = app.root->is_busy();
-      app.root->cancel_task();  // Esc
+      app.root->run_command(gw::app::CommandId::Cancel);  // Esc
       app.root->close();        // Ctrl+Q
     });
     QCOMPARE(app.run(), 0);

@@ -35,6 +35,7 @@
 #include "find_child.hpp"
 #include "scripted_dialogs.hpp"
 
+using gw::app::CommandId;
 using gw::app::MainWindow;
 using gw::app::StatusBar;
 using gw::app::StatusKind;
@@ -220,7 +221,7 @@ class StatusAndLooksTest : public QObject {
       w.show_category("encoding");
       QVERIFY(w.choose_operation("Base64 Decode"));
       find<gw::app::TextBox>(w, "input_text")->set_text("Zg=");
-      w.process_text();
+      w.run_command(CommandId::Process);
       w.wait_until_idle();
       QVERIFY2(status_label()->text().contains(QStringLiteral("failed")), qPrintable(status_label()->text()));
     } else {

@@ -70,6 +70,7 @@
 #include "../refusal_cases.hpp"
 #include "../core/file_test_support.hpp"
 
+using gw::app::CommandId;
 using gw::app::Dialogs;
 using gw::app::MainWindow;
 using gw::app::TextBox;
@@ -647,7 +648,7 @@ class WindowTest : public QObject {
     QCOMPARE(nth->property("invalid").toBool(), true);
     QCOMPARE(nth->toolTip(), QStringLiteral("not a whole number: 2 is used instead"));
     set_input("1\n2\n3\n4");
-    w.process_text();
+    w.run_command(CommandId::Process);
     w.wait_until_idle();
     QCOMPARE(output_box(w)->text(), gw::run_cycle("Extract Every Nth Line", {{"nth_entry", std::string()}}, "1\n2\n3\n4").output);
     QTest::keyClick(&w, Qt::Key_R, Qt::ControlModifier);
@@ -681,14 +682,14 @@ class WindowTest : public QObject {
     for (const std::string& blank : {std::string("   \n"), std::string(), std::string("\t\u3000")}) {
       output_box(w)->set_text("old output");
       set_input(blank);
-      w.process_text();
+      w.run_command(CommandId::Process);
       window_->wait_until_idle();
       QCOMPARE(output_box(w)->text(), std::string());
       QCOMPARE(status(), QStringLiteral("No input text to process"));
     }
     // Zero-width spaces are not blank.
     set_input("\u200B\u200B");
-    w.process_text();
+    w.run_command(CommandId::Process);
     window_->wait_until_idle();
     QCOMPARE(status(), QStringLiteral("Operation 'Add Prefix/Suffix' completed successfully"));
     QCOMPARE(output_box(w)->text(), std::string("\u200B\u200B"));
@@ -706,7 +707,7 @@ class WindowTest : public QObject {
 
     QTest::keyClick(input_box(w), Qt::Key_Backspace);
     QCOMPARE(input_box(w)->text(), std::string("  a\nb"));
-    w.process_text();
+    w.run_command(CommandId::Process);
     window_->wait_until_idle();
     QCOMPARE(output_box(w)->text(), std::string("b\n  a"));
   }
@@ -749,7 +750,7 @@ class WindowTest : public QObject {
     w.go_to_operation(operation.toStdString());
     w.workspace().files().open_path(input_file);
     w.wait_until_idle();
-    w.process_text();
+    w.run_command(CommandId::Process);
     w.wait_until_idle();
     if (output.isEmpty()) {
       QCOMPARE(output_box(w)->text(), std::string());
@@ -782,7 +783,7 @@ class WindowTest : public QObject {
     w.workspace().files().clear();
     choose("Reverse Lines");
     type(input_box(w), QStringLiteral("one\ntwo\n"));
-    w.process_text();
+    w.run_command(CommandId::Process);
     w.wait_until_idle();
     QCOMPARE(output_box(w)->text(), std::string("\ntwo\none"));
   }
@@ -796,7 +797,7 @@ class WindowTest : public QObject {
     show("format");
     choose("JSON Minify");
     set_input("{not json");
-    w.process_text();
+    w.run_command(CommandId::Process);
     window_->wait_until_idle();
     // A refusal: its text in the output box, the operation reported as failed.
     QCOMPARE(output_box(w)->text(), std::string("Error: Invalid JSON"));
@@ -806,7 +807,7 @@ class WindowTest : public QObject {
     QTest::keyClicks(entry(w, "start_num_entry"), QString(4301, QLatin1Char('9')));
     set_input("a");
     output_box(w)->set_text("kept until the failure is shown");
-    w.process_text();
+    w.run_command(CommandId::Process);
     window_->wait_until_idle();
     QVERIFY(output_box(w)->text().starts_with("Error: "));
     QVERIFY2(status().startsWith(QStringLiteral("Error processing text: ")), qPrintable(status()));
@@ -842,7 +843,7 @@ class WindowTest : public QObject {
       }
     }
     set_input(c.input);
-    w.process_text();
+    w.run_command(CommandId::Process);
     w.wait_until_idle();
     QCOMPARE(output_box(w)->text(), c.text);
     std::string_view reason = c.text;
@@ -854,12 +855,12 @@ class WindowTest : public QObject {
       verify_spot(c.at, c.input);
     }
 
-    w.toggle_recipe_area();
+    w.run_command(CommandId::Recipe);
     click(w, "add_step_btn");
     w.go_to_operation("Uppercase");
     click(w, "add_step_btn");
     output_box(w)->clear();
-    w.run_recipe();
+    w.run_command(CommandId::RunRecipe);
     w.wait_until_idle();
     QCOMPARE(output_box(w)->text(), c.text);
     QCOMPARE(status(), q("Step 1 (" + std::string(c.operation) + "): " + c.text + gw::test::input_note(c.at)));
@@ -882,7 +883,7 @@ class WindowTest : public QObject {
     settle();
     set_options(w, c.options);
     set_input(c.input);
-    w.process_text();
+    w.run_command(CommandId::Process);
     w.wait_until_idle();
     QCOMPARE(output_box(w)->text(), c.text);
     QVERIFY2(status().endsWith(q(gw::test::input_note(c.at))), qPrintable(status()));
@@ -902,7 +903,7 @@ class WindowTest : public QObject {
     const std::size_t start = input.find('[');
     box->set_cursor_position(start);
     box->set_cursor_position(input.find("\nend"), true);
-    w.process_text(MainWindow::Scope::Selection);
+    w.run_command(CommandId::ProcessSelection);
     w.wait_until_idle();
     QCOMPARE(status(), QStringLiteral("Operation 'JSON Minify' failed: Invalid JSON (line 3, column 4)"));
     box->set_cursor_position(0);
@@ -915,7 +916,7 @@ class WindowTest : public QObject {
     QCOMPARE(box->cursor_position(), input.find(']') + 1);
 
     set_input("[1]");
-    w.process_text();
+    w.run_command(CommandId::Process);
     w.wait_until_idle();
     QTest::keyClick(box, Qt::Key_E, Qt::ControlModifier);
     QVERIFY2(status().startsWith(QStringLiteral("No error to go to")), qPrintable(status()));
@@ -945,7 +946,7 @@ class WindowTest : public QObject {
       QVERIFY(!input_box(w)->store().contiguous());
       const std::string text = input_box(w)->text();
       const gw::CycleResult expected = gw::run_cycle(operation, gw::initial_option_values(*gw::find_operation(operation)), text);
-      w.process_text();
+      w.run_command(CommandId::Process);
       w.wait_until_idle();
       QVERIFY2(output_box(w)->text() == expected.output, operation.c_str());
       QCOMPARE(status(), QString::fromStdString(expected.status));
@@ -991,13 +992,13 @@ class WindowTest : public QObject {
     set_input("keep {bad keep");
     input_box(w)->set_cursor_position(5);
     input_box(w)->set_cursor_position(9, true);
-    w.process_text(MainWindow::Scope::Selection);
+    w.run_command(CommandId::ProcessSelection);
     w.wait_until_idle();
     QCOMPARE(output_box(w)->text(), std::string("Error: Invalid JSON"));
     QVERIFY(status().startsWith(QStringLiteral("Operation 'JSON Minify' failed")));
 
     // The recipe runs on a selection too, from the Process button's menu.
-    w.toggle_recipe_area();
+    w.run_command(CommandId::Recipe);
     w.go_to_operation("Uppercase");
     click(w, "add_step_btn");
     w.go_to_operation("Sort Lines");
@@ -1063,7 +1064,8 @@ class WindowTest : public QObject {
     emit menu->aboutToHide();
     QVERIFY(action->isEnabled());  // its key and the palette still reach it
     if (run == int(Run::Recipe)) {
-      w.run_recipe();
+      // The run itself: its button and keys are off while no step is ticked.
+      w.workspace().processor().run_recipe(w.recipe(), gw::app::Processor::whole());
     } else {
       action->trigger();
     }
@@ -1203,7 +1205,7 @@ class WindowTest : public QObject {
       QVERIFY(!find<gw::app::ToggleSwitch>(w, "restore_switch")->isChecked());
       QTest::mouseClick(find<gw::app::ToggleSwitch>(w, "restore_switch"), Qt::LeftButton);
       QCOMPARE(stored("restore_texts").as_bool(), true);
-      w.toggle_recipe_area();
+      w.run_command(CommandId::Recipe);
       w.go_to_operation("Sort Lines");
       click(w, "add_step_btn");
       w.go_to_operation("Add Prefix/Suffix");
@@ -1579,7 +1581,7 @@ class WindowTest : public QObject {
     // A result of the draft goes where the draft belongs, never into b.txt.
     show("format");
     choose("Uppercase");
-    w.process_text();
+    w.run_command(CommandId::Process);
     w.wait_until_idle();
     dialogs_->asked.clear();
     dialogs_->file_answers = {std::nullopt};
@@ -1737,7 +1739,7 @@ class WindowTest : public QObject {
       w.wait_until_idle();
     };
     const auto process = [&] {
-      w.process_text();
+      w.run_command(CommandId::Process);
       w.wait_until_idle();
     };
     if (setup == 1) {
@@ -2356,7 +2358,7 @@ class WindowTest : public QObject {
     entry(w, "replace_entry")->setText(QStringLiteral("-"));
     check_box(w, "regex_var")->setChecked(true);
     set_input(std::string(400'000, 'a') + "!ZX");
-    w.process_text();
+    w.run_command(CommandId::Process);
     QVERIFY(w.is_busy());
   }
 
@@ -2380,7 +2382,7 @@ class WindowTest : public QObject {
   void escape_cancels_and_a_second_process_is_not_queued() {
     MainWindow& w = open_window();
     start_a_long_run(w);
-    w.process_text();
+    w.run_command(CommandId::Process);
     QVERIFY(status().contains(QStringLiteral("still running")));
     QTest::keyClick(input_box(w), Qt::Key_Escape);
     QVERIFY(!w.is_busy());
@@ -2393,11 +2395,11 @@ class WindowTest : public QObject {
   void a_run_after_a_cancelled_one_shows_only_its_own_result() {
     MainWindow& w = open_window();
     start_a_long_run(w);
-    w.cancel_task();
+    w.run_command(CommandId::Cancel);
     // The stopped run may still be ending on its thread.
     choose("Reverse Lines");
     set_input("one\ntwo");
-    w.process_text();
+    w.run_command(CommandId::Process);
     // Waits for the stopped run to end as well.
     w.wait_until_idle();
     QCOMPARE(output_box(w)->text(), std::string("two\none"));
@@ -2412,7 +2414,7 @@ class WindowTest : public QObject {
     choose("Sort Lines");
     set_input("b\na");
     HeldPool held;
-    w.process_text();
+    w.run_command(CommandId::Process);
     bool fired = false;
     QTimer::singleShot(20, &w, [&] { fired = true; });
     QTRY_VERIFY_WITH_TIMEOUT(fired, 30000);
@@ -2425,7 +2427,7 @@ class WindowTest : public QObject {
     QCOMPARE(w.grab().size(), QSize(1000, 700));
     QVERIFY(w.is_busy());
     QVERIFY(!find<QPushButton>(w, "open_btn")->isEnabled());
-    w.cancel_task();
+    w.run_command(CommandId::Cancel);
     QVERIFY(find<QPushButton>(w, "open_btn")->isEnabled());
   }
 
@@ -2532,7 +2534,7 @@ class WindowTest : public QObject {
     gw::app::DiffView* view = show_diff(w, "b\na", "b\na");
     QCOMPARE(view->summary_text(), QStringLiteral("No changes"));
     choose("Sort Lines");
-    w.process_text();
+    w.run_command(CommandId::Process);
     w.wait_until_idle();
     QCOMPARE(view->summary_text(), QStringLiteral("0 lines changed, 1 added, 1 removed"));
     QCOMPARE(output_box(w)->text(), std::string("a\nb"));
@@ -2631,7 +2633,7 @@ class WindowTest : public QObject {
     show("format");
     choose("Uppercase");
     input_box(w)->set_text("three\nfour");
-    w.process_text();
+    w.run_command(CommandId::Process);
     w.wait_until_idle();
     QCOMPARE(output_box(w)->text(), std::string("THREE\nFOUR"));
     QCOMPARE(status(), QStringLiteral("Operation 'Uppercase' completed successfully"));
@@ -2953,7 +2955,7 @@ class WindowTest : public QObject {
     QCOMPARE(offered, (QStringList{"Compare with the output", "Compare with a pasted text", "Compare with a file…"}));
     // The palette runs a choice.
     auto* palette = w.findChild<gw::app::CommandPalette*>();
-    w.open_palette();
+    w.run_command(CommandId::FindOperation);
     QTest::keyClicks(palette->field(), QStringLiteral("compare with a pasted"));
     auto* list = palette->findChild<QListWidget*>(QStringLiteral("palette_list"));
     QCOMPARE(list->count(), 1);
@@ -3244,7 +3246,7 @@ class WindowTest : public QObject {
     w.wait_until_idle();
     dialogs_->asked.clear();
     output_box(w)->set_text("earlier output");
-    w.process_text();
+    w.run_command(CommandId::Process);
     w.wait_until_idle();
     QCOMPARE(output_box(w)->text(), std::string("two\none"));
     QTest::keyClick(output_box(w), Qt::Key_Z, Qt::ControlModifier);
@@ -3325,14 +3327,14 @@ class WindowTest : public QObject {
     QVERIFY(check_box(w, "natural_var"));
 
     // Arrows move; an empty field lists what was used last.
-    w.open_palette();
+    w.run_command(CommandId::FindOperation);
     QTest::keyClicks(w.findChild<gw::app::CommandPalette*>()->field(), QStringLiteral("json"));
     QTest::keyClick(w.findChild<gw::app::CommandPalette*>()->field(), Qt::Key_Down);
     const std::string second = w.findChild<gw::app::CommandPalette*>()->listed().at(1);
     QTest::keyClick(w.findChild<gw::app::CommandPalette*>()->field(), Qt::Key_Return);
     settle();
     QCOMPARE(w.operation_var(), second);
-    w.open_palette();
+    w.run_command(CommandId::FindOperation);
     QCOMPARE(w.findChild<gw::app::CommandPalette*>()->listed(), (std::vector<std::string>{second, "Sort Lines"}));
     QTest::keyClick(w.findChild<gw::app::CommandPalette*>()->field(), Qt::Key_Escape);
     QVERIFY(!w.findChild<gw::app::CommandPalette*>()->isVisible());
@@ -3340,7 +3342,7 @@ class WindowTest : public QObject {
 
     // The window's commands are found too, and run when chosen.
     auto* palette = w.findChild<gw::app::CommandPalette*>();
-    w.open_palette();
+    w.run_command(CommandId::FindOperation);
     QTest::keyClicks(palette->field(), QStringLiteral("save as"));
     auto* list = palette->findChild<QListWidget*>(QStringLiteral("palette_list"));
     QCOMPARE(list->count(), 1);
@@ -3354,7 +3356,7 @@ class WindowTest : public QObject {
     MainWindow& w = open_window();
     choose("Reverse Lines");
     set_input("a\nb");
-    w.process_text();
+    w.run_command(CommandId::Process);
     w.wait_until_idle();
     QTest::keyClick(&w, Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(input_box(w)->text(), std::string("b\na"));
@@ -3475,7 +3477,7 @@ class WindowTest : public QObject {
     QCOMPARE(std::get<std::string>(w.recipe().steps[0].options.at("trim_mode")), std::string("right"));
 
     set_input("  b  \n\n a \n");
-    w.run_recipe();
+    w.run_command(CommandId::RunRecipe);
     w.wait_until_idle();
     QCOMPARE(output_box(w)->text(), std::string(" a\n  b\n\n"));
     QCOMPARE(status(), QStringLiteral("Recipe completed: 2 steps"));
@@ -3508,7 +3510,7 @@ class WindowTest : public QObject {
     QFETCH(QString, target);
     QFETCH(QString, blocker);
     MainWindow& w = open_window();
-    w.toggle_recipe_area();
+    w.run_command(CommandId::Recipe);
     settle();
     show("basic");
     choose("Sort Lines");
@@ -3548,7 +3550,7 @@ class WindowTest : public QObject {
   void the_recipe_panel() {
     MainWindow& w = open_window();
     w.resize(900, 600);
-    w.toggle_recipe_area();
+    w.run_command(CommandId::Recipe);
     settle();
     auto* panel = find<QFrame>(w, "recipe_frame");
     QVERIFY(panel->isVisible());
@@ -3615,7 +3617,7 @@ class WindowTest : public QObject {
     auto* list = find<QListWidget>(w, "recipe_list");
     QVERIFY(list->isVisible());
     QCOMPARE(w.operation_var(), std::string("Reverse Lines"));
-    w.toggle_recipe_area();
+    w.run_command(CommandId::Recipe);
     QVERIFY(!list->isVisible());
     w.go_to_operation("Trim Lines");
     QTest::keyClick(&w, Qt::Key_R, Qt::ControlModifier);
@@ -3658,7 +3660,7 @@ class WindowTest : public QObject {
     w.wait_until_idle();
     QCOMPARE(w.recipe().steps.size(), std::size_t(100'001));
     set_input("Abc\nxyz");
-    w.run_recipe();
+    w.run_command(CommandId::RunRecipe);
     w.wait_until_idle();
     QCOMPARE(output_box(w)->text(), std::string("xyz\nAbc"));
     QCOMPARE(status(), QStringLiteral("Recipe completed: 100001 steps"));
@@ -3683,7 +3685,7 @@ class WindowTest : public QObject {
     w.wait_until_idle();
     w.workspace().files().open_file();
     w.wait_until_idle();
-    w.run_recipe();
+    w.run_command(CommandId::RunRecipe);
     w.wait_until_idle();
     QProcess cli;
     cli.start(QStringLiteral(GLYPHWISE_CLI), {QStringLiteral("--recipe"), recipe, QStringLiteral("-i"), input_file});
@@ -3787,7 +3789,7 @@ class WindowTest : public QObject {
         open(doc);
         show("format");
         choose("Uppercase");
-        w.process_text();
+        w.run_command(CommandId::Process);
         w.wait_until_idle();
         output_box(w)->set_text("the output");
         type(input_box(w), QStringLiteral("work "));
@@ -3806,7 +3808,7 @@ class WindowTest : public QObject {
         open(a);
         show("format");
         choose("Uppercase");
-        w.process_text();
+        w.run_command(CommandId::Process);
         w.wait_until_idle();
         open(doc);
         type(input_box(w), QStringLiteral("x"));
@@ -3817,7 +3819,7 @@ class WindowTest : public QObject {
         show("format");
         choose("JSON Minify");
         set_input("{\"name\": \"x\", broken: }");
-        w.process_text();
+        w.run_command(CommandId::Process);
         w.wait_until_idle();
         QVERIFY(find<QLabel>(w, "status_label")->text().contains(QStringLiteral("failed")));
         type(input_box(w), QStringLiteral("x"));
@@ -4064,11 +4066,11 @@ class WindowTest : public QObject {
     settle();
     QCOMPARE(w.operation_var(), std::string("Sort Lines"));
     QCOMPARE(shown(check_box(w, "natural_var")->text()), QStringLiteral("Natürliche Sortierung"));
-    w.process_text();
+    w.run_command(CommandId::Process);
     w.wait_until_idle();
     QCOMPARE(status(), QStringLiteral("Kein Eingabetext zum Verarbeiten"));
     set_input("b\nder text bleibt\na");
-    w.process_text();
+    w.run_command(CommandId::Process);
     w.wait_until_idle();
     QCOMPARE(output_box(w)->text(), std::string("a\nb\nder text bleibt"));
     QCOMPARE(status(), QStringLiteral("Operation 'Zeilen sortieren' erfolgreich abgeschlossen"));
@@ -4076,7 +4078,7 @@ class WindowTest : public QObject {
     show("encoding");
     choose("Base64 Decode");
     set_input("Zg=");
-    w.process_text();
+    w.run_command(CommandId::Process);
     w.wait_until_idle();
     // ... and where it points, in the window's language.
     QCOMPARE(status(),
@@ -4148,7 +4150,7 @@ class WindowTest : public QObject {
   void mnemonics_keep_arabic_words_whole() {
     const Language arabic("ar");
     MainWindow& w = open_window();
-    w.toggle_recipe_area();
+    w.run_command(CommandId::Recipe);
     settle();
     QStringList texts;
     for (const gw::app::Command& c : gw::app::command_table()) texts << c.text;
@@ -4303,7 +4305,7 @@ class WindowTest : public QObject {
                 .contains(QStringLiteral("(&amp;, &#233;, ")));
     QCOMPARE(QCoreApplication::translate("QShortcut", "Ctrl"), QStringLiteral("Ctrl"));  // the toolkit's own
     MainWindow& w = open_window();
-    w.toggle_recipe_area();
+    w.run_command(CommandId::Recipe);
     const auto untranslated = [&] {
       QStringList out;
       for (QWidget* widget : w.findChildren<QWidget*>()) {
@@ -4360,7 +4362,7 @@ class WindowTest : public QObject {
     settle();
     for (const bool recipe : {false, true}) {
       if (recipe) {
-        w.toggle_recipe_area();
+        w.run_command(CommandId::Recipe);
         settle();
       }
       for (const gw::Category& category : gw::categories()) {
@@ -4388,7 +4390,7 @@ class WindowTest : public QObject {
       spoken << find<QPushButton>(w, name)->accessibleName();
     }
     w.resize(900, 600);
-    w.toggle_recipe_area();
+    w.run_command(CommandId::Recipe);
     settle();
     for (qsizetype i = 0; i < 4; ++i) {
       auto* button = find<QPushButton>(w, names[i]);
@@ -4397,7 +4399,7 @@ class WindowTest : public QObject {
       QCOMPARE(button->accessibleName(), spoken[i]);
       QCOMPARE(gw::app::mnemonic_of(button->text()), gw::app::mnemonic_of(texts[i]));
     }
-    w.toggle_recipe_area();
+    w.run_command(CommandId::Recipe);
     settle();
     for (qsizetype i = 0; i < 4; ++i) QCOMPARE(find<QPushButton>(w, names[i])->text(), texts[i]);
   }
@@ -4433,7 +4435,7 @@ class WindowTest : public QObject {
   void a_recipe_saved_in_german_runs_in_the_cli() {
     const Language german("de");
     MainWindow& w = open_window();
-    w.toggle_recipe_area();
+    w.run_command(CommandId::Recipe);
     settle();
     choose("Sort Lines");
     check_box(w, "natural_var")->setChecked(true);
@@ -4452,7 +4454,7 @@ class WindowTest : public QObject {
     QVERIFY(saved.contains("\"Add Line Numbers\""));
     QVERIFY(!saved.contains("Zeilen"));
     set_input("item 10\nitem 2\nitem 1");
-    w.run_recipe();
+    w.run_command(CommandId::RunRecipe);
     w.wait_until_idle();
     QCOMPARE(status(), QStringLiteral("Rezept abgeschlossen: 2 Schritte"));
     QProcess cli;

@@ -281,6 +281,10 @@ void MainWindow::bind_commands() {
   commands_->set_enabled(CommandId::Cancel, false);
 }
 
+void MainWindow::run_command(CommandId id) {
+  if (QAction* action = commands_->action(id)) action->trigger();
+}
+
 // ---------------------------------------------------------------- catalogue and cycle
 
 void MainWindow::show_category(std::string_view key) {

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/panels/status_bar.hpp"
+#include "app/shell/commands.hpp"
 #include "app/shell/geometry.hpp"
 #include "app/workspace/processor.hpp"
 #include "app/workspace/workspace.hpp"
@@ -80,17 +81,15 @@ class MainWindow : public QWidget {
   const std::string& shown_category() const;
   // The option values of the current operation, as its panel holds them.
   OptionValues option_values() const;
-  // What Process and the recipe work on: the whole input, or the selected
-  // part of it, the rest of the input going to the output as it is.
-  enum class Scope { Whole, Selection };
-  void process_text(Scope scope = Scope::Whole);
-  void run_recipe(Scope scope = Scope::Whole);
+  // Does what the command's keys and buttons do, when it is enabled: the
+  // way the screenshots and the tests run Process, the recipe, Cancel, the
+  // recipe editor, the palette and the other commands.
+  void run_command(CommandId id);
 
   // --- Work beside the window (Process, Open, Save), one at a time; while
   // it runs Process turns into Cancel. The diff view's comparisons run
   // beside it; one that takes a while shows as work too.
   bool is_busy() const;
-  void cancel_task();
   // Sleeps until no work runs or is due (a preview or a comparison waiting
   // for the texts to rest) and work that was cancelled has ended on its
   // thread, keys and clicks held back (for tests).
@@ -103,10 +102,8 @@ class MainWindow : public QWidget {
   // --- Actions
   // A file another start hands over: unsaved edits are asked about first.
   void open_handed_over(const QString& path);
-  void open_palette();
   // Opens the first of dropped or named files as Open File does.
   void open_dropped(const QStringList& paths);
-  void toggle_recipe_area();
   // Shows the changes from the input to the output in place of the output
   // box (compared beside the window, again whenever either changes), or
   // the output box again.
@@ -146,6 +143,14 @@ class MainWindow : public QWidget {
   void showEvent(QShowEvent* event) override;
 
  private:
+  // What Process and the recipe work on: the whole input, or the selected
+  // part of it, the rest of the input going to the output as it is.
+  enum class Scope { Whole, Selection };
+  void process_text(Scope scope = Scope::Whole);
+  void run_recipe(Scope scope = Scope::Whole);
+  void cancel_task();
+  void open_palette();
+  void toggle_recipe_area();
   void open_file();
   void save_file();
   void save_file_as();
