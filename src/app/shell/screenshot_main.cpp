@@ -168,7 +168,7 @@ int main(int argc, char** argv) {
     w.findChild<QListWidget*>(QStringLiteral("recipe_list"))->setCurrentRow(0);
     w.workspace().processor().run_recipe(w.recipe(), gw::app::Processor::whole());
   } else if (process && input.empty()) {
-    w.run_command(CommandId::Process);
+    w.run_command(gw::app::CommandId::Process);
   }
   if (error) {
     // The refusal's status, clicked: the cursor goes to the bad character.
@@ -183,7 +183,7 @@ int main(int argc, char** argv) {
   }
   if (diff) {
     w.wait_until_idle();
-    if (!recipe.empty()) w.run_command(CommandId::Recipe);
+    if (!recipe.empty()) w.run_command(gw::app::CommandId::Recipe);
     w.set_diff_shown(true);
     w.wait_until_idle();
   }
@@ -210,7 +210,7 @@ int main(int argc, char** argv) {
   }
   if (!palette.empty()) {
     QTimer::singleShot(2600, &w, [&] {
-      w.run_command(CommandId::FindOperation);
+      w.run_command(gw::app::CommandId::FindOperation);
       w.findChild<gw::app::CommandPalette*>()->field()->setText(QString::fromStdString(palette));
     });
   }
