@@ -3263,6 +3263,44 @@ class WindowTest : public QObject {
     QVERIFY(dialogs_->asked.empty());
   }
 
+  // Undo of an Open or a Clear gives back the selection the boxes showed
+  // before it, as any other step does.
+  void undoing_an_open_or_a_clear_gives_back_the_selection_data() {
+    QTest::addColumn<bool>("clear");
+    QTest::newRow("open") << false;
+    QTest::newRow("clear") << true;
+  }
+
+  void undoing_an_open_or_a_clear_gives_back_the_selection() {
+    QFETCH(bool, clear);
+    MainWindow& w = open_window();
+    set_input("first line\nsecond line");
+    input_box(w)->set_cursor_position(6);
+    input_box(w)->set_cursor_position(10, true);
+    output_box(w)->set_text("output text");
+    output_box(w)->set_cursor_position(7);
+    output_box(w)->set_cursor_position(3, true);
+    if (clear) {
+      w.workspace().files().clear();
+    } else {
+      const QString other = path(QStringLiteral("other.txt"));
+      write_bytes(other, "other");
+      dialogs_->file_answers = {other};
+      w.workspace().files().open_file();
+      w.wait_until_idle();
+      QCOMPARE(input_box(w)->text(), std::string("other"));
+    }
+    QTest::keyClick(input_box(w), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(input_box(w)->text(), std::string("first line\nsecond line"));
+    QCOMPARE(input_box(w)->selected_text(), std::string("line"));
+    QCOMPARE(input_box(w)->cursor_position(), std::size_t(10));
+    if (!clear) return;
+    QTest::keyClick(output_box(w), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(output_box(w)->text(), std::string("output text"));
+    QCOMPARE(output_box(w)->selected_text(), std::string("put "));
+    QCOMPARE(output_box(w)->anchor_position(), std::size_t(7));
+  }
+
   void clearing_a_text_too_big_to_undo_asks_first() {
     MainWindow& w = open_window();
     set_input(std::string(TextBox::kUndoLimit + 1, 'x'));
