@@ -302,7 +302,7 @@ class FindBarTest : public QObject {
     QTest::mouseClick(find<QPushButton>(*window_, "replace_all_btn"), Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(input()->text(), std::string("a dog, a dog, a dog, a dog"), 30000);
     QCOMPARE(status(), QStringLiteral("Replaced: 3"));
-    QVERIFY(window_->text_modified());
+    QVERIFY(window_->workspace().files().modified());
     settle_search();
     QCOMPARE(count(), QStringLiteral("No matches"));
     // One Undo takes all of Replace All back, the next the single Replace.
@@ -369,7 +369,7 @@ class FindBarTest : public QObject {
     settle_search();
     {
       HeldPool held;
-      window_->process_text();
+      window_->run_command(gw::app::CommandId::Process);
       QVERIFY(window_->is_busy());
       QTest::mouseClick(find<QPushButton>(*window_, "replace_all_btn"), Qt::LeftButton);
       QCOMPARE(status(), QStringLiteral("Nothing replaced: the box takes no edits while work runs"));
@@ -437,7 +437,7 @@ class FindBarTest : public QObject {
       QVERIFY(f.open(QIODevice::WriteOnly));
       QVERIFY(f.write("one\r\ntwo\r\nthree\r\n") > 0);
     }
-    window_->open_path(path);
+    window_->workspace().files().open_path(path);
     window_->wait_until_idle();
     input()->setFocus(Qt::OtherFocusReason);
     QTRY_VERIFY(input()->hasFocus());

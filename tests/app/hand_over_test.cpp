@@ -189,7 +189,7 @@ class HandOverTest : public QObject {
     w.show();
     auto* input = w.findChild<gw::app::TextBox*>(QStringLiteral("input_text"));
     QTest::keyClicks(input, QStringLiteral("draft text"));
-    QVERIFY(w.text_modified());
+    QVERIFY(w.workspace().files().modified());
 
     const QByteArray socket_path = dir.path().toUtf8() + "/glyphwise/x11-:82";
     std::future<QByteArray> answer = std::async(std::launch::async, [&] {
@@ -199,12 +199,12 @@ class HandOverTest : public QObject {
     QCOMPARE(answer.get(), QByteArray("ok\n"));
     QCOMPARE(dialogs.kinds(), QStringList{QStringLiteral("ask")});
     QVERIFY(dialogs.asked[0].message.contains(QStringLiteral("b.txt")));
-    QCOMPARE(w.current_file(), std::optional<QString>(handed));
+    QCOMPARE(w.workspace().files().current_file(), std::optional<QString>(handed));
 
     QTest::keyClick(input, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(input->text(), std::string("draft text"));
-    QCOMPARE(w.current_file(), std::nullopt);
-    QVERIFY(w.text_modified());
+    QCOMPARE(w.workspace().files().current_file(), std::nullopt);
+    QVERIFY(w.workspace().files().modified());
   }
 };
 

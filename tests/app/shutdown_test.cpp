@@ -213,10 +213,10 @@ class ShutdownTest : public QObject {
                                    std::make_unique<gw::app::test::ScriptedDialogs>());
     bool was_busy = false;
     QTimer::singleShot(0, app.root.get(), [&] {
-      app.root->open_path(stuck.file());
+      app.root->workspace().files().open_path(stuck.file());
       QTRY_VERIFY_WITH_TIMEOUT(stuck.read_waiting(), 30000);
       was_busy = app.root->is_busy();
-      app.root->cancel_task();  // Esc
+      app.root->run_command(gw::app::CommandId::Cancel);  // Esc
       app.root->close();        // Ctrl+Q
     });
     QCOMPARE(app.run(), 0);

@@ -35,6 +35,7 @@
 #include "find_child.hpp"
 #include "scripted_dialogs.hpp"
 
+using gw::app::CommandId;
 using gw::app::MainWindow;
 using gw::app::StatusBar;
 using gw::app::StatusKind;
@@ -213,14 +214,14 @@ class StatusAndLooksTest : public QObject {
     MainWindow& w = open_window({1200, 800}, cause == QLatin1String("bad config") ? QByteArray("{\"theme\": ") : QByteArray());
     if (cause == QLatin1String("stray bytes")) {
       write(QStringLiteral("mixed.txt"), "caf\xc3\xa9 \xff au lait");
-      w.open_path(path(QStringLiteral("mixed.txt")));
+      w.workspace().files().open_path(path(QStringLiteral("mixed.txt")));
       w.wait_until_idle();
       QVERIFY2(status_label()->text().startsWith(QStringLiteral("Opened: mixed.txt")), qPrintable(status_label()->text()));
     } else if (cause == QLatin1String("failure")) {
       w.show_category("encoding");
       QVERIFY(w.choose_operation("Base64 Decode"));
       find<gw::app::TextBox>(w, "input_text")->set_text("Zg=");
-      w.process_text();
+      w.run_command(CommandId::Process);
       w.wait_until_idle();
       QVERIFY2(status_label()->text().contains(QStringLiteral("failed")), qPrintable(status_label()->text()));
     } else {
@@ -395,7 +396,7 @@ class StatusAndLooksTest : public QObject {
     QVERIFY(w.isWindowModified());
     QCOMPARE(w.windowHandle()->title(), title + QStringLiteral(" *"));
     write(QStringLiteral("notes.txt"), "some notes");
-    w.open_path(path(QStringLiteral("notes.txt")));
+    w.workspace().files().open_path(path(QStringLiteral("notes.txt")));
     w.wait_until_idle();
     QCOMPARE(w.windowHandle()->title(), QStringLiteral("notes.txt - ") + title);
     QTest::keyClick(find<gw::app::TextBox>(w, "input_text"), Qt::Key_B);

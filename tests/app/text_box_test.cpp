@@ -5,12 +5,15 @@
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTest>
+#include <memory>
 
 #include "app/widgets/text_box.hpp"
 #include "core/text/text.hpp"
 #include "core/text/text_counts.hpp"
 
+using gw::TextStore;
 using gw::app::TextBox;
+using gw::app::TextDocument;
 
 Q_DECLARE_METATYPE(std::string)
 
@@ -187,6 +190,38 @@ class TextBoxTest : public QObject {
     QCOMPARE(box.text(), std::string("replaced by the program"));
     QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(box.text(), std::string("start abc"));
+  }
+
+  // A step the program makes with the selection the document's view shows
+  // (Open, Clear) gives it back on Undo. The box that last took a document
+  // on is its view; a box that lets it go, or goes itself, is no longer.
+  void the_box_shown_last_gives_the_document_its_selection() {
+    TextDocument document;
+    QCOMPARE(document.view(), nullptr);
+    auto first = std::make_unique<TextBox>();
+    TextBox second;
+    first->set_document(&document);
+    first->set_text("hello world");
+    first->set_cursor_position(2);
+    first->set_cursor_position(5, true);
+    QCOMPARE(document.view(), first.get());
+    QCOMPARE(document.shown_selection().cursor, first->cursor_position());
+    QCOMPARE(document.shown_selection().anchor, first->anchor_position());
+
+    document.start_over(TextStore(std::string("other")), document.shown_selection());
+    const std::optional<TextDocument::Selection> back = document.undo();
+    QVERIFY(back);
+    QCOMPARE(back->cursor, std::size_t(5));
+    QCOMPARE(back->anchor, std::size_t(2));
+
+    second.set_document(&document);
+    QCOMPARE(document.view(), &second);
+    second.set_document(nullptr);
+    QCOMPARE(document.view(), nullptr);
+    first->set_document(&document);
+    first.reset();
+    QCOMPARE(document.view(), nullptr);
+    QCOMPARE(document.shown_selection().cursor, std::size_t(0));
   }
 
   void a_change_too_big_to_keep_clears_the_history() {

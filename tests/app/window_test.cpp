@@ -70,6 +70,7 @@
 #include "../refusal_cases.hpp"
 #include "../core/file_test_support.hpp"
 
+using gw::app::CommandId;
 using gw::app::Dialogs;
 using gw::app::MainWindow;
 using gw::app::TextBox;
@@ -361,7 +362,7 @@ class WindowTest : public QObject {
   void builds_the_window_as_laid_out() {
     MainWindow& w = open_window();
     QCOMPARE(w.windowTitle(), QStringLiteral("Glyphwise Tools - Professional Text Processing[*]"));
-    QVERIFY(!w.text_modified());
+    QVERIFY(!w.workspace().files().modified());
     QCOMPARE(w.size(), QSize(1200, 800));
     QCOMPARE(w.minimumSize(), QSize(800, 600));
     QCOMPARE(find<QFrame>(w, "sidebar")->width(), 280);
@@ -394,8 +395,8 @@ class WindowTest : public QObject {
     QCOMPARE(shown(find<QLabel>(w, "output_label")->text()), QStringLiteral("Output Text"));
     QCOMPARE(find<QLabel>(w, "status_label")->text(), QStringLiteral("Ready"));
     QCOMPARE(find<QLabel>(w, "stats_label")->text(), QString());
-    QVERIFY(!w.current_file().has_value());
-    QVERIFY(!w.text_modified());
+    QVERIFY(!w.workspace().files().current_file().has_value());
+    QVERIFY(!w.workspace().files().modified());
 
     // The shortcuts are named in the tooltips.
     QVERIFY(find<QPushButton>(w, "open_btn")->toolTip().contains(QStringLiteral("Ctrl+O")));
@@ -647,7 +648,7 @@ class WindowTest : public QObject {
     QCOMPARE(nth->property("invalid").toBool(), true);
     QCOMPARE(nth->toolTip(), QStringLiteral("not a whole number: 2 is used instead"));
     set_input("1\n2\n3\n4");
-    w.process_text();
+    w.run_command(CommandId::Process);
     w.wait_until_idle();
     QCOMPARE(output_box(w)->text(), gw::run_cycle("Extract Every Nth Line", {{"nth_entry", std::string()}}, "1\n2\n3\n4").output);
     QTest::keyClick(&w, Qt::Key_R, Qt::ControlModifier);
@@ -672,8 +673,8 @@ class WindowTest : public QObject {
     QCOMPARE(output_box(w)->text(), std::string("> one;\n> two;"));
     QCOMPARE(status(), QStringLiteral("Operation 'Add Prefix/Suffix' completed successfully"));
     // The cycle leaves the document state alone.
-    QVERIFY(!w.text_modified());
-    QVERIFY(!w.current_file().has_value());
+    QVERIFY(!w.workspace().files().modified());
+    QVERIFY(!w.workspace().files().current_file().has_value());
   }
 
   void blank_input_empties_the_output() {
@@ -681,14 +682,14 @@ class WindowTest : public QObject {
     for (const std::string& blank : {std::string("   \n"), std::string(), std::string("\t\u3000")}) {
       output_box(w)->set_text("old output");
       set_input(blank);
-      w.process_text();
+      w.run_command(CommandId::Process);
       window_->wait_until_idle();
       QCOMPARE(output_box(w)->text(), std::string());
       QCOMPARE(status(), QStringLiteral("No input text to process"));
     }
     // Zero-width spaces are not blank.
     set_input("\u200B\u200B");
-    w.process_text();
+    w.run_command(CommandId::Process);
     window_->wait_until_idle();
     QCOMPARE(status(), QStringLiteral("Operation 'Add Prefix/Suffix' completed successfully"));
     QCOMPARE(output_box(w)->text(), std::string("\u200B\u200B"));
@@ -706,7 +707,7 @@ class WindowTest : public QObject {
 
     QTest::keyClick(input_box(w), Qt::Key_Backspace);
     QCOMPARE(input_box(w)->text(), std::string("  a\nb"));
-    w.process_text();
+    w.run_command(CommandId::Process);
     window_->wait_until_idle();
     QCOMPARE(output_box(w)->text(), std::string("b\n  a"));
   }
@@ -747,9 +748,9 @@ class WindowTest : public QObject {
 
     MainWindow& w = open_window();
     w.go_to_operation(operation.toStdString());
-    w.open_path(input_file);
+    w.workspace().files().open_path(input_file);
     w.wait_until_idle();
-    w.process_text();
+    w.run_command(CommandId::Process);
     w.wait_until_idle();
     if (output.isEmpty()) {
       QCOMPARE(output_box(w)->text(), std::string());
@@ -759,7 +760,7 @@ class WindowTest : public QObject {
     const QString saved = path(QStringLiteral("saved.txt"));
     dialogs_->file_answers = {saved};
     if (file.contains("\r\n")) dialogs_->choices = {1};  // keep the file's own form
-    w.save_file_as();
+    w.workspace().files().save_as();
     w.wait_until_idle();
     QCOMPARE(read_bytes(saved), output);
 
@@ -777,12 +778,12 @@ class WindowTest : public QObject {
     MainWindow& w = open_window();
     const QString input_file = path(QStringLiteral("input.txt"));
     write_bytes(input_file, "one\ntwo\n");
-    w.open_path(input_file);
+    w.workspace().files().open_path(input_file);
     w.wait_until_idle();
-    w.clear_text();
+    w.workspace().files().clear();
     choose("Reverse Lines");
     type(input_box(w), QStringLiteral("one\ntwo\n"));
-    w.process_text();
+    w.run_command(CommandId::Process);
     w.wait_until_idle();
     QCOMPARE(output_box(w)->text(), std::string("\ntwo\none"));
   }
@@ -796,7 +797,7 @@ class WindowTest : public QObject {
     show("format");
     choose("JSON Minify");
     set_input("{not json");
-    w.process_text();
+    w.run_command(CommandId::Process);
     window_->wait_until_idle();
     // A refusal: its text in the output box, the operation reported as failed.
     QCOMPARE(output_box(w)->text(), std::string("Error: Invalid JSON"));
@@ -806,7 +807,7 @@ class WindowTest : public QObject {
     QTest::keyClicks(entry(w, "start_num_entry"), QString(4301, QLatin1Char('9')));
     set_input("a");
     output_box(w)->set_text("kept until the failure is shown");
-    w.process_text();
+    w.run_command(CommandId::Process);
     window_->wait_until_idle();
     QVERIFY(output_box(w)->text().starts_with("Error: "));
     QVERIFY2(status().startsWith(QStringLiteral("Error processing text: ")), qPrintable(status()));
@@ -842,7 +843,7 @@ class WindowTest : public QObject {
       }
     }
     set_input(c.input);
-    w.process_text();
+    w.run_command(CommandId::Process);
     w.wait_until_idle();
     QCOMPARE(output_box(w)->text(), c.text);
     std::string_view reason = c.text;
@@ -854,12 +855,12 @@ class WindowTest : public QObject {
       verify_spot(c.at, c.input);
     }
 
-    w.toggle_recipe_area();
+    w.run_command(CommandId::Recipe);
     click(w, "add_step_btn");
     w.go_to_operation("Uppercase");
     click(w, "add_step_btn");
     output_box(w)->clear();
-    w.run_recipe();
+    w.run_command(CommandId::RunRecipe);
     w.wait_until_idle();
     QCOMPARE(output_box(w)->text(), c.text);
     QCOMPARE(status(), q("Step 1 (" + std::string(c.operation) + "): " + c.text + gw::test::input_note(c.at)));
@@ -882,7 +883,7 @@ class WindowTest : public QObject {
     settle();
     set_options(w, c.options);
     set_input(c.input);
-    w.process_text();
+    w.run_command(CommandId::Process);
     w.wait_until_idle();
     QCOMPARE(output_box(w)->text(), c.text);
     QVERIFY2(status().endsWith(q(gw::test::input_note(c.at))), qPrintable(status()));
@@ -902,7 +903,7 @@ class WindowTest : public QObject {
     const std::size_t start = input.find('[');
     box->set_cursor_position(start);
     box->set_cursor_position(input.find("\nend"), true);
-    w.process_text(MainWindow::Scope::Selection);
+    w.run_command(CommandId::ProcessSelection);
     w.wait_until_idle();
     QCOMPARE(status(), QStringLiteral("Operation 'JSON Minify' failed: Invalid JSON (line 3, column 4)"));
     box->set_cursor_position(0);
@@ -915,7 +916,7 @@ class WindowTest : public QObject {
     QCOMPARE(box->cursor_position(), input.find(']') + 1);
 
     set_input("[1]");
-    w.process_text();
+    w.run_command(CommandId::Process);
     w.wait_until_idle();
     QTest::keyClick(box, Qt::Key_E, Qt::ControlModifier);
     QVERIFY2(status().startsWith(QStringLiteral("No error to go to")), qPrintable(status()));
@@ -945,7 +946,7 @@ class WindowTest : public QObject {
       QVERIFY(!input_box(w)->store().contiguous());
       const std::string text = input_box(w)->text();
       const gw::CycleResult expected = gw::run_cycle(operation, gw::initial_option_values(*gw::find_operation(operation)), text);
-      w.process_text();
+      w.run_command(CommandId::Process);
       w.wait_until_idle();
       QVERIFY2(output_box(w)->text() == expected.output, operation.c_str());
       QCOMPARE(status(), QString::fromStdString(expected.status));
@@ -991,13 +992,13 @@ class WindowTest : public QObject {
     set_input("keep {bad keep");
     input_box(w)->set_cursor_position(5);
     input_box(w)->set_cursor_position(9, true);
-    w.process_text(MainWindow::Scope::Selection);
+    w.run_command(CommandId::ProcessSelection);
     w.wait_until_idle();
     QCOMPARE(output_box(w)->text(), std::string("Error: Invalid JSON"));
     QVERIFY(status().startsWith(QStringLiteral("Operation 'JSON Minify' failed")));
 
     // The recipe runs on a selection too, from the Process button's menu.
-    w.toggle_recipe_area();
+    w.run_command(CommandId::Recipe);
     w.go_to_operation("Uppercase");
     click(w, "add_step_btn");
     w.go_to_operation("Sort Lines");
@@ -1063,7 +1064,8 @@ class WindowTest : public QObject {
     emit menu->aboutToHide();
     QVERIFY(action->isEnabled());  // its key and the palette still reach it
     if (run == int(Run::Recipe)) {
-      w.run_recipe();
+      // The run itself: its button and keys are off while no step is ticked.
+      w.workspace().processor().run_recipe(w.recipe(), gw::app::Processor::whole());
     } else {
       action->trigger();
     }
@@ -1203,7 +1205,7 @@ class WindowTest : public QObject {
       QVERIFY(!find<gw::app::ToggleSwitch>(w, "restore_switch")->isChecked());
       QTest::mouseClick(find<gw::app::ToggleSwitch>(w, "restore_switch"), Qt::LeftButton);
       QCOMPARE(stored("restore_texts").as_bool(), true);
-      w.toggle_recipe_area();
+      w.run_command(CommandId::Recipe);
       w.go_to_operation("Sort Lines");
       click(w, "add_step_btn");
       w.go_to_operation("Add Prefix/Suffix");
@@ -1221,7 +1223,7 @@ class WindowTest : public QObject {
       QCOMPARE(w.operation_var(), std::string("Add Prefix/Suffix"));
       QCOMPARE(entry(w, "prefix_entry")->text(), QStringLiteral("> "));
       QCOMPARE(find<QListWidget>(w, "recipe_list")->count(), 1);
-      QVERIFY(!w.text_modified());
+      QVERIFY(!w.workspace().files().modified());
       // Off: the kept file goes at once, and closing keeps nothing.
       QTest::mouseClick(find<gw::app::ToggleSwitch>(w, "restore_switch"), Qt::LeftButton);
       QVERIFY(!QFile::exists(session));
@@ -1278,7 +1280,7 @@ class WindowTest : public QObject {
     MainWindow& w = open_window();
     const QString file = path(QStringLiteral("notes.txt"));
     write_bytes(file, "notes");
-    w.open_path(file);
+    w.workspace().files().open_path(file);
     w.wait_until_idle();
     QTest::mouseClick(find<gw::app::ToggleSwitch>(w, "theme_switch"), Qt::LeftButton);
     QTest::mouseClick(find<gw::app::ToggleSwitch>(w, "live_switch"), Qt::LeftButton);
@@ -1340,7 +1342,7 @@ class WindowTest : public QObject {
     MainWindow& w = open_window();
     type(input_box(w), typed);
     QCOMPARE(find<QLabel>(w, "stats_label")->text(), expected);
-    QVERIFY(w.text_modified());
+    QVERIFY(w.workspace().files().modified());
   }
 
   // The statistics always describe what the input box holds, however it
@@ -1368,10 +1370,10 @@ class WindowTest : public QObject {
     QCOMPARE(find<QLabel>(w, "stats_label")->text(), QStringLiteral("Lines: 2 | Words: 5 | Characters: 15"));
 
     // Key releases in the output box do nothing.
-    w.clear_text();
+    w.workspace().files().clear();
     QCOMPARE(find<QLabel>(w, "stats_label")->text(), QString());
     type(output_box(w), QStringLiteral("typed into the output"));
-    QVERIFY(!w.text_modified());
+    QVERIFY(!w.workspace().files().modified());
     QCOMPARE(find<QLabel>(w, "stats_label")->text(), QString());
   }
 
@@ -1412,7 +1414,7 @@ class WindowTest : public QObject {
     QFETCH(bool, modified);
     MainWindow& w = open_window();
     set_input("some text\nmore");
-    QVERIFY(!w.text_modified());
+    QVERIFY(!w.workspace().files().modified());
     input_box(w)->setFocus();
     switch (action) {
       case 0:
@@ -1436,7 +1438,7 @@ class WindowTest : public QObject {
         break;
       case 5: QTest::keyClick(input_box(w), Qt::Key_Backspace); break;
     }
-    QCOMPARE(w.text_modified(), modified);
+    QCOMPARE(w.workspace().files().modified(), modified);
     QCOMPARE(w.isWindowModified(), modified);
     if (modified) dialogs_->choices = {kCloseCancel};
     QCOMPARE(w.close(), !modified);
@@ -1455,7 +1457,7 @@ class WindowTest : public QObject {
     set_input("kept");
     type(input_box(w), QStringLiteral("!"));
     dialogs_->file_answers = {std::nullopt};
-    w.open_file();
+    w.workspace().files().open_file();
     window_->wait_until_idle();
     QCOMPARE(dialogs_->asked.size(), std::size_t(1));
     QCOMPARE(dialogs_->asked[0].title, QStringLiteral("Open Text File"));
@@ -1466,8 +1468,8 @@ class WindowTest : public QObject {
                  {"All files", {"*.*"}}}));
     QCOMPARE(input_box(w)->text(), std::string("kept!"));
     QCOMPARE(status(), QStringLiteral("Ready"));
-    QVERIFY(w.text_modified());
-    QVERIFY(!w.current_file().has_value());
+    QVERIFY(w.workspace().files().modified());
+    QVERIFY(!w.workspace().files().current_file().has_value());
   }
 
   void open_file_replaces_the_input() {
@@ -1476,15 +1478,15 @@ class WindowTest : public QObject {
     write_bytes(file, "first\r\nsecond\u00A0\u2028third\u2029 \xF0\x9F\x98\x80\n");
     output_box(w)->set_text("output stays");
     type(input_box(w), QStringLiteral("typed"));
-    QVERIFY(w.text_modified());
+    QVERIFY(w.workspace().files().modified());
     dialogs_->file_answers = {file};
-    w.open_file();  // Undo brings the typed text back: nothing is asked
+    w.workspace().files().open_file();  // Undo brings the typed text back: nothing is asked
     window_->wait_until_idle();
     QCOMPARE(input_box(w)->text(), std::string("first\nsecond\u00A0\u2028third\u2029 \xF0\x9F\x98\x80\n"));
     QCOMPARE(output_box(w)->text(), std::string("output stays"));
     QCOMPARE(status(), QStringLiteral("Opened: notes.txt (UTF-8 · mixed line ends)"));
-    QCOMPARE(w.current_file(), std::optional<QString>(file));
-    QVERIFY(!w.text_modified());
+    QCOMPARE(w.workspace().files().current_file(), std::optional<QString>(file));
+    QVERIFY(!w.workspace().files().modified());
     const gw::json::Value recent = stored("recent_files");
     QVERIFY(recent.is_array());
     QCOMPARE(recent.as_array().front().as_string(), file.toStdString());
@@ -1517,7 +1519,7 @@ class WindowTest : public QObject {
     write_bytes(b, "on disk");
     if (from_a_file) {
       dialogs_->file_answers = {a};
-      w.open_file();
+      w.workspace().files().open_file();
       w.wait_until_idle();
     }
     type(input_box(w), QStringLiteral("draft text"));
@@ -1530,7 +1532,7 @@ class WindowTest : public QObject {
     const auto open_b = [&] {
       if (how == QLatin1String("dialog")) {
         dialogs_->file_answers = {b};
-        w.open_file();
+        w.workspace().files().open_file();
       } else if (how == QLatin1String("drop")) {
         QMimeData data;
         data.setUrls({QUrl::fromLocalFile(b)});
@@ -1558,20 +1560,20 @@ class WindowTest : public QObject {
       QCOMPARE(question.answers, (QStringList{QStringLiteral("&Replace"), QStringLiteral("&Keep It")}));
       QCOMPARE(question.default_answer, 1);
       QCOMPARE(input_box(w)->text(), draft);
-      QVERIFY(w.text_modified());
+      QVERIFY(w.workspace().files().modified());
       dialogs_->choices = {0};
     }
     dialogs_->asked.clear();
     open_b();
     QCOMPARE(dialogs_->kinds(), chosen ? QStringList{"open"} : QStringList{"ask"});
     QCOMPARE(input_box(w)->text(), std::string("on disk"));
-    QCOMPARE(w.current_file(), std::optional<QString>(b));
-    QVERIFY(!w.text_modified());
+    QCOMPARE(w.workspace().files().current_file(), std::optional<QString>(b));
+    QVERIFY(!w.workspace().files().modified());
 
     QTest::keyClick(input_box(w), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(input_box(w)->text(), draft);
-    QCOMPARE(w.current_file(), from_a_file ? std::optional<QString>(a) : std::nullopt);
-    QVERIFY(w.text_modified());
+    QCOMPARE(w.workspace().files().current_file(), from_a_file ? std::optional<QString>(a) : std::nullopt);
+    QVERIFY(w.workspace().files().modified());
     QCOMPARE(find<QLabel>(w, "form_label")->text(), form_before);
     QCOMPARE(w.windowTitle(), title_before);
     QVERIFY(w.isWindowModified());
@@ -1579,7 +1581,7 @@ class WindowTest : public QObject {
     // A result of the draft goes where the draft belongs, never into b.txt.
     show("format");
     choose("Uppercase");
-    w.process_text();
+    w.run_command(CommandId::Process);
     w.wait_until_idle();
     dialogs_->asked.clear();
     dialogs_->file_answers = {std::nullopt};
@@ -1592,8 +1594,8 @@ class WindowTest : public QObject {
     // Redo brings the opened file back as it was opened.
     QTest::keyClick(input_box(w), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(input_box(w)->text(), std::string("on disk"));
-    QCOMPARE(w.current_file(), std::optional<QString>(b));
-    QVERIFY(!w.text_modified());
+    QCOMPARE(w.workspace().files().current_file(), std::optional<QString>(b));
+    QVERIFY(!w.workspace().files().modified());
     QCOMPARE(encoding_shown(w), QStringLiteral("UTF-8"));
     QCOMPARE(line_end_shown(w), QStringLiteral("LF"));
     QVERIFY(w.windowTitle().startsWith(QStringLiteral("b.txt")));
@@ -1603,13 +1605,13 @@ class WindowTest : public QObject {
     MainWindow& w = open_window();
     set_input("as it was");
     dialogs_->file_answers = {path(QStringLiteral("missing.txt"))};
-    w.open_file();
+    w.workspace().files().open_file();
     window_->wait_until_idle();
     QCOMPARE(dialogs_->kinds(), (QStringList{"open", "error"}));
     QCOMPARE(dialogs_->asked[1].title, QStringLiteral("Error"));
     QVERIFY(dialogs_->asked[1].message.startsWith(QStringLiteral("Error reading file: ")));
     QCOMPARE(input_box(w)->text(), std::string("as it was"));
-    QVERIFY(!w.current_file().has_value());
+    QVERIFY(!w.workspace().files().current_file().has_value());
     QCOMPARE(status(), QStringLiteral("Ready"));
   }
 
@@ -1634,13 +1636,13 @@ class WindowTest : public QObject {
     MainWindow& w = open_window();
     set_input("as it was");
     dialogs_->file_answers = {refused};
-    w.open_file();
+    w.workspace().files().open_file();
     QTRY_VERIFY_WITH_TIMEOUT(!w.is_busy(), 30000);
     QCOMPARE(dialogs_->kinds(), (QStringList{"open", "error"}));
     QCOMPARE(dialogs_->asked[1].title, QStringLiteral("Error"));
     QCOMPARE(dialogs_->asked[1].message, told.arg(refused));
     QCOMPARE(input_box(w)->text(), std::string("as it was"));
-    QVERIFY(!w.current_file().has_value());
+    QVERIFY(!w.workspace().files().current_file().has_value());
     QVERIFY(!QFile::exists(config_path()));  // not among the recent files
     // The recipe editor's Open refuses it the same way.
     w.open_recipe_file(refused);
@@ -1655,7 +1657,7 @@ class WindowTest : public QObject {
     MainWindow& w = open_window();
     output_box(w)->set_text("result");
     dialogs_->file_answers = {std::nullopt};
-    w.save_file();
+    w.workspace().files().save();
     window_->wait_until_idle();
     QCOMPARE(dialogs_->asked.size(), std::size_t(1));
     QCOMPARE(dialogs_->asked[0].kind, QStringLiteral("save"));
@@ -1663,7 +1665,7 @@ class WindowTest : public QObject {
     QCOMPARE(dialogs_->asked[0].default_extension, QStringLiteral(".txt"));
     QCOMPARE(dialogs_->asked[0].filters,
              (std::vector<gw::app::FileFilter>{{"Text files", {"*.txt"}}, {"All files", {"*.*"}}}));
-    QVERIFY(!w.current_file().has_value());
+    QVERIFY(!w.workspace().files().current_file().has_value());
     QCOMPARE(status(), QStringLiteral("Ready"));
     QVERIFY(!QFile::exists(config_path()));
   }
@@ -1674,12 +1676,12 @@ class WindowTest : public QObject {
     type(input_box(w), QStringLiteral("x"));
     output_box(w)->set_text("line one\nline two\u00A0\r");
     dialogs_->file_answers = {file};
-    w.save_file_as();
+    w.workspace().files().save_as();
     window_->wait_until_idle();
     QCOMPARE(read_bytes(file), QByteArray("line one\nline two\xC2\xA0\r"));
-    QCOMPARE(w.current_file(), std::optional<QString>(file));
+    QCOMPARE(w.workspace().files().current_file(), std::optional<QString>(file));
     QCOMPARE(status(), QStringLiteral("Saved: result.txt"));
-    QVERIFY(!w.text_modified());
+    QVERIFY(!w.workspace().files().modified());
     QCOMPARE(stored("recent_files").as_array().front().as_string(), file.toStdString());
 
     // Save writes the output box to the same file, without a dialog, and
@@ -1692,12 +1694,12 @@ class WindowTest : public QObject {
     QCOMPARE(read_bytes(file), QByteArray("changed"));
     QCOMPARE(dialogs_->kinds(), QStringList{QStringLiteral("save")});
     QCOMPARE(read_bytes(config_path()), config_before);
-    QVERIFY(!w.text_modified());
+    QVERIFY(!w.workspace().files().modified());
     type(input_box(w), QStringLiteral("z"));
-    QVERIFY(w.text_modified());
+    QVERIFY(w.workspace().files().modified());
     QTest::mouseClick(find<QPushButton>(w, "save_btn"), Qt::LeftButton);
     window_->wait_until_idle();
-    QVERIFY(!w.text_modified());
+    QVERIFY(!w.workspace().files().modified());
     QCOMPARE(dialogs_->kinds(), QStringList{QStringLiteral("save")});
   }
 
@@ -1737,7 +1739,7 @@ class WindowTest : public QObject {
       w.wait_until_idle();
     };
     const auto process = [&] {
-      w.process_text();
+      w.run_command(CommandId::Process);
       w.wait_until_idle();
     };
     if (setup == 1) {
@@ -1767,7 +1769,7 @@ class WindowTest : public QObject {
       const QString fresh = path(QStringLiteral("fresh.txt"));
       dialogs_->asked.clear();
       dialogs_->file_answers.push_back(fresh);
-      w.save_file_as();
+      w.workspace().files().save_as();
       w.wait_until_idle();
       QCOMPARE(dialogs_->kinds(), QStringList{QStringLiteral("save")});
       QVERIFY(QFile::exists(fresh));
@@ -1794,7 +1796,7 @@ class WindowTest : public QObject {
     write_bytes(ro, "old\n");
     QVERIFY(::chmod(QFile::encodeName(ro).constData(), 0444) == 0);
     dialogs_->file_answers.push_back(ro);
-    w.open_file();
+    w.workspace().files().open_file();
     w.wait_until_idle();
     output_box(w)->set_text("new");
     dialogs_->asked.clear();
@@ -1870,7 +1872,7 @@ class WindowTest : public QObject {
     const QString file = path(QStringLiteral("f.txt")), kept = path(QStringLiteral("kept.txt"));
     write_bytes(file, bytes);
     dialogs_->file_answers = {file};
-    w.open_file();
+    w.workspace().files().open_file();
     w.wait_until_idle();
     QCOMPARE(status(), opened);
     QCOMPARE(find<QLabel>(w, "form_label")->text(), label);
@@ -1883,7 +1885,7 @@ class WindowTest : public QObject {
     // Save: the output as the input came in, in UTF-8 with LF.
     output_box(w)->set_store(input_box(w)->store());
     if (garbled) dialogs_->choices = {0};  // told again, and written anyway
-    w.save_file();
+    w.workspace().files().save();
     w.wait_until_idle();
     QCOMPARE(dialogs_->kinds(), garbled ? (QStringList{"open", "ask"}) : QStringList{"open"});
     if (garbled) QVERIFY(dialogs_->asked[1].message.startsWith(QStringLiteral("Read as Latin-1: byte 0xFF on line 1")));
@@ -1895,7 +1897,7 @@ class WindowTest : public QObject {
     dialogs_->asked.clear();
     dialogs_->file_answers = {kept};
     if (asks_to_keep) dialogs_->choices = {1};
-    w.save_file_as();
+    w.workspace().files().save_as();
     w.wait_until_idle();
     QCOMPARE(dialogs_->kinds(), asks_to_keep ? (QStringList{"save", "ask"}) : QStringList{"save"});
     if (asks_to_keep) {
@@ -1908,7 +1910,7 @@ class WindowTest : public QObject {
     QCOMPARE(status(), QStringLiteral("Saved: kept.txt"));
     QVERIFY(!find<QLabel>(w, "form_label")->text().contains(QStringLiteral("→")));
     write_bytes(kept, "");
-    w.save_file();
+    w.workspace().files().save();
     w.wait_until_idle();
     QCOMPARE(read_bytes(kept), asks_to_keep ? (label.contains(QStringLiteral("mixed")) ? QByteArray("a\r\nb\r\nc\r\n") : bytes)
                                             : saved);
@@ -1921,11 +1923,11 @@ class WindowTest : public QObject {
     const QString file = path(QStringLiteral("f.txt"));
     write_bytes(file, "caf\xE9\n");
     dialogs_->file_answers = {file, file};
-    w.open_file();
+    w.workspace().files().open_file();
     w.wait_until_idle();
     output_box(w)->set_text("price \u20AC\n");
     dialogs_->choices = {1};
-    w.save_file_as();
+    w.workspace().files().save_as();
     w.wait_until_idle();
     QCOMPARE(dialogs_->kinds(), (QStringList{"open", "save", "ask", "error"}));
     QCOMPARE(dialogs_->asked[3].message,
@@ -1955,7 +1957,7 @@ class WindowTest : public QObject {
   // the reopen menu's entry `key`.
   void open_then_reopen(MainWindow& w, const QString& file, const QString& key) {
     dialogs_->file_answers = {file};
-    w.open_file();
+    w.workspace().files().open_file();
     w.wait_until_idle();
     form_choice(w, "reopen_menu", QStringLiteral("reopen_") + key)->trigger();
     w.wait_until_idle();
@@ -2006,11 +2008,11 @@ class WindowTest : public QObject {
     QCOMPARE(status(), reopened);
     QCOMPARE(encoding_shown(w), encoding);
     QCOMPARE(line_end_shown(w), line_end);
-    QVERIFY(!w.text_modified());
+    QVERIFY(!w.workspace().files().modified());
 
     write_bytes(file, "changed meanwhile");
     output_box(w)->set_store(input_box(w)->store());
-    w.save_file();
+    w.workspace().files().save();
     w.wait_until_idle();
     QCOMPARE(dialogs_->kinds(), QStringList{"open"});
     QCOMPARE(read_bytes(file), bytes);
@@ -2038,7 +2040,7 @@ class WindowTest : public QObject {
     const QString file = path(QStringLiteral("f.txt"));
     write_bytes(file, bytes);
     dialogs_->file_answers = {file};
-    w.open_file();
+    w.workspace().files().open_file();
     w.wait_until_idle();
     type(input_box(w), QStringLiteral("typed"));
     const std::string before = input_box(w)->text();
@@ -2049,7 +2051,7 @@ class WindowTest : public QObject {
     QCOMPARE(dialogs_->asked[1].title, QStringLiteral("Error"));
     QCOMPARE(dialogs_->asked[1].message, QStringLiteral("Error reading file: ") + file + QStringLiteral(": ") + why);
     QCOMPARE(input_box(w)->text(), before);
-    QVERIFY(w.text_modified());
+    QVERIFY(w.workspace().files().modified());
     QCOMPARE(encoding_shown(w), shown_before);
   }
 
@@ -2080,7 +2082,7 @@ class WindowTest : public QObject {
     const QString file = path(QStringLiteral("f.txt"));
     write_bytes(file, fixture("sample.utf8.txt"));
     dialogs_->file_answers = {file};
-    w.open_file();
+    w.workspace().files().open_file();
     w.wait_until_idle();
     QCOMPARE(encoding_shown(w), QStringLiteral("UTF-8"));
     QCOMPARE(line_end_shown(w), QStringLiteral("LF"));
@@ -2092,7 +2094,7 @@ class WindowTest : public QObject {
     QVERIFY(!form_choice(w, "save_encoding_menu", QStringLiteral("save_latin1"))->isChecked());
     QVERIFY(form_choice(w, "line_end_menu", QStringLiteral("line_end_") + line_end_key)->isChecked());
     output_box(w)->set_text(sample_text().toStdString());
-    w.save_file();
+    w.workspace().files().save();
     w.wait_until_idle();
     QCOMPARE(dialogs_->kinds(), QStringList{"open"});
     QCOMPARE(read_bytes(file), bytes);
@@ -2105,11 +2107,11 @@ class WindowTest : public QObject {
     const QString file = path(QStringLiteral("f.txt"));
     write_bytes(file, fixture("sample.utf8.txt"));
     dialogs_->file_answers = {file};
-    w.open_file();
+    w.workspace().files().open_file();
     w.wait_until_idle();
     form_choice(w, "save_encoding_menu", QStringLiteral("save_latin1"))->trigger();
     output_box(w)->set_store(input_box(w)->store());
-    w.save_file();
+    w.workspace().files().save();
     w.wait_until_idle();
     QCOMPARE(dialogs_->kinds(), (QStringList{"open", "error"}));
     QCOMPARE(dialogs_->asked[1].message,
@@ -2123,7 +2125,7 @@ class WindowTest : public QObject {
     const QString file = path(QStringLiteral("f.txt"));
     write_bytes(file, fixture("sample.cp1252.crlf.txt"));
     dialogs_->file_answers = {file};
-    w.open_file();
+    w.workspace().files().open_file();
     w.wait_until_idle();
     type(input_box(w), QStringLiteral("typed"));
     const std::string edited = input_box(w)->text();
@@ -2131,12 +2133,12 @@ class WindowTest : public QObject {
     form_choice(w, "reopen_menu", QStringLiteral("reopen_windows1252"))->trigger();
     w.wait_until_idle();
     QCOMPARE(q(input_box(w)->text()), sample_text());
-    QVERIFY(!w.text_modified());
+    QVERIFY(!w.workspace().files().modified());
     QCOMPARE(find<QToolButton>(w, "encoding_btn")->accessibleName(), QStringLiteral("Save with Encoding, Windows-1252"));
     // Undo brings back the edits with the form they were to be saved in.
     input_box(w)->undo();
     QCOMPARE(input_box(w)->text(), edited);
-    QVERIFY(w.text_modified());
+    QVERIFY(w.workspace().files().modified());
     QCOMPARE(find<QToolButton>(w, "encoding_btn")->accessibleName(), save_form_before);
   }
 
@@ -2154,17 +2156,17 @@ class WindowTest : public QObject {
     QVERIFY(find<QLabel>(w, "form_label")->toolTip().contains(QStringLiteral("2 bad byte sequences were read as U+FFFD")));
     output_box(w)->set_store(input_box(w)->store());
     dialogs_->choices = {1};
-    w.save_file();
+    w.workspace().files().save();
     w.wait_until_idle();
     QCOMPARE(dialogs_->kinds(), (QStringList{"open", "ask"}));
     QVERIFY(dialogs_->asked[1].message.contains(QStringLiteral("the original bytes are lost")));
     QCOMPARE(read_bytes(file), bytes);
     dialogs_->choices = {0};
-    w.save_file();
+    w.workspace().files().save();
     w.wait_until_idle();
     QCOMPARE(read_bytes(file), QByteArray("ok \xEF\xBF\xBD\xEF\xBF\xBD end\n"));
     // The file holds what the text shows now: nothing more to lose.
-    w.save_file();
+    w.workspace().files().save();
     w.wait_until_idle();
     QCOMPARE(dialogs_->kinds(), (QStringList{"open", "ask", "ask"}));
     QVERIFY(!find<QLabel>(w, "form_label")->text().contains(QStringLiteral("U+FFFD")));
@@ -2191,7 +2193,7 @@ class WindowTest : public QObject {
     const QString file = path(QStringLiteral("f.txt"));
     write_bytes(file, "x\n");
     dialogs_->file_answers = {file};
-    w.open_file();
+    w.workspace().files().open_file();
     w.wait_until_idle();
     QVERIFY(reopen->isEnabled());
     QVERIFY(find<QToolButton>(w, "encoding_btn")->isVisible());
@@ -2205,7 +2207,7 @@ class WindowTest : public QObject {
       find<QMenu>(w, menu)->close();
     }
     QVERIFY(w.findChild<gw::app::CommandPalette*>() != nullptr);
-    w.clear_text();
+    w.workspace().files().clear();
     QVERIFY(!reopen->isEnabled());
     QVERIFY(!find<QToolButton>(w, "encoding_btn")->isVisible());
   }
@@ -2250,17 +2252,17 @@ class WindowTest : public QObject {
     if (action.startsWith(QLatin1String("form")) || action == QLatin1String("stray byte")) {
       write_bytes(file, action == QLatin1String("stray byte") ? QByteArray("caf\xC3\xA9 \xFF") : QByteArray("caf\xE9\r\n"));
       dialogs_->file_answers = {file};
-      w.open_file();
+      w.workspace().files().open_file();
       w.wait_until_idle();
       output_box(w)->set_text("result");
     }
     if (action == QLatin1String("stray byte")) {
       dialogs_->choices = {1};
-      w.save_file();
+      w.workspace().files().save();
     } else if (action.startsWith(QLatin1String("form"))) {
       dialogs_->file_answers = {kept};
       dialogs_->choices = {action == QLatin1String("form cancelled") ? std::optional<int>(2) : std::nullopt};
-      w.save_file_as();
+      w.workspace().files().save_as();
     } else {
       if (action == QLatin1String("read-only folder")) {
         QVERIFY(QDir().mkdir(path(QStringLiteral("ro"))));
@@ -2274,7 +2276,7 @@ class WindowTest : public QObject {
       }
       dialogs_->file_answers = {path(action == QLatin1String("read-only folder") ? QStringLiteral("ro/new.txt")
                                                                               : QStringLiteral("plain/new.txt"))};
-      w.save_file_as();
+      w.workspace().files().save_as();
     }
     w.wait_until_idle();
     user.reset();
@@ -2288,7 +2290,7 @@ class WindowTest : public QObject {
     // Nothing was written, and the state is as it was.
     QVERIFY(!QFile::exists(kept));
     if (action == QLatin1String("stray byte")) QCOMPARE(read_bytes(file), QByteArray("caf\xC3\xA9 \xFF"));
-    QCOMPARE(w.current_file(), action.startsWith(QLatin1String("form")) || action == QLatin1String("stray byte")
+    QCOMPARE(w.workspace().files().current_file(), action.startsWith(QLatin1String("form")) || action == QLatin1String("stray byte")
                                    ? std::optional<QString>(file)
                                    : std::nullopt);
     QVERIFY(!status().startsWith(QStringLiteral("Saved")));
@@ -2301,13 +2303,13 @@ class WindowTest : public QObject {
     output_box(w)->set_text("result");
     type(input_box(w), QStringLiteral("x"));
     dialogs_->file_answers = {file};
-    w.save_file_as();
+    w.workspace().files().save_as();
     window_->wait_until_idle();
     QCOMPARE(dialogs_->kinds(), (QStringList{"save", "error"}));
     QCOMPARE(dialogs_->asked[1].title, QStringLiteral("Error"));
     QVERIFY(dialogs_->asked[1].message.startsWith(QStringLiteral("Error writing file: ")));
-    QVERIFY(!w.current_file().has_value());
-    QVERIFY(w.text_modified());
+    QVERIFY(!w.workspace().files().current_file().has_value());
+    QVERIFY(w.workspace().files().modified());
     QCOMPARE(output_box(w)->text(), std::string("result"));
     QCOMPARE(status(), QStringLiteral("Ready"));
   }
@@ -2317,15 +2319,15 @@ class WindowTest : public QObject {
     const QString file = path(QStringLiteral("a.txt"));
     write_bytes(file, "content");
     dialogs_->file_answers = {file};
-    w.open_file();
+    w.workspace().files().open_file();
     window_->wait_until_idle();
     type(input_box(w), QStringLiteral("!"));
     output_box(w)->set_text("out");
     QTest::mouseClick(find<QPushButton>(w, "clear_btn"), Qt::LeftButton);
     QCOMPARE(input_box(w)->text(), std::string());
     QCOMPARE(output_box(w)->text(), std::string());
-    QVERIFY(!w.current_file().has_value());
-    QVERIFY(!w.text_modified());
+    QVERIFY(!w.workspace().files().current_file().has_value());
+    QVERIFY(!w.workspace().files().modified());
     QCOMPARE(status(), QStringLiteral("Text cleared"));
     QCOMPARE(find<QLabel>(w, "stats_label")->text(), QString());
     QCOMPARE(dialogs_->kinds(), QStringList{QStringLiteral("open")});
@@ -2356,7 +2358,7 @@ class WindowTest : public QObject {
     entry(w, "replace_entry")->setText(QStringLiteral("-"));
     check_box(w, "regex_var")->setChecked(true);
     set_input(std::string(400'000, 'a') + "!ZX");
-    w.process_text();
+    w.run_command(CommandId::Process);
     QVERIFY(w.is_busy());
   }
 
@@ -2380,7 +2382,7 @@ class WindowTest : public QObject {
   void escape_cancels_and_a_second_process_is_not_queued() {
     MainWindow& w = open_window();
     start_a_long_run(w);
-    w.process_text();
+    w.run_command(CommandId::Process);
     QVERIFY(status().contains(QStringLiteral("still running")));
     QTest::keyClick(input_box(w), Qt::Key_Escape);
     QVERIFY(!w.is_busy());
@@ -2393,11 +2395,11 @@ class WindowTest : public QObject {
   void a_run_after_a_cancelled_one_shows_only_its_own_result() {
     MainWindow& w = open_window();
     start_a_long_run(w);
-    w.cancel_task();
+    w.run_command(CommandId::Cancel);
     // The stopped run may still be ending on its thread.
     choose("Reverse Lines");
     set_input("one\ntwo");
-    w.process_text();
+    w.run_command(CommandId::Process);
     // Waits for the stopped run to end as well.
     w.wait_until_idle();
     QCOMPARE(output_box(w)->text(), std::string("two\none"));
@@ -2412,7 +2414,7 @@ class WindowTest : public QObject {
     choose("Sort Lines");
     set_input("b\na");
     HeldPool held;
-    w.process_text();
+    w.run_command(CommandId::Process);
     bool fired = false;
     QTimer::singleShot(20, &w, [&] { fired = true; });
     QTRY_VERIFY_WITH_TIMEOUT(fired, 30000);
@@ -2425,7 +2427,7 @@ class WindowTest : public QObject {
     QCOMPARE(w.grab().size(), QSize(1000, 700));
     QVERIFY(w.is_busy());
     QVERIFY(!find<QPushButton>(w, "open_btn")->isEnabled());
-    w.cancel_task();
+    w.run_command(CommandId::Cancel);
     QVERIFY(find<QPushButton>(w, "open_btn")->isEnabled());
   }
 
@@ -2439,7 +2441,7 @@ class WindowTest : public QObject {
     const QString file = path(QStringLiteral("big.txt"));
     write_bytes(file, QByteArray::fromStdString(text));
     dialogs_->file_answers = {file};
-    w.open_file();
+    w.workspace().files().open_file();
     w.wait_until_idle();
     std::string expected = text;  // CR LF is read as LF
     for (std::size_t at = expected.find("\r\n"); at != std::string::npos; at = expected.find("\r\n", at))
@@ -2464,7 +2466,7 @@ class WindowTest : public QObject {
     expected.insert(middle + 4, " two words\n");
     expect_stats(expected);
 
-    w.clear_text();
+    w.workspace().files().clear();
     QCOMPARE(find<QLabel>(w, "stats_label")->text(), QString());
   }
 
@@ -2532,7 +2534,7 @@ class WindowTest : public QObject {
     gw::app::DiffView* view = show_diff(w, "b\na", "b\na");
     QCOMPARE(view->summary_text(), QStringLiteral("No changes"));
     choose("Sort Lines");
-    w.process_text();
+    w.run_command(CommandId::Process);
     w.wait_until_idle();
     QCOMPARE(view->summary_text(), QStringLiteral("0 lines changed, 1 added, 1 removed"));
     QCOMPARE(output_box(w)->text(), std::string("a\nb"));
@@ -2631,7 +2633,7 @@ class WindowTest : public QObject {
     show("format");
     choose("Uppercase");
     input_box(w)->set_text("three\nfour");
-    w.process_text();
+    w.run_command(CommandId::Process);
     w.wait_until_idle();
     QCOMPARE(output_box(w)->text(), std::string("THREE\nFOUR"));
     QCOMPARE(status(), QStringLiteral("Operation 'Uppercase' completed successfully"));
@@ -2745,7 +2747,7 @@ class WindowTest : public QObject {
     const auto body = [](const QByteArray& unified) { return unified.mid(std::max<qsizetype>(0, unified.indexOf("@@"))); };
 
     MainWindow& w = open_window();
-    w.open_path(first_file);
+    w.workspace().files().open_path(first_file);
     w.wait_until_idle();
     output_box(w)->set_text("an output that is not compared");
     // What the view compares, written as diff writes it.
@@ -2796,8 +2798,8 @@ class WindowTest : public QObject {
     // Neither box was touched, nor the current file.
     QCOMPARE(QByteArray::fromStdString(input_box(w)->text()), first);
     QCOMPARE(output_box(w)->text(), std::string("an output that is not compared"));
-    QCOMPARE(*w.current_file(), QFileInfo(first_file).absoluteFilePath());
-    QVERIFY(!w.text_modified());
+    QCOMPARE(*w.workspace().files().current_file(), QFileInfo(first_file).absoluteFilePath());
+    QVERIFY(!w.workspace().files().modified());
   }
 
   // The pasted text is compared as it is edited; the way back compares the
@@ -2866,7 +2868,7 @@ class WindowTest : public QObject {
     QCOMPARE(compare_header(w), QStringLiteral("Input ⇄ utf16.txt"));
     QCOMPARE(diff_view(w)->model()->text(false).text(), std::string("one\n2\nthree"));
     QCOMPARE(input_box(w)->text(), std::string("one\ntwo\nthree"));
-    QVERIFY(!w.current_file().has_value());
+    QVERIFY(!w.workspace().files().current_file().has_value());
     compare_choice(w, gw::app::CommandId::ComparePasted)->trigger();
     w.wait_until_idle();
 
@@ -2953,7 +2955,7 @@ class WindowTest : public QObject {
     QCOMPARE(offered, (QStringList{"Compare with the output", "Compare with a pasted text", "Compare with a file…"}));
     // The palette runs a choice.
     auto* palette = w.findChild<gw::app::CommandPalette*>();
-    w.open_palette();
+    w.run_command(CommandId::FindOperation);
     QTest::keyClicks(palette->field(), QStringLiteral("compare with a pasted"));
     auto* list = palette->findChild<QListWidget*>(QStringLiteral("palette_list"));
     QCOMPARE(list->count(), 1);
@@ -3028,7 +3030,7 @@ class WindowTest : public QObject {
     const QString file = path(QStringLiteral("f.txt"));
     write_bytes(file, "one\n");
     dialogs_->file_answers = {file};
-    w.open_file();
+    w.workspace().files().open_file();
     w.wait_until_idle();
     input_box(w)->setFocus();
     QTest::keyClick(input_box(w), Qt::Key_H, Qt::ControlModifier);
@@ -3240,36 +3242,74 @@ class WindowTest : public QObject {
     const QString doc = path(QStringLiteral("doc.txt"));
     write_bytes(doc, "one\ntwo");
     dialogs_->file_answers = {doc};
-    w.open_file();
+    w.workspace().files().open_file();
     w.wait_until_idle();
     dialogs_->asked.clear();
     output_box(w)->set_text("earlier output");
-    w.process_text();
+    w.run_command(CommandId::Process);
     w.wait_until_idle();
     QCOMPARE(output_box(w)->text(), std::string("two\none"));
     QTest::keyClick(output_box(w), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(output_box(w)->text(), std::string("earlier output"));
 
-    w.clear_text();
+    w.workspace().files().clear();
     QCOMPARE(input_box(w)->text(), std::string());
-    QVERIFY(!w.current_file().has_value());
+    QVERIFY(!w.workspace().files().current_file().has_value());
     // The file comes back with its text, as it was: unmodified.
     QTest::keyClick(input_box(w), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(input_box(w)->text(), std::string("one\ntwo"));
-    QCOMPARE(w.current_file(), std::optional<QString>(doc));
-    QVERIFY(!w.text_modified());
+    QCOMPARE(w.workspace().files().current_file(), std::optional<QString>(doc));
+    QVERIFY(!w.workspace().files().modified());
     QVERIFY(dialogs_->asked.empty());
+  }
+
+  // Undo of an Open or a Clear gives back the selection the boxes showed
+  // before it, as any other step does.
+  void undoing_an_open_or_a_clear_gives_back_the_selection_data() {
+    QTest::addColumn<bool>("clear");
+    QTest::newRow("open") << false;
+    QTest::newRow("clear") << true;
+  }
+
+  void undoing_an_open_or_a_clear_gives_back_the_selection() {
+    QFETCH(bool, clear);
+    MainWindow& w = open_window();
+    set_input("first line\nsecond line");
+    input_box(w)->set_cursor_position(6);
+    input_box(w)->set_cursor_position(10, true);
+    output_box(w)->set_text("output text");
+    output_box(w)->set_cursor_position(7);
+    output_box(w)->set_cursor_position(3, true);
+    if (clear) {
+      w.workspace().files().clear();
+    } else {
+      const QString other = path(QStringLiteral("other.txt"));
+      write_bytes(other, "other");
+      dialogs_->file_answers = {other};
+      w.workspace().files().open_file();
+      w.wait_until_idle();
+      QCOMPARE(input_box(w)->text(), std::string("other"));
+    }
+    QTest::keyClick(input_box(w), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(input_box(w)->text(), std::string("first line\nsecond line"));
+    QCOMPARE(input_box(w)->selected_text(), std::string("line"));
+    QCOMPARE(input_box(w)->cursor_position(), std::size_t(10));
+    if (!clear) return;
+    QTest::keyClick(output_box(w), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(output_box(w)->text(), std::string("output text"));
+    QCOMPARE(output_box(w)->selected_text(), std::string("put "));
+    QCOMPARE(output_box(w)->anchor_position(), std::size_t(7));
   }
 
   void clearing_a_text_too_big_to_undo_asks_first() {
     MainWindow& w = open_window();
     set_input(std::string(TextBox::kUndoLimit + 1, 'x'));
     dialogs_->choices = {1, std::nullopt};  // "Keep It", then Esc
-    w.clear_text();
-    w.clear_text();
+    w.workspace().files().clear();
+    w.workspace().files().clear();
     QCOMPARE(input_box(w)->store().size(), TextBox::kUndoLimit + 1);
     dialogs_->choices = {0};
-    w.clear_text();
+    w.workspace().files().clear();
     QVERIFY(input_box(w)->is_empty());
     QCOMPARE(dialogs_->kinds(), (QStringList{"ask", "ask", "ask"}));
     // Return keeps the text: the destructive answer is not the default.
@@ -3325,14 +3365,14 @@ class WindowTest : public QObject {
     QVERIFY(check_box(w, "natural_var"));
 
     // Arrows move; an empty field lists what was used last.
-    w.open_palette();
+    w.run_command(CommandId::FindOperation);
     QTest::keyClicks(w.findChild<gw::app::CommandPalette*>()->field(), QStringLiteral("json"));
     QTest::keyClick(w.findChild<gw::app::CommandPalette*>()->field(), Qt::Key_Down);
     const std::string second = w.findChild<gw::app::CommandPalette*>()->listed().at(1);
     QTest::keyClick(w.findChild<gw::app::CommandPalette*>()->field(), Qt::Key_Return);
     settle();
     QCOMPARE(w.operation_var(), second);
-    w.open_palette();
+    w.run_command(CommandId::FindOperation);
     QCOMPARE(w.findChild<gw::app::CommandPalette*>()->listed(), (std::vector<std::string>{second, "Sort Lines"}));
     QTest::keyClick(w.findChild<gw::app::CommandPalette*>()->field(), Qt::Key_Escape);
     QVERIFY(!w.findChild<gw::app::CommandPalette*>()->isVisible());
@@ -3340,7 +3380,7 @@ class WindowTest : public QObject {
 
     // The window's commands are found too, and run when chosen.
     auto* palette = w.findChild<gw::app::CommandPalette*>();
-    w.open_palette();
+    w.run_command(CommandId::FindOperation);
     QTest::keyClicks(palette->field(), QStringLiteral("save as"));
     auto* list = palette->findChild<QListWidget*>(QStringLiteral("palette_list"));
     QCOMPARE(list->count(), 1);
@@ -3354,12 +3394,12 @@ class WindowTest : public QObject {
     MainWindow& w = open_window();
     choose("Reverse Lines");
     set_input("a\nb");
-    w.process_text();
+    w.run_command(CommandId::Process);
     w.wait_until_idle();
     QTest::keyClick(&w, Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(input_box(w)->text(), std::string("b\na"));
     QCOMPARE(output_box(w)->text(), std::string());
-    QVERIFY(w.text_modified());
+    QVERIFY(w.workspace().files().modified());
     QTest::keyClick(input_box(w), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(input_box(w)->text(), std::string("a\nb"));
   }
@@ -3379,7 +3419,7 @@ class WindowTest : public QObject {
     QCoreApplication::sendPostedEvents(&w);  // the file is taken once the drop has ended
     w.wait_until_idle();
     QCOMPARE(input_box(w)->text(), std::string("caf\u00E9 latin-1\n"));
-    QCOMPARE(w.current_file(), std::optional<QString>(first));
+    QCOMPARE(w.workspace().files().current_file(), std::optional<QString>(first));
     QCOMPARE(status(), QStringLiteral("Opened: first.txt (Latin-1 · CR LF) (1 more dropped; only the first is opened)"));
     QCOMPARE(stored("recent_files").as_array().front().as_string(), first.toStdString());
     delete data;
@@ -3408,7 +3448,7 @@ class WindowTest : public QObject {
     QDropEvent drop(QPointF(5, 5), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(input_box(w)->viewport(), &drop);
     QCOMPARE(input_box(w)->text(), std::string("dropped[]"));
-    QVERIFY(w.text_modified());
+    QVERIFY(w.workspace().files().modified());
     delete data;
   }
 
@@ -3433,11 +3473,11 @@ class WindowTest : public QObject {
     const QString before = QDir::currentPath();
     QDir::setCurrent(dir_->path());
     write_bytes(path(QStringLiteral("notes.txt")), "notes");
-    w.open_path(QStringLiteral("notes.txt"));
+    w.workspace().files().open_path(QStringLiteral("notes.txt"));
     w.wait_until_idle();
     QDir::setCurrent(before);
     QCOMPARE(stored("recent_files").as_array().front().as_string(), path(QStringLiteral("notes.txt")).toStdString());
-    QCOMPARE(w.current_file(), std::optional<QString>(path(QStringLiteral("notes.txt"))));
+    QCOMPARE(w.workspace().files().current_file(), std::optional<QString>(path(QStringLiteral("notes.txt"))));
   }
 
   // ------------------------------------------------------------ recipes
@@ -3475,7 +3515,7 @@ class WindowTest : public QObject {
     QCOMPARE(std::get<std::string>(w.recipe().steps[0].options.at("trim_mode")), std::string("right"));
 
     set_input("  b  \n\n a \n");
-    w.run_recipe();
+    w.run_command(CommandId::RunRecipe);
     w.wait_until_idle();
     QCOMPARE(output_box(w)->text(), std::string(" a\n  b\n\n"));
     QCOMPARE(status(), QStringLiteral("Recipe completed: 2 steps"));
@@ -3483,12 +3523,62 @@ class WindowTest : public QObject {
     const QString file = path(QStringLiteral("tidy.json"));
     dialogs_->file_answers = {file};
     click(w, "save_recipe_btn");
+    w.wait_until_idle();
+    QCOMPARE(status(), QStringLiteral("Recipe saved: tidy.json"));
     click(w, "remove_step_btn");
     dialogs_->file_answers = {file};
     click(w, "open_recipe_btn");
     w.wait_until_idle();
     QCOMPARE(w.recipe().steps.size(), std::size_t(3));
     QVERIFY(!w.recipe().steps[1].enabled);
+  }
+
+  // Save Recipe writes beside the window, as Save writes a text; a write
+  // that fails is told in an error box and leaves what was at the path as
+  // it was, with no half-written file and no "saved" said.
+  void saving_a_recipe_runs_beside_the_window_data() {
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("blocker");  // what stands in the way: "", "file" or "folder"
+    QTest::newRow("written") << QStringLiteral("steps.json") << QString();
+    QTest::newRow("folder under a file") << QStringLiteral("plain/steps.json") << QStringLiteral("file");
+    QTest::newRow("a folder in its place") << QStringLiteral("steps.json") << QStringLiteral("folder");
+  }
+
+  void saving_a_recipe_runs_beside_the_window() {
+    QFETCH(QString, target);
+    QFETCH(QString, blocker);
+    MainWindow& w = open_window();
+    w.run_command(CommandId::Recipe);
+    settle();
+    show("basic");
+    choose("Sort Lines");
+    click(w, "add_step_btn");
+    if (blocker == QLatin1String("file")) write_bytes(path(QStringLiteral("plain")), "kept\n");
+    if (blocker == QLatin1String("folder")) QVERIFY(QDir(dir_->path()).mkdir(target));
+    dialogs_->asked.clear();
+    dialogs_->file_answers = {path(target)};
+    click(w, "save_recipe_btn");
+    // Not written on the window's thread: the save is work under way.
+    QVERIFY(w.is_busy());
+    w.wait_until_idle();
+    QVERIFY(!w.is_busy());
+    if (blocker.isEmpty()) {
+      QCOMPARE(dialogs_->kinds(), QStringList{QStringLiteral("save")});
+      QCOMPARE(status(), QStringLiteral("Recipe saved: steps.json"));
+      QVERIFY(read_bytes(path(target)).contains("\"Sort Lines\""));
+      return;
+    }
+    QCOMPARE(dialogs_->kinds(), (QStringList{QStringLiteral("save"), QStringLiteral("error")}));
+    QVERIFY2(dialogs_->asked.back().message.startsWith(QStringLiteral("Error writing file")),
+             qPrintable(dialogs_->asked.back().message));
+    QVERIFY2(!status().contains(QStringLiteral("saved")), qPrintable(status()));
+    if (blocker == QLatin1String("file")) {
+      QCOMPARE(read_bytes(path(QStringLiteral("plain"))), QByteArray("kept\n"));
+    } else {
+      QVERIFY(QFileInfo(path(target)).isDir());
+    }
+    // Nothing was left beside the target either.
+    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("steps")), QStringList());
   }
 
   // The recipe beside the main area: it leaves the options and the boxes
@@ -3498,7 +3588,7 @@ class WindowTest : public QObject {
   void the_recipe_panel() {
     MainWindow& w = open_window();
     w.resize(900, 600);
-    w.toggle_recipe_area();
+    w.run_command(CommandId::Recipe);
     settle();
     auto* panel = find<QFrame>(w, "recipe_frame");
     QVERIFY(panel->isVisible());
@@ -3565,7 +3655,7 @@ class WindowTest : public QObject {
     auto* list = find<QListWidget>(w, "recipe_list");
     QVERIFY(list->isVisible());
     QCOMPARE(w.operation_var(), std::string("Reverse Lines"));
-    w.toggle_recipe_area();
+    w.run_command(CommandId::Recipe);
     QVERIFY(!list->isVisible());
     w.go_to_operation("Trim Lines");
     QTest::keyClick(&w, Qt::Key_R, Qt::ControlModifier);
@@ -3608,7 +3698,7 @@ class WindowTest : public QObject {
     w.wait_until_idle();
     QCOMPARE(w.recipe().steps.size(), std::size_t(100'001));
     set_input("Abc\nxyz");
-    w.run_recipe();
+    w.run_command(CommandId::RunRecipe);
     w.wait_until_idle();
     QCOMPARE(output_box(w)->text(), std::string("xyz\nAbc"));
     QCOMPARE(status(), QStringLiteral("Recipe completed: 100001 steps"));
@@ -3631,9 +3721,9 @@ class WindowTest : public QObject {
     dialogs_->file_answers = {recipe, input_file};
     click(w, "open_recipe_btn");
     w.wait_until_idle();
-    w.open_file();
+    w.workspace().files().open_file();
     w.wait_until_idle();
-    w.run_recipe();
+    w.run_command(CommandId::RunRecipe);
     w.wait_until_idle();
     QProcess cli;
     cli.start(QStringLiteral(GLYPHWISE_CLI), {QStringLiteral("--recipe"), recipe, QStringLiteral("-i"), input_file});
@@ -3715,7 +3805,7 @@ class WindowTest : public QObject {
     const QString doc = path(QStringLiteral("doc.txt"));
     const auto open = [&](const QString& which) {
       dialogs_->file_answers.push_back(which);
-      w.open_file();
+      w.workspace().files().open_file();
       window_->wait_until_idle();
     };
     if (setup != Plain && setup != Typed) write_bytes(doc, "on disk");
@@ -3737,7 +3827,7 @@ class WindowTest : public QObject {
         open(doc);
         show("format");
         choose("Uppercase");
-        w.process_text();
+        w.run_command(CommandId::Process);
         w.wait_until_idle();
         output_box(w)->set_text("the output");
         type(input_box(w), QStringLiteral("work "));
@@ -3756,7 +3846,7 @@ class WindowTest : public QObject {
         open(a);
         show("format");
         choose("Uppercase");
-        w.process_text();
+        w.run_command(CommandId::Process);
         w.wait_until_idle();
         open(doc);
         type(input_box(w), QStringLiteral("x"));
@@ -3767,7 +3857,7 @@ class WindowTest : public QObject {
         show("format");
         choose("JSON Minify");
         set_input("{\"name\": \"x\", broken: }");
-        w.process_text();
+        w.run_command(CommandId::Process);
         w.wait_until_idle();
         QVERIFY(find<QLabel>(w, "status_label")->text().contains(QStringLiteral("failed")));
         type(input_box(w), QStringLiteral("x"));
@@ -3820,7 +3910,7 @@ class WindowTest : public QObject {
       QCOMPARE(read_bytes(config_path()), config_before);
       QCOMPARE(input_box(w)->text(), input_before);
       QCOMPARE(output_box(w)->text(), output_before);
-      QVERIFY(w.text_modified());
+      QVERIFY(w.workspace().files().modified());
     }
     // The input went to its own file, as typed; the current file kept what
     // it had.
@@ -3914,7 +4004,7 @@ class WindowTest : public QObject {
     QVERIFY(find<gw::app::ToggleSwitch>(w, "theme_switch")->isChecked());
     QCOMPARE(status(), QStringLiteral("Theme changed to dark mode"));
     // Nothing else of the window changed.
-    QVERIFY(!w.text_modified());
+    QVERIFY(!w.workspace().files().modified());
     QCOMPARE(w.shown_category(), std::string("basic"));
   }
 
@@ -4014,11 +4104,11 @@ class WindowTest : public QObject {
     settle();
     QCOMPARE(w.operation_var(), std::string("Sort Lines"));
     QCOMPARE(shown(check_box(w, "natural_var")->text()), QStringLiteral("Natürliche Sortierung"));
-    w.process_text();
+    w.run_command(CommandId::Process);
     w.wait_until_idle();
     QCOMPARE(status(), QStringLiteral("Kein Eingabetext zum Verarbeiten"));
     set_input("b\nder text bleibt\na");
-    w.process_text();
+    w.run_command(CommandId::Process);
     w.wait_until_idle();
     QCOMPARE(output_box(w)->text(), std::string("a\nb\nder text bleibt"));
     QCOMPARE(status(), QStringLiteral("Operation 'Zeilen sortieren' erfolgreich abgeschlossen"));
@@ -4026,7 +4116,7 @@ class WindowTest : public QObject {
     show("encoding");
     choose("Base64 Decode");
     set_input("Zg=");
-    w.process_text();
+    w.run_command(CommandId::Process);
     w.wait_until_idle();
     // ... and where it points, in the window's language.
     QCOMPARE(status(),
@@ -4098,7 +4188,7 @@ class WindowTest : public QObject {
   void mnemonics_keep_arabic_words_whole() {
     const Language arabic("ar");
     MainWindow& w = open_window();
-    w.toggle_recipe_area();
+    w.run_command(CommandId::Recipe);
     settle();
     QStringList texts;
     for (const gw::app::Command& c : gw::app::command_table()) texts << c.text;
@@ -4253,7 +4343,7 @@ class WindowTest : public QObject {
                 .contains(QStringLiteral("(&amp;, &#233;, ")));
     QCOMPARE(QCoreApplication::translate("QShortcut", "Ctrl"), QStringLiteral("Ctrl"));  // the toolkit's own
     MainWindow& w = open_window();
-    w.toggle_recipe_area();
+    w.run_command(CommandId::Recipe);
     const auto untranslated = [&] {
       QStringList out;
       for (QWidget* widget : w.findChildren<QWidget*>()) {
@@ -4310,7 +4400,7 @@ class WindowTest : public QObject {
     settle();
     for (const bool recipe : {false, true}) {
       if (recipe) {
-        w.toggle_recipe_area();
+        w.run_command(CommandId::Recipe);
         settle();
       }
       for (const gw::Category& category : gw::categories()) {
@@ -4338,7 +4428,7 @@ class WindowTest : public QObject {
       spoken << find<QPushButton>(w, name)->accessibleName();
     }
     w.resize(900, 600);
-    w.toggle_recipe_area();
+    w.run_command(CommandId::Recipe);
     settle();
     for (qsizetype i = 0; i < 4; ++i) {
       auto* button = find<QPushButton>(w, names[i]);
@@ -4347,7 +4437,7 @@ class WindowTest : public QObject {
       QCOMPARE(button->accessibleName(), spoken[i]);
       QCOMPARE(gw::app::mnemonic_of(button->text()), gw::app::mnemonic_of(texts[i]));
     }
-    w.toggle_recipe_area();
+    w.run_command(CommandId::Recipe);
     settle();
     for (qsizetype i = 0; i < 4; ++i) QCOMPARE(find<QPushButton>(w, names[i])->text(), texts[i]);
   }
@@ -4383,7 +4473,7 @@ class WindowTest : public QObject {
   void a_recipe_saved_in_german_runs_in_the_cli() {
     const Language german("de");
     MainWindow& w = open_window();
-    w.toggle_recipe_area();
+    w.run_command(CommandId::Recipe);
     settle();
     choose("Sort Lines");
     check_box(w, "natural_var")->setChecked(true);
@@ -4396,12 +4486,13 @@ class WindowTest : public QObject {
     const QString recipe = path(QStringLiteral("german.json"));
     dialogs_->file_answers = {recipe};
     click(w, "save_recipe_btn");
+    w.wait_until_idle();
     const QByteArray saved = read_bytes(recipe);
     QVERIFY(saved.contains("\"Sort Lines\""));
     QVERIFY(saved.contains("\"Add Line Numbers\""));
     QVERIFY(!saved.contains("Zeilen"));
     set_input("item 10\nitem 2\nitem 1");
-    w.run_recipe();
+    w.run_command(CommandId::RunRecipe);
     w.wait_until_idle();
     QCOMPARE(status(), QStringLiteral("Rezept abgeschlossen: 2 Schritte"));
     QProcess cli;

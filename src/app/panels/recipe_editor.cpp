@@ -309,16 +309,25 @@ void RecipeEditor::set_recipe(Recipe recipe) {
 }
 
 void RecipeEditor::save_recipe() {
+  if (tasks_.busy()) return;
   const std::optional<QString> path =
       dialogs_.save_filename(this, tr("Save Recipe"), recipe_filters(), QStringLiteral(".json"));
   if (!path || path->isEmpty()) return;
-  const file_utils::Result written =
-      file_utils::write_text_file(QFile::encodeName(*path).toStdString(), write_recipe(recipe_));
-  if (!written.success) {
-    dialogs_.show_error(this, tr("Error"), external(written.text));
-    return;
-  }
-  emit message(tr("Recipe saved: ") + QFileInfo(*path).fileName());
+  // Written beside the window as a text is saved: through the atomic
+  // replacement, so that a write that fails or is called off leaves the
+  // file as it was.
+  tasks_.start<file_utils::Result>(
+      TaskController::Kind::Recipe, tr("Save Recipe"),
+      [file = QFile::encodeName(*path).toStdString(), text = write_recipe(recipe_)](Job&) {
+        return file_utils::write_text_file(file, text);
+      },
+      [this, name = QFileInfo(*path).fileName()](file_utils::Result written) {
+        if (!written.success) {
+          dialogs_.show_error(this, tr("Error"), external(written.text));
+          return;
+        }
+        emit message(tr("Recipe saved: ") + name);
+      });
 }
 
 }  // namespace gw::app

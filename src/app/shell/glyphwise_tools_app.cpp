@@ -232,7 +232,7 @@ int GlyphwiseToolsApp::run(const std::optional<std::string>& file) {
     }
     root->show();
     // `glyphwise FILE` starts with FILE open, as Open File would open it.
-    if (file) root->open_path(QString::fromStdString(*file));
+    if (file) root->workspace().files().open_path(QString::fromStdString(*file));
     return QApplication::exec();
   } catch (const std::exception& e) {
     report_failure("An error occurred: ", e, "a failure escaped the event loop");

@@ -47,6 +47,7 @@
 #include "app/workspace/processor.hpp"
 #include "app/workspace/task_controller.hpp"
 #include "app/workspace/text_document.hpp"
+#include "app/workspace/workspace.hpp"
 #include "core/operations/catalogue.hpp"
 #include "core/files/file_utils.hpp"
 #include "core/formats/json.hpp"
@@ -77,11 +78,15 @@ MainWindow::MainWindow(Dialogs& dialogs, std::string config_file)
   sidebar_ = new Sidebar(theme.is_string() && theme.as_string() == "dark", this);
   grid->addWidget(sidebar_, 0, 0, 2, 1);
 
-  // Input, output and the file actions first: the commands bound below use
-  // them.
+  // The workspace and the boxes that show its documents first: the
+  // commands bound below use them.
+  workspace_ = new Workspace(this, dialogs_, *config_, *tasks_, *status_);
+  files_ = &workspace_->files();
+  processor_ = &workspace_->processor();
   input_ = new TextBox(this);
+  input_->set_document(&workspace_->input());
   output_ = new TextBox(this);
-  files_ = new FileActions(this, dialogs_, *config_, *tasks_, *status_, *input_, *output_);
+  output_->set_document(&workspace_->output());
   bind_commands();
   new FileForms(*files_, *commands_, *status_, this);
 
@@ -137,21 +142,18 @@ MainWindow::MainWindow(Dialogs& dialogs, std::string config_file)
   grid->addWidget(with_margins(status_, 20, 0, 20, 20), 1, 1, 1, 2);
 
   error_spot_ = new ErrorSpot(input_, options_, status_, this);
-  processor_ = new Processor(
-      *tasks_, *input_->document(),
-      [this](Processor::Made made) {
-        output_->set_store(std::move(made.output));
-        files_->output_made({made.origin.generation, made.origin.revision, made.failed});
-        error_spot_->tell(made.status, made.failed ? StatusKind::Error : StatusKind::Info, made.fault, made.origin);
-      },
-      this);
+  connect(workspace_, &Workspace::made, this,
+          [this](const QString& status, bool failed, const std::optional<Fault>& fault,
+                 const TextDocument::Origin& origin) {
+            error_spot_->tell(status, failed ? StatusKind::Error : StatusKind::Info, fault, origin);
+          });
   connect(processor_, &Processor::message, this, [this](const QString& message) { update_status(message); });
   live_ = new LivePreview(
       [this] {
-        const TextStore& input = input_->store();
-        return LivePreview::Request{options_->operation(), options_->values(), input,
-                                    {input_->document()->generation(), input_->document()->revision(), false},
-                                    input_->document()->is_file_text() ? final_line_end(input) : ""};
+        const TextDocument& input = workspace_->input();
+        return LivePreview::Request{options_->operation(), options_->values(), input.store(),
+                                    workspace_->input_origin(),
+                                    input.is_file_text() ? final_line_end(input.store()) : ""};
       },
       this);
   connect(input_, &TextBox::contents_changed, live_, &LivePreview::changed);
@@ -160,8 +162,7 @@ MainWindow::MainWindow(Dialogs& dialogs, std::string config_file)
   connect(live_, &LivePreview::shown, this,
           [this](const TextStore& output, const std::string& status, bool failed, const TextDocument::Origin& origin,
                  const std::optional<Fault>& fault) {
-            output_->document()->preview(output);
-            files_->output_made({origin.generation, origin.revision, failed});
+            workspace_->preview(output, {origin.generation, origin.revision, failed});
             // A result is what the user expects; only a failure is worth a word.
             if (failed) {
               error_spot_->tell(cycle_status(status), StatusKind::Error, fault, origin);
@@ -244,6 +245,11 @@ MainWindow::MainWindow(Dialogs& dialogs, std::string config_file)
   if (const auto& notice = config_->load_notice())
     update_status(to_qstring(to_external_utf8(*notice)), StatusKind::Warning);
 
+  // Children go in the order they came: the documents go after every view
+  // that shows them and every part that holds them.
+  workspace_->setParent(nullptr);
+  workspace_->setParent(this);
+
   show_category("basic");
   update_title();
 }
@@ -273,6 +279,10 @@ void MainWindow::bind_commands() {
   commands_->bind(CommandId::Quit, [this] { close(); });
   commands_->bind(CommandId::OperationMenu, [this] { options_->menu()->setFocus(Qt::ShortcutFocusReason); });
   commands_->set_enabled(CommandId::Cancel, false);
+}
+
+void MainWindow::run_command(CommandId id) {
+  if (QAction* action = commands_->action(id)) action->trigger();
 }
 
 // ---------------------------------------------------------------- catalogue and cycle
@@ -378,7 +388,6 @@ void MainWindow::update_title() {
 // ---------------------------------------------------------------- actions
 
 void MainWindow::open_file() { files_->open_file(); }
-void MainWindow::open_path(const QString& path, const QString& note) { files_->open_path(path, note); }
 
 void MainWindow::open_handed_over(const QString& path) {
   files_->open_path(path, QString(), std::nullopt, FileActions::Arrival::FromOutside);
@@ -386,8 +395,6 @@ void MainWindow::open_handed_over(const QString& path) {
 void MainWindow::save_file() { files_->save(); }
 void MainWindow::save_file_as() { files_->save_as(); }
 void MainWindow::clear_text() { files_->clear(); }
-const std::optional<QString>& MainWindow::current_file() const { return files_->current_file(); }
-bool MainWindow::text_modified() const { return files_->modified(); }
 const Recipe& MainWindow::recipe() const { return recipe_->recipe(); }
 
 void MainWindow::assume_theme(const std::string& theme) {
@@ -408,10 +415,7 @@ void MainWindow::toggle_theme() {
 
 void MainWindow::output_to_input() {
   if (tasks_->busy()) return;
-  input_->set_store(output_->store());
-  output_->clear();
-  files_->output_gone();
-  files_->set_modified(true);
+  workspace_->output_to_input();
   input_->setFocus(Qt::ShortcutFocusReason);
   update_status(tr("Output moved to the input"));
 }

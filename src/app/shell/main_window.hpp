@@ -19,8 +19,10 @@
 #include <vector>
 
 #include "app/panels/status_bar.hpp"
+#include "app/shell/commands.hpp"
 #include "app/shell/geometry.hpp"
 #include "app/workspace/processor.hpp"
+#include "app/workspace/workspace.hpp"
 #include "core/files/config_manager.hpp"
 #include "core/operations/options.hpp"
 #include "core/operations/recipe.hpp"
@@ -79,17 +81,15 @@ class MainWindow : public QWidget {
   const std::string& shown_category() const;
   // The option values of the current operation, as its panel holds them.
   OptionValues option_values() const;
-  // What Process and the recipe work on: the whole input, or the selected
-  // part of it, the rest of the input going to the output as it is.
-  enum class Scope { Whole, Selection };
-  void process_text(Scope scope = Scope::Whole);
-  void run_recipe(Scope scope = Scope::Whole);
+  // Does what the command's keys and buttons do, when it is enabled: the
+  // way the screenshots and the tests run Process, the recipe, Cancel, the
+  // recipe editor, the palette and the other commands.
+  void run_command(CommandId id);
 
   // --- Work beside the window (Process, Open, Save), one at a time; while
   // it runs Process turns into Cancel. The diff view's comparisons run
   // beside it; one that takes a while shows as work too.
   bool is_busy() const;
-  void cancel_task();
   // Sleeps until no work runs or is due (a preview or a comparison waiting
   // for the texts to rest) and work that was cancelled has ended on its
   // thread, keys and clicks held back (for tests).
@@ -100,19 +100,10 @@ class MainWindow : public QWidget {
   void set_status_timer(StatusBar::Timer timer);
 
   // --- Actions
-  void open_file();
-  // Reads `path` into the input box, as Open File does after its dialog;
-  // `note` follows "Opened: NAME" in the status.
-  void open_path(const QString& path, const QString& note = QString());
   // A file another start hands over: unsaved edits are asked about first.
   void open_handed_over(const QString& path);
-  void save_file();
-  void save_file_as();
-  void clear_text();
-  void open_palette();
   // Opens the first of dropped or named files as Open File does.
   void open_dropped(const QStringList& paths);
-  void toggle_recipe_area();
   // Shows the changes from the input to the output in place of the output
   // box (compared beside the window, again whenever either changes), or
   // the output box again.
@@ -139,8 +130,10 @@ class MainWindow : public QWidget {
   // Shows `theme` ("dark" or "light") as if it were stored, without storing
   // it: the desktop's preference, before the user has chosen.
   void assume_theme(const std::string& theme);
-  const std::optional<QString>& current_file() const;
-  bool text_modified() const;
+  // What the window works on: its documents, their files (open, save,
+  // clear, the current file and whether it was edited) and the processor.
+  // The start, the screenshots and the tests reach them here.
+  Workspace& workspace() { return *workspace_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -150,6 +143,18 @@ class MainWindow : public QWidget {
   void showEvent(QShowEvent* event) override;
 
  private:
+  // What Process and the recipe work on: the whole input, or the selected
+  // part of it, the rest of the input going to the output as it is.
+  enum class Scope { Whole, Selection };
+  void process_text(Scope scope = Scope::Whole);
+  void run_recipe(Scope scope = Scope::Whole);
+  void cancel_task();
+  void open_palette();
+  void toggle_recipe_area();
+  void open_file();
+  void save_file();
+  void save_file_as();
+  void clear_text();
   void toggle_theme();
   // Runs `recipe`'s ticked steps on the input into the output box.
   void run_steps(const Recipe& recipe, Scope scope = Scope::Whole);
@@ -175,6 +180,7 @@ class MainWindow : public QWidget {
   std::unique_ptr<ConfigManager> config_;
   Commands* commands_;
   TaskController* tasks_;
+  Workspace* workspace_ = nullptr;
   Processor* processor_ = nullptr;
   StatusBar* status_;
   ErrorSpot* error_spot_ = nullptr;

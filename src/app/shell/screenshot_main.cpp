@@ -135,7 +135,7 @@ int main(int argc, char** argv) {
     f.close();
     w.findChild<gw::app::ComparePane*>()->compare_with_file(revision, gw::app::read_text(revision).text);
   } else if (!input.empty()) {
-    w.open_path(QString::fromLocal8Bit(input.c_str()));
+    w.workspace().files().open_path(QString::fromLocal8Bit(input.c_str()));
   } else if (marks) {
     input_box->set_text(marks_sample());
   } else if (error) {
@@ -166,9 +166,9 @@ int main(int argc, char** argv) {
     w.open_recipe_file(QString::fromLocal8Bit(recipe.c_str()));
     w.wait_until_idle();
     w.findChild<QListWidget*>(QStringLiteral("recipe_list"))->setCurrentRow(0);
-    w.run_recipe();
+    w.workspace().processor().run_recipe(w.recipe(), gw::app::Processor::whole());
   } else if (process && input.empty()) {
-    w.process_text();
+    w.run_command(gw::app::CommandId::Process);
   }
   if (error) {
     // The refusal's status, clicked: the cursor goes to the bad character.
@@ -183,7 +183,7 @@ int main(int argc, char** argv) {
   }
   if (diff) {
     w.wait_until_idle();
-    if (!recipe.empty()) w.toggle_recipe_area();
+    if (!recipe.empty()) w.run_command(gw::app::CommandId::Recipe);
     w.set_diff_shown(true);
     w.wait_until_idle();
   }
@@ -210,7 +210,7 @@ int main(int argc, char** argv) {
   }
   if (!palette.empty()) {
     QTimer::singleShot(2600, &w, [&] {
-      w.open_palette();
+      w.run_command(gw::app::CommandId::FindOperation);
       w.findChild<gw::app::CommandPalette*>()->field()->setText(QString::fromStdString(palette));
     });
   }

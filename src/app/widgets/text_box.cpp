@@ -89,6 +89,7 @@ struct TextBox::Segment {
 
 TextBox::TextBox(QWidget* parent) : QAbstractScrollArea(parent), document_(new TextDocument(this)) {
   connect_document();
+  document_->set_view(this);
   install_text_box_accessibility();
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_InputMethodEnabled);
@@ -105,6 +106,7 @@ TextBox::~TextBox() {
   // The box's own document goes with its children, after the box: it
   // must not call back into it.
   disconnect(document_, nullptr, this, nullptr);
+  if (document_->view() == this) document_->set_view(nullptr);
 }
 
 // ---------------------------------------------------------------- layout
@@ -462,7 +464,9 @@ void TextBox::set_document(TextDocument* document) {
   // Assistive technology hears the switch as the whole text replaced.
   const TextStore removed = QAccessible::isActive() && old != nullptr ? old->store() : TextStore();
   if (old != nullptr) disconnect(old, nullptr, this, nullptr);
+  if (old != nullptr && old->view() == this) old->set_view(nullptr);
   document_ = document != nullptr ? document : new TextDocument(this);
+  document_->set_view(this);
   connect_document();
   if (old != nullptr && old->parent() == this) delete old;
   forget_layouts();

@@ -42,7 +42,7 @@ namespace gw::app {
 // Lets assistive technology read and edit the boxes; once per process.
 void install_text_box_accessibility();
 
-class TextBox : public QAbstractScrollArea {
+class TextBox : public QAbstractScrollArea, public TextDocument::View {
   Q_OBJECT
 
  public:
@@ -72,6 +72,7 @@ class TextBox : public QAbstractScrollArea {
   // --- Cursor and selection, as byte positions on code point boundaries.
   std::size_t cursor_position() const { return cursor_; }
   std::size_t anchor_position() const { return anchor_; }
+  TextDocument::Selection shown_selection() const override { return {cursor_, anchor_}; }
   void set_cursor_position(std::size_t pos, bool keep_anchor = false);
   bool has_selection() const { return cursor_ != anchor_; }
   std::size_t selection_start() const { return std::min(cursor_, anchor_); }

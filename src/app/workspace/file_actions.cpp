@@ -13,7 +13,6 @@
 
 #include "app/panels/status_bar.hpp"
 #include "app/widgets/qt_text.hpp"
-#include "app/widgets/text_box.hpp"
 #include "app/workspace/task_controller.hpp"
 #include "core/files/config_manager.hpp"
 #include "core/text/text.hpp"
@@ -110,17 +109,15 @@ QString not_a_file(const QString& path, file_utils::NotRegular kind) {
 }
 
 FileActions::FileActions(QWidget* window, Dialogs& dialogs, ConfigManager& config, TaskController& tasks,
-                         StatusBar& status, TextBox& input, TextBox& output)
+                         StatusBar& status, TextDocument& input, TextDocument& output)
     : QObject(window),
       window_(window),
       dialogs_(dialogs),
       config_(config),
       tasks_(tasks),
       status_(status),
-      input_(input),
-      output_(output),
-      in_(*input.document()),
-      out_(*output.document()) {
+      in_(input),
+      out_(output) {
   connect(&in_, &TextDocument::modified_changed, this, &FileActions::changed);
   connect(&in_, &TextDocument::file_state_changed, this, &FileActions::changed);
 }
@@ -133,10 +130,6 @@ void FileActions::set_modified(bool modified) {
   in_.set_modified(modified);
   emit changed();
 }
-
-void FileActions::output_made(const TextDocument::Origin& origin) { out_.set_origin(origin); }
-
-void FileActions::output_gone() { out_.set_origin(std::nullopt); }
 
 // ---------------------------------------------------------------- open
 
@@ -151,8 +144,8 @@ bool FileActions::may_replace_input(const QString& path, Arrival arrival) {
   const std::size_t held = in_.store().size();
   // A file chosen here replaces the input as one step Undo takes back; a
   // drop or another start's file may come in the middle of typing.
-  if (arrival == Arrival::Chosen && held <= TextBox::kUndoLimit) return true;
-  const QString undo = held <= TextBox::kUndoLimit
+  if (arrival == Arrival::Chosen && held <= TextDocument::kUndoLimit) return true;
+  const QString undo = held <= TextDocument::kUndoLimit
                            ? tr("Undo (Ctrl+Z) brings them back.")
                            : tr("A text of %1 MB is too big to be brought back with Undo.")
                                  .arg(static_cast<double>(held) / (1 << 20), 0, 'f', 1);
@@ -186,7 +179,7 @@ void FileActions::open_path(const QString& path, const QString& note, std::optio
         }
         const bool big = in_.store().size() >= kBigText;
         const QString absolute = QFileInfo(path).absoluteFilePath();
-        in_.start_over(std::move(r.text), {input_.cursor_position(), input_.anchor_position()},
+        in_.start_over(std::move(r.text), in_.shown_selection(),
                        {absolute, r.form, decoding ? file_utils::keep_form(r.form) : file_utils::WriteForm{}, false});
         if (big) release_free_memory();
         config_.add_recent_file(from_qstring(absolute));
@@ -366,7 +359,7 @@ FileActions::Closing FileActions::ask_before_closing() {
 void FileActions::clear() {
   if (tasks_.busy()) return;
   const std::size_t held = std::max(in_.store().size(), out_.store().size());
-  if (held > TextBox::kUndoLimit) {
+  if (held > TextDocument::kUndoLimit) {
     // A text this big is not kept for Undo: its memory goes back at once.
     // Return keeps the text.
     const std::optional<int> answer = dialogs_.ask(
@@ -377,8 +370,8 @@ void FileActions::clear() {
     if (answer != 0) return;
   }
   const bool big = in_.store().size() + out_.store().size() >= kBigText;
-  in_.start_over(TextStore(), {input_.cursor_position(), input_.anchor_position()}, {});
-  out_.start_over(TextStore(), {output_.cursor_position(), output_.anchor_position()});
+  in_.start_over(TextStore(), in_.shown_selection(), {});
+  out_.start_over(TextStore(), out_.shown_selection());
   if (big) release_free_memory();
   out_.set_origin(std::nullopt);
   status_.show_message(tr("Text cleared"));

@@ -30,14 +30,15 @@ namespace gw::app {
 
 class StatusBar;
 class TaskController;
-class TextBox;
 
 class FileActions : public QObject {
   Q_OBJECT
 
  public:
+  // Undo of an Open or a Clear puts back the selection the documents'
+  // views show.
   FileActions(QWidget* window, Dialogs& dialogs, ConfigManager& config, TaskController& tasks, StatusBar& status,
-              TextBox& input, TextBox& output);
+              TextDocument& input, TextDocument& output);
 
   // --- Open: replaces the input as one step Undo takes back, with the
   // file state. Edits not saved are asked about when Undo could not bring
@@ -84,13 +85,10 @@ class FileActions : public QObject {
   void fill_recent_menu(QMenu* menu);
 
   // --- State, kept in the input's document (the file, its forms, the
-  // modified flag) and the output's (which input it was made from).
+  // modified flag).
   const std::optional<QString>& current_file() const;
   bool modified() const;
   void set_modified(bool modified);
-  // A result of the input as it was at `origin` is now in the output box.
-  void output_made(const TextDocument::Origin& origin);
-  void output_gone();
   // The current file's form: a short text and what it means (empty without
   // a file).
   std::pair<QString, QString> form_shown() const;
@@ -119,10 +117,6 @@ class FileActions : public QObject {
   ConfigManager& config_;
   TaskController& tasks_;
   StatusBar& status_;
-  // The views only for their cursors, which an Undo of Open or Clear puts
-  // back; the texts are the documents'.
-  TextBox& input_;
-  TextBox& output_;
   // The input's document holds the current file, the form it was opened in
   // and the one Save writes (UTF-8 with LF unless Save As kept the file's
   // own); the output's, which input it was made from.

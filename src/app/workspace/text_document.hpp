@@ -48,6 +48,17 @@ class TextDocument : public QObject {
     std::size_t anchor;
   };
 
+  // What shows the text with a selection of its own: Undo of a step the
+  // program made whole (Open, Clear) puts that selection back. The box that
+  // last took the document on is its view.
+  class View {
+   public:
+    virtual Selection shown_selection() const = 0;
+
+   protected:
+    ~View() = default;
+  };
+
   // The input an output was made from, and whether it is a failure
   // message rather than a result.
   struct Origin {
@@ -98,6 +109,11 @@ class TextDocument : public QObject {
   // previews in a row make one undo step, which brings back the text from
   // before the first of them.
   void preview(TextStore store);
+
+  const View* view() const { return view_; }
+  void set_view(const View* view) { view_ = view; }
+  // The selection its view shows, or none without a view.
+  Selection shown_selection() const { return view_ != nullptr ? view_->shown_selection() : Selection{0, 0}; }
 
   bool can_undo() const { return !undo_.empty(); }
   bool can_redo() const { return !redo_.empty(); }
@@ -168,6 +184,7 @@ class TextDocument : public QObject {
   std::uint64_t steps_recorded_ = 0;
   bool typing_open_ = false;  // the last undo step may take more typed text
 
+  const View* view_ = nullptr;
   FileState file_{};
   std::optional<Origin> origin_;
 };
