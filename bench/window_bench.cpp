@@ -41,11 +41,14 @@
 #include "app/panels/options_area.hpp"
 #include "app/shell/appearance.hpp"
 #include "app/shell/command_palette.hpp"
+#include "app/shell/commands.hpp"
 #include "app/shell/dialogs.hpp"
 #include "app/shell/main_window.hpp"
 #include "app/widgets/text_box.hpp"
 #include "app/widgets/toggle_switch.hpp"
+#include "app/workspace/file_actions.hpp"
 #include "app/workspace/live_preview.hpp"
+#include "app/workspace/workspace.hpp"
 #include "core/text/text_store.hpp"
 
 namespace {
@@ -225,11 +228,11 @@ int main(int argc, char** argv) {
 
   Probe probe;
   const auto open = [&] {
-    return probe.run([&] { w.open_file(); }, [&] { return !w.is_busy(); }, [&] { repaint(w); });
+    return probe.run([&] { w.workspace().files().open_file(); }, [&] { return !w.is_busy(); }, [&] { repaint(w); });
   };
   for (const std::string& action : actions) {
     if (action == "open") {
-      w.clear_text();
+      w.workspace().files().clear();
       print("open", open());
     } else if (action == "type") {
       if (input_box->is_empty()) open();
@@ -266,7 +269,7 @@ int main(int argc, char** argv) {
       QFile f(input);
       if (!f.open(QIODevice::ReadOnly)) return 1;
       QGuiApplication::clipboard()->setText(QString::fromUtf8(f.readAll()));
-      w.clear_text();
+      w.workspace().files().clear();
       input_box->setFocus();
       print("paste", probe.run([&] { QTest::keyClick(input_box, Qt::Key_V, Qt::ControlModifier); },
                                [&] { return !input_box->is_busy() && !input_box->is_empty(); },
@@ -280,7 +283,7 @@ int main(int argc, char** argv) {
         w.show_category(c.category);
         w.choose_operation(c.operation);
         c.options(w);
-        print(action, probe.run([&] { w.process_text(); }, [&] { return !w.is_busy(); }, [&] { repaint(w); }));
+        print(action, probe.run([&] { w.run_command(gw::app::CommandId::Process); }, [&] { return !w.is_busy(); }, [&] { repaint(w); }));
       }
     } else if (action == "cancel") {
       if (input_box->is_empty()) open();
@@ -290,7 +293,7 @@ int main(int argc, char** argv) {
         w.show_category(c.category);
         w.choose_operation(c.operation);
         c.options(w);
-        w.process_text();
+        w.run_command(gw::app::CommandId::Process);
         QTest::qWait(300);
         const bool running = w.is_busy();
         Figures f = probe.run([&] { QTest::mouseClick(process_button, Qt::LeftButton); },
@@ -360,10 +363,10 @@ int main(int argc, char** argv) {
       w.show_category("format");
       w.choose_operation("Uppercase");
       reset_peak();
-      probe.run([&] { w.process_text(); }, [&] { return !w.is_busy(); }, [&] { repaint(w); });
+      probe.run([&] { w.run_command(gw::app::CommandId::Process); }, [&] { return !w.is_busy(); }, [&] { repaint(w); });
       const double held_mb = (input_box->store().size() + output_box->store().size()) / 1048576.0;
       const double peak_mb = status_kib("VmHWM") / 1024.0;
-      w.clear_text();
+      w.workspace().files().clear();
       QTest::qWait(500);
       const double after_clear_mb = status_kib("VmRSS") / 1024.0;
       std::printf("memory\theld %.0f MB\tpeak %.0f MB (%.2fx held + empty %.0f MB)\tafter Clear %.0f MB (+%.0f)\n", held_mb,
