@@ -158,7 +158,7 @@ MainWindow::MainWindow(Dialogs& dialogs, std::string config_file)
   connect(options_, &OptionsArea::operation_chosen, live_, &LivePreview::changed);
   connect(options_, &OptionsArea::values_changed, live_, &LivePreview::changed);
   connect(live_, &LivePreview::shown, this,
-          [this](const TextStore& output, const std::string& status, bool failed, const TextDocument::Origin& origin,
+          [this](const TextStore& output, const Status& status, bool failed, const TextDocument::Origin& origin,
                  const std::optional<Fault>& fault) {
             output_->document()->preview(output);
             files_->output_made({origin.generation, origin.revision, failed});
