@@ -44,7 +44,7 @@ void Processor::run_on_input(const QString& label, Part part, RunRequest request
   // An opened file's lines reach the operation as the command line hands
   // them over, without an empty line after the last; typed text as typed.
   request.final_line_end_apart = input_.is_file_text();
-  request.part = {part.start, part.end, part.whole};
+  request.part = part;
   tasks_.start<Shown>(
       TaskController::Kind::Process, label,
       [input = input_.store(), request = std::move(request), recipe](Job& job) mutable {

@@ -29,10 +29,7 @@ class Processor : public QObject {
  public:
   // The part worked on, as bytes of the input: all of it, or the selection
   // (none when `start` == `end`).
-  struct Part {
-    std::size_t start = 0, end = 0;
-    bool whole = true;
-  };
+  using Part = RunRequest::Part;
   static Part whole() { return {}; }
   static Part selection(std::size_t start, std::size_t end) { return {start, end, false}; }
 
