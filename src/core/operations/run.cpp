@@ -21,7 +21,15 @@ bool made(const RunResult& result) { return !result.failed && !result.cancelled;
 }  // namespace
 
 Run run(const RunRequest& request, Job* job) {
-  if (request.seed) seed_random_generator(*request.seed);
+  // A job draws from its own generator while it is current: that one takes
+  // the seed, else a run shown with its progress would not be the run again.
+  if (request.seed) {
+    if (job != nullptr) {
+      job->random_generator().seed(*request.seed);
+    } else {
+      seed_random_generator(*request.seed);
+    }
+  }
   const Operation* operation = request.recipe ? nullptr : find_operation(request.operation);
   const TextStore* store = request.store;
   Run done;

@@ -51,7 +51,8 @@ struct RunRequest {
   // as one stretch, never streamed in pieces.
   bool tell_position = false;
 
-  // Seeds this thread's random generator first, for outputs that can be made again.
+  // Seeds the random generator the work draws from (the job's, else this
+  // thread's), for outputs that can be made again.
   std::optional<std::uint64_t> seed{};
 };
 
