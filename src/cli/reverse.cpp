@@ -126,7 +126,7 @@ std::optional<RecipeResult> reverse_lines_from_end(const Operation& operation, S
 
   RecipeResult result;
   if (!has_text(source, size, utf8)) {
-    result.status = "No input text to process";
+    set_status(result, {.kind = Status::Kind::NoInput, .operation = std::string(operation.name)});
     return result;
   }
 
@@ -163,7 +163,7 @@ std::optional<RecipeResult> reverse_lines_from_end(const Operation& operation, S
   writer.line({}, rest);
   writer.flush();
   out.write(line_end);
-  result.status = success_status(operation.name);
+  set_status(result, {.kind = Status::Kind::Completed, .operation = std::string(operation.name)});
   return result;
 }
 

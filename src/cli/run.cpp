@@ -29,6 +29,7 @@
 #include "core/operations/operation_options.hpp"
 #include "core/operations/recipe.hpp"
 #include "core/operations/refusal.hpp"
+#include "core/operations/run.hpp"
 #include "core/text/text.hpp"
 #include "core/text/text_position.hpp"
 
@@ -299,7 +300,7 @@ bool all_stream(const std::vector<Flow::Step>& steps) {
 // Reads the whole input and runs the steps on it, as the window would, and
 // writes the output, or with --diff what the output changes. One step named
 // on the line runs as the cycle does, chains and recipe files as a recipe.
-RecipeResult filter_whole(const Request& request, const Recipe& recipe, bool as_recipe, Source& source,
+RunResult filter_whole(const Request& request, const Recipe& recipe, bool as_recipe, Source& source,
                           std::uint64_t memory_limit, Output& out, int err_fd, Progress* progress) {
   std::optional<Bytes> bytes = read_whole(source, memory_limit);
   const std::optional<std::string> decoded =
@@ -310,18 +311,13 @@ RecipeResult filter_whole(const Request& request, const Recipe& recipe, bool as_
   const std::string_view line_end = request.exact ? std::string_view() : take_final_line_end(input);
   Job job;
   if (progress) progress->working(&job);
-  RecipeResult result;
+  RunRequest run_request{.recipe = as_recipe ? &recipe : nullptr, .text = input, .seed = request.seed};
   if (!as_recipe) {
-    const Flow::Step step = steps_of(recipe).front();
-    CycleResult c = run_cycle(*step.operation, step.values, input, progress ? &job : nullptr);
-    result.output = std::move(c.output);
-    result.status = std::move(c.status);
-    result.failed = c.failed;
-    result.refused = c.refused;
-    result.fault = c.fault;
-  } else {
-    result = run_recipe(recipe, input, progress ? &job : nullptr);
+    Flow::Step step = steps_of(recipe).front();
+    run_request.operation = step.operation->name;
+    run_request.options = std::move(step.values);
   }
+  RunResult result = gw::run(run_request, progress ? &job : nullptr).result;
   if (progress) progress->working(nullptr);
   if (result.failed) return result;
   if (request.diff) {
@@ -348,7 +344,6 @@ bool shows_progress(const Request& request, int err_fd) {
 // input with the whole output).
 int filter(const Request& request, const Recipe& recipe, int in_fd, Output& out, int err_fd) {
   Source source(request.input_path, in_fd);
-  if (request.seed) seed_random_generator(*request.seed);
   const std::uint64_t memory_limit = request.memory_limit.value_or(half_the_memory());
   const bool as_recipe = request.recipe_path || recipe.steps.size() > 1;
   std::optional<Progress> progress;
@@ -357,6 +352,8 @@ int filter(const Request& request, const Recipe& recipe, int in_fd, Output& out,
   std::optional<RecipeResult> result;
   std::vector<Flow::Step> steps = steps_of(recipe);
   if (!request.diff && all_stream(steps)) {
+    // The whole-text run seeds itself, should this way not take the input.
+    if (request.seed) seed_random_generator(*request.seed);
     WorkLimits limits{memory_limit, [folder = scratch_folder()] { return make_scratch(folder); },
                       [&source, memory_limit](std::uint64_t longest) {
                         throw Failure("input too large for memory: " + source.name() + " has a line longer than " +
@@ -375,7 +372,7 @@ int filter(const Request& request, const Recipe& recipe, int in_fd, Output& out,
   progress.reset();
   if (result->failed) {
     std::string message(without_error_prefix(result->output));
-    if (as_recipe) message = result->stopped_at + ": " + message;
+    if (as_recipe) message = step_label(result->state.step, result->state.operation) + ": " + message;
     // Where in the input, as compilers name a spot: FILE:LINE:COLUMN, the
     // path as given, for an editor to open there.
     if (result->fault && result->fault->option.empty()) {

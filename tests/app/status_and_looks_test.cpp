@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSet>
@@ -32,6 +33,7 @@
 #include "app/widgets/text_box.hpp"
 #include "app/widgets/toggle_switch.hpp"
 #include "app/widgets/widgets.hpp"
+#include "core/operations/status.hpp"
 #include "find_child.hpp"
 #include "scripted_dialogs.hpp"
 
@@ -50,6 +52,37 @@ struct Language {
   ~Language() { gw::app::install_language(QStringLiteral("en")); }
   bool installed;
 };
+
+// How the window told a status in its language before statuses came in
+// fields: from its English wording, read back. Kept as the reference the
+// translation from fields must give the same texts as.
+struct StatusText {
+  Q_DECLARE_TR_FUNCTIONS(gw::app::Status)
+};
+
+QString status_read_back(const QString& text) {
+  const auto title = [](const QString& name) { return gw::app::operation_title(name.toStdString()); };
+  const auto with_position = [](const QString& reason) {
+    static const QRegularExpression note(QStringLiteral(" \\(line (\\d+), column (\\d+)\\)$"));
+    const QRegularExpressionMatch m = note.match(reason);
+    if (!m.hasMatch()) return reason;
+    return reason.left(m.capturedStart()) + StatusText::tr(" (line %1, column %2)").arg(m.captured(1), m.captured(2));
+  };
+  QRegularExpressionMatch m;
+  if ((m = QRegularExpression(QStringLiteral("^Operation '(.+)' completed successfully$")).match(text)).hasMatch())
+    return StatusText::tr("Operation '%1' completed successfully").arg(title(m.captured(1)));
+  if ((m = QRegularExpression(QStringLiteral("^Operation '(.+?)' failed: (.*)$"),
+                              QRegularExpression::DotMatchesEverythingOption).match(text)).hasMatch())
+    return StatusText::tr("Operation '%1' failed: %2").arg(title(m.captured(1)), with_position(m.captured(2)));
+  if ((m = QRegularExpression(QStringLiteral("^Error processing text: (.*)$"),
+                              QRegularExpression::DotMatchesEverythingOption).match(text)).hasMatch())
+    return StatusText::tr("Error processing text: %1").arg(m.captured(1));
+  if (text == QLatin1String("Recipe completed: 1 step")) return StatusText::tr("Recipe completed: 1 step");
+  if ((m = QRegularExpression(QStringLiteral("^Recipe completed: (\\d+) steps$")).match(text)).hasMatch())
+    return StatusText::tr("Recipe completed: %1 steps").arg(m.captured(1));
+  if (text == QLatin1String("No input text to process")) return StatusText::tr("No input text to process");
+  return text;
+}
 
 void settle() {
   QCoreApplication::sendPostedEvents();
@@ -143,6 +176,49 @@ class StatusAndLooksTest : public QObject {
   }
 
   // ------------------------------------------------------------ status line
+
+  // Each kind of status, told in the window's language from its fields,
+  // reads as the window told it when it read the English wording back.
+  void a_status_is_translated_from_its_fields_data() {
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"de", "ja", "ar"}) QTest::newRow(language) << QString::fromLatin1(language);
+  }
+  void a_status_is_translated_from_its_fields() {
+    QFETCH(QString, language);
+    const Language chosen(language.toLatin1().constData());
+    QVERIFY(chosen.installed);
+    using Kind = gw::Status::Kind;
+    const gw::TextPosition at{.offset = 40, .line = 3, .column = 14};
+    const struct {
+      gw::Status status;
+      bool translated;  // the window's own wording, not only what an operation said
+    } cases[] = {
+        {{.kind = Kind::Cancelled}, false},
+        {{.kind = Kind::NoInput, .operation = "Uppercase"}, true},
+        {{.kind = Kind::Completed, .operation = "Sort Lines"}, true},
+        {{.kind = Kind::Completed, .operation = "Search & Replace"}, true},
+        {{.kind = Kind::Refused, .operation = "JSON Minify", .reason = "Invalid JSON"}, true},
+        {{.kind = Kind::Refused, .operation = "JSON Minify", .reason = "Invalid JSON", .position = at}, true},
+        {{.kind = Kind::Refused, .operation = "Extract Every Nth Line", .reason = "invalid value for N: '0'"}, true},
+        {{.kind = Kind::Failed, .operation = "Sort Lines", .reason = "Not enough memory to complete the operation"},
+         true},
+        {{.kind = Kind::RecipeCompleted, .steps = 0}, true},
+        {{.kind = Kind::RecipeCompleted, .steps = 1}, true},
+        {{.kind = Kind::RecipeCompleted, .steps = 3}, true},
+        {{.kind = Kind::StepFailed, .operation = "JSON Minify", .step = 1, .reason = "Error: Invalid JSON",
+          .position = at},
+         false},
+        {{.kind = Kind::StepFailed, .operation = "JSON Minify", .step = 2, .reason = "Error: Invalid JSON"}, false},
+        {{.kind = Kind::StepLeftNoText, .operation = "Remove Numbers", .step = 2}, false},
+    };
+    for (const auto& c : cases) {
+      const QString english = QString::fromStdString(gw::status_text(c.status));
+      const QString shown = gw::app::cycle_status(c.status);
+      QCOMPARE(shown, status_read_back(english));
+      if (c.translated) QVERIFY2(shown != english, qPrintable(shown));
+    }
+  }
+
 
   // Cut at a word with "…" where it does not fit, whole for the tooltip
   // and screen readers; a success cut so stays to be read, one that fits

@@ -188,6 +188,23 @@ TEST(Cli, SeedMakesRandomOperationsReproducible) {
   EXPECT_NE(a.out, input);
 }
 
+// The progress shown on a terminal follows the run; it must not change what
+// a seed makes, whichever way the input is read.
+TEST(Cli, ASeedMakesTheSameOutputWithProgressShown) {
+  std::string input;
+  for (int i = 0; i < 50; ++i) input += std::to_string(i) + "\n";
+  for (const std::vector<std::string>& way :
+       {std::vector<std::string>{"Randomize Lines"}, std::vector<std::string>{"--diff", "Randomize Lines"},
+        std::vector<std::string>{"Randomize Lines", "--then", "Uppercase"}}) {
+    std::vector<std::string> quiet = {"--seed", "7", "--no-progress"}, shown = {"--seed", "7", "--progress"};
+    quiet.insert(quiet.end(), way.begin(), way.end());
+    shown.insert(shown.end(), way.begin(), way.end());
+    const CliRun expected = run_cli(quiet, input);
+    ASSERT_EQ(expected.exit_code, 0) << expected.err;
+    for (int run = 0; run < 2; ++run) EXPECT_EQ(run_cli(shown, input).out, expected.out) << way.back();
+  }
+}
+
 TEST(Cli, RadioGroupsAcceptTheirValues) {
   CliRun r = run_cli({"-o", "trim_mode=left", "Trim Lines"}, " a ");
   EXPECT_EQ(r.exit_code, 0);

@@ -64,10 +64,4 @@ std::optional<QString> ErrorSpot::go_or_why() const {
   return std::nullopt;
 }
 
-void point_into_whole(std::string& status, Fault& fault, std::string_view whole, std::size_t start) {
-  const std::string told = position_note(fault.position);
-  fault.position = text_position(whole, start + fault.position.offset);
-  if (status.ends_with(told)) status.replace(status.size() - told.size(), told.size(), position_note(fault.position));
-}
-
 }  // namespace gw::app

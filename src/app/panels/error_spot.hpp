@@ -57,9 +57,4 @@ class ErrorSpot : public QObject {
   std::optional<Spot> spot_;
 };
 
-// A fault found in a part of the input (the selection from byte `start` of
-// `whole`) moved to where it is in the whole input, and the position that
-// ends `status` told anew.
-void point_into_whole(std::string& status, Fault& fault, std::string_view whole, std::size_t start);
-
 }  // namespace gw::app

@@ -160,7 +160,7 @@ MainWindow::MainWindow(Dialogs& dialogs, std::string config_file)
   connect(options_, &OptionsArea::operation_chosen, live_, &LivePreview::changed);
   connect(options_, &OptionsArea::values_changed, live_, &LivePreview::changed);
   connect(live_, &LivePreview::shown, this,
-          [this](const TextStore& output, const std::string& status, bool failed, const TextDocument::Origin& origin,
+          [this](const TextStore& output, const Status& status, bool failed, const TextDocument::Origin& origin,
                  const std::optional<Fault>& fault) {
             workspace_->preview(output, {origin.generation, origin.revision, failed});
             // A result is what the user expects; only a failure is worth a word.

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QLocale>
-#include <QRegularExpression>
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <cmath>
@@ -14,6 +13,7 @@
 #include "app/shell/catalogue_text.hpp"
 #include "app/widgets/qt_text.hpp"
 #include "core/operations/catalogue.hpp"
+#include "core/operations/status.hpp"
 
 namespace gw::app {
 
@@ -175,34 +175,30 @@ QString category_label(const Category& category) {
 
 QString category_title(const Category& category) { return translated(kCategoryContext, category.panel_title); }
 
-namespace {
-// The position a refusal's reason ends with (" (line 3, column 14)") in the
-// window's language.
-QString with_position_translated(const QString& reason) {
-  static const QRegularExpression note(QStringLiteral(" \\(line (\\d+), column (\\d+)\\)$"));
-  const QRegularExpressionMatch m = note.match(reason);
-  if (!m.hasMatch()) return reason;
-  return reason.left(m.capturedStart()) + StatusText::tr(" (line %1, column %2)").arg(m.captured(1), m.captured(2));
-}
-}  // namespace
-
-QString cycle_status(std::string_view status) {
-  const QString text = to_qstring(status);
-  QRegularExpressionMatch m;
-  if ((m = QRegularExpression(QStringLiteral("^Operation '(.+)' completed successfully$")).match(text)).hasMatch())
-    return StatusText::tr("Operation '%1' completed successfully").arg(operation_title(from_qstring(m.captured(1))));
-  if ((m = QRegularExpression(QStringLiteral("^Operation '(.+?)' failed: (.*)$"),
-                              QRegularExpression::DotMatchesEverythingOption).match(text)).hasMatch())
-    return StatusText::tr("Operation '%1' failed: %2")
-        .arg(operation_title(from_qstring(m.captured(1))), with_position_translated(m.captured(2)));
-  if ((m = QRegularExpression(QStringLiteral("^Error processing text: (.*)$"),
-                              QRegularExpression::DotMatchesEverythingOption).match(text)).hasMatch())
-    return StatusText::tr("Error processing text: %1").arg(m.captured(1));
-  if (text == QLatin1String("Recipe completed: 1 step")) return StatusText::tr("Recipe completed: 1 step");
-  if ((m = QRegularExpression(QStringLiteral("^Recipe completed: (\\d+) steps$")).match(text)).hasMatch())
-    return StatusText::tr("Recipe completed: %1 steps").arg(m.captured(1));
-  if (text == QLatin1String("No input text to process")) return StatusText::tr("No input text to process");
-  return text;
+QString cycle_status(const Status& status) {
+  // A spot in the input, as the reason ends with it in English.
+  const QString at = status.position ? StatusText::tr(" (line %1, column %2)")
+                                           .arg(QString::number(status.position->line),
+                                                QString::number(status.position->column))
+                                     : QString();
+  switch (status.kind) {
+    case Status::Kind::Completed:
+      return StatusText::tr("Operation '%1' completed successfully").arg(operation_title(status.operation));
+    case Status::Kind::Refused:
+      return StatusText::tr("Operation '%1' failed: %2").arg(operation_title(status.operation), to_qstring(status.reason) + at);
+    case Status::Kind::Failed:
+      return StatusText::tr("Error processing text: %1").arg(to_qstring(status.reason));
+    case Status::Kind::RecipeCompleted:
+      return status.steps == 1 ? StatusText::tr("Recipe completed: 1 step")
+                               : StatusText::tr("Recipe completed: %1 steps").arg(status.steps);
+    case Status::Kind::NoInput:
+      return StatusText::tr("No input text to process");
+    case Status::Kind::Cancelled:
+    case Status::Kind::StepFailed:
+    case Status::Kind::StepLeftNoText:
+      break;
+  }
+  return to_qstring(status_text(status));
 }
 
 }  // namespace gw::app

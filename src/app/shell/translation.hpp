@@ -11,6 +11,7 @@
 
 namespace gw {
 struct Category;
+struct Status;
 }
 
 namespace gw::app {
@@ -54,6 +55,6 @@ QString category_title(const Category& category);
 // A status of the processing cycle or of a recipe run in the window's
 // language: its own wording translated, the operation by its shown name;
 // what an operation said (why it refused) stays as it was written.
-QString cycle_status(std::string_view status);
+QString cycle_status(const Status& status);
 
 }  // namespace gw::app

@@ -2,7 +2,7 @@
 
 #include "app/shell/translation.hpp"
 #include "core/operations/catalogue.hpp"
-#include "core/operations/cycle.hpp"
+#include "core/operations/run.hpp"
 #include "core/text/text.hpp"
 
 namespace gw::app {
@@ -16,10 +16,7 @@ QString megabytes(std::size_t bytes) {
 // What a preview run hands back.
 struct Shown {
   TextStore output;
-  std::string status;
-  bool failed = false;
-  bool cancelled = false;
-  std::optional<Fault> fault{};
+  RunResult result;
   qint64 took_ms = 0;
 };
 
@@ -107,29 +104,22 @@ void LivePreview::run() {
         QElapsedTimer clock;
         clock.start();
         Shown shown;
-        CycleResult c;
-        {
-          const TextStore::Flat flat(request.input);
-          std::string_view lines = flat.text();
-          lines.remove_suffix(request.line_end.size());
-          c = run_cycle(request.operation, request.values, lines, &job);
-        }
-        if (!c.failed && !c.cancelled) c.output.append(line_end_given_back(c.output, request.line_end));
-        shown.cancelled = c.cancelled;
-        shown.failed = c.failed;
-        shown.fault = c.fault;
-        shown.status = std::move(c.status);
-        if (!c.cancelled) shown.output = TextStore(std::move(c.output));
+        // A refusal tells where in the input: the text is taken whole.
+        shown.result = gw::run({.operation = request.operation, .options = request.values, .store = &request.input,
+                                .final_line_end_apart = !request.line_end.empty(), .tell_position = true},
+                               &job)
+                           .result;
+        if (!shown.result.cancelled) shown.output = TextStore(std::move(shown.result.output));
         shown.took_ms = clock.elapsed();
         return shown;
       },
       [this, origin, operation, size](Shown shown) {
-        if (shown.cancelled) return;
+        if (shown.result.cancelled) return;
         if (shown.took_ms > 1000) {
           slow_size_ = size;
           slow_operation_ = operation;
         }
-        emit this->shown(shown.output, shown.status, shown.failed, origin, shown.fault);
+        emit this->shown(shown.output, shown.result.state, shown.result.failed, origin, shown.result.fault);
       });
 }
 

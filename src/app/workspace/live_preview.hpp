@@ -18,7 +18,7 @@
 
 #include "app/workspace/task_controller.hpp"
 #include "app/workspace/text_document.hpp"
-#include "core/operations/cycle.hpp"
+#include "core/operations/run_result.hpp"
 #include "core/operations/options.hpp"
 #include "core/text/text_store.hpp"
 
@@ -77,7 +77,7 @@ class LivePreview : public QObject {
   // A preview's result, for the output box: its text and whether it is a
   // failure message, with the status that goes with it and where a refusal
   // found the fault.
-  void shown(const TextStore& output, const std::string& status, bool failed, const TextDocument::Origin& origin,
+  void shown(const TextStore& output, const Status& status, bool failed, const TextDocument::Origin& origin,
              const std::optional<Fault>& fault);
   // Live paused or resumed: a message for the status bar.
   void notice(const QString& message);

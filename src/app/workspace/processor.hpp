@@ -8,19 +8,16 @@
 #include <QString>
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "app/workspace/text_document.hpp"
-#include "core/operations/cycle.hpp"
+#include "core/operations/run.hpp"
 #include "core/operations/options.hpp"
 #include "core/operations/recipe.hpp"
 #include "core/text/text_store.hpp"
-
-namespace gw {
-class Job;
-}
 
 namespace gw::app {
 
@@ -32,10 +29,7 @@ class Processor : public QObject {
  public:
   // The part worked on, as bytes of the input: all of it, or the selection
   // (none when `start` == `end`).
-  struct Part {
-    std::size_t start = 0, end = 0;
-    bool whole = true;
-  };
+  using Part = RunRequest::Part;
   static Part whole() { return {}; }
   static Part selection(std::size_t start, std::size_t end) { return {start, end, false}; }
 
@@ -60,21 +54,8 @@ class Processor : public QObject {
   void message(const QString& message);
 
  private:
-  // What a run on the input gives: the output, the status, and whether it
-  // failed or was cancelled.
-  struct Outcome {
-    std::string output;
-    std::string status;
-    bool failed = false;
-    bool cancelled = false;
-    std::optional<Fault> fault{};
-  };
-  // Runs `run` on the input's text, or its selection, beside the window.
-  // The whole input goes to `run_in_pieces` where there is one, as the
-  // pieces it is held in (an edited big text is then not copied into one
-  // stretch first).
-  void run_on_input(const QString& label, Part part, std::function<Outcome(std::string_view, Job&)> run,
-                    std::function<Outcome(const TextStore&, Job&)> run_in_pieces = {});
+  // Runs `request` on the input's text, or its selection, beside the window.
+  void run_on_input(const QString& label, Part part, RunRequest request, std::shared_ptr<const Recipe> recipe = {});
 
   TaskController& tasks_;
   const TextDocument& input_;

@@ -33,19 +33,20 @@ std::optional<Fault> fault_of(const Refusal& refusal, const OptionValues* option
 CycleResult refused(std::string_view operation, const Refusal& refusal, std::optional<Fault> fault) {
   CycleResult r;
   r.output = refusal.text();
-  r.status = "Operation '" + std::string(operation) + "' failed: " + std::string(refusal.reason());
+  Status status{.kind = Status::Kind::Refused, .operation = std::string(operation), .reason = std::string(refusal.reason())};
   // A spot in an entry is told by the reason itself ("at position 3").
-  if (fault && fault->option.empty()) r.status += position_note(fault->position);
+  if (fault && fault->option.empty()) status.position = fault->position;
+  set_status(r, std::move(status));
   r.failed = true;
   r.refused = true;
   r.fault = std::move(fault);
   return r;
 }
 
-CycleResult failure(std::string_view description) {
+CycleResult failure(std::string_view operation, std::string_view description) {
   CycleResult r;
   r.output = "Error: " + std::string(description);
-  r.status = "Error processing text: " + std::string(description);
+  set_status(r, {.kind = Status::Kind::Failed, .operation = std::string(operation), .reason = std::string(description)});
   r.failed = true;
   return r;
 }
@@ -55,24 +56,20 @@ CycleResult guarded(std::string_view name, bool blank, Job* job, Run run, const 
                     std::optional<std::string_view> input = std::nullopt) {
   if (blank) {
     CycleResult r;
-    r.status = "No input text to process";
+    set_status(r, {.kind = Status::Kind::NoInput, .operation = std::string(name)});
     return r;
   }
   JobScope scope(job);
   try {
     CycleResult r;
     r.output = run();
-    r.status = success_status(name);
+    set_status(r, {.kind = Status::Kind::Completed, .operation = std::string(name)});
     return r;
   } catch (...) {
     return result_of_exception(name, options, input);
   }
 }
 }  // namespace
-
-std::string success_status(std::string_view operation) {
-  return "Operation '" + std::string(operation) + "' completed successfully";
-}
 
 CycleResult result_of_exception(std::string_view operation, const OptionValues* options,
                                 std::optional<std::string_view> input) {
@@ -85,11 +82,11 @@ CycleResult result_of_exception(std::string_view operation, const OptionValues* 
   } catch (const Refusal& refusal) {
     return refused(operation, refusal, fault_of(refusal, options, input));
   } catch (const std::bad_alloc&) {
-    return failure("Not enough memory to complete the operation");
+    return failure(operation, "Not enough memory to complete the operation");
   } catch (const std::exception& e) {
-    return failure(e.what());
+    return failure(operation, e.what());
   } catch (...) {
-    return failure("Unknown failure");
+    return failure(operation, "Unknown failure");
   }
 }
 
@@ -138,12 +135,8 @@ CycleResult run_cycle(const Operation& operation, const OptionValues& options, c
       r.cancelled = true;
       return r;
     }
-    const RecipeResult& result = flow.result();
-    r.output = result.failed ? result.output : std::move(output);
-    r.status = result.status;
-    r.failed = result.failed;
-    r.refused = result.refused;
-    r.fault = result.fault;
+    r = flow.result();
+    if (!r.failed) r.output = std::move(output);
     return r;
   }
   const TextStore::Flat flat(input);

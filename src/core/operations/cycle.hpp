@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "core/operations/options.hpp"
-#include "core/text/text_position.hpp"
+#include "core/operations/run_result.hpp"
 
 namespace gw {
 
@@ -15,26 +15,8 @@ struct Operation;
 class Job;
 class TextStore;
 
-// Where a refusal found the fault in what the run was given.
-struct Fault {
-  std::string_view option;  // the option entry's attribute, a name that lives for the program; empty: the input
-  TextPosition position;    // in the input, or in that entry's text
-};
-
-struct CycleResult {
-  std::string output;
-  std::string status;
-  // No result: the operation refused its input (`refused`), or took the
-  // failure path ("Error: ..."). `output` holds the refusal's or failure's text.
-  bool failed = false;
-  // The operation refused: `output` is the refusal's text, and `status`
-  // "Operation '{name}' failed: " with its reason.
-  bool refused = false;
-  // A refusal that knows where it failed; one in the input also ends `status`
-  // with its position_note().
-  std::optional<Fault> fault;
-  bool cancelled = false;  // the job was asked to stop; output and status are empty
-};
+// What a run of one operation gives; a recipe's run gives the same.
+using CycleResult = RunResult;
 
 // Runs `operation` (a catalogue entry) on `input`. With a job, the job is
 // current on this thread while the operation runs: its stop flag ends the
@@ -53,9 +35,6 @@ CycleResult run_cycle(const Operation& operation, const OptionValues& options, c
 // The same by name; a name that selects no operation passes the input through.
 CycleResult run_cycle(std::string_view operation, const OptionValues& options,
                       std::string_view input, Job* job = nullptr);
-
-// "Operation '{name}' completed successfully".
-std::string success_status(std::string_view operation);
 
 // What a run of `operation` gives when it ends by the exception being
 // handled (call it in a catch block): cancelled, refused, or failed. The

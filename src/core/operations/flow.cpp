@@ -212,8 +212,9 @@ void Flow::end() {
     return;
   }
   const std::size_t n = stages_.size();
-  result_.status = as_recipe_ ? "Recipe completed: " + std::to_string(n) + (n == 1 ? " step" : " steps")
-                              : success_status(stages_.front()->operation->name);
+  set_status(result_, as_recipe_ ? Status{.kind = Status::Kind::RecipeCompleted, .steps = n}
+                                 : Status{.kind = Status::Kind::Completed,
+                                          .operation = std::string(stages_.front()->operation->name)});
 }
 
 // Runs the steps from `from` on, whose input has just been given, until all
@@ -428,12 +429,13 @@ void Flow::hand_on(std::size_t k, std::string_view text) {
 // before, which stops the chain and is the output.
 void Flow::stop_blank(std::size_t k) {
   if (k == 0) {
-    result_.status = "No input text to process";
+    set_status(result_, {.kind = Status::Kind::NoInput, .operation = std::string(stages_.front()->operation->name)});
     return;
   }
   Stage& s = *stages_[k];
-  result_.stopped_at = "Step " + std::to_string(k) + " (" + std::string(stages_[k - 1]->operation->name) + ")";
-  result_.status = result_.stopped_at + ": No input text to process for the next step";
+  const std::string operation(stages_[k - 1]->operation->name);
+  result_.stopped_at = step_label(k, operation);
+  set_status(result_, {.kind = Status::Kind::StepLeftNoText, .operation = operation, .step = k});
   wrote_ = wrote_ || !s.held.empty();
   if (!s.held.empty()) sink_(s.held);
 }
@@ -447,10 +449,11 @@ void Flow::fail() {
   result_.fault = c.fault;
   result_.output = c.output;
   if (as_recipe_) {
-    result_.stopped_at = "Step " + std::to_string(active_ + 1) + " (" + std::string(name) + ")";
-    result_.status = result_.stopped_at + ": " + c.output;
+    result_.stopped_at = step_label(active_ + 1, name);
+    set_status(result_, {.kind = Status::Kind::StepFailed, .operation = std::string(name), .step = active_ + 1,
+                         .reason = c.output});
   } else {
-    result_.status = c.status;
+    set_status(result_, c.state);
   }
 }
 

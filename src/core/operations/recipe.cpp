@@ -117,23 +117,25 @@ RecipeResult run_recipe(const Recipe& recipe, std::string_view input, Job* job) 
     if (step.enabled) enabled.push_back(&step);
   RecipeResult result;
   if (is_blank(input)) {
-    result.status = "No input text to process";
+    set_status(result, {.kind = Status::Kind::NoInput});
     return result;
   }
   std::string text(input);
   for (std::size_t k = 0; k < enabled.size(); ++k) {
     const RecipeStep& step = *enabled[k];
     const Operation* op = find_operation(step.operation);
-    const auto stop = [&](std::string output, std::string_view why) {
-      result.stopped_at = "Step " + std::to_string(k + 1) + " (" + step.operation + ")";
-      result.status = result.stopped_at + ": " + std::string(why);
+    const auto stop = [&](std::string output, Status::Kind kind, std::string why = {}) {
+      result.stopped_at = step_label(k + 1, step.operation);
+      Status status{.kind = kind, .operation = step.operation, .step = k + 1, .reason = std::move(why)};
+      if (result.fault && result.fault->option.empty()) status.position = result.fault->position;
+      set_status(result, std::move(status));
       result.output = std::move(output);
       return result;
     };
     if (op == nullptr) {
       result.failed = true;
       const std::string error = "Error: operation '" + step.operation + "' does not exist";
-      return stop(error, error);
+      return stop(error, Status::Kind::StepFailed, error);
     }
     if (job != nullptr) job->set_step(static_cast<std::uint32_t>(k), static_cast<std::uint32_t>(enabled.size()));
     OptionValues values = initial_option_values(*op);
@@ -148,15 +150,13 @@ RecipeResult run_recipe(const Recipe& recipe, std::string_view input, Job* job) 
       result.refused = c.refused;
       if (c.fault && (k == 0 || !c.fault->option.empty())) result.fault = c.fault;
       std::string why = c.output;
-      if (result.fault && result.fault->option.empty()) why += position_note(result.fault->position);
-      return stop(c.output, why);
+      return stop(std::move(c.output), Status::Kind::StepFailed, std::move(why));
     }
-    if (is_blank(c.output) && k + 1 < enabled.size())
-      return stop(std::move(c.output), "No input text to process for the next step");
+    if (is_blank(c.output) && k + 1 < enabled.size()) return stop(std::move(c.output), Status::Kind::StepLeftNoText);
     text = std::move(c.output);
   }
   result.output = std::move(text);
-  result.status = "Recipe completed: " + std::to_string(enabled.size()) + (enabled.size() == 1 ? " step" : " steps");
+  set_status(result, {.kind = Status::Kind::RecipeCompleted, .steps = enabled.size()});
   return result;
 }
 

@@ -51,18 +51,11 @@ std::string write_recipe(const Recipe& recipe);
 // Throws RecipeError when step `index` (from 0) can't run as it stands.
 void check_step(const RecipeStep& step, std::size_t index);
 
-struct RecipeResult {
-  std::string output;
-  std::string status;  // "Recipe completed: 3 steps", or the step that stopped the chain
-  std::string stopped_at;  // that step: "Step 3 (Sort Numbers)"; empty when none stopped it
-  bool failed = false;   // a step refused or failed: `output` is its text
-  bool refused = false;  // ... and it was a refusal
-  // Where the refusal found the fault: in an option entry of the step that
-  // stopped, or in the input when that step was the first (a later step's
-  // input is no text the user has).
-  std::optional<Fault> fault;
-  bool cancelled = false;
-};
+// A recipe's run: `status` is "Recipe completed: 3 steps", or the step that
+// stopped the chain, named by `stopped_at`; a fault in an option entry is
+// of that step, one in the input only when the step was the first (a later
+// step's input is no text the user has).
+using RecipeResult = RunResult;
 
 // Runs the enabled steps in turn. The first step that refuses or takes the
 // cycle's failure path stops the chain; its text is the output and the
