@@ -52,14 +52,14 @@ struct StartOver {};
 //   after that such a byte ends the run.
 class Decoder {
  public:
-  Decoder(Source& source, Encoding encoding, bool output_at_end, std::uint64_t hold_limit, int err_fd)
+  Decoder(Source& source, AskedEncoding encoding, bool output_at_end, std::uint64_t hold_limit, int err_fd)
       : source_(source), encoding_(encoding), err_fd_(err_fd),
         ahead_(source.regular() && !output_at_end), output_at_end_(output_at_end),
-        hold_limit_(source.regular() || encoding != Encoding::Auto ? 0 : hold_limit) {
-    if (encoding == Encoding::Latin1) {
+        hold_limit_(source.regular() || encoding ? 0 : hold_limit) {
+    if (encoding == codec::Encoding::Latin1) {
       state_ = State::Latin1;
       scanning_ = false;
-    } else if (encoding == Encoding::Utf8 && ahead_) {
+    } else if (encoding == codec::Encoding::Utf8 && ahead_) {
       // A refusal of the bytes comes before any output.
       trust(scan_file(source_));
     }
@@ -153,7 +153,7 @@ class Decoder {
 
   // The input has ended: a warning that had to wait for all of it.
   void finish() {
-    if (scanning_ && state_ == State::Latin1 && encoding_ == Encoding::Auto && scan_.not_utf8())
+    if (scanning_ && state_ == State::Latin1 && !encoding_ && scan_.not_utf8())
       tell(err_fd_, latin1_warning(source_.name(), bad_byte(), scan_.has_utf8_sequences()));
   }
 
@@ -209,7 +209,7 @@ class Decoder {
     // in it makes the whole input Latin-1 before any of its characters go.
     if (scan_.is_utf8()) {
       state_ = hold_limit_ > 0 ? State::Held : State::Checked;
-    } else if (encoding_ == Encoding::Utf8) {
+    } else if (encoding_ == codec::Encoding::Utf8) {
       not_utf8_after_all();
     } else {
       state_ = State::Latin1;
@@ -223,16 +223,16 @@ class Decoder {
   }
 
   [[noreturn]] void not_utf8_after_all() {
-    if (encoding_ == Encoding::Auto && output_at_end_ && source_.regular()) throw StartOver{};
+    if (!encoding_ && output_at_end_ && source_.regular()) throw StartOver{};
     const file_utils::TextForm::BadByte bad = bad_byte();
-    if (encoding_ == Encoding::Utf8) throw Exit{kFailed, source_.name() + " is not UTF-8: " + file_utils::describe(bad)};
+    if (encoding_ == codec::Encoding::Utf8) throw Exit{kFailed, source_.name() + " is not UTF-8: " + file_utils::describe(bad)};
     throw Exit{kFailed, source_.name() + " is not UTF-8 after all: " + file_utils::describe(bad) +
                             "; the characters before it were read as UTF-8 as they came (--encoding latin-1 "
                             "reads every byte as one character)"};
   }
 
   Source& source_;
-  Encoding encoding_;
+  AskedEncoding encoding_;
   int err_fd_;
   bool ahead_, output_at_end_;
   std::uint64_t hold_limit_;  // 0: nothing is held back
@@ -245,7 +245,7 @@ class Decoder {
   std::size_t held_size_ = 0;
 };
 
-RecipeResult run_once(Source& source, const StreamRequest& request, Encoding encoding, Output& out, int err_fd,
+RecipeResult run_once(Source& source, const StreamRequest& request, AskedEncoding encoding, Output& out, int err_fd,
                       Progress* progress) {
   // A LF written ahead with the line it ends: the output that brings it
   // starts with it, or it is the final line end.
@@ -355,16 +355,16 @@ Utf8Scan scan_file(Source& source) {
   return counted;
 }
 
-bool reads_as_utf8(const Utf8Scan& scan, const Source& source, Encoding encoding, int err_fd) {
+bool reads_as_utf8(const Utf8Scan& scan, const Source& source, AskedEncoding encoding, int err_fd) {
   if (scan.is_utf8()) return true;
-  if (encoding == Encoding::Utf8)
+  if (encoding == codec::Encoding::Utf8)
     throw Exit{kFailed, source.name() + " is not UTF-8: " + file_utils::describe(*scan.not_utf8())};
   tell(err_fd, latin1_warning(source.name(), *scan.not_utf8(), scan.has_utf8_sequences()));
   return false;
 }
 
-bool may_be_utf16(Source& source, Encoding encoding) {
-  if (encoding != Encoding::Auto) return false;
+bool may_be_utf16(Source& source, AskedEncoding encoding) {
+  if (encoding) return false;
   char first = 0;
   if (source.read(&first, 1) == 0) return false;
   source.unread(std::string_view(&first, 1));
@@ -382,7 +382,7 @@ std::optional<RecipeResult> stream_input(Source& source, const StreamRequest& re
     tell(err_fd, latin1_warning(source.name(), *scan.not_utf8(), scan.has_utf8_sequences()));
     source.rewind();
     if (progress) progress->at(0);
-    return run_once(source, request, Encoding::Latin1, out, err_fd, progress);
+    return run_once(source, request, codec::Encoding::Latin1, out, err_fd, progress);
   }
 }
 
