@@ -32,8 +32,8 @@ codec::Utf8Scan scan_file(Source& source);
 // bytes are not.
 bool reads_as_utf8(const codec::Utf8Scan& scan, const Source& source, AskedEncoding encoding, int err_fd);
 
-// Bytes that may be UTF-16 with its byte-order mark: neither FF nor FE
-// starts UTF-8, and which it is only the whole input can tell.
+// Whether the source's first byte may start UTF-16 (reading_policy.hpp),
+// read and given back to it.
 bool may_be_utf16(Source& source, AskedEncoding encoding);
 
 // Runs the request over the source; writes the output, the final line end
