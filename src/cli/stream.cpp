@@ -147,10 +147,21 @@ Utf8Scan scan_file(Source& source) {
   return counted;
 }
 
+namespace {
+
+// The refusal of bytes that are not UTF-8, told.
+[[noreturn]] void refuse(const Source& source, const NotUtf8Error& e) {
+  if (!e.after_all) throw Exit{kFailed, source.name() + " is not UTF-8: " + file_utils::describe(e.bad)};
+  throw Exit{kFailed, source.name() + " is not UTF-8 after all: " + file_utils::describe(e.bad) +
+                          "; the characters before it were read as UTF-8 as they came (--encoding latin-1 "
+                          "reads every byte as one character)"};
+}
+
+}  // namespace
+
 bool reads_as_utf8(const Utf8Scan& scan, const Source& source, AskedEncoding encoding, int err_fd) {
   if (scan.is_utf8()) return true;
-  if (encoding == codec::Encoding::Utf8)
-    throw Exit{kFailed, source.name() + " is not UTF-8: " + file_utils::describe(*scan.not_utf8())};
+  if (encoding == codec::Encoding::Utf8) refuse(source, {*scan.not_utf8(), false});
   tell(err_fd, latin1_warning(source.name(), *scan.not_utf8(), scan.has_utf8_sequences()));
   return false;
 }
@@ -169,10 +180,7 @@ std::optional<RecipeResult> stream_input(Source& source, const StreamRequest& re
   try {
     return run_once(source, request, request.encoding, out, err_fd, progress);
   } catch (const NotUtf8Error& e) {
-    if (!e.after_all) throw Exit{kFailed, source.name() + " is not UTF-8: " + file_utils::describe(e.bad)};
-    throw Exit{kFailed, source.name() + " is not UTF-8 after all: " + file_utils::describe(e.bad) +
-                            "; the characters before it were read as UTF-8 as they came (--encoding latin-1 "
-                            "reads every byte as one character)"};
+    refuse(source, e);
   } catch (const StartOverAsLatin1&) {
     // Nothing went out yet: the whole input again, read as the whole-text run reads it.
     const Utf8Scan scan = scan_file(source);
