@@ -12,6 +12,7 @@
 #include <string>
 
 #include "core/formats/json.hpp"
+#include "core/codec/latin1.hpp"
 #include "core/text/text.hpp"
 
 namespace {
@@ -66,7 +67,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "json_bench: read: %s\n", std::strerror(errno));
     return 2;
   }
-  const std::string text = gw::decode_utf8_or_latin1(std::move(bytes));
+  const std::string text = gw::codec::decode_utf8_or_latin1(std::move(bytes));
   gw::json::ReadResult parsed = gw::json::read(text);
   if (!parsed) {
     std::puts("Error: Invalid JSON");

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/codec/latin1.hpp"
 #include "core/text/text.hpp"
 
 namespace fuzz {
@@ -54,7 +55,7 @@ inline bool is_program_text(std::string_view s) {
 inline std::string program_text(const std::uint8_t* data, std::size_t size) {
   std::string bytes(reinterpret_cast<const char*>(data), size);
   if (is_program_text(bytes)) return bytes;
-  return gw::decode_utf8_or_latin1(std::move(bytes));
+  return gw::codec::decode_utf8_or_latin1(std::move(bytes));
 }
 
 }  // namespace fuzz

@@ -273,16 +273,17 @@ std::string latin1_warning(std::string_view source, const file_utils::TextForm::
   return warning;
 }
 
-std::optional<Encoding> find_encoding(std::string_view name) {
-  for (std::size_t k = 0; k < std::size(kEncodingNames); ++k)
-    if (name == kEncodingNames[k]) return static_cast<Encoding>(k);
+std::optional<AskedEncoding> find_encoding(std::string_view name) {
+  if (name == kEncodingNames[0]) return AskedEncoding();
+  for (std::string_view offered : kEncodingNames)
+    if (name == offered) return AskedEncoding(codec::encoding_named(name));
   return std::nullopt;
 }
 
-std::optional<std::string> decode_input(const Bytes& bytes, Encoding encoding, std::string_view source, int err_fd) {
-  if (bytes.is_utf8() && encoding != Encoding::Latin1) return std::nullopt;
+std::optional<std::string> decode_input(const Bytes& bytes, AskedEncoding encoding, std::string_view source, int err_fd) {
+  if (bytes.is_utf8() && encoding != codec::Encoding::Latin1) return std::nullopt;
   const std::string from(source);
-  if (encoding == Encoding::Utf8) {
+  if (encoding == codec::Encoding::Utf8) {
     // The check while reading may take UTF-8 for something else; this decides.
     const std::optional<file_utils::TextForm::BadByte> bad = file_utils::first_non_utf8_byte(bytes.view());
     if (!bad) return std::nullopt;
@@ -291,7 +292,7 @@ std::optional<std::string> decode_input(const Bytes& bytes, Encoding encoding, s
   try {
     file_utils::TextForm form;
     std::string why;
-    std::string text = encoding == Encoding::Latin1
+    std::string text = encoding == codec::Encoding::Latin1
                            ? *file_utils::decode_text(bytes.view(), {file_utils::FileEncoding::Latin1}, form, why)
                            : file_utils::decode_text(bytes.view(), form);
     if (form.not_utf8) tell(err_fd, latin1_warning(from, *form.not_utf8, form.has_utf8_sequences));

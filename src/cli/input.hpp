@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/codec/encoding.hpp"
 #include "core/files/file_utils.hpp"
 
 namespace gw::cli {
@@ -126,17 +127,21 @@ std::uint64_t half_the_memory();
 // is not UTF-8", with what became of its UTF-8 characters when it had any.
 std::string latin1_warning(std::string_view source, const file_utils::TextForm::BadByte& bad, bool has_utf8_sequences);
 
-// How --encoding reads the bytes, and its names for it.
-enum class Encoding { Auto, Utf8, Latin1 };
+// The encoding --encoding asks for, by the codec's name for it; nothing
+// (auto) lets the bytes decide.
+using AskedEncoding = std::optional<codec::Encoding>;
+// The names --encoding takes: auto, and those of the codec's encodings it
+// offers.
 inline constexpr std::string_view kEncodingNames[] = {"auto", "utf-8", "latin-1"};
-std::optional<Encoding> find_encoding(std::string_view name);
+// Nothing when `name` is none of kEncodingNames.
+std::optional<AskedEncoding> find_encoding(std::string_view name);
 
 // The text the bytes hold, their line ends as they are. Auto: UTF-8 where
 // the bytes are UTF-8, else UTF-16 after its byte-order mark, else Latin-1,
 // with a warning to `err_fd` that names the first byte that is not UTF-8.
-// Utf8: the bytes must be UTF-8. Latin1: every byte is one character.
+// UTF-8: the bytes must be UTF-8. Latin-1: every byte is one character.
 // Nothing when the bytes are the text as they stand. Throws Exit when
 // `encoding` refuses the bytes or the memory runs out.
-std::optional<std::string> decode_input(const Bytes& bytes, Encoding encoding, std::string_view source, int err_fd);
+std::optional<std::string> decode_input(const Bytes& bytes, AskedEncoding encoding, std::string_view source, int err_fd);
 
 }  // namespace gw::cli

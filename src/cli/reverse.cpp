@@ -118,11 +118,11 @@ class ReversedWriter {
 
 }  // namespace
 
-std::optional<RecipeResult> reverse_lines_from_end(const Operation& operation, Source& source, Encoding encoding,
+std::optional<RecipeResult> reverse_lines_from_end(const Operation& operation, Source& source, AskedEncoding encoding,
                                                    bool exact, Output& out, int err_fd, Progress* progress) {
   if (!source.regular() || may_be_utf16(source, encoding)) return std::nullopt;
   const std::uint64_t size = *source.size();
-  const bool utf8 = encoding != Encoding::Latin1 && reads_as_utf8(scan_file(source), source, encoding, err_fd);
+  const bool utf8 = encoding != codec::Encoding::Latin1 && reads_as_utf8(scan_file(source), source, encoding, err_fd);
 
   RecipeResult result;
   if (!has_text(source, size, utf8)) {

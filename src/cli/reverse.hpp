@@ -18,7 +18,7 @@ class Progress;
 // reverses_lines holds). Nothing when the source is not a
 // regular file or its bytes may be UTF-16: then it was not read. Throws Exit
 // when the file can't be read or is not in the encoding asked for.
-std::optional<RecipeResult> reverse_lines_from_end(const Operation& operation, Source& source, Encoding encoding,
+std::optional<RecipeResult> reverse_lines_from_end(const Operation& operation, Source& source, AskedEncoding encoding,
                                                    bool exact, Output& out, int err_fd, Progress* progress);
 
 }  // namespace gw::cli

@@ -19,6 +19,7 @@
 #include "cli/reverse.hpp"
 #include "cli/scratch.hpp"
 #include "cli/stream.hpp"
+#include "core/codec/latin1.hpp"
 #include "core/formats/diff.hpp"
 #include "core/formats/unified_diff.hpp"
 #include "core/failure.hpp"
@@ -51,7 +52,7 @@ struct Request {
   std::optional<std::string> input_path, recipe_path;
   std::optional<std::string_view> options_of_operation;
   std::optional<std::uint64_t> seed, memory_limit;
-  std::optional<Encoding> encoding;
+  std::optional<AskedEncoding> encoding;  // when --encoding is given
   std::optional<bool> progress;  // --progress or --no-progress
   bool exact = false, diff = false, verbose = false, list = false, print_recipe = false;
 
@@ -70,7 +71,7 @@ bool apply_option(const Operation& op, std::string_view assignment, OptionValues
   const std::string key(assignment.substr(0, eq));
   const std::string_view text = assignment.substr(eq + 1);
   // A check box's value comes as the word true or false.
-  OptionValue value = decode_utf8_or_latin1(std::string(text));
+  OptionValue value = codec::decode_utf8_or_latin1(std::string(text));
   for (const OperationOption& option : options_of(op))
     if (option.attribute == key && option.kind == WidgetKind::CheckBox && (text == "true" || text == "false"))
       value = text == "true";
@@ -242,7 +243,7 @@ Recipe recipe_of(const Request& request, int in_fd) {
       usage_error("--recipe - reads the recipe from standard input: give the input with -i FILE");
     const Bytes bytes = read_whole(request.recipe_path, in_fd);
     try {
-      return read_recipe(decode_utf8_or_latin1(std::string(bytes.view())));
+      return read_recipe(codec::decode_utf8_or_latin1(std::string(bytes.view())));
     } catch (const RecipeError& e) {
       usage_error(source_name(request.recipe_path) + ": " + e.what());
     }
@@ -304,7 +305,7 @@ RunResult filter_whole(const Request& request, const Recipe& recipe, bool as_rec
                           std::uint64_t memory_limit, Output& out, int err_fd, Progress* progress) {
   std::optional<Bytes> bytes = read_whole(source, memory_limit);
   const std::optional<std::string> decoded =
-      decode_input(*bytes, request.encoding.value_or(Encoding::Auto), source.name(), err_fd);
+      decode_input(*bytes, request.encoding.value_or(AskedEncoding()), source.name(), err_fd);
   // A diff is of the bytes as read, which patch will see.
   if (decoded && !request.diff) bytes.reset();
   std::string_view input = decoded ? std::string_view(*decoded) : bytes->view();
@@ -360,11 +361,11 @@ int filter(const Request& request, const Recipe& recipe, int in_fd, Output& out,
                                       size_text(longest) + ", more than a sort can hold within the memory limit of " +
                                       size_text(memory_limit) + " (--memory-limit)");
                       }};
-    StreamRequest stream{std::move(steps), as_recipe, request.exact, request.encoding.value_or(Encoding::Auto),
+    StreamRequest stream{std::move(steps), as_recipe, request.exact, request.encoding.value_or(AskedEncoding()),
                          std::move(limits)};
     result = stream_input(source, stream, out, err_fd, progress ? &*progress : nullptr);
   } else if (!request.diff && !as_recipe && steps.size() == 1 && steps.front().operation->reverses_lines) {
-    result = reverse_lines_from_end(*steps.front().operation, source, request.encoding.value_or(Encoding::Auto),
+    result = reverse_lines_from_end(*steps.front().operation, source, request.encoding.value_or(AskedEncoding()),
                                     request.exact, out, err_fd, progress ? &*progress : nullptr);
   }
   if (!result)

@@ -19,7 +19,7 @@ struct StreamRequest {
   std::vector<Flow::Step> steps;
   bool as_recipe = false;
   bool exact = false;
-  Encoding encoding = Encoding::Auto;
+  AskedEncoding encoding;
   WorkLimits limits;
 };
 
@@ -30,11 +30,11 @@ codec::Utf8Scan scan_file(Source& source);
 // Latin-1 by request: true for UTF-8; false for Latin-1, with the warning
 // the whole-text run gives. Throws Exit when UTF-8 was asked for and the
 // bytes are not.
-bool reads_as_utf8(const codec::Utf8Scan& scan, const Source& source, Encoding encoding, int err_fd);
+bool reads_as_utf8(const codec::Utf8Scan& scan, const Source& source, AskedEncoding encoding, int err_fd);
 
-// Bytes that may be UTF-16 with its byte-order mark: neither FF nor FE
-// starts UTF-8, and which it is only the whole input can tell.
-bool may_be_utf16(Source& source, Encoding encoding);
+// Whether the source's first byte may start UTF-16 (reading_policy.hpp),
+// read and given back to it.
+bool may_be_utf16(Source& source, AskedEncoding encoding);
 
 // Runs the request over the source; writes the output, the final line end
 // given back, and gives the flow's result (the caller tells a failure).

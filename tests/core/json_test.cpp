@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "core/formats/json.hpp"
+#include "core/codec/latin1.hpp"
 #include "core/text/text.hpp"
 #include "json_print.hpp"
 
@@ -224,7 +225,7 @@ TEST(JsonReader, ConformanceCorpus) {
     bytes << in.rdbuf();
     // The reader gets text as the program holds it: bytes that are not
     // UTF-8 have been read as Latin-1.
-    const std::string text = gw::decode_utf8_or_latin1(bytes.str());
+    const std::string text = gw::codec::decode_utf8_or_latin1(bytes.str());
     const bool ok = json::read(text).ok();
     bool expected;
     if (name[0] == 'y')

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "core/codec/latin1.hpp"
 #include "core/text/text.hpp"
 
 namespace {
@@ -69,9 +70,9 @@ TEST(Text, CodePointsCountAndRoundTrip) {
 }
 
 TEST(Text, OutsideBytesAreUtf8ElseLatin1) {
-  EXPECT_EQ(gw::decode_utf8_or_latin1("caf\xC3\xA9\r\n"), "caf\xC3\xA9\r\n");
-  EXPECT_EQ(gw::decode_utf8_or_latin1("\xEF\xBB\xBFx"), "\xEF\xBB\xBFx");  // BOM kept
-  EXPECT_EQ(gw::decode_utf8_or_latin1("caf\xE9"), "caf\xC3\xA9");
+  EXPECT_EQ(gw::codec::decode_utf8_or_latin1("caf\xC3\xA9\r\n"), "caf\xC3\xA9\r\n");
+  EXPECT_EQ(gw::codec::decode_utf8_or_latin1("\xEF\xBB\xBFx"), "\xEF\xBB\xBFx");  // BOM kept
+  EXPECT_EQ(gw::codec::decode_utf8_or_latin1("caf\xE9"), "caf\xC3\xA9");
   // Encoded surrogates, overlong forms and bytes past U+10FFFF are not UTF-8.
   for (std::string bad : {"\xED\xA0\x80", "\xC0\xAF", "\xF4\x90\x80\x80", "\xE2\x82"})
     EXPECT_FALSE(gw::is_valid_utf8(bad));

@@ -26,6 +26,19 @@ void append_latin1(std::string_view bytes, std::string& out) {
   out.resize(static_cast<std::size_t>(put_latin1(bytes, out.data() + old) - out.data()));
 }
 
+std::string decode_utf8_or_latin1(std::string bytes) {
+  if (is_valid_utf8(bytes)) return bytes;
+  std::string out(2 * bytes.size(), '\0');
+  char* end = out.data();
+  Pass pass = Pass::quiet();
+  for (std::size_t i = 0; i < bytes.size(); i += kCheckBlock) {
+    pass.at(i);
+    end = put_latin1(std::string_view(bytes).substr(i, kCheckBlock), end);
+  }
+  out.resize(static_cast<std::size_t>(end - out.data()));
+  return out;
+}
+
 namespace {
 
 class Latin1Decoder final : public Decoder {

@@ -474,7 +474,9 @@ std::optional<std::string> decode_exactly(std::string&& bytes, const Decoding& d
     if (!utf16) {
       why = describe(bad_byte(flaw)) + " is not UTF-8";
     } else {
-      // The line as the text's LFs count it.
+      // The line as the text's LFs count it: unlike the line of a byte that
+      // is not UTF-8, where a lone CR ends one too. Messages already out
+      // name these lines, so the two counts stay as they are.
       why = "the " + name + " unit " + hex_byte(flaw.value, 4) + " on line " +
             std::to_string(1 + decoder->line_ends().lf) + " (offset " + std::to_string(flaw.offset) +
             ") is half a surrogate pair without its other half";

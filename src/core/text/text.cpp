@@ -383,19 +383,6 @@ std::optional<std::size_t> line_feeds_if_valid_utf8(std::string_view bytes, Utf8
   return line_feeds;
 }
 
-std::string decode_utf8_or_latin1(std::string bytes) {
-  if (is_valid_utf8(bytes)) return bytes;
-  std::string out;
-  out.reserve(bytes.size() * 2);
-  Pass pass = Pass::quiet();
-  for (std::size_t i = 0; i < bytes.size();) {
-    const std::size_t end = std::min(bytes.size(), i + kCheckBlock);
-    for (; i < end; ++i) append_utf8(out, static_cast<unsigned char>(bytes[i]));
-    pass.at(i);
-  }
-  return out;
-}
-
 #if defined(__x86_64__)
 // From `i`, past the blocks of 64 bytes that hold no ED byte, which most
 // text has none of: the start of the first that holds one, or of the last

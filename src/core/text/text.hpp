@@ -212,9 +212,6 @@ std::string filter_lines(std::string_view text, Keep keep) {
 // The maximal runs of non-whitespace characters.
 std::vector<std::string_view> split_words(std::string_view s);
 
-// Bytes from outside (files, standard input): UTF-8 when the bytes are
-// well-formed UTF-8, else Latin-1. Line ends and a byte-order mark stay.
-std::string decode_utf8_or_latin1(std::string bytes);
 // The ways the UTF-8 check can run: byte by byte, in blocks of 32 bytes, or
 // of 64 (the default); each falls back to the one before where the processor
 // lacks it. All named so that tests reach all.
