@@ -118,6 +118,9 @@ int main(int argc, char** argv) {
   int qt_argc = 1;
   gw::app::GlyphwiseToolsApp app(qt_argc, argv, config.toStdString());
   gw::app::MainWindow& w = *app.root;
+  // A picture shows the status its scene ends with, however long drawing
+  // it takes: the line does not go back to "Ready" meanwhile.
+  w.set_status_timer([](std::chrono::milliseconds, std::function<void()>) {});
   auto* input_box = w.findChild<gw::app::TextBox*>(QStringLiteral("input_text"));
   if (!category.empty()) w.show_category(category);
   if (!operation.empty()) w.choose_operation(operation);
@@ -172,8 +175,6 @@ int main(int argc, char** argv) {
   }
   if (error) {
     // The refusal's status, clicked: the cursor goes to the bad character.
-    // The status stays for the picture.
-    w.set_status_timer([](std::chrono::milliseconds, std::function<void()>) {});
     w.wait_until_idle();
     if (auto* status = w.findChild<QLabel*>(QStringLiteral("status_label"))) {
       QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), status->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
