@@ -51,15 +51,6 @@
 #include "app/workspace/workspace.hpp"
 #include "core/text/text_store.hpp"
 
-namespace {
-QLineEdit* option_entry(const QWidget& w, std::string_view attribute) {
-  return qobject_cast<QLineEdit*>(gw::app::shown_option(w, attribute));
-}
-QCheckBox* option_check_box(const QWidget& w, std::string_view attribute) {
-  return qobject_cast<QCheckBox*>(gw::app::shown_option(w, attribute));
-}
-}  // namespace
-
 using gw::app::MainWindow;
 
 namespace {
@@ -186,9 +177,9 @@ const std::vector<ProcessCase>& process_cases() {
       {"base64", "encoding", "Base64 Encode", [](MainWindow&) {}},
       {"regex", "basic", "Search & Replace",
        [](MainWindow& w) {
-         option_entry(w, "search_entry")->setText(QStringLiteral("(\\w+)=(\\w+)"));
-         option_entry(w, "replace_entry")->setText(QStringLiteral("\\2=\\1"));
-         option_check_box(w, "regex_var")->setChecked(true);
+         gw::app::shown_option_as<QLineEdit>(w, "search_entry")->setText(QStringLiteral("(\\w+)=(\\w+)"));
+         gw::app::shown_option_as<QLineEdit>(w, "replace_entry")->setText(QStringLiteral("\\2=\\1"));
+         gw::app::shown_option_as<QCheckBox>(w, "regex_var")->setChecked(true);
        }},
   };
   return cases;

@@ -89,5 +89,10 @@ bool has_option_panels(const Category& category);
 // "attribute=value" for a radio button), found from the window as assistive
 // tools and tests find widgets: by name.
 QWidget* shown_option(const QWidget& window, std::string_view name);
+// The same, as the kind of widget it is asked for: null when it is another.
+template <typename Widget>
+Widget* shown_option_as(const QWidget& window, std::string_view name) {
+  return qobject_cast<Widget*>(shown_option(window, name));
+}
 
 }  // namespace gw::app

@@ -47,15 +47,6 @@
 #include <optional>
 
 namespace {
-QLineEdit* option_entry(const QWidget& w, std::string_view attribute) {
-  return qobject_cast<QLineEdit*>(gw::app::shown_option(w, attribute));
-}
-QCheckBox* option_check_box(const QWidget& w, std::string_view attribute) {
-  return qobject_cast<QCheckBox*>(gw::app::shown_option(w, attribute));
-}
-}  // namespace
-
-namespace {
 
 int usage() {
   std::fprintf(stderr,
@@ -152,13 +143,13 @@ int main(int argc, char** argv) {
   } else if (category.empty() && operation.empty()) {
     if (theme == "dark") {
       w.choose_operation(gw::operations::sort_lines().name);
-      option_check_box(w, "natural_var")->setChecked(true);
+      gw::app::shown_option_as<QCheckBox>(w, "natural_var")->setChecked(true);
       input_box->set_text("chapter 10: the river\nchapter 2: the bridge\nchapter 1: the road\n"
                              "chapter 21: the sea\nchapter 3: the forest");
     } else {
       w.show_category("sorting");
       w.choose_operation(gw::operations::filter_lines_pattern().name);
-      option_entry(w, "pattern_entry")->setText(QStringLiteral("error"));
+      gw::app::shown_option_as<QLineEdit>(w, "pattern_entry")->setText(QStringLiteral("error"));
       input_box->set_text("09:12 info  service started\n09:13 error disk nearly full\n"
                              "09:15 info  backup done\n09:20 error timeout on /api/items\n"
                              "09:21 warn  retrying");
